@@ -1,0 +1,32 @@
+// A command of the host program. Each command lives in a file of its own and
+// registers itself, so that the command table needs no central list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora::host {
+
+struct HostCommand {
+  const char *name;
+  const char *usage;   // arguments, as shown by --help
+  const char *summary; // one line, as shown by --help
+  // Arguments after the command name; --module has already been taken out.
+  int (*run)(const std::vector<std::string> &args);
+};
+
+// Options every command may read.
+struct HostOptions {
+  std::string modulePath; // --module PATH, empty when not given
+};
+
+const HostOptions &hostOptions();
+
+class HostCommandRegistrar {
+public:
+  explicit HostCommandRegistrar(const HostCommand &command);
+};
+
+const std::vector<HostCommand> &hostCommands();
+
+} // namespace velmora::host
