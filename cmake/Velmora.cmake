@@ -10,10 +10,10 @@ function(velmora_warnings target)
 endfunction()
 
 # velmora_library(NAME DIR <dir> [DEPS targets...] [SYSTEM_INCLUDES dirs...])
-# Builds every .cpp below DIR into a static library NAME.
+# Builds every .cpp in DIR (not its subfolders) into a static library NAME.
 function(velmora_library name)
   cmake_parse_arguments(A "" "DIR" "DEPS;SYSTEM_INCLUDES" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
   if(NOT srcs)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -29,10 +29,10 @@ function(velmora_library name)
 endfunction()
 
 # velmora_test(NAME DIR <dir> DEPS targets...)
-# One GoogleTest program from every .cpp below DIR.
+# One GoogleTest program from every .cpp in DIR (not its subfolders).
 function(velmora_test name)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
