@@ -40,6 +40,11 @@ function(velmora_test name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   velmora_warnings(${name})
+  # A test folder may add helper targets (libraries a test loads, data it
+  # makes) in an extra.cmake of its own.
+  if(EXISTS ${A_DIR}/extra.cmake)
+    include(${A_DIR}/extra.cmake)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
                        PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
