@@ -1,0 +1,58 @@
+#include "platform/solid/detail/BooleanKernel.h"
+
+#include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/ShapeMeasure.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <TopTools_ListOfShape.hxx>
+
+#include <memory>
+
+namespace velmora {
+
+bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target, const TopoDS_Shape &tool,
+                        TopoDS_Shape &out) {
+  if (target.IsNull() || tool.IsNull())
+    return false;
+  return kernelCall([&] {
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
+    switch (operation) {
+    case kUnite:
+      algorithm = std::make_unique<BRepAlgoAPI_Fuse>();
+      break;
+    case kIntersect:
+      algorithm = std::make_unique<BRepAlgoAPI_Common>();
+      break;
+    case kSubtract:
+      algorithm = std::make_unique<BRepAlgoAPI_Cut>();
+      break;
+    }
+    TopTools_ListOfShape arguments;
+    arguments.Append(target);
+    TopTools_ListOfShape tools;
+    tools.Append(tool);
+    algorithm->SetArguments(arguments);
+    algorithm->SetTools(tools);
+    algorithm->SetRunParallel(Standard_False);
+    algorithm->SetNonDestructive(Standard_True);
+    const double size = std::max(ShapeMeasure::size(target), ShapeMeasure::size(tool));
+    algorithm->SetFuzzyValue(1.0e-7 * size);
+    algorithm->Build();
+    if (!algorithm->IsDone() || algorithm->HasErrors())
+      return false;
+    const TopoDS_Shape result = algorithm->Shape();
+    if (!ShapeMeasure::hasSolidVolume(result)) {
+      out.Nullify();
+      return true;
+    }
+    if (!BRepCheck_Analyzer(result).IsValid())
+      return false;
+    out = result;
+    return true;
+  });
+}
+
+} // namespace velmora

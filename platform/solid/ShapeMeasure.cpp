@@ -1,0 +1,82 @@
+#include "platform/solid/detail/ShapeMeasure.h"
+
+#include "platform/solid/detail/KernelCall.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+
+namespace velmora {
+
+GProp_GProps ShapeMeasure::volumeProperties(const TopoDS_Shape &shape) {
+  GProp_GProps props;
+  if (shape.IsNull())
+    return props;
+  kernelCall([&] {
+    BRepGProp::VolumeProperties(shape, props, Standard_True);
+    return true;
+  });
+  return props;
+}
+
+double ShapeMeasure::volume(const TopoDS_Shape &shape) { return volumeProperties(shape).Mass(); }
+
+double ShapeMeasure::area(const TopoDS_Shape &shape) {
+  GProp_GProps props;
+  if (shape.IsNull())
+    return 0.0;
+  kernelCall([&] {
+    BRepGProp::SurfaceProperties(shape, props);
+    return true;
+  });
+  return props.Mass();
+}
+
+bool ShapeMeasure::hasSolidVolume(const TopoDS_Shape &shape) {
+  if (shape.IsNull())
+    return false;
+  const double extent = size(shape);
+  if (extent <= 0.0)
+    return false;
+  // Volumes far below the box's scale are numerical leftovers, not bodies.
+  const double floor = 1.0e-12 * extent * extent * extent;
+  for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next()) {
+    GProp_GProps props;
+    const bool ok = kernelCall([&] {
+      BRepGProp::VolumeProperties(it.Current(), props);
+      return true;
+    });
+    if (ok && std::fabs(props.Mass()) > floor)
+      return true;
+  }
+  return false;
+}
+
+Bnd_Box ShapeMeasure::tightBox(const TopoDS_Shape &shape) {
+  Bnd_Box box;
+  if (shape.IsNull())
+    return box;
+  kernelCall([&] {
+    BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+    return true;
+  });
+  return box;
+}
+
+double ShapeMeasure::size(const TopoDS_Shape &shape) {
+  Bnd_Box box;
+  if (shape.IsNull())
+    return 0.0;
+  kernelCall([&] {
+    BRepBndLib::Add(shape, box, Standard_False);
+    return true;
+  });
+  if (box.IsVoid())
+    return 0.0;
+  return std::sqrt(box.SquareExtent());
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+// Bodies made by moving a planar profile: prisms, drafted prisms, revolutions
+// and sweeps along a spine.
+#pragma once
+
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Vec.hxx>
+
+namespace velmora {
+
+class SweepBuilder {
+public:
+  static bool prism(const TopoDS_Face &profile, const gp_Vec &travel, TopoDS_Shape &out);
+  // The profile's sides drafted inwards by the taper angle as it travels
+  // (a positive taper narrows it); false when it closes up before the end.
+  static bool taperedPrism(const TopoDS_Face &profile, const gp_Vec &travel, double taper,
+                           TopoDS_Shape &out);
+  // True when the whole profile lies on one side of the axis, touching it at
+  // most; an axis along the profile's normal never qualifies.
+  static bool profileBesideAxis(const TopoDS_Face &profile, const gp_Ax1 &axis);
+  static bool revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, double angle,
+                      TopoDS_Shape &out);
+  // Swept from where it stands, carried by the spine's corrected Frenet frame;
+  // corners of the spine are mitred.
+  static bool pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out);
+  // As pipe, the profile scaled about the spine by a factor running linearly
+  // from 1 at the start to endScale at the end.
+  static bool scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
+                         TopoDS_Shape &out);
+  // Radius of the circle with the profile's area: the radius a taper acts on.
+  static double equivalentRadius(const TopoDS_Face &profile);
+  // Kernel tolerance for approximated sweeps of a body of that size.
+  static double sweepTolerance(double size);
+};
+
+} // namespace velmora
