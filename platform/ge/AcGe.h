@@ -1,0 +1,21 @@
+// Every geometry class of the host layer.
+#pragma once
+
+#include "platform/ge/AcGeArrays.h"
+#include "platform/ge/AcGeContext.h"
+#include "platform/ge/AcGeCurve3d.h"
+#include "platform/ge/AcGeEntity3d.h"
+#include "platform/ge/AcGeEntityId.h"
+#include "platform/ge/AcGeInterval.h"
+#include "platform/ge/AcGeLine3d.h"
+#include "platform/ge/AcGeLineSeg3d.h"
+#include "platform/ge/AcGeLinearEnt3d.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/ge/AcGePlane.h"
+#include "platform/ge/AcGePoint2d.h"
+#include "platform/ge/AcGePoint3d.h"
+#include "platform/ge/AcGeScale3d.h"
+#include "platform/ge/AcGeSurface.h"
+#include "platform/ge/AcGeTol.h"
+#include "platform/ge/AcGeVector2d.h"
+#include "platform/ge/AcGeVector3d.h"
