@@ -5,14 +5,13 @@
 
 #include "platform/mfc/MfcTypes.h"
 
-#include <cstdint>
-
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__ *;
 using HMODULE = HINSTANCE;
 // The generic function pointer a library lookup answers; callers cast it to
-// the function's real type.
-using FARPROC = std::intptr_t (*)();
+// the function's real type. void (*)() is the type the compiler lets be
+// cast to any function type without a warning.
+using FARPROC = void (*)();
 
 #ifndef MAX_PATH
 #define MAX_PATH 260
