@@ -1,0 +1,3 @@
+#include "platform/solid/AcDbAssocPersSubentId.h"
+
+VELMORA_RX_DEFINE_ABSTRACT_MEMBERS(AcDbAssocPersSubentId, AcRxObject);

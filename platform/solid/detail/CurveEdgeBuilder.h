@@ -1,0 +1,23 @@
+// The kernel's edges for the pieces of a host curve (lines, circular and
+// elliptical arcs, conic arcs in general, B-splines).
+#pragma once
+
+#include "platform/db/entities/CurvePath.h"
+
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <vector>
+
+namespace velmora {
+
+class CurveEdgeBuilder {
+public:
+  // False when a piece is degenerate (a zero-length line, a zero radius).
+  static bool edgeOf(const CurvePiece &piece, TopoDS_Edge &edge);
+  static bool edgesOf(const CurvePath &path, std::vector<TopoDS_Edge> &edges);
+  // The edges joined head to tail, ends merged within tolerance.
+  static bool wireOf(const std::vector<TopoDS_Edge> &edges, double tolerance, TopoDS_Wire &wire);
+};
+
+} // namespace velmora
