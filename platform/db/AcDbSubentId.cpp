@@ -1,0 +1,3 @@
+#include "platform/db/AcDbSubentId.h"
+
+const AcDbSubentId kNullSubentId;
