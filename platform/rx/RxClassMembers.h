@@ -51,7 +51,7 @@ public:
 public:                                                                                          \
   static AcRxClass *desc();                                                                      \
   AcRxClass *isA() const override;                                                               \
-  static const ACHAR *className();                                                               \
+  static const ACHAR *className() { return L"" #CLASS; }                                         \
   static CLASS *cast(const AcRxObject *object) {                                                 \
     return object != nullptr && object->isKindOf(CLASS::desc())                                  \
                ? static_cast<CLASS *>(const_cast<AcRxObject *>(object))                          \
@@ -66,7 +66,6 @@ public:                                                                         
     return kDesc;                                                                                \
   }                                                                                              \
   AcRxClass *CLASS::isA() const { return CLASS::desc(); }                                        \
-  const ACHAR *CLASS::className() { return L"" #CLASS; }                                         \
   static const velmora::RxClassRegistrar velmoraRxRegistrar##CLASS(&CLASS::desc)
 
 #define VELMORA_RX_DEFINE_ABSTRACT_MEMBERS(CLASS, PARENT)                                        \
