@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ge/AcGeArrays.h"
+#include "platform/ge/AcGeCircArc3d.h"
 #include "platform/ge/AcGeContext.h"
 #include "platform/ge/AcGeCurve3d.h"
 #include "platform/ge/AcGeEntity3d.h"
