@@ -48,8 +48,9 @@ public:
   const T &last() const { return at(length() - 1); }
 
   int append(const T &value) {
+    T copy = value; // value may be an element that growing would move
     reserveForOneMore();
-    mData.push_back(value);
+    mData.push_back(std::move(copy));
     return length() - 1;
   }
   AcArray &append(const AcArray &other) {
@@ -62,8 +63,9 @@ public:
   AcArray &insertAt(int index, const T &value) {
     if (index < 0 || index > length())
       velmora::detail::arrayIndexFault(index, length() + 1);
+    T copy = value; // value may be an element that growing would move
     reserveForOneMore();
-    mData.insert(mData.begin() + index, value);
+    mData.insert(mData.begin() + index, std::move(copy));
     return *this;
   }
   AcArray &removeAt(int index) {
@@ -73,6 +75,8 @@ public:
   AcArray &removeSubArray(int startIndex, int endIndex) {
     checked(startIndex);
     checked(endIndex);
+    if (endIndex < startIndex)
+      velmora::detail::arrayIndexFault(endIndex, startIndex);
     mData.erase(mData.begin() + startIndex, mData.begin() + endIndex + 1);
     return *this;
   }
@@ -147,9 +151,11 @@ private:
       velmora::detail::arrayIndexFault(i, length());
     return static_cast<size_t>(i);
   }
+  // Steps of the grow length while small, then by the current size, so long
+  // runs of appends stay linear.
   void reserveForOneMore() {
     if (mData.size() == mData.capacity())
-      mData.reserve(mData.capacity() + static_cast<size_t>(std::max(mGrowLength, 1)));
+      mData.reserve(mData.capacity() + std::max(static_cast<size_t>(std::max(mGrowLength, 1)), mData.capacity()));
   }
 
   std::vector<T> mData;

@@ -73,7 +73,8 @@ public:
   CString &TrimRight(const wchar_t *set);
 
   // %s takes a const wchar_t* (pass GetString(), never a CString through
-  // ...), %S a narrow text; "." is the decimal point in every locale.
+  // ...), %S a narrow text; "." is the decimal point in every locale; %ld is
+  // 32-bit (see WideFormat.h).
   void Format(const wchar_t *format, ...);
   void FormatV(const wchar_t *format, va_list args);
   void AppendFormat(const wchar_t *format, ...);

@@ -13,6 +13,8 @@ namespace velmora {
 
 namespace {
 
+// Long is the host's 32-bit long: %ld and %lu take 32-bit values, %lld and
+// %I64d 64-bit ones.
 enum class Size { Default, Char, Short, Long, LongLong, LongDouble, IntMax, SizeT, PtrDiff, Ptr };
 
 struct Spec {
@@ -156,7 +158,7 @@ long long signedArgument(Size size, va_list &args) {
   case Size::Short:
     return static_cast<short>(va_arg(args, int));
   case Size::Long:
-    return va_arg(args, long);
+    return va_arg(args, int);
   case Size::LongLong:
     return va_arg(args, long long);
   case Size::IntMax:
@@ -177,7 +179,7 @@ unsigned long long unsignedArgument(Size size, va_list &args) {
   case Size::Short:
     return static_cast<unsigned short>(va_arg(args, unsigned int));
   case Size::Long:
-    return va_arg(args, unsigned long);
+    return va_arg(args, unsigned int);
   case Size::LongLong:
     return va_arg(args, unsigned long long);
   case Size::IntMax:

@@ -2,7 +2,9 @@
 // output. It follows the wide rules of the host's runtime library: %s takes a
 // wide string, %S a narrow one, %c a wide character, %C a narrow one. The
 // decimal point is "." whatever the process locale is, and non-finite
-// numbers print as "inf", "-inf" and "nan".
+// numbers print as "inf", "-inf" and "nan". As on the host, long is 32 bits:
+// %ld and %lu take LONG/DWORD (int-sized) values; 64-bit values need %lld or
+// %I64d.
 #pragma once
 
 #include <cstdarg>

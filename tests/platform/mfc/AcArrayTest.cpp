@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(AcArrayTest, GrowsByTheGrowLength) {
@@ -65,6 +67,16 @@ TEST(AcArrayTest, InsertsRemovesAndFinds) {
   EXPECT_EQ(a[3], 3);
 }
 
+TEST(AcArrayTest, AppendingOwnElementSurvivesGrowth) {
+  AcArray<std::string> a(1, 1);
+  a.append(std::string(40, 'p'));
+  a.append(a[0]); // full: growing moves the storage the argument lives in
+  a.insertAt(0, a[1]);
+  ASSERT_EQ(a.length(), 3);
+  for (const std::string &s : a)
+    EXPECT_EQ(s, std::string(40, 'p'));
+}
+
 TEST(AcArrayTest, CopiesAreDeep) {
   AcArray<int> a;
   a.append(5);
@@ -81,6 +93,8 @@ TEST(AcArrayDeathTest, IndexOutOfRangeAborts) {
   EXPECT_DEATH(a[1], "out of range");
   EXPECT_DEATH(a.insertAt(3, 0), "out of range");
   EXPECT_DEATH(a.removeAt(-1), "out of range");
+  a.append(2);
+  EXPECT_DEATH(a.removeSubArray(1, 0), "out of range");
 }
 
 } // namespace

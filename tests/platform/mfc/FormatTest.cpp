@@ -39,8 +39,12 @@ const FormatCase kCases[] = {
      L"[   42][42   ][-0042][+7][-1]"},
     {"unsignedAndHex", [] { return format(L"%u %x %X %#x %o", 4000000000u, 255, 255, 255, 8); },
      L"4000000000 ff FF 0xff 10"},
-    {"longForms", [] { return format(L"%ld %lld %I64d %lu", -123456789012L, -5LL, 9000000000LL, 7UL); },
-     L"-123456789012 -5 9000000000 7"},
+    {"longForms",
+     [] {
+       return format(L"%ld %lld %I64d %lu %hd", static_cast<LONG>(-123456789), -5LL, 9000000000LL,
+                     static_cast<DWORD>(4000000000u), 70000);
+     },
+     L"-123456789 -5 9000000000 4000000000 4464"},
     {"wideAndNarrowText", [] { return format(L"%-8s|%S|%5s", L"ab", "narrow", L"xyz"); }, L"ab      |narrow|  xyz"},
     {"textPrecision", [] { return format(L"%.2s|%s", L"abcdef", static_cast<const wchar_t *>(nullptr)); },
      L"ab|(null)"},
