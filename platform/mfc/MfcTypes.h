@@ -31,13 +31,6 @@ using LPCTSTR = const wchar_t *;
 #define FALSE 0
 #endif
 
-#ifndef _T
-#define _T(x) L##x
-#endif
-#ifndef _TEXT
-#define _TEXT(x) L##x
-#endif
-
 // Opaque iteration cursor of the MFC containers.
 struct __POSITION {};
 using POSITION = __POSITION *;
