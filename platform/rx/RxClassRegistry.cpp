@@ -12,7 +12,9 @@ RxClassRegistry &RxClassRegistry::instance() {
 }
 
 AcRxClass *RxClassRegistry::find(const ACHAR *name) const {
-  return static_cast<AcRxClass *>(mDictionary.at(name));
+  // The dictionary is open to anyone's atPut; only a class is answered. The
+  // language's own cast keeps this clear of the registry while it starts.
+  return dynamic_cast<AcRxClass *>(mDictionary.at(name));
 }
 
 AcRxClass *RxClassRegistry::makeClass(const RxClassSpec &spec) {

@@ -228,6 +228,13 @@ TEST_F(RxClassRegistry, StopsWithClassMismatchWhenANameIsTakenByAnotherClass) {
   EXPECT_EQ(acrxFindAcRxClass(L"TestShape"), TestShape::desc());
 }
 
+TEST_F(RxClassRegistry, AnswersOnlyClassesFromTheClassDictionary) {
+  TestShape notAClass;
+  classDictionary()->atPut(L"TestNotAClass", &notAClass);
+  EXPECT_EQ(acrxFindAcRxClass(L"TestNotAClass"), nullptr);
+  classDictionary()->remove(L"TestNotAClass");
+}
+
 TEST_F(RxClassRegistry, ResetRemovesAddedClassesAndRestoresThePlatformOnes) {
   newAcRxClass(L"TestTransient", L"AcRxObject", 1);
   deleteAcRxClass(TestCircle::desc());
