@@ -3,7 +3,11 @@
 namespace velmora {
 
 namespace {
+// Units that are no character (lone surrogates, values past U+10FFFF) become
+// U+FFFD, so files always hold valid UTF-8.
 void appendUtf8(std::string &out, char32_t c) {
+  if (c >= 0xD800 && c <= 0xDFFF)
+    c = 0xFFFD;
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {

@@ -1,4 +1,5 @@
 #include "platform/mfc/Crt.h"
+#include "platform/mfc/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,16 @@ TEST(CrtTest, BoundedCopyAlwaysTerminates) {
   EXPECT_EQ(buffer[0], L'\0');
   EXPECT_EQ(velmora::copyWideBounded(buffer, 4, nullptr), 0u);
   EXPECT_EQ(velmora::copyWideBounded(buffer, 0, L"abc"), 0u);
+}
+
+TEST(CrtTest, Utf8RoundTripsAndRepairs) {
+  std::wstring text(L"a\x00e9\x20ac\U0001F600");
+  text += L'\0';
+  std::string bytes = velmora::utf8FromWide(text);
+  EXPECT_EQ(bytes, std::string("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\0", 11));
+  EXPECT_EQ(velmora::wideFromUtf8(bytes), text);
+  EXPECT_EQ(velmora::utf8FromWide(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
+  EXPECT_EQ(velmora::wideFromUtf8(std::string("\xE9\xC3")), L"\x00e9\x00c3"); // not UTF-8: Latin-1
 }
 
 } // namespace
