@@ -82,6 +82,24 @@ bool isText(DrawEntryKind kind) {
   return kind == DrawEntryKind::Text || kind == DrawEntryKind::StyledText;
 }
 
+// Corners of a text's box with the fixed character width: position, end of
+// the base line, top of the first character.
+std::vector<AcGePoint3d> textBox(const DrawEntry &e) {
+  if (e.worldPoints.empty())
+    return {};
+  const AcGePoint3d &at = e.worldPoints.front();
+  AcGeVector3d along = e.worldDirection.normal();
+  AcGeVector3d up = e.worldNormal.crossProduct(along).normal();
+  double height = std::isfinite(e.height) ? e.height : 0.0;
+  double length = e.kind == DrawEntryKind::StyledText
+                      ? e.width
+                      : 0.6 * height * (e.width > 0.0 ? e.width : 1.0) *
+                            static_cast<double>(e.text.size());
+  if (!std::isfinite(length))
+    length = 0.0;
+  return {at, at + along * length, at + up * height, at + along * length + up * height};
+}
+
 class SvgBuilder {
 public:
   SvgBuilder(const RecordingDraw &recording, const SvgOptions &options)
@@ -126,7 +144,7 @@ private:
     Bounds b;
     for (const DrawEntry *e : mRecording.primitives()) {
       if (isText(e->kind)) {
-        for (const AcGePoint3d &p : e->worldPoints)
+        for (const AcGePoint3d &p : textBox(*e))
           b.add(mOptions.view.project(p));
         continue;
       }

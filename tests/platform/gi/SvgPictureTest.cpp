@@ -1,0 +1,177 @@
+#include "platform/gi/AcGiDrawable.h"
+#include "platform/gi/PngRenderer.h"
+#include "platform/gi/RecordingDraw.h"
+#include "platform/gi/SvgPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+using velmora::RecordingDraw;
+using velmora::SvgOptions;
+using velmora::ViewProjection;
+
+namespace {
+
+class TwoShapes : public AcGiDrawable {
+protected:
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits *traits) override {
+    traits->setColor(1);
+    return kDrawableIsAnEntity;
+  }
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
+    const AcGePoint3d square[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    wd->subEntityTraits().setFillType(kAcGiFillAlways);
+    wd->geometry().polygon(4, square);
+    wd->subEntityTraits().setFillType(kAcGiFillNever);
+    wd->subEntityTraits().setLineType(AcDbObjectId().setFromOldId(0x10));
+    wd->geometry().circle(AcGePoint3d(2, 2, 0), 1.0, AcGeVector3d::kZAxis);
+    return Adesk::kTrue;
+  }
+};
+
+class LabelAndMesh : public AcGiDrawable {
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
+    wd->geometry().text(AcGePoint3d(0, 6, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0,
+                        1.0, 0.0, L"A<B & \x0001\"C\"");
+    const AcGePoint3d grid[4] = {{5, 0, 0}, {6, 0, 0}, {5, 1, 1}, {6, 1, 1}};
+    wd->geometry().mesh(2, 2, grid);
+    return Adesk::kTrue;
+  }
+};
+
+void drawSample(RecordingDraw &rec) {
+  TwoShapes shapes;
+  LabelAndMesh labelled;
+  rec.drawAsHost(&shapes);
+  rec.drawAsHost(&labelled);
+}
+
+// The opening tags inside each group, in order.
+std::vector<std::vector<std::string>> groupContents(const std::string &svg) {
+  std::vector<std::vector<std::string>> groups;
+  std::regex tag("<(/?)(\\w+)");
+  bool inGroup = false;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator();
+       ++it) {
+    std::string name = (*it)[2];
+    bool closing = (*it)[1] == "/";
+    if (name == "g") {
+      inGroup = !closing;
+      if (!closing)
+        groups.emplace_back();
+    } else if (inGroup && !closing) {
+      groups.back().push_back(name);
+    }
+  }
+  return groups;
+}
+
+std::string writeTemp(const std::string &name, const std::string &content) {
+  std::string path = testing::TempDir() + "velmora_gi_" + std::to_string(::getpid()) + "_" + name;
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
+// Runs a program by argument vector; its exit status, -1 when it cannot run.
+int run(const std::vector<std::string> &args) {
+  std::vector<char *> argv;
+  for (const std::string &a : args)
+    argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t child;
+  if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    return -1;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool haveXmllint() { return ::access("/usr/bin/xmllint", X_OK) == 0; }
+
+TEST(SvgPicture, HoldsOneGroupPerDrawableAndOneElementPerPrimitive) {
+  RecordingDraw rec;
+  drawSample(rec);
+  std::string svg = velmora::svgOfRecording(rec, SvgOptions());
+
+  std::vector<std::vector<std::string>> groups = groupContents(svg);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0], (std::vector<std::string>{"path", "path"}));
+  EXPECT_EQ(groups[1], (std::vector<std::string>{"text", "path"}));
+
+  if (!haveXmllint())
+    GTEST_SKIP() << "xmllint is not installed";
+  std::string path = writeTemp("sample.svg", svg);
+  EXPECT_EQ(run({"xmllint", "--noout", path}), 0) << svg;
+  std::remove(path.c_str());
+}
+
+TEST(SvgPicture, ColoursDashesAndFillsFollowTheTraits) {
+  RecordingDraw rec;
+  drawSample(rec);
+  std::string svg = velmora::svgOfRecording(rec, SvgOptions());
+  std::smatch m;
+  // Index 1 is red; the square is filled, the dashed circle is not.
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<path data-kind=\"polygon\"[^>]*>")));
+  EXPECT_NE(m.str().find("fill=\"#ff0000\""), std::string::npos) << m.str();
+  EXPECT_EQ(m.str().find("stroke-dasharray"), std::string::npos) << m.str();
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<path data-kind=\"circle\"[^>]*>")));
+  EXPECT_NE(m.str().find("fill=\"none\""), std::string::npos) << m.str();
+  EXPECT_NE(m.str().find("stroke-dasharray"), std::string::npos) << m.str();
+  // The text escapes markup and drops what XML cannot carry.
+  EXPECT_NE(svg.find("A&lt;B &amp; &quot;C&quot;</text>"), std::string::npos);
+}
+
+TEST(SvgPicture, TheViewDecidesWhatIsSeen) {
+  // A vertical line of length 4 along Z: a point in plan, a full line in
+  // front; the picture's height shows it.
+  RecordingDraw rec;
+  const AcGePoint3d up[2] = {{0, 0, 0}, {0, 0, 4}};
+  const AcGePoint3d across[2] = {{0, 0, 0}, {4, 0, 0}};
+  rec.worldGeometry().polyline(2, up);
+  rec.worldGeometry().polyline(2, across);
+  SvgOptions plan;
+  SvgOptions front;
+  front.view = ViewProjection(ViewProjection::kFront);
+  std::regex height("height=\"([0-9.]+)\"");
+  std::smatch m;
+  std::string planSvg = velmora::svgOfRecording(rec, plan);
+  std::string frontSvg = velmora::svgOfRecording(rec, front);
+  ASSERT_TRUE(std::regex_search(planSvg, m, height));
+  EXPECT_LT(std::stod(m[1]), 50.0);
+  ASSERT_TRUE(std::regex_search(frontSvg, m, height));
+  EXPECT_NEAR(std::stod(m[1]), 800.0, 1e-6);
+  ViewProjection parsed;
+  EXPECT_TRUE(ViewProjection::fromName("iso", parsed));
+  EXPECT_EQ(parsed.kind(), ViewProjection::kIso);
+  EXPECT_FALSE(ViewProjection::fromName("top", parsed));
+}
+
+TEST(SvgPicture, RendersToPngWhereTheRendererIsInstalled) {
+  if (velmora::findPngRenderer().empty())
+    GTEST_SKIP() << "rsvg-convert is not installed";
+  RecordingDraw rec;
+  drawSample(rec);
+  std::string svgPath = writeTemp("render.svg", velmora::svgOfRecording(rec, SvgOptions()));
+  std::string pngPath = svgPath + ".png";
+  std::string error;
+  ASSERT_TRUE(velmora::renderSvgToPng(svgPath, pngPath, error)) << error;
+  std::ifstream png(pngPath, std::ios::binary);
+  char signature[8] = {};
+  png.read(signature, 8);
+  EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  std::string missing = svgPath + ".absent.svg";
+  EXPECT_FALSE(velmora::renderSvgToPng(missing, pngPath + "2", error));
+  std::remove(svgPath.c_str());
+  std::remove(pngPath.c_str());
+}
+
+} // namespace
