@@ -10,7 +10,9 @@ namespace velmora::os {
 // null when no loaded object holds it. The handle counts no load.
 HMODULE moduleHandleContaining(const void *address);
 
-// The handle of the library the call is made from.
+// The handle of the library the call is made from; a library keeps its own
+// handle with a static initialiser:
+//   static const HMODULE gOwnHandle = velmora::os::callerModuleHandle();
 HMODULE callerModuleHandle();
 
 } // namespace velmora::os

@@ -2,6 +2,11 @@
 // hands every message to dispatchMessage: messages 1 to 15 reach their
 // handler, 0 the null-message handler, and any other value answers kRetOK
 // without a handler. Every default handler does nothing and answers kRetOK.
+//
+//   static MyApp theApp;
+//   extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void *pkt) {
+//     return theApp.dispatchMessage(msg, pkt);
+//   }
 #pragma once
 
 #include "platform/os/WindowsTypes.h"
