@@ -27,7 +27,6 @@ enum AppMsgCode : int {
 
 enum AppRetCode : int {
   kRetOK = 0,
-  kRetError = 3,
 };
 
 } // namespace AcRx

@@ -9,7 +9,8 @@
 //   };
 //
 // which declares static desc(), isA(), static cast(const AcRxObject*) and
-// static className(). In one source file, one of:
+// static className(). isA is marked override, so the class marks its other
+// overrides too (clang insists on all or none). In one source file, one of:
 //
 //   VELMORA_RX_DEFINE_ABSTRACT_MEMBERS(AcDbCurve, AcDbEntity);
 //       no creator, class version 0;
