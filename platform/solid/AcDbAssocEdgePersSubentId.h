@@ -13,7 +13,7 @@ public:
       : mIndex1(first), mIndex2(second) {}
 
   AcDb::SubentType subentType(const AcDbEntity *entity = nullptr) const override {
-    return isNull() ? AcDb::kNullSubentType
+    return isNull()       ? AcDb::kNullSubentType
            : mIndex2 == 0 ? AcDb::kVertexSubentType
                           : AcDb::kEdgeSubentType;
   }

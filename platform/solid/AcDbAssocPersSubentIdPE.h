@@ -31,16 +31,16 @@ public:
   virtual Acad::ErrorStatus releasePersSubent(AcDbEntity *entity, AcDbDatabase *database,
                                               const AcDbAssocPersSubentId *persSubentId);
   // 3
-  virtual Acad::ErrorStatus transferPersSubentToAnotherEntity(
-      AcDbEntity *toEntity, AcDbDatabase *toDatabase, AcDbEntity *fromEntity,
-      AcDbDatabase *fromDatabase, const AcDbAssocPersSubentId *persSubentId);
+  virtual Acad::ErrorStatus
+  transferPersSubentToAnotherEntity(AcDbEntity *toEntity, AcDbDatabase *toDatabase,
+                                    AcDbEntity *fromEntity, AcDbDatabase *fromDatabase,
+                                    const AcDbAssocPersSubentId *persSubentId);
   // 4
   virtual Acad::ErrorStatus makePersSubentPurgeable(AcDbEntity *entity, AcDbDatabase *database,
                                                     const AcDbAssocPersSubentId *persSubentId,
                                                     bool purgeable);
   // 5
-  virtual Acad::ErrorStatus getTransientSubentIds(const AcDbEntity *entity,
-                                                  AcDbDatabase *database,
+  virtual Acad::ErrorStatus getTransientSubentIds(const AcDbEntity *entity, AcDbDatabase *database,
                                                   const AcDbAssocPersSubentId *persSubentId,
                                                   AcArray<AcDbSubentId> &subentIds) const;
   // 6
@@ -48,8 +48,7 @@ public:
                                               const AcRxClass *subentClass,
                                               AcArray<AcDbSubentId> &subentIds);
   // 7
-  virtual Acad::ErrorStatus getAllSubentities(const AcDbEntity *entity,
-                                              AcDb::SubentType subentType,
+  virtual Acad::ErrorStatus getAllSubentities(const AcDbEntity *entity, AcDb::SubentType subentType,
                                               AcArray<AcDbSubentId> &subentIds);
   // 8
   virtual Acad::ErrorStatus getEdgeVertexSubentities(const AcDbEntity *entity,
@@ -58,10 +57,11 @@ public:
                                                      AcDbSubentId &endVertexSubentId,
                                                      AcArray<AcDbSubentId> &otherVertexSubentIds);
   // 9
-  virtual Acad::ErrorStatus getSplineEdgeVertexSubentities(
-      const AcDbEntity *entity, const AcDbSubentId &edgeSubentId,
-      AcDbSubentId &startVertexSubentId, AcDbSubentId &endVertexSubentId,
-      AcArray<AcDbSubentId> &controlVertexSubentIds, AcArray<AcDbSubentId> &fitVertexSubentIds);
+  virtual Acad::ErrorStatus
+  getSplineEdgeVertexSubentities(const AcDbEntity *entity, const AcDbSubentId &edgeSubentId,
+                                 AcDbSubentId &startVertexSubentId, AcDbSubentId &endVertexSubentId,
+                                 AcArray<AcDbSubentId> &controlVertexSubentIds,
+                                 AcArray<AcDbSubentId> &fitVertexSubentIds);
   // 10
   virtual Acad::ErrorStatus getVertexSubentityGeometry(const AcDbEntity *entity,
                                                        const AcDbSubentId &vertexSubentId,
@@ -94,18 +94,19 @@ public:
   virtual Acad::ErrorStatus setSubentityGeometry(AcDbEntity *entity, const AcDbSubentId &subentId,
                                                  const AcGeEntity3d *newSubentGeometry);
   // 18
-  virtual Acad::ErrorStatus getFaceSilhouetteGeometry(AcDbEntity *entity,
-                                                      const AcDbSubentId &faceSubentId,
-                                                      const AcGeMatrix3d *viewTransform,
-                                                      AcArray<AcGeCurve3d *> &silhouetteCurves) const;
+  virtual Acad::ErrorStatus
+  getFaceSilhouetteGeometry(AcDbEntity *entity, const AcDbSubentId &faceSubentId,
+                            const AcGeMatrix3d *viewTransform,
+                            AcArray<AcGeCurve3d *> &silhouetteCurves) const;
   // 19
   virtual AcDbAssocPersSubentId *createNewPersFaceSilhouetteId(
       AcDbEntity *entity, AcDbDatabase *database, const AcDbCompoundObjectId &compoundId,
       const AcDbSubentId &faceSubentId, const AcGeMatrix3d *viewTransform);
   // 20
-  virtual Acad::ErrorStatus getTransientFaceSilhouetteIds(
-      const AcDbEntity *entity, AcDbDatabase *database,
-      const AcDbAssocPersSubentId *persSubentId, AcArray<AcDbSubentId> &subentIds) const;
+  virtual Acad::ErrorStatus getTransientFaceSilhouetteIds(const AcDbEntity *entity,
+                                                          AcDbDatabase *database,
+                                                          const AcDbAssocPersSubentId *persSubentId,
+                                                          AcArray<AcDbSubentId> &subentIds) const;
   // 21
   virtual Acad::ErrorStatus getSubentGeometryXform(const AcDbEntity *entity,
                                                    const AcDbObjectIdArray &fullSubentPath,

@@ -2,8 +2,8 @@
 
 #include "platform/solid/detail/KernelCall.h"
 
-#include <BinTools.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BinTools.hxx>
 
 #include <sstream>
 #include <string>
@@ -45,8 +45,7 @@ bool BodyArchive::write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &by
   std::string payload;
   const bool ok = kernelCall([&] {
     std::ostringstream stream(std::ios::out | std::ios::binary);
-    BinTools::Write(shape, stream, Standard_False, Standard_False,
-                    BinTools_FormatVersion_CURRENT);
+    BinTools::Write(shape, stream, Standard_False, Standard_False, BinTools_FormatVersion_CURRENT);
     if (!stream)
       return false;
     payload = stream.str();

@@ -56,8 +56,7 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       for (int t = 1; t <= triangulation->NbTriangles(); ++t) {
         int a = 0, b = 0, c = 0;
         triangulation->Triangle(t).Get(a, b, c);
-        std::array<int, 3> corners = {local[static_cast<size_t>(a)],
-                                      local[static_cast<size_t>(b)],
+        std::array<int, 3> corners = {local[static_cast<size_t>(a)], local[static_cast<size_t>(b)],
                                       local[static_cast<size_t>(c)]};
         if (reversed)
           std::swap(corners[1], corners[2]);

@@ -15,8 +15,7 @@ bool LoftBuilder::throughSections(const std::vector<TopoDS_Shape> &sections, boo
   if (sections.size() < 2)
     return false;
   return kernelCall([&] {
-    BRepOffsetAPI_ThruSections loft(Standard_True, ruled ? Standard_True : Standard_False,
-                                    1.0e-6);
+    BRepOffsetAPI_ThruSections loft(Standard_True, ruled ? Standard_True : Standard_False, 1.0e-6);
     for (size_t i = 0; i < sections.size(); ++i) {
       const TopoDS_Shape &section = sections[i];
       if (section.ShapeType() == TopAbs_VERTEX) {

@@ -3,8 +3,8 @@
 #include "platform/solid/detail/KernelCall.h"
 
 #include <BRepBuilderAPI_GTransform.hxx>
-#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -32,8 +32,7 @@ bool PrimitiveBuilder::box(double x, double y, double z, TopoDS_Shape &out) {
 
 bool PrimitiveBuilder::frustum(double height, double rx, double ry, double rTopX,
                                TopoDS_Shape &out) {
-  if (!positive(height) || !positive(rx) || !positive(ry) || !std::isfinite(rTopX) ||
-      rTopX < 0.0)
+  if (!positive(height) || !positive(rx) || !positive(ry) || !std::isfinite(rTopX) || rTopX < 0.0)
     return false;
   return kernelCall([&] {
     const gp_Ax2 base(gp_Pnt(0, 0, -height / 2), gp_Dir(0, 0, 1));
@@ -69,8 +68,7 @@ bool PrimitiveBuilder::torus(double majorRadius, double minorRadius, TopoDS_Shap
   if (!positive(majorRadius) || !positive(minorRadius) || minorRadius >= majorRadius)
     return false;
   return kernelCall([&] {
-    out = BRepPrimAPI_MakeTorus(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), majorRadius,
-                                minorRadius)
+    out = BRepPrimAPI_MakeTorus(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), majorRadius, minorRadius)
               .Shape();
     return true;
   });
@@ -80,8 +78,7 @@ bool PrimitiveBuilder::wedge(double x, double y, double z, TopoDS_Shape &out) {
   if (!positive(x) || !positive(y) || !positive(z))
     return false;
   return kernelCall([&] {
-    BRepBuilderAPI_MakePolygon side(gp_Pnt(-x / 2, -y / 2, -z / 2),
-                                    gp_Pnt(x / 2, -y / 2, -z / 2),
+    BRepBuilderAPI_MakePolygon side(gp_Pnt(-x / 2, -y / 2, -z / 2), gp_Pnt(x / 2, -y / 2, -z / 2),
                                     gp_Pnt(-x / 2, -y / 2, z / 2), Standard_True);
     BRepBuilderAPI_MakeFace face(side.Wire(), Standard_True);
     if (!face.IsDone())

@@ -108,8 +108,8 @@ bool SweepBuilder::profileBesideAxis(const TopoDS_Face &profile, const gp_Ax1 &a
     BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
     const int samples = 64;
     for (int i = 0; i <= samples; ++i) {
-      const double t = curve.FirstParameter() +
-                       (curve.LastParameter() - curve.FirstParameter()) * i / samples;
+      const double t =
+          curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / samples;
       const double offset = gp_Vec(axis.Location(), curve.Value(t)).Dot(side);
       below = below || offset < -tolerance;
       above = above || offset > tolerance;
@@ -151,8 +151,8 @@ bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, To
   });
 }
 
-bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine,
-                              double endScale, TopoDS_Shape &out) {
+bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
+                              TopoDS_Shape &out) {
   if (profile.IsNull() || spine.IsNull() || !(endScale > 0.0))
     return false;
   return kernelCall([&] {

@@ -1,0 +1,328 @@
+#include "platform/solid/AcDb3dSolid.h"
+
+#include "platform/db/AcDbDwgFiler.h"
+#include "platform/rx/AcRxClass.h"
+#include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidFaultInjection.h"
+#include "platform/solid/detail/BodyArchive.h"
+#include "platform/solid/detail/BodyShape.h"
+#include "platform/solid/detail/BooleanKernel.h"
+#include "platform/solid/detail/GeConversion.h"
+#include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/PrimitiveBuilder.h"
+#include "platform/solid/detail/ShapeMeasure.h"
+#include "platform/solid/detail/SolidSubentIdPE.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <GProp_PrincipalProps.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp_Explorer.hxx>
+#include <gp_Pln.hxx>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+VELMORA_RX_DEFINE_DXF_MEMBERS(AcDb3dSolid, AcDbEntity, 0, 0, 0, L"3DSOLID", L"");
+
+namespace {
+
+const velmora::SolidExtensionsAttacher kAttachExtensions;
+
+Acad::ErrorStatus fillFrom(AcDb3dSolid &solid, bool built, const TopoDS_Shape &shape) {
+  if (!built)
+    return Acad::eInvalidInput;
+  solid.body().setShape(shape);
+  return Acad::eOk;
+}
+
+} // namespace
+
+AcDb3dSolid::AcDb3dSolid() : mBody(std::make_unique<velmora::BodyShape>()) {}
+
+AcDb3dSolid::~AcDb3dSolid() = default;
+
+bool AcDb3dSolid::isNull() const {
+  assertReadEnabled();
+  return !velmora::ShapeMeasure::hasSolidVolume(mBody->shape());
+}
+
+Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) {
+  assertWriteEnabled();
+  TopoDS_Shape shape;
+  return fillFrom(*this, velmora::PrimitiveBuilder::box(xLen, yLen, zLen, shape), shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, double yRadius,
+                                             double topXRadius) {
+  assertWriteEnabled();
+  TopoDS_Shape shape;
+  return fillFrom(*this,
+                  velmora::PrimitiveBuilder::frustum(height, xRadius, yRadius, topXRadius, shape),
+                  shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::createSphere(double radius) {
+  assertWriteEnabled();
+  TopoDS_Shape shape;
+  return fillFrom(*this, velmora::PrimitiveBuilder::sphere(radius, shape), shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::createTorus(double majorRadius, double minorRadius) {
+  assertWriteEnabled();
+  TopoDS_Shape shape;
+  return fillFrom(*this, velmora::PrimitiveBuilder::torus(majorRadius, minorRadius, shape), shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::createWedge(double xLen, double yLen, double zLen) {
+  assertWriteEnabled();
+  TopoDS_Shape shape;
+  return fillFrom(*this, velmora::PrimitiveBuilder::wedge(xLen, yLen, zLen, shape), shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dSolid *solid) {
+  if (solid == nullptr)
+    return Acad::eInvalidInput;
+  if (operation != AcDb::kBoolUnite && operation != AcDb::kBoolSubtract &&
+      operation != AcDb::kBoolIntersect)
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  if (velmora::SolidFaultInjection::shouldFail(velmora::SolidFaultInjection::kBoolean))
+    return Acad::eGeneralModelingFailure;
+  if (solid == this) {
+    if (operation == AcDb::kBoolSubtract)
+      mBody->clear();
+    return Acad::eOk;
+  }
+  solid->assertWriteEnabled();
+  const bool operandEmpty = !velmora::ShapeMeasure::hasSolidVolume(solid->body().shape());
+  const bool targetEmpty = !velmora::ShapeMeasure::hasSolidVolume(mBody->shape());
+  if (operandEmpty) {
+    if (operation == AcDb::kBoolIntersect)
+      mBody->clear();
+    return Acad::eOk;
+  }
+  if (targetEmpty) {
+    if (operation == AcDb::kBoolUnite)
+      mBody->setShape(solid->body().shape());
+    else
+      mBody->clear();
+    solid->body().clear();
+    return Acad::eOk;
+  }
+  const velmora::BooleanKernel::Operation kind =
+      operation == AcDb::kBoolUnite       ? velmora::BooleanKernel::kUnite
+      : operation == AcDb::kBoolIntersect ? velmora::BooleanKernel::kIntersect
+                                          : velmora::BooleanKernel::kSubtract;
+  TopoDS_Shape result;
+  if (!velmora::BooleanKernel::run(kind, mBody->shape(), solid->body().shape(), result))
+    return Acad::eGeneralModelingFailure;
+  mBody->setShape(result);
+  solid->body().clear();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::cleanBody() {
+  assertWriteEnabled();
+  if (mBody->isEmpty())
+    return Acad::eOk;
+  TopoDS_Shape cleaned;
+  const bool ok = velmora::kernelCall([&] {
+    ShapeUpgrade_UnifySameDomain unify(mBody->shape(), Standard_True, Standard_True,
+                                       Standard_False);
+    unify.Build();
+    cleaned = unify.Shape();
+    return !cleaned.IsNull();
+  });
+  if (!ok)
+    return Acad::eGeneralModelingFailure;
+  mBody->setShape(cleaned);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::getArea(double &area) const {
+  assertReadEnabled();
+  if (mBody->isEmpty())
+    return Acad::eInvalidExtents;
+  area = velmora::ShapeMeasure::area(mBody->shape());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::getMassProp(double &volume, AcGePoint3d &centroid,
+                                           double momInertia[3], double prodInertia[3],
+                                           double prinMoments[3], AcGeVector3d prinAxes[3],
+                                           double radiiGyration[3], AcDbExtents &extents) const {
+  assertReadEnabled();
+  if (!velmora::ShapeMeasure::hasSolidVolume(mBody->shape()))
+    return Acad::eInvalidExtents;
+  const GProp_GProps props = velmora::ShapeMeasure::volumeProperties(mBody->shape());
+  const double mass = props.Mass();
+  if (!(mass > 0.0))
+    return Acad::eGeneralModelingFailure;
+  const gp_Pnt c = props.CentreOfMass();
+  // The kernel's matrix is about the centroid with products negated; move
+  // it to the world origin (parallel axes) and answer plain products.
+  const gp_Mat central = props.MatrixOfInertia();
+  const double cc[3] = {c.X(), c.Y(), c.Z()};
+  const double squared = cc[0] * cc[0] + cc[1] * cc[1] + cc[2] * cc[2];
+  for (int i = 0; i < 3; ++i)
+    momInertia[i] = central.Value(i + 1, i + 1) + mass * (squared - cc[i] * cc[i]);
+  const int pairs[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+  for (int k = 0; k < 3; ++k) {
+    const int i = pairs[k][0];
+    const int j = pairs[k][1];
+    prodInertia[k] = -central.Value(i + 1, j + 1) + mass * cc[i] * cc[j];
+  }
+  const GProp_PrincipalProps principal = props.PrincipalProperties();
+  principal.Moments(prinMoments[0], prinMoments[1], prinMoments[2]);
+  prinAxes[0] = velmora::toGe(principal.FirstAxisOfInertia());
+  prinAxes[1] = velmora::toGe(principal.SecondAxisOfInertia());
+  prinAxes[2] = velmora::toGe(principal.ThirdAxisOfInertia());
+  for (int i = 0; i < 3; ++i)
+    radiiGyration[i] = std::sqrt(std::max(0.0, momInertia[i]) / mass);
+  volume = mass;
+  centroid = velmora::toGe(c);
+  return subGetGeomExtents(extents);
+}
+
+Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane &plane,
+                                          AcDbRegion *&sectionRegion) const {
+  assertReadEnabled();
+  sectionRegion = nullptr;
+  if (mBody->isEmpty())
+    return Acad::eInvalidInput;
+  gp_Dir normal;
+  if (!velmora::toDirection(plane.normal(), normal))
+    return Acad::eInvalidInput;
+  TopoDS_Shape cut;
+  const bool ok = velmora::kernelCall([&] {
+    const double reach = 10.0 * velmora::ShapeMeasure::size(mBody->shape()) +
+                         velmora::toGp(plane.pointOnPlane()).Distance(gp::Origin());
+    const gp_Pln cutPlane(velmora::toGp(plane.pointOnPlane()), normal);
+    const TopoDS_Face sheet = BRepBuilderAPI_MakeFace(cutPlane, -reach, reach, -reach, reach);
+    BRepAlgoAPI_Common common(mBody->shape(), sheet);
+    if (!common.IsDone() || common.HasErrors())
+      return false;
+    cut = common.Shape();
+    return true;
+  });
+  if (!ok)
+    return Acad::eGeneralModelingFailure;
+  if (cut.IsNull() || !TopExp_Explorer(cut, TopAbs_FACE).More())
+    return Acad::eInvalidInput;
+  AcDbRegion *region = new AcDbRegion();
+  region->body().setShape(cut);
+  sectionRegion = region;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::copyFrom(const AcRxObject *other) {
+  const AcDb3dSolid *source = AcDb3dSolid::cast(other);
+  if (source == nullptr)
+    return Acad::eNotThatKindOfClass;
+  if (source == this)
+    return Acad::eOk;
+  assertWriteEnabled();
+  if (source->body().isEmpty()) {
+    mBody->clear();
+    return Acad::eOk;
+  }
+  TopoDS_Shape copy;
+  const bool ok = velmora::kernelCall([&] {
+    copy = BRepBuilderAPI_Copy(source->body().shape(), Standard_True, Standard_False).Shape();
+    return !copy.IsNull();
+  });
+  if (!ok)
+    return Acad::eGeneralModelingFailure;
+  mBody->setShape(copy);
+  return Acad::eOk;
+}
+
+AcRxObject *AcDb3dSolid::clone() const {
+  // The copy filer carries entity properties and body alike.
+  AcRxObject *made = isA()->create();
+  AcDb3dSolid *copy = AcDb3dSolid::cast(made);
+  if (copy == nullptr) {
+    delete made;
+    return nullptr;
+  }
+  if (copy->AcDbObject::copyFrom(this) != Acad::eOk) {
+    delete copy;
+    return nullptr;
+  }
+  return copy;
+}
+
+Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler *filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer);
+  if (status != Acad::eOk)
+    return status;
+  std::vector<std::uint8_t> bytes;
+  if (!velmora::BodyArchive::write(mBody->shape(), bytes))
+    return Acad::eGeneralModelingFailure;
+  filer->writeInt32(kBodyFormatVersion);
+  filer->writeBool(mEmbedded);
+  filer->writeBinary(std::string(bytes.begin(), bytes.end()));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
+  assertWriteEnabled();
+  Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer);
+  if (status != Acad::eOk)
+    return status;
+  Adesk::Int32 version = 0;
+  bool embedded = false;
+  std::string bytes;
+  filer->readInt32(&version);
+  filer->readBool(&embedded);
+  filer->readBinary(bytes);
+  if (filer->filerStatus() != Acad::eOk)
+    return Acad::eMakeMeProxy;
+  // A newer body record is kept raw by the host rather than misread.
+  if (version != kBodyFormatVersion)
+    return Acad::eMakeMeProxy;
+  TopoDS_Shape shape;
+  if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),
+                                  bytes.size(), shape))
+    return Acad::eMakeMeProxy;
+  mBody->setShape(shape);
+  mEmbedded = embedded;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
+  assertWriteEnabled();
+  gp_Trsf transform;
+  if (!velmora::toRigidTransform(xform, transform))
+    return Acad::eCannotScaleNonUniformly;
+  if (mBody->isEmpty())
+    return Acad::eOk;
+  TopoDS_Shape moved;
+  const bool ok = velmora::kernelCall([&] {
+    BRepBuilderAPI_Transform make(mBody->shape(), transform, Standard_True);
+    if (!make.IsDone())
+      return false;
+    moved = make.Shape();
+    return true;
+  });
+  if (!ok)
+    return Acad::eGeneralModelingFailure;
+  mBody->setShape(moved);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::subGetGeomExtents(AcDbExtents &extents) const {
+  assertReadEnabled();
+  const Bnd_Box box = velmora::ShapeMeasure::tightBox(mBody->shape());
+  if (box.IsVoid())
+    return Acad::eInvalidExtents;
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  extents = AcDbExtents(AcGePoint3d(x0, y0, z0), AcGePoint3d(x1, y1, z1));
+  return Acad::eOk;
+}

@@ -1,0 +1,284 @@
+// The solid's fills from profiles: extrusions, sweeps, revolutions, lofts.
+#include "platform/solid/AcDb3dSolid.h"
+
+#include "platform/db/entities/AcDbCurve.h"
+#include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidFaultInjection.h"
+#include "platform/solid/detail/BodyShape.h"
+#include "platform/solid/detail/CurveEdgeBuilder.h"
+#include "platform/solid/detail/EntityCurves.h"
+#include "platform/solid/detail/GeConversion.h"
+#include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/LoftBuilder.h"
+#include "platform/solid/detail/ShapeMeasure.h"
+#include "platform/solid/detail/SweepBuilder.h"
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_Plane.hxx>
+#include <TopoDS.hxx>
+#include <gp_Quaternion.hxx>
+
+#include <cmath>
+
+namespace {
+
+using velmora::CurvePath;
+using velmora::CurvePiece;
+
+bool planeOf(const TopoDS_Face &face, gp_Pnt &origin, gp_Dir &normal) {
+  Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
+  if (plane.IsNull())
+    return false;
+  origin = plane->Location();
+  normal = plane->Axis().Direction();
+  if (face.Orientation() == TopAbs_REVERSED)
+    normal.Reverse();
+  return true;
+}
+
+bool spineOf(const CurvePath &path, TopoDS_Wire &spine) {
+  std::vector<TopoDS_Edge> edges;
+  if (!velmora::CurveEdgeBuilder::edgesOf(path, edges))
+    return false;
+  double size = 0.0;
+  for (const CurvePiece &piece : path.pieces)
+    size = std::max(size, piece.startPoint().distanceTo(piece.endPoint()));
+  return velmora::CurveEdgeBuilder::wireOf(edges, std::max(1.0e-6, 1.0e-9 * size), spine);
+}
+
+bool isCircularPiece(const CurvePiece &piece) {
+  return piece.kind == CurvePiece::Kind::kConic && piece.isCircular();
+}
+
+// True when the profile's plane holds the axis, so that turning it about
+// the axis is the sweep along the circle.
+bool planeHoldsAxis(const TopoDS_Face &profile, const gp_Ax1 &axis) {
+  gp_Pnt origin;
+  gp_Dir normal;
+  if (!planeOf(profile, origin, normal))
+    return false;
+  const double size = std::max(1.0, velmora::ShapeMeasure::size(profile));
+  return std::fabs(normal.Dot(axis.Direction())) <= 1.0e-9 &&
+         std::fabs(gp_Vec(origin, axis.Location()).Dot(gp_Vec(normal))) <= 1.0e-9 * size;
+}
+
+// Builds the body of a profile carried along a path; eInvalidInput for what
+// the path cannot carry, eGeneralModelingFailure when the kernel fails.
+Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, double taper,
+                             TopoDS_Shape &out) {
+  if (!std::isfinite(taper) || std::fabs(taper) >= M_PI / 2)
+    return Acad::eInvalidInput;
+  const bool single = path.pieces.size() == 1;
+  const CurvePiece *piece = single ? &path.pieces.front() : nullptr;
+  if (single && piece->kind == CurvePiece::Kind::kLine) {
+    const gp_Vec travel(velmora::toGp(piece->startPoint()), velmora::toGp(piece->endPoint()));
+    if (travel.Magnitude() <= 0.0)
+      return Acad::eInvalidInput;
+    return velmora::SweepBuilder::taperedPrism(profile, travel, taper, out)
+               ? Acad::eOk
+               : Acad::eGeneralModelingFailure;
+  }
+  if (single && isCircularPiece(*piece)) {
+    const gp_Ax1 axis(velmora::toGp(piece->origin), gp_Dir(velmora::toGp(piece->conicNormal())));
+    const double sweep = piece->isFullConic() ? 2 * M_PI : piece->sweep();
+    if (taper == 0.0 && planeHoldsAxis(profile, axis) &&
+        velmora::SweepBuilder::profileBesideAxis(profile, axis))
+      return velmora::SweepBuilder::revolve(profile, axis, sweep, out)
+                 ? Acad::eOk
+                 : Acad::eGeneralModelingFailure;
+    if (taper != 0.0) {
+      const double length = piece->radius() * sweep;
+      const double radius = velmora::SweepBuilder::equivalentRadius(profile);
+      const double endRadius = radius - length * std::tan(taper);
+      if (!(radius > 0.0) || endRadius <= 0.0)
+        return Acad::eInvalidInput; // the profile closes up before the end
+      TopoDS_Wire spine;
+      if (!spineOf(path, spine))
+        return Acad::eInvalidInput;
+      return velmora::SweepBuilder::scaledPipe(profile, spine, endRadius / radius, out)
+                 ? Acad::eOk
+                 : Acad::eGeneralModelingFailure;
+    }
+  }
+  if (taper != 0.0)
+    return Acad::eInvalidInput; // tapers follow lines and arcs only
+  TopoDS_Wire spine;
+  if (!spineOf(path, spine))
+    return Acad::eInvalidInput;
+  return velmora::SweepBuilder::pipe(profile, spine, out) ? Acad::eOk
+                                                          : Acad::eGeneralModelingFailure;
+}
+
+Acad::ErrorStatus fill(AcDb3dSolid &solid, Acad::ErrorStatus status, const TopoDS_Shape &shape) {
+  if (status == Acad::eOk)
+    solid.body().setShape(shape);
+  return status;
+}
+
+bool sweepFaultDue() {
+  return velmora::SolidFaultInjection::shouldFail(velmora::SolidFaultInjection::kSweep);
+}
+
+// The section of a loft: the outer wire of a region or of a closed curve.
+bool sectionOf(const AcDbEntity *entity, TopoDS_Shape &section) {
+  const TopoDS_Face face = velmora::EntityCurves::profileOf(entity);
+  if (face.IsNull())
+    return false;
+  section = BRepTools::OuterWire(face);
+  return !section.IsNull();
+}
+
+} // namespace
+
+Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion *region, double height, double taperAngle) {
+  const TopoDS_Face profile = velmora::EntityCurves::profileOf(region);
+  if (profile.IsNull() || !std::isfinite(height) || height == 0.0 || !std::isfinite(taperAngle))
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  if (sweepFaultDue())
+    return Acad::eGeneralModelingFailure;
+  gp_Pnt origin;
+  gp_Dir normal;
+  if (!planeOf(profile, origin, normal))
+    return Acad::eInvalidInput;
+  TopoDS_Shape shape;
+  const bool ok =
+      velmora::SweepBuilder::taperedPrism(profile, gp_Vec(normal) * height, taperAngle, shape);
+  return fill(*this, ok ? Acad::eOk : Acad::eGeneralModelingFailure, shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const AcDbCurve *path,
+                                                double taperAngle) {
+  const TopoDS_Face profile = velmora::EntityCurves::profileOf(region);
+  velmora::CurvePath curve;
+  if (profile.IsNull() || !velmora::EntityCurves::pathOf(path, curve) || curve.isEmpty())
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  if (sweepFaultDue())
+    return Acad::eGeneralModelingFailure;
+  TopoDS_Shape shape;
+  return fill(*this, sweepAlong(profile, curve, taperAngle, shape), shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::revolve(const AcDbRegion *region, const AcGePoint3d &axisPoint,
+                                       const AcGeVector3d &axisDir, double angleOfRevolution) {
+  AcDbRevolveOptions options;
+  return createRevolvedSolid(const_cast<AcDbRegion *>(region), axisPoint, axisDir,
+                             angleOfRevolution, 0.0, options);
+}
+
+Acad::ErrorStatus AcDb3dSolid::createRevolvedSolid(AcDbEntity *revolveEntity,
+                                                   const AcGePoint3d &axisPoint,
+                                                   const AcGeVector3d &axisDir, double revAngle,
+                                                   double startAngle,
+                                                   AcDbRevolveOptions &revolveOptions) {
+  TopoDS_Face profile = velmora::EntityCurves::profileOf(revolveEntity);
+  gp_Dir direction;
+  if (profile.IsNull() || !velmora::toDirection(axisDir, direction) || !std::isfinite(revAngle) ||
+      revAngle == 0.0 || !std::isfinite(startAngle))
+    return Acad::eInvalidInput;
+  const gp_Ax1 axis(velmora::toGp(axisPoint), direction);
+  if (startAngle != 0.0) {
+    const bool turned = velmora::kernelCall([&] {
+      gp_Trsf turn;
+      turn.SetRotation(axis, startAngle);
+      profile = TopoDS::Face(BRepBuilderAPI_Transform(profile, turn, Standard_True).Shape());
+      return !profile.IsNull();
+    });
+    if (!turned)
+      return Acad::eGeneralModelingFailure;
+  }
+  if (!velmora::SweepBuilder::profileBesideAxis(profile, axis))
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  if (sweepFaultDue())
+    return Acad::eGeneralModelingFailure;
+  TopoDS_Shape shape;
+  const bool ok = velmora::SweepBuilder::revolve(profile, axis, revAngle, shape);
+  return fill(*this, ok ? Acad::eOk : Acad::eGeneralModelingFailure, shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEntity *pathEntity,
+                                                AcDbSweepOptions &sweepOptions) {
+  TopoDS_Face profile = velmora::EntityCurves::profileOf(sweepEntity);
+  velmora::CurvePath curve;
+  if (profile.IsNull() || !velmora::EntityCurves::pathOf(pathEntity, curve) || curve.isEmpty())
+    return Acad::eInvalidInput;
+  if (sweepOptions.align() == AcDbSweepOptions::kAlignSweepEntityToPath) {
+    // Base point to the path's start, profile normal along the start
+    // tangent.
+    gp_Pnt origin;
+    gp_Dir normal;
+    gp_Dir tangent;
+    const CurvePiece &first = curve.pieces.front();
+    if (!planeOf(profile, origin, normal) ||
+        !velmora::toDirection(first.derivAt(first.t0), tangent))
+      return Acad::eInvalidInput;
+    gp_Pnt base;
+    if (sweepOptions.hasBasePoint()) {
+      base = velmora::toGp(sweepOptions.basePoint());
+    } else {
+      GProp_GProps props;
+      BRepGProp::SurfaceProperties(profile, props);
+      base = props.CentreOfMass();
+    }
+    const bool moved = velmora::kernelCall([&] {
+      gp_Trsf turn;
+      turn.SetRotation(gp_Quaternion(gp_Vec(normal), gp_Vec(tangent)));
+      gp_Trsf shift;
+      shift.SetTranslation(gp_Vec(base.Transformed(turn), velmora::toGp(first.startPoint())));
+      profile =
+          TopoDS::Face(BRepBuilderAPI_Transform(profile, shift * turn, Standard_True).Shape());
+      return !profile.IsNull();
+    });
+    if (!moved)
+      return Acad::eGeneralModelingFailure;
+  }
+  assertWriteEnabled();
+  if (sweepFaultDue())
+    return Acad::eGeneralModelingFailure;
+  TopoDS_Shape shape;
+  return fill(*this, sweepAlong(profile, curve, 0.0, shape), shape);
+}
+
+Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity *> &crossSectionCurves,
+                                                 AcArray<AcDbEntity *> &guideCurves,
+                                                 AcDbEntity *pathCurve,
+                                                 AcDbLoftOptions &loftOptions) {
+  if (crossSectionCurves.length() < 2)
+    return Acad::eInvalidInput;
+  std::vector<TopoDS_Shape> sections;
+  for (int i = 0; i < crossSectionCurves.length(); ++i) {
+    TopoDS_Shape section;
+    if (!sectionOf(crossSectionCurves[i], section))
+      return Acad::eInvalidInput;
+    sections.push_back(section);
+  }
+  velmora::CurvePath curve;
+  const bool hasPath = pathCurve != nullptr;
+  if (hasPath && (!velmora::EntityCurves::pathOf(pathCurve, curve) || curve.isEmpty()))
+    return Acad::eInvalidInput;
+  const bool straight = !hasPath || (curve.pieces.size() == 1 &&
+                                     curve.pieces.front().kind == CurvePiece::Kind::kLine);
+  assertWriteEnabled();
+  if (sweepFaultDue())
+    return Acad::eGeneralModelingFailure;
+  TopoDS_Shape shape;
+  bool ok = false;
+  if (straight) {
+    ok = velmora::LoftBuilder::throughSections(sections, loftOptions.ruled(), shape);
+  } else {
+    TopoDS_Wire spine;
+    if (!spineOf(curve, spine))
+      return Acad::eInvalidInput;
+    std::vector<TopoDS_Wire> wires;
+    for (const TopoDS_Shape &section : sections)
+      wires.push_back(TopoDS::Wire(section));
+    ok = velmora::LoftBuilder::alongSpine(wires, spine, shape);
+  }
+  return fill(*this, ok ? Acad::eOk : Acad::eGeneralModelingFailure, shape);
+}

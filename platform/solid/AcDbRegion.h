@@ -1,0 +1,51 @@
+// A planar region: the face inside one closed loop of curves (a section may
+// hold several faces). Made by createFromCurves; the caller deletes it.
+#pragma once
+
+#include "platform/db/AcDbArrayTypes.h"
+#include "platform/db/AcDbEntity.h"
+
+#include <memory>
+
+namespace velmora {
+class BodyShape;
+}
+
+class AcDbRegion : public AcDbEntity {
+  VELMORA_RX_DECLARE_MEMBERS(AcDbRegion);
+
+public:
+  AcDbRegion();
+  ~AcDbRegion() override;
+
+  // Curves in any order and direction; each closed planar loop gives one
+  // new region, in the order of each loop's first curve. Nothing closed is
+  // eOk with no regions; a null or non-curve entry is eInvalidInput.
+  static Acad::ErrorStatus createFromCurves(const AcDbVoidPtrArray &curveSegments,
+                                            AcDbVoidPtrArray &regions);
+
+  virtual bool isNull() const;
+  virtual Acad::ErrorStatus getPlane(AcGePlane &regionPlane) const;
+  virtual Acad::ErrorStatus getNormal(AcGeVector3d &normal) const;
+  virtual Acad::ErrorStatus getArea(double &area) const;
+  virtual Acad::ErrorStatus getPerimeter(double &perimeter) const;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
+
+  const velmora::BodyShape &body() const { return *mBody; }
+  velmora::BodyShape &body() { return *mBody; }
+
+  static constexpr Adesk::Int32 kBodyFormatVersion = 1;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d &xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents &extents) const override;
+  // The boundary as new line, arc, circle, ellipse or spline entities, in
+  // wire order.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray &entitySet) const override;
+
+private:
+  std::unique_ptr<velmora::BodyShape> mBody;
+};
