@@ -199,10 +199,10 @@ private:
     return hex;
   }
 
-  bool isContinuous(const AcDbObjectId &lineType) const {
+  bool isContinuous(const DrawTraitsState &traits) const {
     if (mOptions.isContinuousLinetype)
-      return mOptions.isContinuousLinetype(lineType);
-    return lineType.isNull();
+      return mOptions.isContinuousLinetype(traits.lineType, traits.layer);
+    return traits.lineType.isNull();
   }
 
   std::string commonAttributes(const DrawEntry &e) const {
@@ -250,7 +250,7 @@ private:
     std::string out = "<path" + commonAttributes(e) + " d=\"" + d + "\" fill=\"" +
                       (filled ? color : std::string("none")) + "\" stroke=\"" + color +
                       "\" stroke-width=\"" + number(strokeWidth) + "\"";
-    if (!isContinuous(e.traits.lineType))
+    if (!isContinuous(e.traits))
       out += " stroke-dasharray=\"8 4\"";
     out += "/>\n";
     return out;

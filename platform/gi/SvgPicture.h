@@ -20,8 +20,10 @@ struct SvgOptions {
   double margin = 20.0;
   // Colour index of a layer, for geometry coloured by layer; unset, index 7.
   std::function<int(const AcDbObjectId &)> layerColorIndex;
-  // Unset, only a null linetype counts as continuous.
-  std::function<bool(const AcDbObjectId &)> isContinuousLinetype;
+  // Whether a linetype (with the layer, for linetypes by layer) draws solid
+  // lines; unset, only a null linetype counts as continuous.
+  std::function<bool(const AcDbObjectId &lineType, const AcDbObjectId &layer)>
+      isContinuousLinetype;
 };
 
 std::string svgOfRecording(const RecordingDraw &recording, const SvgOptions &options);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -128,6 +130,31 @@ TEST(SvgPicture, ColoursDashesAndFillsFollowTheTraits) {
   EXPECT_NE(m.str().find("stroke-dasharray"), std::string::npos) << m.str();
   // The text escapes markup and drops what XML cannot carry.
   EXPECT_NE(svg.find("A&lt;B &amp; &quot;C&quot;</text>"), std::string::npos);
+}
+
+TEST(SvgPicture, BadGeometryIsLeftOutAndThePictureStaysWellFormed) {
+  RecordingDraw rec;
+  const AcGePoint3d triangle[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  // A face naming vertex 9 of 3, then a face whose count runs past the list.
+  const Adesk::Int32 faces[7] = {3, 0, 1, 9, 5, 0, 1};
+  rec.worldGeometry().shell(3, triangle, 7, faces);
+  const double nan = std::nan("");
+  const AcGePoint3d broken[3] = {{0, 0, 0}, {nan, 1, 0}, {2, 2, 0}};
+  rec.worldGeometry().polyline(3, broken);
+
+  std::string svg = velmora::svgOfRecording(rec, SvgOptions());
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("data-kind=\"shell\"[^>]* d=\"([^\"]*)\"")));
+  EXPECT_EQ(m[1].str(), "");
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("data-kind=\"polyline\"[^>]* d=\"([^\"]*)\"")));
+  EXPECT_EQ(std::count(m[1].first, m[1].second, 'L'), 1) << "the NaN point is skipped";
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+
+  if (!haveXmllint())
+    GTEST_SKIP() << "xmllint is not installed";
+  std::string path = writeTemp("broken.svg", svg);
+  EXPECT_EQ(run({"xmllint", "--noout", path}), 0) << svg;
+  std::remove(path.c_str());
 }
 
 TEST(SvgPicture, TheViewDecidesWhatIsSeen) {
