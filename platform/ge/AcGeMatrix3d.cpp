@@ -84,8 +84,6 @@ double det3(double a, double b, double c, double d, double e, double f, double g
 
 } // namespace
 
-AcGeMatrix3d::AcGeMatrix3d() { setToIdentity(); }
-
 AcGeMatrix3d &AcGeMatrix3d::setToIdentity() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)

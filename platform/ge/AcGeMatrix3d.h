@@ -10,7 +10,10 @@ class AcGeLine3d;
 // A 4x4 affine transform acting on column vectors: p' = M p.
 class AcGeMatrix3d {
 public:
-  AcGeMatrix3d(); // identity
+  // The identity; constant so that kIdentity is ready before any other
+  // static initialiser runs.
+  constexpr AcGeMatrix3d()
+      : entry{{1.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}} {}
 
   static const AcGeMatrix3d kIdentity;
 
