@@ -12,3 +12,4 @@ using AcGeVector3dArray = AcArray<AcGeVector3d>;
 using AcGeVector2dArray = AcArray<AcGeVector2d>;
 using AcGeDoubleArray = AcArray<double>;
 using AcGeIntArray = AcArray<int>;
+using AcGeVoidPointerArray = AcArray<void *>;
