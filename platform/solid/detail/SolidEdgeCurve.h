@@ -7,8 +7,8 @@ class AcGeCurve3d;
 
 namespace velmora {
 
-// Null until the host's line, arc and B-spline curve classes are at hand,
-// and for degenerate edges.
+// A line segment, circular arc, elliptical arc or NURBS curve running the
+// edge's way; null for a degenerate edge.
 AcGeCurve3d *curveOfEdge(const TopoDS_Edge &edge);
 
 } // namespace velmora
