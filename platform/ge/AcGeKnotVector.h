@@ -10,7 +10,7 @@ public:
 
   explicit AcGeKnotVector(int arrSize = 0, int arrGrowBy = 8, double tol = globalKnotTolerance);
   AcGeKnotVector(int size, const double source[], double tol = globalKnotTolerance);
-  explicit AcGeKnotVector(const AcGeDoubleArray &source, double tol = globalKnotTolerance);
+  AcGeKnotVector(const AcGeDoubleArray &source, double tol = globalKnotTolerance);
 
   double operator[](int i) const { return mKnots[i]; }
   double &operator[](int i) { return mKnots[i]; }
