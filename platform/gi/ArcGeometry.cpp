@@ -1,5 +1,7 @@
 #include "platform/gi/ArcGeometry.h"
 
+#include "platform/ge/AcGeMatrix3d.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +56,15 @@ std::vector<AcGePoint3d> sampleArc(const AcGePoint3d &center, double radius,
     points.push_back(center + (u * std::cos(t) + v * std::sin(t)) * radius);
   }
   return points;
+}
+
+AcGeVector3d transformedPlaneNormal(const AcGeMatrix3d &transform, const AcGeVector3d &normal) {
+  if (normal.isZeroLength())
+    return normal;
+  AcGeVector3d u = normal.perpVector();
+  AcGeVector3d v = normal.normal().crossProduct(u);
+  AcGeVector3d worldNormal = u.transformBy(transform).crossProduct(v.transformBy(transform));
+  return worldNormal.normal();
 }
 
 } // namespace velmora::detail

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class AcGeMatrix3d;
+
 namespace velmora::detail {
 
 struct CircleFrame {
@@ -28,5 +30,9 @@ double sweepBetween(const CircleFrame &circle, const AcGePoint3d &start, const A
 std::vector<AcGePoint3d> sampleArc(const AcGePoint3d &center, double radius,
                                    const AcGeVector3d &normal, const AcGeVector3d &start,
                                    double sweep);
+
+// The unit normal about which geometry drawn counter-clockwise about normal
+// still runs counter-clockwise once transformed: a mirror turns it over.
+AcGeVector3d transformedPlaneNormal(const AcGeMatrix3d &transform, const AcGeVector3d &normal);
 
 } // namespace velmora::detail

@@ -30,7 +30,9 @@ struct DrawEntry {
   std::vector<AcGePoint3d> worldPoints;
 
   // Circles and arcs by centre, texts, ellipses: radius, normal, start
-  // vector and direction as passed and in world.
+  // vector and direction as passed and in world. The world normal is a unit
+  // vector seen from which the world geometry runs counter-clockwise (a
+  // mirror turns it over).
   AcGePoint3d center;
   AcGePoint3d worldCenter;
   double radius = 0.0;

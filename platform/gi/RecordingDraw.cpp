@@ -1,6 +1,7 @@
 #include "platform/gi/RecordingDraw.h"
 
 #include "platform/gi/AcGiDrawable.h"
+#include "platform/gi/ArcGeometry.h"
 #include "platform/mfc/Utf8.h"
 #include "platform/rx/AcRxClass.h"
 #include "platform/rx/AcRxObject.h"
@@ -178,7 +179,7 @@ void RecordingDraw::logEllipse(const AcGePoint3d &center, const AcGeVector3d &no
   e.points = {center};
   e.worldPoints = {e.worldCenter};
   e.normal = normal;
-  e.worldNormal = transformed(e.modelToWorld, normal);
+  e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);
   e.hasNormal = true;
   e.majorAxis = majorAxis;
   e.worldMajorAxis = transformed(e.modelToWorld, majorAxis);
@@ -194,7 +195,7 @@ void RecordingDraw::logText(const AcGePoint3d &position, const AcGeVector3d &nor
   e.points = {position};
   e.worldPoints = {transformed(e.modelToWorld, position)};
   e.normal = normal;
-  e.worldNormal = transformed(e.modelToWorld, normal);
+  e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);
   e.hasNormal = true;
   e.direction = direction;
   e.worldDirection = transformed(e.modelToWorld, direction);
@@ -210,7 +211,7 @@ void RecordingDraw::logMText(const AcGePoint3d &location, const AcGeVector3d &no
   e.points = {location};
   e.worldPoints = {transformed(e.modelToWorld, location)};
   e.normal = normal;
-  e.worldNormal = transformed(e.modelToWorld, normal);
+  e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);
   e.hasNormal = true;
   e.direction = direction;
   e.worldDirection = transformed(e.modelToWorld, direction);
@@ -223,7 +224,7 @@ void RecordingDraw::logHatch(const AcGeVector3d &normal, double elevation,
                              const ACHAR *patternName, int loopCount) {
   DrawEntry &e = newEntry(DrawEntryKind::Hatch);
   e.normal = normal;
-  e.worldNormal = transformed(e.modelToWorld, normal);
+  e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);
   e.hasNormal = true;
   e.elevation = elevation;
   e.text = textOrEmpty(patternName);

@@ -36,7 +36,7 @@ void setPoints(DrawEntry &entry, const AcGePoint3d *points, size_t count) {
 
 void setNormal(DrawEntry &entry, const AcGeVector3d &normal) {
   entry.normal = normal;
-  entry.worldNormal = toWorld(entry.modelToWorld, normal);
+  entry.worldNormal = transformedPlaneNormal(entry.modelToWorld, normal);
   entry.hasNormal = true;
 }
 

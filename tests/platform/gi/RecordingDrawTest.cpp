@@ -116,6 +116,21 @@ TEST(RecordingDraw, CirclesAndArcsKeepTheirWorldShape) {
   EXPECT_NEAR(arc.sweepAngle, kPi, 1e-12);
 }
 
+TEST(RecordingDraw, AMirrorTurnsTheWorldNormalOfAnArcOver) {
+  RecordingDraw rec;
+  AcGeMatrix3d mirrorX; // x -> -x
+  mirrorX(0, 0) = -1.0;
+  rec.worldGeometry().pushModelTransform(mirrorX);
+  rec.worldGeometry().circularArc(AcGePoint3d::kOrigin, 1.0, AcGeVector3d::kZAxis,
+                                  AcGeVector3d::kXAxis, kPi / 2);
+  rec.worldGeometry().popModelTransform();
+  const DrawEntry &arc = *rec.primitives().front();
+  // From (-1, 0, 0) to (0, 1, 0): clockwise seen from +Z.
+  expectNear(arc.worldPoints[1], AcGePoint3d(-1, 0, 0));
+  expectNear(arc.worldPoints[2], AcGePoint3d(0, 1, 0));
+  EXPECT_NEAR(arc.worldNormal.z, -1.0, 1e-12);
+}
+
 TEST(RecordingDraw, NormalPushUsesThePlaneOfTheArbitraryAxis) {
   RecordingDraw rec;
   AcGiWorldGeometry &g = rec.worldGeometry();
