@@ -1,0 +1,26 @@
+// Stands in for an entity whose class is not registered, or whose record
+// its class could not read (301): it keeps its place in its block, draws
+// nothing, and writes its class name and raw stream back unchanged.
+#pragma once
+
+#include "platform/db/AcDbEntity.h"
+
+#include <string>
+
+class AcDbProxyEntity : public AcDbEntity {
+  VELMORA_RX_DECLARE_MEMBERS(AcDbProxyEntity);
+
+public:
+  AcDbProxyEntity() = default;
+
+  const ACHAR *originalClassName() const { return mClassName.c_str(); }
+  const std::string &rawStream() const { return mRawStream; }
+  void setOriginal(const std::wstring &className, std::string rawStream);
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
+
+private:
+  std::wstring mClassName;
+  std::string mRawStream;
+};

@@ -1,0 +1,3 @@
+#include "platform/db/AcDbUCSTable.h"
+
+VELMORA_DB_DEFINE_SYMBOL_TABLE(AcDbUCSTable);

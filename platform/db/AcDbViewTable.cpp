@@ -1,0 +1,3 @@
+#include "platform/db/AcDbViewTable.h"
+
+VELMORA_DB_DEFINE_SYMBOL_TABLE(AcDbViewTable);

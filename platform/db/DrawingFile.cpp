@@ -1,0 +1,422 @@
+#include "platform/db/DrawingFile.h"
+
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbEntity.h"
+#include "platform/db/AcDbProxyEntity.h"
+#include "platform/db/AcDbProxyObject.h"
+#include "platform/db/DatabaseInternals.h"
+#include "platform/db/MemoryFiler.h"
+#include "platform/mfc/Utf8.h"
+#include "platform/rx/AcRxRegistry.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace velmora {
+
+using detail::DatabaseAccess;
+using detail::ObjectAccess;
+using detail::ObjectStub;
+
+namespace {
+const char kMagic[10] = {'V', 'L', 'M', 'D', 'W', 'G', '\r', '\n', '\x1a', '\n'};
+constexpr Adesk::UInt8 kEntityFlag = 1;
+// Handle, owner, flags, two lengths: the least an entry body holds.
+constexpr size_t kMinBody = 8 + 8 + 1 + 4 + 4;
+
+void putU32(std::string &out, Adesk::UInt32 v) {
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void putU64(std::string &out, Adesk::UInt64 v) {
+  for (int i = 0; i < 8; ++i)
+    out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::string hexHandle(Adesk::UInt64 handle) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+  return text;
+}
+
+// Reads the container's framing; every take checks what is left first.
+class Reader {
+public:
+  Reader(const char *data, size_t size) : mData(data), mSize(size) {}
+  size_t left() const { return mSize - mPos; }
+  size_t position() const { return mPos; }
+  bool take(size_t n, const char *&at) {
+    if (left() < n)
+      return false;
+    at = mData + mPos;
+    mPos += n;
+    return true;
+  }
+  bool u8(Adesk::UInt8 &v) {
+    const char *at;
+    if (!take(1, at))
+      return false;
+    v = static_cast<Adesk::UInt8>(*at);
+    return true;
+  }
+  bool u32(Adesk::UInt32 &v) {
+    const char *at;
+    if (!take(4, at))
+      return false;
+    v = 0;
+    for (int i = 0; i < 4; ++i)
+      v |= static_cast<Adesk::UInt32>(static_cast<unsigned char>(at[i])) << (8 * i);
+    return true;
+  }
+  bool u64(Adesk::UInt64 &v) {
+    const char *at;
+    if (!take(8, at))
+      return false;
+    v = 0;
+    for (int i = 0; i < 8; ++i)
+      v |= static_cast<Adesk::UInt64>(static_cast<unsigned char>(at[i])) << (8 * i);
+    return true;
+  }
+
+private:
+  const char *mData;
+  size_t mSize;
+  size_t mPos = 0;
+};
+
+struct Entry {
+  Adesk::UInt64 handle = 0;
+  Adesk::UInt64 owner = 0;
+  Adesk::UInt8 flags = 0;
+  std::wstring className;
+  const char *stream = nullptr;
+  size_t streamSize = 0;
+};
+
+Acad::ErrorStatus failWith(Acad::ErrorStatus status, const std::string &text, std::string *message) {
+  if (message != nullptr)
+    *message = text;
+  return status;
+}
+
+// A new object of the named class when it is a database object of the kind
+// the entry says; null otherwise.
+AcDbObject *createObject(const std::wstring &className, bool isEntity) {
+  AcRxClass *cls = acrxFindAcRxClass(className.c_str());
+  if (cls == nullptr || !cls->isDerivedFrom(AcDbObject::desc()))
+    return nullptr;
+  if (cls->isDerivedFrom(AcDbEntity::desc()) != isEntity)
+    return nullptr;
+  AcRxObject *made = cls->create();
+  AcDbObject *object = AcDbObject::cast(made);
+  if (object == nullptr || object->isA() != cls) {
+    delete made;
+    return nullptr;
+  }
+  return object;
+}
+} // namespace
+
+Adesk::UInt32 crc32(const char *data, size_t size) {
+  static Adesk::UInt32 table[256];
+  static bool ready = false;
+  if (!ready) {
+    for (Adesk::UInt32 i = 0; i < 256; ++i) {
+      Adesk::UInt32 c = i;
+      for (int k = 0; k < 8; ++k)
+        c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[i] = c;
+    }
+    ready = true;
+  }
+  Adesk::UInt32 crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i)
+    crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+// ---- writing
+
+Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::string *message) {
+  bytes.clear();
+  if (db == nullptr)
+    return failWith(Acad::eInvalidInput, "no database to save", message);
+  std::string out(kMagic, sizeof kMagic);
+  putU32(out, kFormatVersion);
+
+  MemoryFiler header(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
+  if (DatabaseAccess::writeHeader(db, &header) != Acad::eOk)
+    return failWith(header.filerStatus(), "the drawing variables could not be written", message);
+  putU32(out, static_cast<Adesk::UInt32>(header.bytes().size()));
+  out += header.bytes();
+  putU32(out, crc32(header.bytes().data(), header.bytes().size()));
+
+  std::vector<AcDbObjectId> ids;
+  db->getObjectIds(ids);
+  std::vector<AcDbObject *> objects;
+  for (const AcDbObjectId &id : ids)
+    if (!id.stub()->object->isErased())
+      objects.push_back(id.stub()->object);
+  putU32(out, static_cast<Adesk::UInt32>(objects.size()));
+
+  std::string body;
+  for (AcDbObject *object : objects) {
+    std::wstring className;
+    std::string stream;
+    bool isEntity = AcDbEntity::cast(object) != nullptr;
+    if (auto *proxy = AcDbProxyObject::cast(object)) {
+      className = proxy->originalClassName();
+      stream = proxy->rawStream();
+    } else if (auto *proxyEntity = AcDbProxyEntity::cast(object)) {
+      className = proxyEntity->originalClassName();
+      stream = proxyEntity->rawStream();
+    } else {
+      className = object->isA()->name();
+      MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
+      Acad::ErrorStatus es;
+      {
+        ObjectAccess::Filing reading(object, false);
+        es = object->dwgOutFields(&filer);
+      }
+      if (es == Acad::eOk)
+        es = filer.filerStatus();
+      if (es != Acad::eOk)
+        return failWith(es,
+                        "object " + hexHandle(object->objectId().handle().value()) + " (" +
+                            utf8FromWide(className) + ") could not be written (status " +
+                            std::to_string(static_cast<int>(es)) + ")",
+                        message);
+      stream = filer.takeBytes();
+    }
+    AcDbObjectId owner = object->ownerId();
+    Adesk::UInt64 ownerHandle = owner.isValid() && owner.database() == db ? owner.handle().value() : 0;
+    std::string name = utf8FromWide(className);
+    body.clear();
+    putU64(body, object->objectId().handle().value());
+    putU64(body, ownerHandle);
+    body.push_back(static_cast<char>(isEntity ? kEntityFlag : 0));
+    putU32(body, static_cast<Adesk::UInt32>(name.size()));
+    body += name;
+    putU32(body, static_cast<Adesk::UInt32>(stream.size()));
+    body += stream;
+    putU32(out, static_cast<Adesk::UInt32>(body.size()));
+    out += body;
+    putU32(out, crc32(body.data(), body.size()));
+  }
+  bytes.swap(out);
+  return Acad::eOk;
+}
+
+// ---- reading
+
+Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, std::string *message,
+                                    ReadInfo *info, bool verifyChecksums) {
+  if (info != nullptr)
+    *info = ReadInfo();
+  if (db == nullptr)
+    return failWith(Acad::eInvalidInput, "no database to read into", message);
+  if (db->approxNumObjects() != 0)
+    return failWith(Acad::eInvalidInput, "the database to read into is not empty", message);
+
+  Reader in(bytes.data(), bytes.size());
+  const char *magic = nullptr;
+  if (!in.take(sizeof kMagic, magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0)
+    return failWith(Acad::eInvalidInput, "not a drawing file", message);
+  Adesk::UInt32 version = 0;
+  if (!in.u32(version))
+    return failWith(Acad::eEndOfFile, "the drawing file is truncated (in its header)", message);
+  if (version != kFormatVersion)
+    return failWith(Acad::eInvalidInput, "unsupported drawing format version " + std::to_string(version), message);
+
+  Adesk::UInt32 headerSize = 0, headerCrc = 0, count = 0;
+  const char *headerBytes = nullptr;
+  if (!in.u32(headerSize) || !in.take(headerSize, headerBytes) || !in.u32(headerCrc) || !in.u32(count))
+    return failWith(Acad::eEndOfFile, "the drawing file is truncated (in its header)", message);
+  if (verifyChecksums && crc32(headerBytes, headerSize) != headerCrc)
+    return failWith(Acad::eInvalidInput, "the drawing file is corrupted (header checksum mismatch)", message);
+
+  // Framing first, so that nothing is created from a damaged file. Entries
+  // are never reserved from the count: each must be present to be kept.
+  std::vector<Entry> entries;
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    std::string where = "entry " + std::to_string(i + 1) + " of " + std::to_string(count);
+    Adesk::UInt32 bodySize = 0, bodyCrc = 0;
+    const char *body = nullptr;
+    if (!in.u32(bodySize) || !in.take(bodySize, body) || !in.u32(bodyCrc))
+      return failWith(Acad::eEndOfFile, "the drawing file is truncated (at " + where + ")", message);
+    if (verifyChecksums && crc32(body, bodySize) != bodyCrc)
+      return failWith(Acad::eInvalidInput, "the drawing file is corrupted (" + where + ": checksum mismatch)",
+                      message);
+    Reader part(body, bodySize);
+    Entry entry;
+    Adesk::UInt32 nameSize = 0, streamSize = 0;
+    const char *name = nullptr;
+    bool framed = bodySize >= kMinBody && part.u64(entry.handle) && part.u64(entry.owner) &&
+                  part.u8(entry.flags) && part.u32(nameSize) && part.take(nameSize, name) &&
+                  part.u32(streamSize) && part.take(streamSize, entry.stream) && part.left() == 0;
+    if (!framed || entry.handle == 0 || entry.flags > kEntityFlag || nameSize == 0)
+      return failWith(Acad::eInvalidInput, "the drawing file is corrupted (" + where + " is malformed)", message);
+    entry.className = wideFromUtf8(name, nameSize);
+    entry.streamSize = streamSize;
+    if (!entries.empty() && entry.handle <= entries.back().handle)
+      return failWith(Acad::eInvalidInput,
+                      "the drawing file is corrupted (" + where + ": handle " + hexHandle(entry.handle) +
+                          " out of order)",
+                      message);
+    entries.push_back(entry);
+  }
+  if (in.left() != 0)
+    return failWith(Acad::eInvalidInput, "the drawing file is corrupted (data after the last entry)", message);
+  for (const Entry &entry : entries) {
+    if (entry.owner != 0 && entry.owner != entry.handle) {
+      auto found = std::lower_bound(entries.begin(), entries.end(), entry.owner,
+                                    [](const Entry &e, Adesk::UInt64 h) { return e.handle < h; });
+      if (found != entries.end() && found->handle == entry.owner)
+        continue;
+    }
+    if (entry.owner != 0)
+      return failWith(Acad::eInvalidInput,
+                      "the drawing file is corrupted (object " + hexHandle(entry.handle) + " has an unknown owner)",
+                      message);
+  }
+
+  // Every slot exists before any object reads its references.
+  std::vector<ObjectStub *> stubs;
+  stubs.reserve(entries.size());
+  for (const Entry &entry : entries)
+    stubs.push_back(DatabaseAccess::stubOf(db, AcDbHandle(entry.handle), true));
+
+  ReadInfo counts;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry &entry = entries[i];
+    ObjectStub *stub = stubs[i];
+    AcDbObjectId owner;
+    if (entry.owner != 0)
+      owner = AcDbObjectId(DatabaseAccess::stubOf(db, AcDbHandle(entry.owner), false));
+    bool isEntity = entry.flags == kEntityFlag;
+    std::string stream(entry.stream, entry.streamSize);
+    AcDbObject *object = createObject(entry.className, isEntity);
+    if (object != nullptr) {
+      ObjectAccess::attach(object, stub);
+      ObjectAccess::setOwner(object, owner);
+      MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
+      filer.setBytes(stream);
+      Acad::ErrorStatus es;
+      {
+        ObjectAccess::Filing writing(object, true);
+        es = object->dwgInFields(&filer);
+      }
+      if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
+        ObjectAccess::attach(object, nullptr);
+        stub->object = nullptr;
+        delete object;
+        object = nullptr;
+      }
+    }
+    if (object == nullptr) {
+      if (isEntity) {
+        auto *proxy = new AcDbProxyEntity;
+        proxy->setOriginal(entry.className, std::move(stream));
+        object = proxy;
+      } else {
+        auto *proxy = new AcDbProxyObject;
+        proxy->setOriginal(entry.className, std::move(stream));
+        object = proxy;
+      }
+      ObjectAccess::attach(object, stub);
+      ObjectAccess::setOwner(object, owner);
+      ++counts.proxies;
+    }
+    ++counts.objects;
+  }
+
+  MemoryFiler header(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
+  header.setBytes(std::string(headerBytes, headerSize));
+  if (DatabaseAccess::readHeader(db, &header) != Acad::eOk) {
+    DatabaseAccess::clear(db);
+    return failWith(Acad::eInvalidInput,
+                    "the drawing file is corrupted (its tables or drawing variables are damaged)", message);
+  }
+  if (info != nullptr)
+    *info = counts;
+  if (message != nullptr)
+    message->clear();
+  return Acad::eOk;
+}
+
+// ---- files
+
+Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path, std::string *message) {
+  std::string bytes;
+  Acad::ErrorStatus es = write(db, bytes, message);
+  if (es != Acad::eOk)
+    return es;
+  std::string temp = path + ".tmp.XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0)
+    return failWith(Acad::eNotApplicable, "cannot write " + path + ": " + std::strerror(errno), message);
+  const char *p = bytes.data();
+  size_t left = bytes.size();
+  bool ok = true;
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  int error = errno;
+  ok = ok && ::fsync(fd) == 0;
+  if (!ok)
+    error = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(name.data(), path.c_str()) != 0) {
+    error = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(name.data());
+    return failWith(Acad::eNotApplicable, "cannot write " + path + ": " + std::strerror(error), message);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DrawingFile::load(const std::string &path, AcDbDatabase *db, std::string *message,
+                                    ReadInfo *info) {
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr)
+    return failWith(Acad::eKeyNotFound, "cannot open " + path + ": " + std::strerror(errno), message);
+  std::string bytes;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bytes.append(buffer, n);
+  bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed)
+    return failWith(Acad::eKeyNotFound, "cannot read " + path, message);
+  return read(bytes, db, message, info);
+}
+
+Acad::ErrorStatus DrawingFile::open(const std::string &path, std::unique_ptr<AcDbDatabase> &db,
+                                    std::string *message, ReadInfo *info) {
+  db.reset();
+  auto made = std::make_unique<AcDbDatabase>(false, true);
+  Acad::ErrorStatus es = load(path, made.get(), message, info);
+  if (es == Acad::eOk)
+    db = std::move(made);
+  return es;
+}
+
+} // namespace velmora
