@@ -21,8 +21,8 @@ class ValueTable : public ::testing::TestWithParam<ValueCase> {};
 TEST_P(ValueTable, GivesTheValueAndTheErrorCode) {
   const ValueCase &c = GetParam();
   const auto r = evaluate(CString(c.text), {{L"x", 3.0}});
-  EXPECT_EQ(r.error, c.error) << CString(c.text).GetString();
-  EXPECT_DOUBLE_EQ(r.value, c.value) << CString(c.text).GetString();
+  EXPECT_EQ(r.error, c.error) << velmora::test::narrow(CString(c.text));
+  EXPECT_DOUBLE_EQ(r.value, c.value) << velmora::test::narrow(CString(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -112,6 +112,14 @@ inline Evaluated evaluate(const CString &text, const Bindings &at) {
   return result;
 }
 
+// For failure messages: the text as ASCII, NUL characters shown as "~".
+inline std::string narrow(const CString &s) {
+  std::string out;
+  for (wchar_t c : s.str())
+    out += c == L'\0' ? '~' : static_cast<char>(c);
+  return out;
+}
+
 inline bool closeEnough(double a, double b, double tolerance = 1e-9) {
   if (std::isnan(a) || std::isnan(b))
     return std::isnan(a) && std::isnan(b);

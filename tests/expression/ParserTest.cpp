@@ -26,7 +26,7 @@ TEST_P(ParseTable, StoresTheRewrittenTextAndAnswersTheStop) {
   OwnedVariables variables;
   CExpression e(variables.get());
   EXPECT_EQ(e.ChangeExpression(CString(c.input), 0), c.result);
-  EXPECT_TRUE(e.text == stored(c.stored)) << "stored: " << CString(e.text).GetString();
+  EXPECT_TRUE(e.text == stored(c.stored)) << "stored: " << velmora::test::narrow(CString(e.text));
   EXPECT_EQ(e.tree != nullptr, c.result == -1);
 }
 
@@ -139,8 +139,8 @@ TEST(Parser, GrammarGroupsAsItShould) {
                         Case{L"a-b-c", -6.0}, Case{L"a/b/c", 2.0 / 15.0}, Case{L"-a+b", 1.0},
                         Case{L"actg(1)", 3.141592653589793 / 4}}) {
     const auto r = evaluate(CString(c.text), at);
-    EXPECT_TRUE(r.parsed) << CString(c.text).GetString();
-    EXPECT_DOUBLE_EQ(r.value, c.expected) << CString(c.text).GetString();
+    EXPECT_TRUE(r.parsed) << velmora::test::narrow(CString(c.text));
+    EXPECT_DOUBLE_EQ(r.value, c.expected) << velmora::test::narrow(CString(c.text));
   }
 }
 } // namespace
