@@ -1,0 +1,40 @@
+// Small entity and object classes of the database tests: a marker point
+// that files its position, and a record whose reader can be told to refuse
+// (301) to stand for a record newer than its class.
+#pragma once
+
+#include "platform/db/AcDbEntity.h"
+
+class DbTestMarker : public AcDbEntity {
+  VELMORA_RX_DECLARE_MEMBERS(DbTestMarker);
+
+public:
+  DbTestMarker() = default;
+  explicit DbTestMarker(const AcGePoint3d &at) : mAt(at) {}
+
+  AcGePoint3d at() const {
+    assertReadEnabled();
+    return mAt;
+  }
+  void setAt(const AcGePoint3d &at) {
+    assertWriteEnabled();
+    mAt = at;
+  }
+  AcDbObjectId link() const { return mLink; }
+  void setLink(AcDbObjectId id) {
+    assertWriteEnabled();
+    mLink = id;
+  }
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d &xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents &extents) const override;
+
+  // Readers answer 301 while this is set.
+  static bool refuseToRead;
+
+private:
+  AcGePoint3d mAt;
+  AcDbObjectId mLink;
+};

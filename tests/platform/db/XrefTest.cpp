@@ -1,0 +1,38 @@
+#include "platform/db/AcDbBlockTableRecord.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/ModelSpace.h"
+#include "DbTestEntities.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Xref, HandlesResolveThroughTheBoundDatabase) {
+  AcDbDatabase host, xref;
+  AcDbObjectId inXref;
+  ASSERT_EQ(velmora::appendToModelSpace(&xref, new DbTestMarker(AcGePoint3d(3, 3, 3)), &inXref), Acad::eOk);
+  AcDbObjectId blockId;
+  ASSERT_EQ(velmora::attachXref(&host, L"PLANT", &xref, &blockId), Acad::eOk);
+  AcDbBlockTableRecord *block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, blockId, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(block->isFromExternalReference());
+  AcDbDatabase *bound = block->xrefDatabase(false);
+  block->close();
+  ASSERT_EQ(bound, &xref);
+  AcDbObjectId found;
+  ASSERT_EQ(bound->getAcDbObjectId(found, false, inXref.handle()), Acad::eOk);
+  EXPECT_EQ(found, inXref);
+  EXPECT_EQ(found.database(), &xref);
+}
+
+TEST(WorkingDatabase, IsClearedWhenItsDatabaseGoes) {
+  {
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), &db);
+  }
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
+}
+
+} // namespace
