@@ -1,0 +1,59 @@
+// A polyline of straight segments between world points; its vertices
+// (AcDb3dPolylineVertex) are owned by it.
+#pragma once
+
+#include "platform/db/entities/AcDb3dPolylineVertex.h"
+#include "platform/db/entities/AcDbCurve.h"
+#include "platform/db/entities/AcDbObjectIterator.h"
+
+#include <vector>
+
+class AcDb3dPolyline : public AcDbCurve {
+  VELMORA_RX_DECLARE_MEMBERS(AcDb3dPolyline);
+
+public:
+  AcDb3dPolyline();
+  AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray &vertices,
+                 Adesk::Boolean closed = Adesk::kFalse);
+  ~AcDb3dPolyline() override;
+
+  AcDb::Poly3dType polyType() const;
+  Acad::ErrorStatus setPolyType(AcDb::Poly3dType type);
+  Adesk::Boolean isClosed() const override;
+  Acad::ErrorStatus makeClosed();
+  Acad::ErrorStatus makeOpen();
+
+  // Takes the vertex over; it lives as long as the polyline.
+  Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex *vertex);
+  Acad::ErrorStatus appendVertex(AcDbObjectId &vertexId, AcDb3dPolylineVertex *vertex);
+  // The caller deletes the iterator.
+  AcDbObjectIterator *vertexIterator() const;
+  int numVerts() const { return static_cast<int>(mVertices.size()); }
+  std::vector<AcGePoint3d> positions() const;
+
+  // 2: no offset of a 3D polyline.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray &offsetCurves) const override;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
+
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *mode) override;
+  void subList() const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d &xform) override;
+  // Lines, one per segment.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray &entitySet) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray &gripPoints, AcDbIntArray &osnapModes,
+                                     AcDbIntArray &geomIds) const override;
+  using AcDbEntity::subGetGripPoints;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray &indices, const AcGeVector3d &offset) override;
+  using AcDbEntity::subMoveGripPointsAt;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray &stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray &indices, const AcGeVector3d &offset) override;
+
+private:
+  void clearVertices();
+
+  AcDb::Poly3dType mType = AcDb::k3dSimplePoly;
+  std::vector<AcDb3dPolylineVertex *> mVertices; // owned
+  bool mClosed = false;
+};
