@@ -2,21 +2,67 @@
 
 #include "platform/solid/detail/KernelCall.h"
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 
 #include <cmath>
 
 namespace velmora {
+
+namespace {
+
+// Fixed Gauss points integrate planes, quadrics, tori and swept conics
+// bounded by conics exactly; free-form faces or boundaries (intersection
+// curves of booleans) need the adaptive integration.
+bool hasFreeForms(const TopoDS_Shape &shape) {
+  for (TopExp_Explorer it(shape, TopAbs_EDGE); it.More(); it.Next()) {
+    const TopoDS_Edge &edge = TopoDS::Edge(it.Current());
+    if (BRep_Tool::Degenerated(edge))
+      continue;
+    switch (BRepAdaptor_Curve(edge).GetType()) {
+    case GeomAbs_Line:
+    case GeomAbs_Circle:
+    case GeomAbs_Ellipse:
+      break;
+    default:
+      return true;
+    }
+  }
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+    switch (BRepAdaptor_Surface(TopoDS::Face(it.Current()), Standard_False).GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+    case GeomAbs_SurfaceOfRevolution:
+    case GeomAbs_SurfaceOfExtrusion:
+      break;
+    default:
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
 
 GProp_GProps ShapeMeasure::volumeProperties(const TopoDS_Shape &shape) {
   GProp_GProps props;
   if (shape.IsNull())
     return props;
   kernelCall([&] {
-    BRepGProp::VolumeProperties(shape, props, Standard_True);
+    if (hasFreeForms(shape))
+      BRepGProp::VolumeProperties(shape, props, 1.0e-10, Standard_True);
+    else
+      BRepGProp::VolumeProperties(shape, props, Standard_True);
     return true;
   });
   return props;

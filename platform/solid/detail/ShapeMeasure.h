@@ -9,7 +9,8 @@ namespace velmora {
 
 class ShapeMeasure {
 public:
-  // Unit density; Gauss integration, exact on analytic faces.
+  // Unit density; fixed Gauss points where they are exact, adaptive
+  // integration on free-form faces.
   static GProp_GProps volumeProperties(const TopoDS_Shape &shape);
   static double volume(const TopoDS_Shape &shape);
   static double area(const TopoDS_Shape &shape);

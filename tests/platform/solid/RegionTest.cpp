@@ -1,0 +1,137 @@
+// Regions from loose curves.
+#include "SolidTestSupport.h"
+
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbEllipse.h"
+#include "platform/db/entities/AcDbPolyline.h"
+
+using namespace solidtest;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Regions {
+  ~Regions() {
+    for (int i = 0; i < list.length(); ++i)
+      delete static_cast<AcDbRegion *>(list[i]);
+  }
+  AcDbRegion *at(int i) const { return static_cast<AcDbRegion *>(list[i]); }
+  AcDbVoidPtrArray list;
+};
+
+double areaOf(const AcDbRegion *region) {
+  double area = 0.0;
+  EXPECT_EQ(region->getArea(area), Acad::eOk);
+  return area;
+}
+
+TEST_F(SolidTest, CurvesInAnyOrderAndDirectionCloseOneLoop) {
+  // A U shape drawn out of order, one curve running backwards, ends a
+  // hair apart.
+  AcDbLine bottom(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0));
+  AcDbLine top(AcGePoint3d(0, 2, 0), AcGePoint3d(4, 2, 0));
+  AcDbLine right(AcGePoint3d(4, 2, 0), AcGePoint3d(4, 0, 0));
+  AcDbArc left(AcGePoint3d(0, 1, 0), AcGeVector3d::kZAxis, 1, kPi / 2, 3 * kPi / 2 + 1e-8);
+  AcDbVoidPtrArray curves;
+  curves.append(&top);
+  curves.append(&bottom);
+  curves.append(&left);
+  curves.append(&right);
+  Regions regions;
+  ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions.list), Acad::eOk);
+  ASSERT_EQ(regions.list.length(), 1);
+  EXPECT_TRUE(relativelyNear(areaOf(regions.at(0)), 8 + kPi / 2, 1e-6));
+  AcGePlane plane;
+  ASSERT_EQ(regions.at(0)->getPlane(plane), Acad::eOk);
+  EXPECT_TRUE(plane.normal().isParallelTo(AcGeVector3d::kZAxis));
+}
+
+TEST_F(SolidTest, EachClosedLoopIsARegionInOrder) {
+  AcDbCircle small(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 1);
+  AcDbEllipse ellipse(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d(3, 0, 0), 0.5);
+  AcDbVoidPtrArray curves;
+  curves.append(&small);
+  curves.append(&ellipse);
+  Regions regions;
+  ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions.list), Acad::eOk);
+  ASSERT_EQ(regions.list.length(), 2);
+  EXPECT_TRUE(relativelyNear(areaOf(regions.at(0)), kPi));
+  EXPECT_TRUE(relativelyNear(areaOf(regions.at(1)), kPi * 3 * 1.5));
+}
+
+TEST_F(SolidTest, BulgedPolylineAndClosed3dPolyline) {
+  // A slot: two half circles (bulge 1) joined by straight sides.
+  AcDbPolyline slot;
+  slot.addVertexAt(0, AcGePoint2d(0, 0), 0.0);
+  slot.addVertexAt(1, AcGePoint2d(4, 0), 1.0);
+  slot.addVertexAt(2, AcGePoint2d(4, 2), 0.0);
+  slot.addVertexAt(3, AcGePoint2d(0, 2), 1.0);
+  slot.setClosed(true);
+  AcGePoint3dArray corners;
+  corners.append(AcGePoint3d(0, 0, 5));
+  corners.append(AcGePoint3d(2, 0, 5));
+  corners.append(AcGePoint3d(0, 3, 5));
+  AcDb3dPolyline triangle(AcDb::k3dSimplePoly, corners, true);
+  AcDbVoidPtrArray curves;
+  curves.append(&slot);
+  curves.append(&triangle);
+  Regions regions;
+  ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions.list), Acad::eOk);
+  ASSERT_EQ(regions.list.length(), 2);
+  EXPECT_TRUE(relativelyNear(areaOf(regions.at(0)), 8 + kPi));
+  EXPECT_TRUE(relativelyNear(areaOf(regions.at(1)), 3));
+}
+
+TEST_F(SolidTest, OpenCurvesGiveNoRegionAndBadEntriesAreRefused) {
+  AcDbLine a(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  AcDbLine b(AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0));
+  AcDbVoidPtrArray curves;
+  curves.append(&a);
+  curves.append(&b);
+  Regions regions;
+  EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions.list), Acad::eOk);
+  EXPECT_EQ(regions.list.length(), 0);
+  curves.append(nullptr);
+  EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions.list), Acad::eInvalidInput);
+  AcDb3dSolid notACurve;
+  AcDbVoidPtrArray wrong;
+  wrong.append(&notACurve);
+  EXPECT_EQ(AcDbRegion::createFromCurves(wrong, regions.list), Acad::eInvalidInput);
+}
+
+TEST_F(SolidTest, RegionFaultFailsTheBuild) {
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kRegion, 1);
+  AcDbCircle circle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
+  AcDbVoidPtrArray curves;
+  curves.append(&circle);
+  Regions regions;
+  EXPECT_EQ(AcDbRegion::createFromCurves(curves, regions.list), Acad::eGeneralModelingFailure);
+  EXPECT_EQ(regions.list.length(), 0);
+}
+
+TEST_F(SolidTest, ExplodeGivesTheBoundaryCurves) {
+  auto region = polygonRegion({{0, 0, 0}, {3, 0, 0}, {3, 1, 0}});
+  ASSERT_NE(region, nullptr);
+  AcDbVoidPtrArray curves;
+  ASSERT_EQ(region->explode(curves), Acad::eOk);
+  ASSERT_EQ(curves.length(), 3);
+  double length = 0;
+  for (int i = 0; i < curves.length(); ++i) {
+    std::unique_ptr<AcDbEntity> curve(static_cast<AcDbEntity *>(curves[i]));
+    auto *line = AcDbLine::cast(curve.get());
+    ASSERT_NE(line, nullptr);
+    length += line->startPoint().distanceTo(line->endPoint());
+  }
+  EXPECT_NEAR(length, 4 + std::sqrt(10.0), 1e-9);
+}
+
+TEST_F(SolidTest, RegionMovesAndScales) {
+  auto region = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
+  ASSERT_NE(region, nullptr);
+  ASSERT_EQ(region->transformBy(AcGeMatrix3d::scaling(2.0)), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(areaOf(region.get()), 4 * kPi));
+}
+
+} // namespace

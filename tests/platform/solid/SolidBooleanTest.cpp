@@ -1,0 +1,136 @@
+// Unite, subtract and intersect: volumes, operand rules and failures.
+#include "SolidTestSupport.h"
+
+using namespace solidtest;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Two cylinders crossing at right angles, partly overlapping.
+class CrossingCylinders : public SolidTest {
+protected:
+  void SetUp() override {
+    SolidTest::SetUp();
+    fill(a, 2.0, 10.0, AcGeMatrix3d::kIdentity);
+    AcGeMatrix3d turn = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kYAxis);
+    turn.preMultBy(AcGeMatrix3d::translation(AcGeVector3d(4, 0, 2)));
+    fill(b, 1.5, 10.0, turn);
+  }
+  static void fill(AcDb3dSolid &solid, double radius, double height, const AcGeMatrix3d &place) {
+    ASSERT_EQ(solid.createFrustum(height, radius, radius, radius), Acad::eOk);
+    ASSERT_EQ(solid.transformBy(place), Acad::eOk);
+  }
+  std::unique_ptr<AcDb3dSolid> copyOf(const AcDb3dSolid &solid) {
+    auto copy = std::make_unique<AcDb3dSolid>();
+    EXPECT_EQ(copy->copyFrom(&solid), Acad::eOk);
+    return copy;
+  }
+  AcDb3dSolid a;
+  AcDb3dSolid b;
+};
+
+TEST_F(CrossingCylinders, UnionAndDifferenceAgreeWithTheIntersection) {
+  const double va = volumeOf(a), vb = volumeOf(b);
+  auto both = copyOf(a), common = copyOf(a), cut = copyOf(a);
+  auto tool1 = copyOf(b), tool2 = copyOf(b), tool3 = copyOf(b);
+  ASSERT_EQ(both->booleanOper(AcDb::kBoolUnite, tool1.get()), Acad::eOk);
+  ASSERT_EQ(common->booleanOper(AcDb::kBoolIntersect, tool2.get()), Acad::eOk);
+  ASSERT_EQ(cut->booleanOper(AcDb::kBoolSubtract, tool3.get()), Acad::eOk);
+  const double vi = volumeOf(*common);
+  ASSERT_GT(vi, 0.0);
+  EXPECT_TRUE(relativelyNear(volumeOf(*both), va + vb - vi));
+  EXPECT_TRUE(relativelyNear(volumeOf(*cut), va - vi));
+  // The operand is consumed.
+  EXPECT_TRUE(tool1->isNull());
+  EXPECT_TRUE(tool3->isNull());
+}
+
+TEST_F(CrossingCylinders, KernelFailureLeavesBothAsTheyWere) {
+  const double va = volumeOf(a), vb = volumeOf(b);
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 1);
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolUnite, &b), Acad::eGeneralModelingFailure);
+  EXPECT_TRUE(relativelyNear(volumeOf(a), va, 1e-12));
+  EXPECT_TRUE(relativelyNear(volumeOf(b), vb, 1e-12));
+  // Only the armed call fails.
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolUnite, &b), Acad::eOk);
+}
+
+TEST_F(CrossingCylinders, SecondBooleanFailsWhenArmedSo) {
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 2);
+  auto first = copyOf(b);
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolSubtract, first.get()), Acad::eOk);
+  const double after = volumeOf(a);
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolUnite, &b), Acad::eGeneralModelingFailure);
+  EXPECT_TRUE(relativelyNear(volumeOf(a), after, 1e-12));
+}
+
+TEST_F(CrossingCylinders, SelfSubtractionEmptiesAndSelfUnionKeeps) {
+  const double va = volumeOf(a);
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolUnite, &a), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(a), va, 1e-12));
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolSubtract, &a), Acad::eOk);
+  EXPECT_TRUE(a.isNull());
+}
+
+TEST_F(CrossingCylinders, UnionIntoAnEmptySolidCopiesTheOperand) {
+  AcDb3dSolid target;
+  const double vb = volumeOf(b);
+  ASSERT_EQ(target.booleanOper(AcDb::kBoolUnite, &b), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(target), vb, 1e-12));
+  EXPECT_TRUE(b.isNull());
+}
+
+TEST_F(CrossingCylinders, EmptyOperandsAndTargets) {
+  AcDb3dSolid empty;
+  const double va = volumeOf(a);
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolSubtract, &empty), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(a), va, 1e-12));
+  AcDb3dSolid target;
+  EXPECT_EQ(target.booleanOper(AcDb::kBoolSubtract, &b), Acad::eOk);
+  EXPECT_TRUE(target.isNull());
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolUnite, nullptr), Acad::eInvalidInput);
+}
+
+TEST_F(SolidTest, SubtractingEverythingLeavesAnEmptySolid) {
+  AcDb3dSolid small, large;
+  ASSERT_EQ(small.createBox(1, 1, 1), Acad::eOk);
+  ASSERT_EQ(large.createBox(3, 3, 3), Acad::eOk);
+  EXPECT_EQ(small.booleanOper(AcDb::kBoolSubtract, &large), Acad::eOk);
+  EXPECT_TRUE(small.isNull());
+}
+
+TEST_F(SolidTest, DisjointUnionKeepsBothLumps) {
+  AcDb3dSolid left, right;
+  ASSERT_EQ(left.createBox(1, 1, 1), Acad::eOk);
+  ASSERT_EQ(right.createBox(1, 1, 1), Acad::eOk);
+  ASSERT_EQ(right.transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 0, 0))), Acad::eOk);
+  ASSERT_EQ(left.booleanOper(AcDb::kBoolUnite, &right), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(left), 2.0));
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(left.explode(pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 2);
+  for (int i = 0; i < pieces.length(); ++i) {
+    auto *piece = static_cast<AcDbEntity *>(pieces[i]);
+    ASSERT_NE(AcDb3dSolid::cast(piece), nullptr);
+    EXPECT_TRUE(relativelyNear(volumeOf(*AcDb3dSolid::cast(piece)), 1.0));
+    delete piece;
+  }
+}
+
+TEST_F(SolidTest, CleanBodyMergesCoplanarFacesAndKeepsTheVolume) {
+  AcDb3dSolid left, right;
+  ASSERT_EQ(left.createBox(1, 1, 1), Acad::eOk);
+  ASSERT_EQ(right.createBox(1, 1, 1), Acad::eOk);
+  ASSERT_EQ(right.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))), Acad::eOk);
+  ASSERT_EQ(left.booleanOper(AcDb::kBoolUnite, &right), Acad::eOk);
+  ASSERT_EQ(left.cleanBody(), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(left), 2.0));
+  AcDbVoidPtrArray faces;
+  ASSERT_EQ(left.explode(faces), Acad::eOk);
+  EXPECT_EQ(faces.length(), 6);
+  for (int i = 0; i < faces.length(); ++i)
+    delete static_cast<AcDbEntity *>(faces[i]);
+}
+
+} // namespace
