@@ -1,0 +1,25 @@
+# velmora-host export: solids of a drawing to STEP and STL.
+add_executable(make_solid_drawing
+               ${PROJECT_SOURCE_DIR}/tests/platform/solid/fixtures/MakeSolidDrawing.cpp)
+target_link_libraries(make_solid_drawing PRIVATE velmora_platform)
+velmora_warnings(make_solid_drawing)
+
+set(export_dir ${CMAKE_CURRENT_BINARY_DIR}/export)
+add_test(NAME host.export.make_drawing
+         COMMAND make_solid_drawing ${export_dir}/solids.dwg)
+add_test(NAME host.export.make_drawing_dir COMMAND ${CMAKE_COMMAND} -E make_directory ${export_dir})
+set_tests_properties(host.export.make_drawing_dir PROPERTIES FIXTURES_SETUP solid_drawing_dir)
+set_tests_properties(host.export.make_drawing PROPERTIES FIXTURES_SETUP solid_drawing
+                     FIXTURES_REQUIRED solid_drawing_dir)
+
+add_test(NAME host.export.stl
+         COMMAND velmora-host export ${export_dir}/solids.dwg --stl ${export_dir}/solids.stl)
+add_test(NAME host.export.step
+         COMMAND velmora-host export ${export_dir}/solids.dwg --step ${export_dir}/solids.step)
+set_tests_properties(host.export.stl host.export.step PROPERTIES
+                     FIXTURES_REQUIRED solid_drawing PASS_REGULAR_EXPRESSION "Exported 2 solid")
+
+add_test(NAME host.export.missing_drawing
+         COMMAND velmora-host export ${export_dir}/absent.dwg --stl ${export_dir}/absent.stl)
+add_test(NAME host.export.no_output COMMAND velmora-host export ${export_dir}/solids.dwg)
+set_tests_properties(host.export.missing_drawing host.export.no_output PROPERTIES WILL_FAIL TRUE)
