@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -362,10 +363,21 @@ Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path, s
   int fd = ::mkstemp(name.data());
   if (fd < 0)
     return failWith(Acad::eNotApplicable, "cannot write " + path + ": " + std::strerror(errno), message);
+  // The temporary file is private; the drawing gets the mode the target
+  // has, or the one a newly created file would get.
+  struct stat existing;
+  mode_t mode;
+  if (::stat(path.c_str(), &existing) == 0) {
+    mode = existing.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  bool ok = ::fchmod(fd, mode) == 0;
   const char *p = bytes.data();
   size_t left = bytes.size();
-  bool ok = true;
-  while (left > 0) {
+  while (ok && left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR)
       continue;

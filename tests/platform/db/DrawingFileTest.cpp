@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <random>
 
@@ -231,6 +232,12 @@ TEST_F(DrawingFiles, SavingReplacesTheFileWholeAndLeavesNoTemporary) {
     files += e->d_name[0] != '.';
   closedir(dir);
   EXPECT_EQ(files, 1);
+  // The drawing is not left private like the temporary it was written to.
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
   // A save into a folder that does not exist fails and says why.
   EXPECT_EQ(DrawingFile::save(db.get(), std::string(folder) + "/none/x.dwg", &message), Acad::eNotApplicable);
   EXPECT_NE(message.find("cannot write"), std::string::npos);

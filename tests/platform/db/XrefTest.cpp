@@ -1,6 +1,7 @@
 #include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/AdsNames.h"
 #include "platform/db/ModelSpace.h"
 #include "DbTestEntities.h"
 
@@ -33,6 +34,32 @@ TEST(WorkingDatabase, IsClearedWhenItsDatabaseGoes) {
     EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), &db);
   }
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdsNames, HandleTextToIdThroughTheWorkingDatabase) {
+  AcDbDatabase db;
+  AcDbObjectId id;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new DbTestMarker, &id), Acad::eOk);
+  ACHAR text[20];
+  id.handle().getIntoAsciiBuffer(text, 20);
+  ads_name name;
+  EXPECT_EQ(acdbHandEnt(text, name), RTERROR); // no working database yet
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  ASSERT_EQ(acdbHandEnt(text, name), RTNORM);
+  AcDbObjectId found;
+  ASSERT_EQ(acdbGetObjectId(found, name), Acad::eOk);
+  EXPECT_EQ(found, id);
+  EXPECT_EQ(acdbHandEnt(L"FFFFF", name), RTERROR);
+  AcDbEntity *entity = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+  entity->erase();
+  entity->close();
+  EXPECT_EQ(acdbHandEnt(text, name), RTERROR);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+// velmora-host resave IN OUT: opens a drawing and saves it again; records
+// of classes the host does not know are kept as they were.
+#include "HostCommand.h"
+
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/DrawingFile.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace velmora::host {
+namespace {
+
+int runResave(const std::vector<std::string> &args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "velmora-host resave: expected IN OUT\n");
+    return 2;
+  }
+  std::unique_ptr<AcDbDatabase> db;
+  std::string message;
+  DrawingFile::ReadInfo info;
+  if (DrawingFile::open(args[0], db, &message, &info) != Acad::eOk) {
+    std::fprintf(stderr, "velmora-host resave: %s\n", message.c_str());
+    return 1;
+  }
+  if (DrawingFile::save(db.get(), args[1], &message) != Acad::eOk) {
+    std::fprintf(stderr, "velmora-host resave: %s\n", message.c_str());
+    return 1;
+  }
+  std::printf("%d objects saved, %d kept as proxies\n", info.objects, info.proxies);
+  return 0;
+}
+
+const HostCommandRegistrar registrar(HostCommand{"resave", "IN OUT", "open a drawing and save it again",
+                                                 &runResave});
+
+} // namespace
+} // namespace velmora::host
