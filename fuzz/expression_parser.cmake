@@ -1,0 +1,1 @@
+velmora_fuzzer(fuzz_expression_parser ${CMAKE_CURRENT_LIST_DIR}/expression_parser.cpp velmora_expression)
