@@ -127,6 +127,39 @@ TEST_F(SolidTest, ExplodeGivesTheBoundaryCurves) {
   EXPECT_NEAR(length, 4 + std::sqrt(10.0), 1e-9);
 }
 
+TEST_F(SolidTest, HalfEllipseClosedByItsAxis) {
+  auto region = regionOf({new AcDbEllipse(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis,
+                                          AcGeVector3d(4, 0, 0), 0.5, 0, kPi),
+                          new AcDbLine(AcGePoint3d(-4, 0, 0), AcGePoint3d(4, 0, 0))});
+  ASSERT_NE(region, nullptr);
+  EXPECT_TRUE(relativelyNear(areaOf(region.get()), kPi * 4 * 2 / 2));
+}
+
+TEST_F(SolidTest, ExplodedSlotGivesLinesAndArcs) {
+  auto *slot = new AcDbPolyline();
+  slot->addVertexAt(0, AcGePoint2d(0, 0), 0.0);
+  slot->addVertexAt(1, AcGePoint2d(4, 0), 1.0);
+  slot->addVertexAt(2, AcGePoint2d(4, 2), 0.0);
+  slot->addVertexAt(3, AcGePoint2d(0, 2), 1.0);
+  slot->setClosed(true);
+  auto region = regionOf({slot});
+  ASSERT_NE(region, nullptr);
+  AcDbVoidPtrArray curves;
+  ASSERT_EQ(region->explode(curves), Acad::eOk);
+  int lines = 0, arcs = 0;
+  for (int i = 0; i < curves.length(); ++i) {
+    std::unique_ptr<AcDbEntity> curve(static_cast<AcDbEntity *>(curves[i]));
+    if (AcDbLine::cast(curve.get()))
+      ++lines;
+    if (auto *arc = AcDbArc::cast(curve.get())) {
+      ++arcs;
+      EXPECT_NEAR(arc->radius(), 1.0, 1e-12);
+    }
+  }
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(arcs, 2);
+}
+
 TEST_F(SolidTest, RegionMovesAndScales) {
   auto region = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
   ASSERT_NE(region, nullptr);

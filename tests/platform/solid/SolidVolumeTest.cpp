@@ -3,6 +3,7 @@
 
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbPolyline.h"
 
 using namespace solidtest;
 
@@ -202,6 +203,45 @@ TEST_F(SolidTest, LoftOfTwoCirclesAlongAnArc) {
   EXPECT_TRUE(relativelyNear(volumeOf(solid), kPi * 4 * 10 * kPi / 2, 1e-5));
 }
 
+TEST_F(SolidTest, SweepAlongABulgedPolylineKeepsAreaTimesLength) {
+  // A U: two straight legs joined by a half circle of radius 5 (bulge 1).
+  AcDbPolyline path;
+  path.addVertexAt(0, AcGePoint2d(0, 10), 0.0);
+  path.addVertexAt(1, AcGePoint2d(0, 0), 1.0);
+  path.addVertexAt(2, AcGePoint2d(10, 0), 0.0);
+  path.addVertexAt(3, AcGePoint2d(10, 10), 0.0);
+  auto disc = discRegion(AcGePoint3d(0, 10, 0), -AcGeVector3d::kYAxis, 1);
+  ASSERT_NE(disc, nullptr);
+  AcDb3dSolid solid;
+  ASSERT_EQ(solid.extrudeAlongPath(disc.get(), &path), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(solid), kPi * (10 + 10 + 5 * kPi), 1e-5));
+}
+
+TEST_F(SolidTest, SmoothLoftThroughThreeDShapedSections) {
+  // Half discs on the XZ, diagonal and YZ planes, sharing the Z axis chord.
+  std::vector<std::unique_ptr<AcDbRegion>> sections;
+  for (double angle : {0.0, kPi / 4, kPi / 2}) {
+    const AcGeVector3d out(std::cos(angle), std::sin(angle), 0);
+    const AcGeVector3d normal = out.crossProduct(AcGeVector3d::kZAxis);
+    auto *chord = new AcDbLine(AcGePoint3d(0, 0, -2), AcGePoint3d(0, 0, 2));
+    // Arc from +Z round through the outward side down to -Z.
+    auto *rim = new AcDbArc(AcGePoint3d::kOrigin, normal, 2, -kPi / 2, kPi / 2);
+    sections.push_back(regionOf({chord, rim}));
+    ASSERT_NE(sections.back(), nullptr);
+  }
+  AcArray<AcDbEntity *> list;
+  for (auto &section : sections)
+    list.append(section.get());
+  AcArray<AcDbEntity *> guides;
+  AcDbLoftOptions options;
+  AcDb3dSolid solid;
+  ASSERT_EQ(solid.createLoftedSolid(list, guides, nullptr, options), Acad::eOk);
+  // Close to a quarter of the ball through the three sections.
+  const double quarterBall = 4.0 / 3 * kPi * 8 / 4;
+  EXPECT_GT(volumeOf(solid), 0.8 * quarterBall);
+  EXPECT_LT(volumeOf(solid), 1.05 * quarterBall);
+}
+
 TEST_F(SolidTest, LoftWithoutSectionsIsRefused) {
   AcArray<AcDbEntity *> sections;
   AcArray<AcDbEntity *> guides;
@@ -225,6 +265,19 @@ TEST_F(SolidTest, AlignedSweepMovesTheProfileToThePathStart) {
   ASSERT_EQ(solid.getGeomExtents(extents), Acad::eOk);
   EXPECT_NEAR(extents.minPoint().z, 0, 1e-6);
   EXPECT_NEAR(extents.maxPoint().x, 1, 1e-6);
+}
+
+TEST_F(SolidTest, FailedSweepKeepsTheBody) {
+  AcDb3dSolid solid;
+  ASSERT_EQ(solid.createBox(1, 1, 1), Acad::eOk);
+  auto disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
+  ASSERT_NE(disc, nullptr);
+  AcDbLine path(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, 3));
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kSweep, 1);
+  EXPECT_EQ(solid.extrudeAlongPath(disc.get(), &path), Acad::eGeneralModelingFailure);
+  EXPECT_TRUE(relativelyNear(volumeOf(solid), 1.0, 1e-12));
+  EXPECT_EQ(solid.extrudeAlongPath(disc.get(), &path), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(solid), kPi * 3));
 }
 
 TEST_F(SolidTest, MassPropertiesOfABox) {
