@@ -298,7 +298,7 @@ void conicConic(const CurvePiece &a, const CurvePiece &b, double tol, std::vecto
   }
 }
 
-void solveAnalytic(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
+void solveRegular(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
   using Kind = CurvePiece::Kind;
   if (a.kind == Kind::kLine && b.kind == Kind::kLine) {
     lineLine(a, b, tol, out);
@@ -311,6 +311,56 @@ void solveAnalytic(const CurvePiece &a, const CurvePiece &b, double tol, std::ve
       out.push_back({h.tb, h.ta});
   } else if (a.kind == Kind::kConic && b.kind == Kind::kConic) {
     conicConic(a, b, tol, out);
+  }
+}
+
+// A conic seen edge-on (its axes parallel) is a segment run over twice:
+// centre + (a cos t + b sin t) dir.
+struct FlatConic {
+  CurvePiece line; // parameter: distance along dir from the centre
+  double a = 0.0;
+  double b = 0.0;
+};
+
+bool flatConic(const CurvePiece &piece, FlatConic &flat) {
+  if (piece.kind != CurvePiece::Kind::kConic || !isDegenerateConic(piece))
+    return false;
+  const AcGeVector3d longer = piece.u.lengthSqrd() >= piece.v.lengthSqrd() ? piece.u : piece.v;
+  if (longer.isZeroLength())
+    return false;
+  const AcGeVector3d dir = unitOf(longer);
+  flat.line = CurvePiece::segment(piece.origin, piece.origin + dir);
+  flat.a = piece.u.dotProduct(dir);
+  flat.b = piece.v.dotProduct(dir);
+  return true;
+}
+
+// The conic parameters at distance s along a flat conic.
+std::vector<double> flatParams(const FlatConic &flat, double s, double tol) {
+  const double amplitude = std::hypot(flat.a, flat.b), phase = std::atan2(flat.b, flat.a);
+  if (!(amplitude > 0.0) || std::fabs(s) > amplitude + tol)
+    return {};
+  const double spread = std::acos(std::min(1.0, std::max(-1.0, s / amplitude)));
+  if (spread * amplitude <= tol)
+    return {phase};
+  return {phase - spread, phase + spread};
+}
+
+void solveAnalytic(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
+  FlatConic fa, fb;
+  const bool flatA = flatConic(a, fa), flatB = flatConic(b, fb);
+  if (!flatA && !flatB) {
+    solveRegular(a, b, tol, out);
+    return;
+  }
+  std::vector<PieceHit> raw;
+  solveRegular(flatA ? fa.line : a, flatB ? fb.line : b, tol, raw);
+  for (const PieceHit &h : raw) {
+    const std::vector<double> tas = flatA ? flatParams(fa, h.ta, tol) : std::vector<double>{h.ta};
+    const std::vector<double> tbs = flatB ? flatParams(fb, h.tb, tol) : std::vector<double>{h.tb};
+    for (double ta : tas)
+      for (double tb : tbs)
+        out.push_back({ta, tb});
   }
 }
 
@@ -406,9 +456,11 @@ void solveSampled(const CurvePiece &a, const Range &ra, const CurvePiece &b, con
   }
 }
 
+// Points are answered on pointsOn, the first curve itself when it was
+// projected.
 void addPieceHits(const CurvePath &first, size_t ia, const Range &ra, const CurvePath &second,
-                  size_t ib, const Range &rb, double tol, std::vector<CurveHit> &hits,
-                  std::vector<std::pair<size_t, double>> &owners) {
+                  size_t ib, const Range &rb, double tol, const CurvePath &pointsOn,
+                  std::vector<CurveHit> &hits) {
   const CurvePiece &a = first.pieces[ia], &b = second.pieces[ib];
   std::vector<PieceHit> raw;
   if (a.kind == CurvePiece::Kind::kNurbs || b.kind == CurvePiece::Kind::kNurbs)
@@ -418,8 +470,7 @@ void addPieceHits(const CurvePath &first, size_t ia, const Range &ra, const Curv
   for (PieceHit h : raw) {
     if (!fitInRange(a, ra, tol, h.ta) || !fitInRange(b, rb, tol, h.tb))
       continue;
-    hits.push_back({a.pointAt(h.ta), a.entityParam(h.ta), b.entityParam(h.tb)});
-    owners.push_back({ia, h.ta});
+    hits.push_back({pointsOn.pieces[ia].pointAt(h.ta), a.entityParam(h.ta), b.entityParam(h.tb)});
   }
 }
 
@@ -429,12 +480,12 @@ bool isSingleCircular(const CurvePath &path) {
 
 std::vector<CurveHit> intersectWithTolerance(const CurvePath &first, const CurvePath &second,
                                              bool extendFirst, bool extendSecond, double tol,
-                                             std::vector<std::pair<size_t, double>> &owners) {
+                                             const CurvePath &pointsOn) {
   std::vector<CurveHit> hits;
   for (size_t ia = 0; ia < first.pieces.size(); ++ia) {
     const Range ra = rangeOf(first, ia, extendFirst);
     for (size_t ib = 0; ib < second.pieces.size(); ++ib)
-      addPieceHits(first, ia, ra, second, ib, rangeOf(second, ib, extendSecond), tol, hits, owners);
+      addPieceHits(first, ia, ra, second, ib, rangeOf(second, ib, extendSecond), tol, pointsOn, hits);
   }
   std::vector<size_t> order(hits.size());
   for (size_t i = 0; i < order.size(); ++i)
@@ -444,17 +495,13 @@ std::vector<CurveHit> intersectWithTolerance(const CurvePath &first, const Curve
                      [&](size_t x, size_t y) { return hits[x].thisParam < hits[y].thisParam; });
   // A point where two pieces of one curve meet is found twice.
   std::vector<CurveHit> unique;
-  std::vector<std::pair<size_t, double>> uniqueOwners;
   for (size_t i : order) {
     bool seen = false;
     for (const CurveHit &kept : unique)
       seen = seen || kept.point.distanceTo(hits[i].point) <= 10.0 * tol;
-    if (!seen) {
+    if (!seen)
       unique.push_back(hits[i]);
-      uniqueOwners.push_back(owners[i]);
-    }
   }
-  owners = uniqueOwners;
   return unique;
 }
 
@@ -473,9 +520,8 @@ double intersectionTolerance(const CurvePath &first, const CurvePath &second) {
 
 std::vector<CurveHit> intersectCurves(const CurvePath &first, const CurvePath &second,
                                       bool extendFirst, bool extendSecond) {
-  std::vector<std::pair<size_t, double>> owners;
   return intersectWithTolerance(first, second, extendFirst, extendSecond,
-                                intersectionTolerance(first, second), owners);
+                                intersectionTolerance(first, second), first);
 }
 
 std::vector<CurveHit> intersectCurvesProjected(const CurvePath &first, const CurvePath &second,
@@ -484,13 +530,8 @@ std::vector<CurveHit> intersectCurvesProjected(const CurvePath &first, const Cur
                                                bool extendSecond) {
   const CurvePath flatFirst = first.projected(planePoint, unitNormal);
   const CurvePath flatSecond = second.projected(planePoint, unitNormal);
-  std::vector<std::pair<size_t, double>> owners;
-  std::vector<CurveHit> hits =
-      intersectWithTolerance(flatFirst, flatSecond, extendFirst, extendSecond,
-                             intersectionTolerance(first, second), owners);
-  for (size_t i = 0; i < hits.size(); ++i)
-    hits[i].point = first.pieces[owners[i].first].pointAt(owners[i].second);
-  return hits;
+  return intersectWithTolerance(flatFirst, flatSecond, extendFirst, extendSecond,
+                                intersectionTolerance(first, second), first);
 }
 
 } // namespace velmora

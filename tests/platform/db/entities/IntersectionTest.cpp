@@ -111,12 +111,17 @@ TEST(Intersection, LinesArcsCirclesAndEllipsesInPairs) {
 }
 
 TEST(Intersection, CurvesInCrossingPlanesMeetOnTheirCommonLine) {
-  // A circle in the XY plane and one in the XZ plane through (1, 0, 0).
-  std::unique_ptr<AcDbCircle> flat(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0));
-  std::unique_ptr<AcDbCircle> upright(new AcDbCircle(AcGePoint3d(1, 0, 0), AcGeVector3d::kYAxis, 1.0));
+  // A circle in the XY plane and one in the XZ plane: both cross the x
+  // axis, and share only (1, 0, 0) there.
+  AcDbCircle flat(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0);
+  AcDbCircle upright(AcGePoint3d(2, 0, 0), AcGeVector3d::kYAxis, 1.0);
   AcGePoint3dArray points;
-  ASSERT_EQ(flat->intersectWith(upright.get(), AcDb::kOnBothOperands, points), Acad::eOk);
-  EXPECT_TRUE(samePoints(points, {{0, 0, 0}}, 1e-8));
+  ASSERT_EQ(flat.intersectWith(&upright, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{1, 0, 0}}, 1e-8));
+  AcDbCircle apart(AcGePoint3d(3, 0, 0), AcGeVector3d::kYAxis, 1.0);
+  points.removeAll();
+  ASSERT_EQ(flat.intersectWith(&apart, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_TRUE(points.isEmpty());
 }
 
 TEST(Intersection, ProjectedCurvesAnswerPointsOnTheFirstCurve) {
