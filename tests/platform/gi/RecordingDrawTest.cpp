@@ -1,3 +1,4 @@
+#include "platform/db/entities/AcDbPolyline.h"
 #include "platform/gi/AcGiDrawable.h"
 #include "platform/gi/AcGiTextStyle.h"
 #include "platform/gi/AcGiViewport.h"
@@ -129,6 +130,25 @@ TEST(RecordingDraw, AMirrorTurnsTheWorldNormalOfAnArcOver) {
   expectNear(arc.worldPoints[1], AcGePoint3d(-1, 0, 0));
   expectNear(arc.worldPoints[2], AcGePoint3d(0, 1, 0));
   EXPECT_NEAR(arc.worldNormal.z, -1.0, 1e-12);
+}
+
+TEST(RecordingDraw, PlineKeepsVerticesBulgesAndWidths) {
+  AcDbPolyline polyline;
+  polyline.addVertexAt(0, AcGePoint2d(0, 0), 1.0, 0.5, 0.25);
+  polyline.addVertexAt(1, AcGePoint2d(2, 0));
+  RecordingDraw rec;
+  rec.worldGeometry().pushModelTransform(placement());
+  rec.worldGeometry().pline(polyline, 0, 1);
+  rec.worldGeometry().popModelTransform();
+  const DrawEntry &e = *rec.primitives().front();
+  EXPECT_EQ(e.kind, DrawEntryKind::Pline);
+  ASSERT_EQ(e.worldPoints.size(), 2u);
+  expectNear(e.worldPoints[0], placed(0, 0, 0));
+  expectNear(e.worldPoints[1], placed(2, 0, 0));
+  EXPECT_EQ(e.bulges[0], 1.0);
+  EXPECT_EQ(e.startWidths[0], 0.5);
+  EXPECT_EQ(e.endWidths[0], 0.25);
+  EXPECT_EQ(e.numSegs, 1u);
 }
 
 TEST(RecordingDraw, NormalPushUsesThePlaneOfTheArbitraryAxis) {

@@ -1,0 +1,219 @@
+// velmora-host draw FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png]
+// Draws every entity of the drawing's model space as the host does (world
+// draw, then viewport draw where the entity asks for it) into a recording,
+// and writes that as a picture in the chosen view.
+#include "HostCommand.h"
+
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbEntity.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/AcDbLayerTableRecord.h"
+#include "platform/db/AcDbLinetypeTableRecord.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/gi/PngRenderer.h"
+#include "platform/gi/RecordingDraw.h"
+#include "platform/gi/SvgPicture.h"
+#include "platform/mfc/Utf8.h"
+
+#include <cstdio>
+#include <cwctype>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora::host {
+namespace {
+
+const char kUsage[] = "FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png]";
+
+struct DrawArguments {
+  std::string input;
+  std::string view;
+  std::string svg;
+  std::string png;
+};
+
+bool parseArguments(const std::vector<std::string> &args, DrawArguments &parsed) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string &arg = args[i];
+    std::string *option = arg == "--view" ? &parsed.view
+                          : arg == "--svg" ? &parsed.svg
+                          : arg == "--png" ? &parsed.png
+                                           : nullptr;
+    if (option != nullptr) {
+      if (i + 1 >= args.size() || !option->empty()) {
+        std::fprintf(stderr, "velmora-host draw: %s needs one value\n", arg.c_str());
+        return false;
+      }
+      *option = args[++i];
+    } else if (parsed.input.empty() && arg.rfind("--", 0) != 0) {
+      parsed.input = arg;
+    } else {
+      std::fprintf(stderr, "velmora-host draw: unexpected argument '%s'\n", arg.c_str());
+      return false;
+    }
+  }
+  if (parsed.input.empty() || parsed.view.empty() || parsed.svg.empty()) {
+    std::fprintf(stderr, "velmora-host draw: expected %s\n", kUsage);
+    return false;
+  }
+  return true;
+}
+
+bool sameName(const ACHAR *name, const wchar_t *expected) {
+  for (; *name && *expected; ++name, ++expected)
+    if (std::towlower(*name) != std::towlower(*expected))
+      return false;
+  return *name == *expected;
+}
+
+// What the picture needs to know of layers and linetypes, looked up once.
+class DrawingStyles {
+public:
+  explicit DrawingStyles(AcDbDatabase &database) : mDatabase(database) {}
+
+  int layerColorIndex(const AcDbObjectId &layerId) {
+    auto found = mLayerColors.find(layerId);
+    if (found != mLayerColors.end())
+      return found->second;
+    int index = 7;
+    AcDbLayerTableRecord *layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+      index = layer->color().colorIndex();
+      layer->close();
+    }
+    return mLayerColors[layerId] = index;
+  }
+
+  bool isContinuous(const AcDbObjectId &lineTypeId, const AcDbObjectId &layerId) {
+    AcDbObjectId lineType = lineTypeId;
+    if (lineType == mDatabase.byLayerLinetype())
+      lineType = layerLinetype(layerId);
+    if (lineType.isNull() || lineType == mDatabase.byBlockLinetype())
+      return true;
+    auto found = mContinuous.find(lineType);
+    if (found != mContinuous.end())
+      return found->second;
+    bool continuous = true;
+    AcDbLinetypeTableRecord *record = nullptr;
+    if (acdbOpenObject(record, lineType, AcDb::kForRead) == Acad::eOk) {
+      const ACHAR *name = nullptr;
+      continuous = record->getName(name) != Acad::eOk || name == nullptr ||
+                   sameName(name, L"Continuous");
+      record->close();
+    }
+    return mContinuous[lineType] = continuous;
+  }
+
+  bool layerShown(const AcDbObjectId &layerId) {
+    AcDbLayerTableRecord *layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk)
+      return true;
+    bool shown = !layer->isOff() && !layer->isFrozen();
+    layer->close();
+    return shown;
+  }
+
+private:
+  AcDbObjectId layerLinetype(const AcDbObjectId &layerId) {
+    AcDbObjectId lineType;
+    AcDbLayerTableRecord *layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+      lineType = layer->linetypeObjectId();
+      layer->close();
+    }
+    return lineType;
+  }
+
+  AcDbDatabase &mDatabase;
+  std::map<AcDbObjectId, int> mLayerColors;
+  std::map<AcDbObjectId, bool> mContinuous;
+};
+
+// Makes the drawing the one commands work on while it is drawn, as the host
+// does for the open document.
+class WorkingDatabaseScope {
+public:
+  explicit WorkingDatabaseScope(AcDbDatabase *database)
+      : mPrevious(acdbHostApplicationServices()->workingDatabase()) {
+    acdbHostApplicationServices()->setWorkingDatabase(database);
+  }
+  ~WorkingDatabaseScope() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
+  WorkingDatabaseScope(const WorkingDatabaseScope &) = delete;
+  WorkingDatabaseScope &operator=(const WorkingDatabaseScope &) = delete;
+
+private:
+  AcDbDatabase *mPrevious;
+};
+
+int runDraw(const std::vector<std::string> &args) {
+  DrawArguments parsed;
+  if (!parseArguments(args, parsed))
+    return 2;
+  ViewProjection view;
+  if (!ViewProjection::fromName(parsed.view, view)) {
+    std::fprintf(stderr, "velmora-host draw: unknown view '%s' (plan, front, side or iso)\n",
+                 parsed.view.c_str());
+    return 2;
+  }
+
+  AcDbDatabase database(false, true);
+  if (database.readDwgFile(wideFromUtf8(parsed.input).c_str()) != Acad::eOk) {
+    std::fprintf(stderr, "velmora-host draw: %s\n", database.lastFileMessage().c_str());
+    return 1;
+  }
+  WorkingDatabaseScope working(&database);
+  DrawingStyles styles(database);
+
+  RecordingDraw recording;
+  recording.setDatabase(&database);
+  recording.setViewDirection(view.viewDirection());
+  recording.setVisualStyle(view.kind() == ViewProjection::kPlan ? AcGiVisualStyle::k2DWireframe
+                                                                : AcGiVisualStyle::k3DWireframe);
+  recording.setLayerVisibility([&styles](const AcDbObjectId &id) { return styles.layerShown(id); });
+  int drawn = 0;
+  for (const AcDbObjectId &id : modelSpaceEntityIds(&database)) {
+    AcDbEntity *entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+      continue;
+    recording.drawAsHost(entity);
+    entity->close();
+    ++drawn;
+  }
+
+  SvgOptions options;
+  options.view = view;
+  options.layerColorIndex = [&styles](const AcDbObjectId &id) {
+    return styles.layerColorIndex(id);
+  };
+  options.isContinuousLinetype = [&styles](const AcDbObjectId &lineType,
+                                           const AcDbObjectId &layer) {
+    return styles.isContinuous(lineType, layer);
+  };
+  std::string svg = svgOfRecording(recording, options);
+  {
+    std::ofstream out(parsed.svg, std::ios::binary | std::ios::trunc);
+    out << svg;
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "velmora-host draw: cannot write '%s'\n", parsed.svg.c_str());
+      return 1;
+    }
+  }
+  std::printf("%d entities drawn, %zu primitives\n", drawn, recording.primitives().size());
+  if (!parsed.png.empty()) {
+    std::string error;
+    if (!renderSvgToPng(parsed.svg, parsed.png, error)) {
+      std::fprintf(stderr, "velmora-host draw: no PNG written: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+const HostCommandRegistrar registrar(HostCommand{
+    "draw", kUsage, "draw model space into an SVG (and PNG) picture", &runDraw});
+
+} // namespace
+} // namespace velmora::host
