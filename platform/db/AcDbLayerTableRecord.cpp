@@ -29,7 +29,8 @@ AcDb::LineWeight AcDbLayerTableRecord::lineWeight() const {
   return mLineWeight;
 }
 Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) {
-  if (weight == AcDb::kLnWtByLayer || weight == AcDb::kLnWtByBlock || weight < AcDb::kLnWtByLwDefault || weight > 211)
+  int value = static_cast<int>(weight);
+  if (value == AcDb::kLnWtByLayer || value == AcDb::kLnWtByBlock || value < AcDb::kLnWtByLwDefault || value > 211)
     return Acad::eInvalidInput;
   assertWriteEnabled();
   mLineWeight = weight;
