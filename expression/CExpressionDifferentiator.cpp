@@ -13,7 +13,7 @@ using velmora::derivative::isOp;
 namespace {
 // A rewrite that visits more nodes than this, or recurses deeper, is
 // abandoned: nested powers re-derive their operands and grow exponentially.
-constexpr long kWorkBudget = 2000000;
+constexpr long kWorkBudget = 200000;
 constexpr int kMaxWorkDepth = 20000;
 } // namespace
 
