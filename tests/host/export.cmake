@@ -18,6 +18,9 @@ add_test(NAME host.export.step
          COMMAND velmora-host export ${export_dir}/solids.dwg --step ${export_dir}/solids.step)
 set_tests_properties(host.export.stl host.export.step PROPERTIES
                      FIXTURES_REQUIRED solid_drawing PASS_REGULAR_EXPRESSION "Exported 2 solid")
+# The kernel's STEP writer keeps session tables until exit.
+set_tests_properties(host.export.step PROPERTIES ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
 
 add_test(NAME host.export.missing_drawing
          COMMAND velmora-host export ${export_dir}/absent.dwg --stl ${export_dir}/absent.stl)
