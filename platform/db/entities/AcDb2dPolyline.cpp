@@ -242,7 +242,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler *filer) {
   mType = static_cast<AcDb::Poly2dType>(type);
   mClosed = closed;
   mElevation = elevation;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mThickness = thickness;
   mDefaultStartWidth = startWidth;
   mDefaultEndWidth = endWidth;

@@ -155,7 +155,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   mCenter = center;
   mRadius = isUsableRadius(radius) ? radius : 0.0;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mThickness = thickness;
   mStartAngle = velmora::normalizeAngle(startAngle);
   mEndAngle = velmora::normalizeAngle(endAngle);

@@ -121,7 +121,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   mCenter = center;
   mRadius = isUsableRadius(radius) ? radius : 0.0;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mThickness = thickness;
   return Acad::eOk;
 }

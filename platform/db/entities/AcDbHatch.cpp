@@ -386,7 +386,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler *filer) {
   }
   if (filer->filerStatus() != Acad::eOk)
     return Acad::eMakeMeProxy;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mElevation = elevation;
   mPatternType = static_cast<HatchPatternType>(patternType);
   mPatternName = name;

@@ -100,7 +100,7 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   mStart = start;
   mEnd = end;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mThickness = thickness;
   return Acad::eOk;
 }

@@ -305,7 +305,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler *filer) {
   if (filer->filerStatus() != Acad::eOk || attachment < kTopLeft || attachment > kBottomRight)
     return Acad::eMakeMeProxy;
   mLocation = location;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mDirection = direction;
   mWidth = width;
   mTextHeight = height;

@@ -71,7 +71,7 @@ Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler *filer) {
   if (filer->filerStatus() != Acad::eOk)
     return Acad::eMakeMeProxy;
   mPosition = position;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mThickness = thickness;
   return Acad::eOk;
 }

@@ -396,7 +396,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   mClosed = closed;
   mElevation = elevation;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mThickness = thickness;
   mConstantWidth = constantWidth;
   mVertices = std::move(vertices);

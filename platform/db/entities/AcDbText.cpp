@@ -230,7 +230,7 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   mPosition = position;
   mAlignmentPoint = alignment;
-  mNormal = velmora::unitNormalOrZ(normal);
+  mNormal = velmora::storedNormal(normal);
   mThickness = thickness;
   mOblique = oblique;
   mRotation = rotation;

@@ -15,6 +15,11 @@ AcGeVector3d unitNormalOrZ(const AcGeVector3d &normal) {
   return normal / len;
 }
 
+AcGeVector3d storedNormal(const AcGeVector3d &normal) {
+  const double len = normal.length();
+  return len > 0.0 && std::isfinite(len) ? normal : AcGeVector3d::kZAxis;
+}
+
 double normalizeAngle(double angle) {
   double a = std::fmod(angle, kTwoPi);
   if (a < 0.0)

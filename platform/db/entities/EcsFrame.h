@@ -27,6 +27,9 @@ struct EcsFrame {
 
 // A unit normal, or the z axis for a zero vector.
 AcGeVector3d unitNormalOrZ(const AcGeVector3d &normal);
+// A normal as read from a record: kept bit for bit (so that it writes back
+// the same), the z axis when it is zero or not finite.
+AcGeVector3d storedNormal(const AcGeVector3d &normal);
 // Angles into [0, 2 pi).
 double normalizeAngle(double angle);
 // The matrix turns, mirrors and scales all directions alike.
