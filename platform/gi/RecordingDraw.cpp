@@ -1,5 +1,6 @@
 #include "platform/gi/RecordingDraw.h"
 
+#include "platform/db/AcDbDatabase.h"
 #include "platform/gi/AcGiDrawable.h"
 #include "platform/gi/ArcGeometry.h"
 #include "platform/mfc/Utf8.h"
@@ -55,15 +56,23 @@ bool RecordingDraw::drawNested(AcGiDrawable *drawable, bool topLevel) {
     begin.className = classNameOf(*drawable);
     begin.drawableId = drawable->id();
   }
-  Adesk::UInt16 outerColor = currentTraits().color;
+  const DrawTraitsState outer = currentTraits();
   size_t outerTransforms = mTransforms.size();
   ++mDepth;
   mTraitsStack.push_back(mTraitsStack.back());
   drawable->setAttributes(&mTraits);
-  // A nested part coloured by block takes the colour it is drawn in.
-  if (!topLevel && traitsState().color == 0) {
-    traitsState().color = outerColor;
-    traitsState().trueColor.setColorIndex(outerColor);
+  // A nested part coloured (or dashed) by block takes the colour (linetype)
+  // it is drawn in.
+  if (!topLevel) {
+    DrawTraitsState &inner = traitsState();
+    if (inner.color == 0) {
+      inner.color = outer.color;
+      inner.trueColor = outer.trueColor;
+    }
+    AcDbDatabase *database = mContext.database();
+    if (database != nullptr && !inner.lineType.isNull() &&
+        inner.lineType == database->byBlockLinetype())
+      inner.lineType = outer.lineType;
   }
   bool complete = drawable->worldDraw(this);
   if (!complete)

@@ -1,3 +1,4 @@
+#include "platform/db/AcDbDatabase.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/gi/AcGiDrawable.h"
 #include "platform/gi/AcGiTextStyle.h"
@@ -253,6 +254,33 @@ TEST(RecordingDraw, NestedDrawRestoresTheTraitsAndTransforms) {
   ASSERT_EQ(begins.size(), 2u);
   EXPECT_NE(begins[0]->className.find("LineDrawable"), std::string::npos);
   EXPECT_EQ(rec.entriesOfKind(DrawEntryKind::DrawEnd).size(), 2u);
+}
+
+class ByBlockLine : public LineDrawable {
+public:
+  AcDbObjectId lineType;
+
+protected:
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits *traits) override {
+    traits->setColor(0);
+    traits->setLineType(lineType);
+    return kDrawableIsAnEntity;
+  }
+};
+
+TEST(RecordingDraw, NestedPartsByBlockTakeTheColourAndLinetypeTheyAreDrawnIn) {
+  AcDbDatabase database;
+  RecordingDraw rec;
+  rec.setDatabase(&database);
+  AcDbObjectId outerLineType = AcDbObjectId().setFromOldId(0x20);
+  rec.traits().setColor(4);
+  rec.traits().setLineType(outerLineType);
+  ByBlockLine part;
+  part.lineType = database.byBlockLinetype();
+  rec.worldGeometry().draw(&part);
+  const DrawEntry &line = *rec.primitives().front();
+  EXPECT_EQ(line.traits.color, 4);
+  EXPECT_EQ(line.traits.lineType, outerLineType);
 }
 
 TEST(RecordingDraw, HostDrawAsksForTheViewportDrawOnlyWhenTheWorldDrawIsIncomplete) {

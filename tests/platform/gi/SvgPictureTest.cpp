@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,21 +60,42 @@ void drawSample(RecordingDraw &rec) {
 // The opening tags inside each group, in order.
 std::vector<std::vector<std::string>> groupContents(const std::string &svg) {
   std::vector<std::vector<std::string>> groups;
-  std::regex tag("<(/?)(\\w+)");
   bool inGroup = false;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator();
-       ++it) {
-    std::string name = (*it)[2];
-    bool closing = (*it)[1] == "/";
+  for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    bool closing = at + 1 < svg.size() && svg[at + 1] == '/';
+    size_t start = at + (closing ? 2 : 1);
+    size_t end = start;
+    while (end < svg.size() && std::isalnum(static_cast<unsigned char>(svg[end])))
+      ++end;
+    std::string name = svg.substr(start, end - start);
     if (name == "g") {
       inGroup = !closing;
       if (!closing)
         groups.emplace_back();
-    } else if (inGroup && !closing) {
+    } else if (inGroup && !closing && !name.empty()) {
       groups.back().push_back(name);
     }
   }
   return groups;
+}
+
+// The whole tag of the first element of a kind; empty when there is none.
+std::string tagOfKind(const std::string &svg, const std::string &kind) {
+  size_t at = svg.find("data-kind=\"" + kind + "\"");
+  if (at == std::string::npos)
+    return std::string();
+  size_t start = svg.rfind('<', at);
+  size_t end = svg.find('>', at);
+  return svg.substr(start, end - start + 1);
+}
+
+// The value of an attribute in a tag.
+std::string attribute(const std::string &tag, const std::string &name) {
+  size_t at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos)
+    return std::string();
+  size_t start = at + name.size() + 3;
+  return tag.substr(start, tag.find('"', start) - start);
 }
 
 std::string writeTemp(const std::string &name, const std::string &content) {
@@ -120,14 +141,13 @@ TEST(SvgPicture, ColoursDashesAndFillsFollowTheTraits) {
   RecordingDraw rec;
   drawSample(rec);
   std::string svg = velmora::svgOfRecording(rec, SvgOptions());
-  std::smatch m;
   // Index 1 is red; the square is filled, the dashed circle is not.
-  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<path data-kind=\"polygon\"[^>]*>")));
-  EXPECT_NE(m.str().find("fill=\"#ff0000\""), std::string::npos) << m.str();
-  EXPECT_EQ(m.str().find("stroke-dasharray"), std::string::npos) << m.str();
-  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<path data-kind=\"circle\"[^>]*>")));
-  EXPECT_NE(m.str().find("fill=\"none\""), std::string::npos) << m.str();
-  EXPECT_NE(m.str().find("stroke-dasharray"), std::string::npos) << m.str();
+  std::string square = tagOfKind(svg, "polygon");
+  EXPECT_EQ(attribute(square, "fill"), "#ff0000") << square;
+  EXPECT_EQ(attribute(square, "stroke-dasharray"), "") << square;
+  std::string circle = tagOfKind(svg, "circle");
+  EXPECT_EQ(attribute(circle, "fill"), "none") << circle;
+  EXPECT_NE(attribute(circle, "stroke-dasharray"), "") << circle;
   // The text escapes markup and drops what XML cannot carry.
   EXPECT_NE(svg.find("A&lt;B &amp; &quot;C&quot;</text>"), std::string::npos);
 }
@@ -143,18 +163,18 @@ TEST(SvgPicture, BadGeometryIsLeftOutAndThePictureStaysWellFormed) {
   rec.worldGeometry().polyline(3, broken);
 
   std::string svg = velmora::svgOfRecording(rec, SvgOptions());
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(svg, m, std::regex("data-kind=\"shell\"[^>]* d=\"([^\"]*)\"")));
-  EXPECT_EQ(m[1].str(), "");
-  ASSERT_TRUE(std::regex_search(svg, m, std::regex("data-kind=\"polyline\"[^>]* d=\"([^\"]*)\"")));
-  EXPECT_EQ(std::count(m[1].first, m[1].second, 'L'), 1) << "the NaN point is skipped";
+  std::string shell = tagOfKind(svg, "shell");
+  ASSERT_FALSE(shell.empty());
+  EXPECT_EQ(attribute(shell, "d"), "");
+  std::string path = attribute(tagOfKind(svg, "polyline"), "d");
+  EXPECT_EQ(std::count(path.begin(), path.end(), 'L'), 1) << "the NaN point is skipped";
   EXPECT_EQ(svg.find("nan"), std::string::npos);
 
   if (!haveXmllint())
     GTEST_SKIP() << "xmllint is not installed";
-  std::string path = writeTemp("broken.svg", svg);
-  EXPECT_EQ(run({"xmllint", "--noout", path}), 0) << svg;
-  std::remove(path.c_str());
+  std::string file = writeTemp("broken.svg", svg);
+  EXPECT_EQ(run({"xmllint", "--noout", file}), 0) << svg;
+  std::remove(file.c_str());
 }
 
 TEST(SvgPicture, TheViewDecidesWhatIsSeen) {
@@ -168,14 +188,12 @@ TEST(SvgPicture, TheViewDecidesWhatIsSeen) {
   SvgOptions plan;
   SvgOptions front;
   front.view = ViewProjection(ViewProjection::kFront);
-  std::regex height("height=\"([0-9.]+)\"");
-  std::smatch m;
-  std::string planSvg = velmora::svgOfRecording(rec, plan);
-  std::string frontSvg = velmora::svgOfRecording(rec, front);
-  ASSERT_TRUE(std::regex_search(planSvg, m, height));
-  EXPECT_LT(std::stod(m[1]), 50.0);
-  ASSERT_TRUE(std::regex_search(frontSvg, m, height));
-  EXPECT_NEAR(std::stod(m[1]), 800.0, 1e-6);
+  auto pictureHeight = [](const std::string &svg) {
+    size_t at = svg.find("<svg ");
+    return std::stod(attribute(svg.substr(at, svg.find('>', at) - at), "height"));
+  };
+  EXPECT_LT(pictureHeight(velmora::svgOfRecording(rec, plan)), 50.0);
+  EXPECT_NEAR(pictureHeight(velmora::svgOfRecording(rec, front)), 800.0, 1e-6);
   ViewProjection parsed;
   EXPECT_TRUE(ViewProjection::fromName("iso", parsed));
   EXPECT_EQ(parsed.kind(), ViewProjection::kIso);
