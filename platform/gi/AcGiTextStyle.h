@@ -47,6 +47,9 @@ private:
   std::wstring mStyleName;
 };
 
-// Fills style from the drawing's text style of that name; a null or empty
-// name is refused.
+// Fills style from the text style of that name in the style's database (the
+// working database for a style made for none): the name, the fixed height
+// when the style has one, the width factor. A null or empty name is
+// refused; a missing database or style answers its status and leaves the
+// style as it was.
 Acad::ErrorStatus fromAcDbTextStyle(AcGiTextStyle &style, const ACHAR *styleName);
