@@ -69,8 +69,7 @@ Adesk::Boolean AcDbCurve::isClosed() const {
   HostCurveGeometry g;
   if (!velmora::hostCurveGeometry(this, g))
     return Adesk::kFalse;
-  return g.path.closed ||
-         g.path.pointAtParam(g.path.startParam()).isEqualTo(g.path.pointAtParam(g.path.endParam()));
+  return g.path.closed;
 }
 
 Adesk::Boolean AcDbCurve::isPeriodic() const { return Adesk::kFalse; }

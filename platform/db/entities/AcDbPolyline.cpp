@@ -6,6 +6,7 @@
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/db/entities/PolylineOffset.h"
+#include "platform/ge/AcGeCircArc2d.h"
 #include "platform/ge/AcGeCircArc3d.h"
 #include "platform/ge/AcGeLineSeg2d.h"
 #include "platform/ge/AcGeLineSeg3d.h"
@@ -165,6 +166,21 @@ Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d &
   const velmora::EcsFrame frame(mNormal);
   segment = AcGeLineSeg3d(frame.toWorld(mVertices[index].point, mElevation),
                           frame.toWorld(mVertices[nextIndex(index)].point, mElevation));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc2d &arc) const {
+  if (segType(index) != kArc)
+    return Acad::eInvalidInput;
+  const AcGePoint2d a = mVertices[index].point, b = mVertices[nextIndex(index)].point;
+  const double bulge = mVertices[index].bulge;
+  AcGePoint3d centre;
+  double radius = 0.0;
+  velmora::bulgeArcCentre(AcGePoint3d(a.x, a.y, 0.0), AcGePoint3d(b.x, b.y, 0.0), bulge, AcGeVector3d::kZAxis,
+                          centre, radius);
+  const AcGeVector2d ref = (a - AcGePoint2d(centre.x, centre.y)).normal();
+  arc = AcGeCircArc2d(AcGePoint2d(centre.x, centre.y), radius, 0.0, std::fabs(4.0 * std::atan(bulge)), ref,
+                      bulge < 0.0);
   return Acad::eOk;
 }
 

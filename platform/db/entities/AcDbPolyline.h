@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class AcGeCircArc2d;
 class AcGeCircArc3d;
 class AcGeLineSeg2d;
 class AcGeLineSeg3d;
@@ -43,6 +44,7 @@ public:
   // The segment from vertex index, in ECS (2D) or world (3D) coordinates.
   Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg2d &segment) const;
   Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg3d &segment) const;
+  Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc2d &arc) const;
   Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc3d &arc) const;
   // One width for every segment.
   Acad::ErrorStatus setConstantWidth(double width);

@@ -11,6 +11,9 @@
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/db/entities/AcDbSpline.h"
 #include "platform/db/entities/AcDbText.h"
+#include "platform/ge/AcGeCircArc2d.h"
+#include "platform/ge/AcGeCircArc3d.h"
+#include "platform/ge/AcGeLineSeg3d.h"
 
 #include <cmath>
 #include <memory>
@@ -234,6 +237,40 @@ TEST(CurveProtocol, OffsetsGoToTheRightSeenFromTheNormal) {
     EXPECT_EQ(poly.getOffsetCurves(1.0, out.items), Acad::eNotApplicable);
     EXPECT_TRUE(out.items.isEmpty());
   }
+}
+
+TEST(CurveProtocol, PolylineSegmentsByType) {
+  AcDbPolyline pline;
+  pline.addVertexAt(0, AcGePoint2d(0, 0));
+  pline.addVertexAt(1, AcGePoint2d(2, 0), -1.0);
+  pline.addVertexAt(2, AcGePoint2d(4, 0));
+  pline.addVertexAt(3, AcGePoint2d(4, 0));
+  EXPECT_EQ(pline.segType(0), AcDbPolyline::kLine);
+  EXPECT_EQ(pline.segType(1), AcDbPolyline::kArc);
+  EXPECT_EQ(pline.segType(2), AcDbPolyline::kCoincident);
+  EXPECT_EQ(pline.segType(3), AcDbPolyline::kPoint);
+  EXPECT_EQ(pline.segType(4), AcDbPolyline::kEmpty);
+  AcGeLineSeg3d line;
+  ASSERT_EQ(pline.getLineSegAt(0, line), Acad::eOk);
+  EXPECT_TRUE(samePoint(line.endPoint(), {2, 0, 0}));
+  EXPECT_NE(pline.getLineSegAt(1, line), Acad::eOk);
+  AcGeCircArc3d arc3;
+  ASSERT_EQ(pline.getArcSegAt(1, arc3), Acad::eOk);
+  EXPECT_TRUE(samePoint(arc3.startPoint(), {2, 0, 0}));
+  EXPECT_TRUE(samePoint(arc3.endPoint(), {4, 0, 0}));
+  EXPECT_TRUE(samePoint(arc3.evalPoint(0.5 * (arc3.startAng() + arc3.endAng())), {3, 1, 0}));
+  AcGeCircArc2d arc2;
+  ASSERT_EQ(pline.getArcSegAt(1, arc2), Acad::eOk);
+  const AcGePoint2d top = arc2.evalPoint(0.5 * (arc2.startAng() + arc2.endAng()));
+  EXPECT_NEAR(top.x, 3.0, 1e-12);
+  EXPECT_NEAR(top.y, 1.0, 1e-12);
+  double width = 0.0;
+  EXPECT_EQ(pline.getConstantWidth(width), Acad::eOk);
+  pline.setWidthsAt(0, 0.5, 0.5);
+  EXPECT_NE(pline.getConstantWidth(width), Acad::eOk);
+  pline.setConstantWidth(0.25);
+  ASSERT_EQ(pline.getConstantWidth(width), Acad::eOk);
+  EXPECT_EQ(width, 0.25);
 }
 
 // A curve class of a module that answers none of the curve queries itself.
