@@ -45,9 +45,11 @@ AcDb3dSolid::AcDb3dSolid() : mBody(std::make_unique<velmora::BodyShape>()) {}
 
 AcDb3dSolid::~AcDb3dSolid() = default;
 
+// Every way a body comes in (fills, booleans, reading) keeps only bodies
+// of positive volume, so an empty shape is the one null state.
 bool AcDb3dSolid::isNull() const {
   assertReadEnabled();
-  return !velmora::ShapeMeasure::hasSolidVolume(mBody->shape());
+  return mBody->isEmpty();
 }
 
 Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) {
@@ -98,8 +100,8 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
     return Acad::eOk;
   }
   solid->assertWriteEnabled();
-  const bool operandEmpty = !velmora::ShapeMeasure::hasSolidVolume(solid->body().shape());
-  const bool targetEmpty = !velmora::ShapeMeasure::hasSolidVolume(mBody->shape());
+  const bool operandEmpty = solid->body().isEmpty();
+  const bool targetEmpty = mBody->isEmpty();
   if (operandEmpty) {
     if (operation == AcDb::kBoolIntersect)
       mBody->clear();
@@ -156,7 +158,7 @@ Acad::ErrorStatus AcDb3dSolid::getMassProp(double &volume, AcGePoint3d &centroid
                                            double prinMoments[3], AcGeVector3d prinAxes[3],
                                            double radiiGyration[3], AcDbExtents &extents) const {
   assertReadEnabled();
-  if (!velmora::ShapeMeasure::hasSolidVolume(mBody->shape()))
+  if (mBody->isEmpty())
     return Acad::eInvalidExtents;
   const GProp_GProps props = velmora::ShapeMeasure::volumeProperties(mBody->shape());
   const double mass = props.Mass();
@@ -290,6 +292,8 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
   if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),
                                   bytes.size(), shape))
     return Acad::eMakeMeProxy;
+  if (!velmora::ShapeMeasure::hasSolidVolume(shape))
+    shape.Nullify(); // a shell or sheet is no body
   mBody->setShape(shape);
   mEmbedded = embedded;
   return Acad::eOk;

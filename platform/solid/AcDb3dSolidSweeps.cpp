@@ -114,9 +114,12 @@ Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, 
 }
 
 Acad::ErrorStatus fill(AcDb3dSolid &solid, Acad::ErrorStatus status, const TopoDS_Shape &shape) {
-  if (status == Acad::eOk)
-    solid.body().setShape(shape);
-  return status;
+  if (status != Acad::eOk)
+    return status;
+  if (!velmora::ShapeMeasure::hasSolidVolume(shape))
+    return Acad::eGeneralModelingFailure;
+  solid.body().setShape(shape);
+  return Acad::eOk;
 }
 
 bool sweepFaultDue() {

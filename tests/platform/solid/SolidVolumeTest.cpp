@@ -4,6 +4,7 @@
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/entities/AcDbSpline.h"
 
 using namespace solidtest;
 
@@ -215,6 +216,34 @@ TEST_F(SolidTest, SweepAlongABulgedPolylineKeepsAreaTimesLength) {
   AcDb3dSolid solid;
   ASSERT_EQ(solid.extrudeAlongPath(disc.get(), &path), Acad::eOk);
   EXPECT_TRUE(relativelyNear(volumeOf(solid), kPi * (10 + 10 + 5 * kPi), 1e-5));
+}
+
+TEST_F(SolidTest, SweepAroundAFullCircleIsATorus) {
+  auto disc = discRegion(AcGePoint3d(10, 0, 0), AcGeVector3d::kYAxis, 1);
+  ASSERT_NE(disc, nullptr);
+  AcDbCircle path(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 10);
+  AcDb3dSolid solid;
+  ASSERT_EQ(solid.extrudeAlongPath(disc.get(), &path), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(solid), 2 * kPi * kPi * 10));
+}
+
+TEST_F(SolidTest, SweepAlongASplineKeepsAreaTimesLength) {
+  AcGePoint3dArray fit;
+  fit.append(AcGePoint3d(0, 0, 0));
+  fit.append(AcGePoint3d(10, 5, 0));
+  fit.append(AcGePoint3d(20, 0, 5));
+  fit.append(AcGePoint3d(30, 5, 5));
+  AcDbSpline path(fit);
+  AcGeVector3d tangent;
+  double endParam = 0, length = 0;
+  ASSERT_EQ(path.getFirstDeriv(0.0, tangent), Acad::eOk);
+  ASSERT_EQ(path.getEndParam(endParam), Acad::eOk);
+  ASSERT_EQ(path.getDistAtParam(endParam, length), Acad::eOk);
+  auto disc = discRegion(AcGePoint3d::kOrigin, tangent, 0.5);
+  ASSERT_NE(disc, nullptr);
+  AcDb3dSolid solid;
+  ASSERT_EQ(solid.extrudeAlongPath(disc.get(), &path), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(solid), kPi * 0.25 * length, 1e-4));
 }
 
 TEST_F(SolidTest, SmoothLoftThroughThreeDShapedSections) {
