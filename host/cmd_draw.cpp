@@ -166,22 +166,6 @@ int runDraw(const std::vector<std::string> &args) {
   WorkingDatabaseScope working(&database);
   DrawingStyles styles(database);
 
-  RecordingDraw recording;
-  recording.setDatabase(&database);
-  recording.setViewDirection(view.viewDirection());
-  recording.setVisualStyle(view.kind() == ViewProjection::kPlan ? AcGiVisualStyle::k2DWireframe
-                                                                : AcGiVisualStyle::k3DWireframe);
-  recording.setLayerVisibility([&styles](const AcDbObjectId &id) { return styles.layerShown(id); });
-  int drawn = 0;
-  for (const AcDbObjectId &id : modelSpaceEntityIds(&database)) {
-    AcDbEntity *entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
-      continue;
-    recording.drawAsHost(entity);
-    entity->close();
-    ++drawn;
-  }
-
   SvgOptions options;
   options.view = view;
   options.layerColorIndex = [&styles](const AcDbObjectId &id) {
@@ -191,7 +175,37 @@ int runDraw(const std::vector<std::string> &args) {
                                            const AcDbObjectId &layer) {
     return styles.isContinuous(lineType, layer);
   };
-  std::string svg = svgOfRecording(recording, options);
+  SvgPicture picture(options);
+
+  RecordingDraw recording;
+  recording.setDatabase(&database);
+  recording.setViewDirection(view.viewDirection());
+  recording.setVisualStyle(view.kind() == ViewProjection::kPlan ? AcGiVisualStyle::k2DWireframe
+                                                                : AcGiVisualStyle::k3DWireframe);
+  recording.setLayerVisibility([&styles](const AcDbObjectId &id) { return styles.layerShown(id); });
+  // Two passes, one entity at a time, so that only one entity's recording
+  // is held: the first sizes the picture, the second fills it.
+  const std::vector<AcDbObjectId> ids = modelSpaceEntityIds(&database);
+  int drawn = 0;
+  size_t primitives = 0;
+  for (bool measuring : {true, false}) {
+    for (const AcDbObjectId &id : ids) {
+      AcDbEntity *entity = nullptr;
+      if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        continue;
+      recording.drawAsHost(entity);
+      entity->close();
+      if (measuring) {
+        picture.measure(recording);
+      } else {
+        picture.add(recording);
+        ++drawn;
+        primitives += recording.primitives().size();
+      }
+      recording.clearEntries();
+    }
+  }
+  std::string svg = picture.document();
   {
     std::ofstream out(parsed.svg, std::ios::binary | std::ios::trunc);
     out << svg;
@@ -201,7 +215,7 @@ int runDraw(const std::vector<std::string> &args) {
       return 1;
     }
   }
-  std::printf("%d entities drawn, %zu primitives\n", drawn, recording.primitives().size());
+  std::printf("%d entities drawn, %zu primitives\n", drawn, primitives);
   if (!parsed.png.empty()) {
     std::string error;
     if (!renderSvgToPng(parsed.svg, parsed.png, error)) {

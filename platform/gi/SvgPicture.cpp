@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -62,22 +63,6 @@ std::string escapeWide(const std::wstring &text) {
 
 bool finite(const AcGePoint2d &p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-struct Bounds {
-  double minU = std::numeric_limits<double>::infinity();
-  double minV = std::numeric_limits<double>::infinity();
-  double maxU = -std::numeric_limits<double>::infinity();
-  double maxV = -std::numeric_limits<double>::infinity();
-  void add(const AcGePoint2d &p) {
-    if (!finite(p))
-      return;
-    minU = std::min(minU, p.x);
-    minV = std::min(minV, p.y);
-    maxU = std::max(maxU, p.x);
-    maxV = std::max(maxV, p.y);
-  }
-  bool empty() const { return minU > maxU; }
-};
-
 bool isText(DrawEntryKind kind) {
   return kind == DrawEntryKind::Text || kind == DrawEntryKind::StyledText;
 }
@@ -100,190 +85,210 @@ std::vector<AcGePoint3d> textBox(const DrawEntry &e) {
   return {at, at + along * length, at + up * height, at + along * length + up * height};
 }
 
-class SvgBuilder {
-public:
-  SvgBuilder(const RecordingDraw &recording, const SvgOptions &options)
-      : mRecording(recording), mOptions(options) {}
+// Picture coordinates of the frame: y grows downwards.
+struct Frame {
+  const SvgOptions &options;
+  double scale;
+  double minU;
+  double maxV;
 
-  std::string build() {
-    measure();
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(mWidth) +
-           "\" height=\"" + number(mHeight) + "\" viewBox=\"0 0 " + number(mWidth) + " " +
-           number(mHeight) + "\">\n";
-    svg += "<rect class=\"ground\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    bool inGroup = false;
-    for (const DrawEntry &e : mRecording.entries()) {
-      if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0) {
-        if (inGroup)
-          svg += "</g>\n";
-        svg += "<g class=\"entity\" data-class=\"" + escapeXml(e.className) + "\" data-id=\"" +
-               integer(e.drawableId) + "\">\n";
-        inGroup = true;
-      } else if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0) {
-        if (inGroup)
-          svg += "</g>\n";
-        inGroup = false;
-      } else if (isPrimitive(e.kind)) {
-        if (!inGroup) {
-          // Primitives drawn outside any drawable share one group.
-          svg += "<g class=\"loose\">\n";
-          inGroup = true;
-        }
-        svg += element(e);
-      }
-    }
-    if (inGroup)
-      svg += "</g>\n";
-    svg += "</svg>\n";
-    return svg;
-  }
-
-private:
-  void measure() {
-    Bounds b;
-    for (const DrawEntry *e : mRecording.primitives()) {
-      if (isText(e->kind)) {
-        for (const AcGePoint3d &p : textBox(*e))
-          b.add(mOptions.view.project(p));
-        continue;
-      }
-      for (const OutlinePath &path : outlineOf(*e).paths)
-        for (const AcGePoint3d &p : path.points)
-          b.add(mOptions.view.project(p));
-    }
-    double inner = std::max(1.0, mOptions.size - 2.0 * mOptions.margin);
-    if (b.empty()) {
-      b.minU = b.minV = 0.0;
-      b.maxU = b.maxV = 1.0;
-    }
-    double spanU = b.maxU - b.minU;
-    double spanV = b.maxV - b.minV;
-    double span = std::max(spanU, spanV);
-    mScale = span > 0.0 ? inner / span : 1.0;
-    mMinU = b.minU;
-    mMaxV = b.maxV;
-    mWidth = 2.0 * mOptions.margin + std::max(1.0, spanU * mScale);
-    mHeight = 2.0 * mOptions.margin + std::max(1.0, spanV * mScale);
-  }
-
-  // Picture coordinates: y grows downwards.
   bool toPicture(const AcGePoint3d &p, double &x, double &y) const {
-    AcGePoint2d q = mOptions.view.project(p);
+    AcGePoint2d q = options.view.project(p);
     if (!finite(q))
       return false;
-    x = mOptions.margin + (q.x - mMinU) * mScale;
-    y = mOptions.margin + (mMaxV - q.y) * mScale;
+    x = options.margin + (q.x - minU) * scale;
+    y = options.margin + (maxV - q.y) * scale;
     return true;
   }
-
-  std::string colorOf(const DrawTraitsState &traits) const {
-    RgbColor rgb;
-    if (traits.trueColor.isByColor()) {
-      rgb = {traits.trueColor.red(), traits.trueColor.green(), traits.trueColor.blue()};
-    } else {
-      int index = traits.color;
-      if (index == 256)
-        index = mOptions.layerColorIndex ? mOptions.layerColorIndex(traits.layer) : 7;
-      if (index < 1 || index > 255 || index == 7)
-        rgb = {0, 0, 0}; // white on a dark screen, black on paper
-      else
-        rgb = colorIndexToRgb(index);
-    }
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex = "#";
-    for (Adesk::UInt8 c : {rgb.red, rgb.green, rgb.blue}) {
-      hex += kHex[c >> 4];
-      hex += kHex[c & 15];
-    }
-    return hex;
-  }
-
-  bool isContinuous(const DrawTraitsState &traits) const {
-    if (mOptions.isContinuousLinetype)
-      return mOptions.isContinuousLinetype(traits.lineType, traits.layer);
-    return traits.lineType.isNull();
-  }
-
-  std::string commonAttributes(const DrawEntry &e) const {
-    std::string a = " data-kind=\"" + std::string(drawEntryKindName(e.kind)) + "\" data-marker=\"" +
-                    integer(e.traits.marker) + "\"";
-    if (e.traits.transparency.isByAlpha())
-      a += " opacity=\"" + number(e.traits.transparency.alphaPercent()) + "\"";
-    return a;
-  }
-
-  std::string element(const DrawEntry &e) const {
-    std::string color = colorOf(e.traits);
-    if (isText(e.kind))
-      return textElement(e, color);
-    PrimitiveOutline outline = outlineOf(e);
-    std::string d;
-    for (const OutlinePath &path : outline.paths) {
-      bool first = true;
-      for (const AcGePoint3d &p : path.points) {
-        double x, y;
-        if (!toPicture(p, x, y))
-          continue;
-        d += first ? "M" : " L";
-        d += number(x) + " " + number(y);
-        first = false;
-      }
-      if (!first && path.closed)
-        d += " Z";
-      if (!first)
-        d += " ";
-    }
-    if (!d.empty() && d.back() == ' ')
-      d.pop_back();
-    bool filled = outline.fillable && e.traits.fill == kAcGiFillAlways;
-    double strokeWidth = 1.0;
-    if (e.kind == DrawEntryKind::Pline) {
-      double widest = 0.0;
-      for (double w : e.startWidths)
-        widest = std::max(widest, w);
-      for (double w : e.endWidths)
-        widest = std::max(widest, w);
-      if (widest > 0.0 && std::isfinite(widest))
-        strokeWidth = std::max(1.0, widest * mScale);
-    }
-    std::string out = "<path" + commonAttributes(e) + " d=\"" + d + "\" fill=\"" +
-                      (filled ? color : std::string("none")) + "\" stroke=\"" + color +
-                      "\" stroke-width=\"" + number(strokeWidth) + "\"";
-    if (!isContinuous(e.traits))
-      out += " stroke-dasharray=\"8 4\"";
-    out += "/>\n";
-    return out;
-  }
-
-  std::string textElement(const DrawEntry &e, const std::string &color) const {
-    double x = 0, y = 0;
-    if (!e.worldPoints.empty() && !toPicture(e.worldPoints.front(), x, y))
-      x = y = 0;
-    AcGePoint2d along = mOptions.view.project(e.worldDirection);
-    double angle = finite(along) && (along.x != 0.0 || along.y != 0.0)
-                       ? -std::atan2(along.y, along.x) * 180.0 / kPi
-                       : 0.0;
-    double height = std::isfinite(e.height) && e.height > 0.0 ? e.height * mScale : 1.0;
-    return "<text" + commonAttributes(e) + " x=\"" + number(x) + "\" y=\"" + number(y) +
-           "\" font-family=\"monospace\" font-size=\"" + number(height) + "\" fill=\"" + color +
-           "\" transform=\"rotate(" + number(angle) + " " + number(x) + " " + number(y) + ")\">" +
-           escapeWide(e.text) + "</text>\n";
-  }
-
-  const RecordingDraw &mRecording;
-  const SvgOptions &mOptions;
-  double mScale = 1.0;
-  double mMinU = 0.0;
-  double mMaxV = 0.0;
-  double mWidth = 0.0;
-  double mHeight = 0.0;
 };
+
+std::string colorOf(const SvgOptions &options, const DrawTraitsState &traits) {
+  RgbColor rgb;
+  if (traits.trueColor.isByColor()) {
+    rgb = {traits.trueColor.red(), traits.trueColor.green(), traits.trueColor.blue()};
+  } else {
+    int index = traits.color;
+    if (index == 256)
+      index = options.layerColorIndex ? options.layerColorIndex(traits.layer) : 7;
+    if (index < 1 || index > 255 || index == 7)
+      rgb = {0, 0, 0}; // white on a dark screen, black on paper
+    else
+      rgb = colorIndexToRgb(index);
+  }
+  static const char kHex[] = "0123456789abcdef";
+  std::string hex = "#";
+  for (Adesk::UInt8 c : {rgb.red, rgb.green, rgb.blue}) {
+    hex += kHex[c >> 4];
+    hex += kHex[c & 15];
+  }
+  return hex;
+}
+
+bool isContinuous(const SvgOptions &options, const DrawTraitsState &traits) {
+  if (options.isContinuousLinetype)
+    return options.isContinuousLinetype(traits.lineType, traits.layer);
+  return traits.lineType.isNull();
+}
+
+std::string commonAttributes(const DrawEntry &e) {
+  std::string a = " data-kind=\"" + std::string(drawEntryKindName(e.kind)) + "\" data-marker=\"" +
+                  integer(e.traits.marker) + "\"";
+  if (e.traits.transparency.isByAlpha())
+    a += " opacity=\"" + number(e.traits.transparency.alphaPercent()) + "\"";
+  return a;
+}
+
+std::string textElement(const Frame &frame, const DrawEntry &e, const std::string &color) {
+  double x = 0, y = 0;
+  if (!e.worldPoints.empty() && !frame.toPicture(e.worldPoints.front(), x, y))
+    x = y = 0;
+  AcGePoint2d along = frame.options.view.project(e.worldDirection);
+  double angle = finite(along) && (along.x != 0.0 || along.y != 0.0)
+                     ? -std::atan2(along.y, along.x) * 180.0 / kPi
+                     : 0.0;
+  double height = std::isfinite(e.height) && e.height > 0.0 ? e.height * frame.scale : 1.0;
+  return "<text" + commonAttributes(e) + " x=\"" + number(x) + "\" y=\"" + number(y) +
+         "\" font-family=\"monospace\" font-size=\"" + number(height) + "\" fill=\"" + color +
+         "\" transform=\"rotate(" + number(angle) + " " + number(x) + " " + number(y) + ")\">" +
+         escapeWide(e.text) + "</text>\n";
+}
+
+std::string element(const Frame &frame, const DrawEntry &e) {
+  std::string color = colorOf(frame.options, e.traits);
+  if (isText(e.kind))
+    return textElement(frame, e, color);
+  PrimitiveOutline outline = outlineOf(e);
+  std::string d;
+  for (const OutlinePath &path : outline.paths) {
+    bool first = true;
+    for (const AcGePoint3d &p : path.points) {
+      double x, y;
+      if (!frame.toPicture(p, x, y))
+        continue;
+      d += first ? "M" : " L";
+      d += number(x) + " " + number(y);
+      first = false;
+    }
+    if (!first && path.closed)
+      d += " Z";
+    if (!first)
+      d += " ";
+  }
+  if (!d.empty() && d.back() == ' ')
+    d.pop_back();
+  bool filled = outline.fillable && e.traits.fill == kAcGiFillAlways;
+  double strokeWidth = 1.0;
+  if (e.kind == DrawEntryKind::Pline) {
+    double widest = 0.0;
+    for (double w : e.startWidths)
+      widest = std::max(widest, w);
+    for (double w : e.endWidths)
+      widest = std::max(widest, w);
+    if (widest > 0.0 && std::isfinite(widest))
+      strokeWidth = std::max(1.0, widest * frame.scale);
+  }
+  std::string out = "<path" + commonAttributes(e) + " d=\"" + d + "\" fill=\"" +
+                    (filled ? color : std::string("none")) + "\" stroke=\"" + color +
+                    "\" stroke-width=\"" + number(strokeWidth) + "\"";
+  if (!isContinuous(frame.options, e.traits))
+    out += " stroke-dasharray=\"8 4\"";
+  out += "/>\n";
+  return out;
+}
 
 } // namespace
 
+SvgPicture::SvgPicture(SvgOptions options) : mOptions(std::move(options)) {}
+
+void SvgPicture::widen(double u, double v) {
+  if (!std::isfinite(u) || !std::isfinite(v))
+    return;
+  mMinU = std::min(mMinU, u);
+  mMinV = std::min(mMinV, v);
+  mMaxU = std::max(mMaxU, u);
+  mMaxV = std::max(mMaxV, v);
+}
+
+void SvgPicture::measure(const RecordingDraw &recording) {
+  if (mFrameFixed)
+    return;
+  for (const DrawEntry *e : recording.primitives()) {
+    auto add = [this](const AcGePoint3d &p) {
+      AcGePoint2d q = mOptions.view.project(p);
+      widen(q.x, q.y);
+    };
+    if (isText(e->kind)) {
+      for (const AcGePoint3d &p : textBox(*e))
+        add(p);
+      continue;
+    }
+    for (const OutlinePath &path : outlineOf(*e).paths)
+      for (const AcGePoint3d &p : path.points)
+        add(p);
+  }
+}
+
+void SvgPicture::fixFrame() {
+  if (mFrameFixed)
+    return;
+  mFrameFixed = true;
+  if (mMinU > mMaxU) {
+    mMinU = mMinV = 0.0;
+    mMaxU = mMaxV = 1.0;
+  }
+  double inner = std::max(1.0, mOptions.size - 2.0 * mOptions.margin);
+  double spanU = mMaxU - mMinU;
+  double spanV = mMaxV - mMinV;
+  double span = std::max(spanU, spanV);
+  mScale = span > 0.0 ? inner / span : 1.0;
+  mWidth = 2.0 * mOptions.margin + std::max(1.0, spanU * mScale);
+  mHeight = 2.0 * mOptions.margin + std::max(1.0, spanV * mScale);
+}
+
+void SvgPicture::add(const RecordingDraw &recording) {
+  fixFrame();
+  Frame frame{mOptions, mScale, mMinU, mMaxV};
+  bool inGroup = false;
+  for (const DrawEntry &e : recording.entries()) {
+    if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0) {
+      if (inGroup)
+        mBody += "</g>\n";
+      mBody += "<g class=\"entity\" data-class=\"" + escapeXml(e.className) + "\" data-id=\"" +
+               integer(e.drawableId) + "\">\n";
+      inGroup = true;
+    } else if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0) {
+      if (inGroup)
+        mBody += "</g>\n";
+      inGroup = false;
+    } else if (isPrimitive(e.kind)) {
+      if (!inGroup) {
+        // Primitives drawn outside any drawable share one group.
+        mBody += "<g class=\"loose\">\n";
+        inGroup = true;
+      }
+      mBody += element(frame, e);
+    }
+  }
+  if (inGroup)
+    mBody += "</g>\n";
+}
+
+std::string SvgPicture::document() {
+  fixFrame();
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(mWidth) + "\" height=\"" +
+         number(mHeight) + "\" viewBox=\"0 0 " + number(mWidth) + " " + number(mHeight) + "\">\n";
+  svg += "<rect class=\"ground\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  svg += mBody;
+  svg += "</svg>\n";
+  return svg;
+}
+
 std::string svgOfRecording(const RecordingDraw &recording, const SvgOptions &options) {
-  return SvgBuilder(recording, options).build();
+  SvgPicture picture(options);
+  picture.measure(recording);
+  picture.add(recording);
+  return picture.document();
 }
 
 } // namespace velmora

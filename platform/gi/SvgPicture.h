@@ -9,6 +9,7 @@
 #include "platform/gi/ViewProjection.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace velmora {
@@ -26,6 +27,42 @@ struct SvgOptions {
       isContinuousLinetype;
 };
 
+// A picture built from one or more recordings, so that a large drawing can
+// be drawn an entity at a time: measure every recording first (the frame is
+// fixed by the first add), then add them in the same order.
+//
+//   SvgPicture picture(options);
+//   for each part: draw it, picture.measure(rec), rec.clearEntries();
+//   for each part: draw it, picture.add(rec), rec.clearEntries();
+//   std::string svg = picture.document();
+class SvgPicture {
+public:
+  explicit SvgPicture(SvgOptions options);
+
+  // Widens the frame to hold what the recording drew; ignored once the
+  // frame is fixed.
+  void measure(const RecordingDraw &recording);
+  // The recording's groups, placed in the frame.
+  void add(const RecordingDraw &recording);
+  std::string document();
+
+private:
+  void widen(double u, double v);
+  void fixFrame();
+
+  SvgOptions mOptions;
+  double mMinU = std::numeric_limits<double>::infinity();
+  double mMinV = std::numeric_limits<double>::infinity();
+  double mMaxU = -std::numeric_limits<double>::infinity();
+  double mMaxV = -std::numeric_limits<double>::infinity();
+  bool mFrameFixed = false;
+  double mScale = 1.0;
+  double mWidth = 0.0;
+  double mHeight = 0.0;
+  std::string mBody;
+};
+
+// The picture of one recording.
 std::string svgOfRecording(const RecordingDraw &recording, const SvgOptions &options);
 
 } // namespace velmora

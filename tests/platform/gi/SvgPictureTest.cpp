@@ -137,6 +137,27 @@ TEST(SvgPicture, HoldsOneGroupPerDrawableAndOneElementPerPrimitive) {
   std::remove(path.c_str());
 }
 
+TEST(SvgPicture, APictureBuiltAnEntityAtATimeEqualsThePictureOfTheWhole) {
+  RecordingDraw whole;
+  drawSample(whole);
+  TwoShapes shapes;
+  LabelAndMesh labelled;
+  velmora::SvgPicture picture{SvgOptions()};
+  RecordingDraw part;
+  for (bool measuring : {true, false}) {
+    for (AcGiDrawable *drawable : {static_cast<AcGiDrawable *>(&shapes),
+                                   static_cast<AcGiDrawable *>(&labelled)}) {
+      part.drawAsHost(drawable);
+      if (measuring)
+        picture.measure(part);
+      else
+        picture.add(part);
+      part.clearEntries();
+    }
+  }
+  EXPECT_EQ(picture.document(), velmora::svgOfRecording(whole, SvgOptions()));
+}
+
 TEST(SvgPicture, ColoursDashesAndFillsFollowTheTraits) {
   RecordingDraw rec;
   drawSample(rec);
