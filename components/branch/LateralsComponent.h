@@ -1,0 +1,16 @@
+// Data of laterals.
+#pragma once
+
+#include "data/PipingCompBase_3T.h"
+
+class LateralsComponent : public PipingCompBase_3T {
+public:
+  LateralsComponent() = default;
+  ~LateralsComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+};

@@ -1,0 +1,16 @@
+// Data of strainers.
+#pragma once
+
+#include "data/PipingCompBase_3T.h"
+
+class StrainersComponent : public PipingCompBase_3T {
+public:
+  StrainersComponent() = default;
+  ~StrainersComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+};

@@ -1,0 +1,16 @@
+// Data of flanges.
+#pragma once
+
+#include "data/PipingCompBase_2I.h"
+
+class FLangesComponent : public PipingCompBase_2I {
+public:
+  FLangesComponent() = default;
+  ~FLangesComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+};

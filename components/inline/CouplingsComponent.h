@@ -1,0 +1,16 @@
+// Data of couplings.
+#pragma once
+
+#include "data/PipingCompBase_2I.h"
+
+class CouplingsComponent : public PipingCompBase_2I {
+public:
+  CouplingsComponent() = default;
+  ~CouplingsComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+};

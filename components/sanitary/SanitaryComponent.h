@@ -1,0 +1,26 @@
+// Data of sanitary valve assemblies and the sanitary U-bend.
+#pragma once
+
+#include "data/PipingCompData.h"
+
+class SanitaryComponent : public PipingCompData {
+public:
+  SanitaryComponent() = default;
+  ~SanitaryComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+  int getNumberConnections() const override;
+  void getListConnections(AcArray<int> &connections) const override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
+                                  int thisMarker, int otherMarker) override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  AcArray<AcGePoint3d> &points, int thisMarker,
+                                  int otherMarker) override;
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+};

@@ -1,0 +1,16 @@
+// Data of check valves.
+#pragma once
+
+#include "data/PipingCompBase_2I.h"
+
+class ValveCheckComponent : public PipingCompBase_2I {
+public:
+  ValveCheckComponent() = default;
+  ~ValveCheckComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+};

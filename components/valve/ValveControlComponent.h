@@ -1,0 +1,16 @@
+// Data of control valves.
+#pragma once
+
+#include "data/PipingCompBase_2I.h"
+
+class ValveControlComponent : public PipingCompBase_2I {
+public:
+  ValveControlComponent() = default;
+  ~ValveControlComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+};

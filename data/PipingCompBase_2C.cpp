@@ -1,0 +1,21 @@
+#include "data/PipingCompBase_2C.h"
+
+int PipingCompBase_2C::getNumberConnections() const { return 2; }
+
+void PipingCompBase_2C::getListConnections(AcArray<int> &connections) const {
+  connections.append(0);
+  connections.append(1);
+}
+
+Acad::ErrorStatus PipingCompBase_2C::intersectWith(const AcDbEntity *, AcDb::Intersect, const AcGePlane &,
+                                        AcArray<AcGePoint3d> &, int, int) {
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_2C::intersectWith(const AcDbEntity *, AcDb::Intersect,
+                                        AcArray<AcGePoint3d> &, int, int) {
+  return Acad::eOk;
+}
+
+void PipingCompBase_2C::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                        AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -1,0 +1,27 @@
+// Topology base of the components with three connections as a wye.
+#pragma once
+
+#include "data/PipingCompBase_3T.h"
+
+class PipingCompBase_3y : public PipingCompBase_3T {
+public:
+  PipingCompBase_3y() = default;
+  ~PipingCompBase_3y() override = default;
+
+  int getNumberConnections() const override;
+  void getListConnections(AcArray<int> &connections) const override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
+                                  int thisMarker, int otherMarker) override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  AcArray<AcGePoint3d> &points, int thisMarker,
+                                  int otherMarker) override;
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+
+  virtual double getEndLen() const = 0;
+  // A wye has one size at every connection.
+  virtual double getStartSize() const;
+  virtual double getEndSize() const;
+  virtual double getLeftSize() const;
+};

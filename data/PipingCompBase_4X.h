@@ -1,0 +1,21 @@
+// Topology base of the components with four connections as a cross.
+#pragma once
+
+#include "data/PipingCompBase_3T.h"
+
+class PipingCompBase_4X : public PipingCompBase_3T {
+public:
+  PipingCompBase_4X() = default;
+  ~PipingCompBase_4X() override = default;
+
+  int getNumberConnections() const override;
+  void getListConnections(AcArray<int> &connections) const override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
+                                  int thisMarker, int otherMarker) override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  AcArray<AcGePoint3d> &points, int thisMarker,
+                                  int otherMarker) override;
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+};

@@ -1,0 +1,375 @@
+// The per-type data object of a piping component: placement, sizes,
+// drawing and topworks settings and the dimension array GeoData. The
+// component entity owns exactly one, of the class its component group
+// selects, and reaches it only through the virtual operations below (kept in
+// their slot order). The object is filed inside the entity's record.
+//
+// GeoData holds the class's own dimensions by fixed index first, then
+// blocks opened and closed by the same negative marker (-1000 enhance data,
+// -2000 extension, -3000 ... -10000 and -14000 end types of connections 0 to
+// 8, -11000 topworks, -12000 flange taps).
+#pragma once
+
+#include "platform/db/AcDb.h"
+#include "platform/db/AcDbObjectId.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/ge/AcGePlane.h"
+#include "platform/ge/AcGePoint3d.h"
+#include "platform/ge/AcGeVector3d.h"
+#include "platform/mfc/AcArray.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/rx/AcadErrorStatus.h"
+#include "platform/rx/AdeskTypes.h"
+
+#include <vector>
+
+class AcDb3dSolid;
+class AcDbDwgFiler;
+class AcDbEntity;
+class AcDbGripData;
+class AcDbObject;
+class AcGiGeometry;
+class AcGiViewportDraw;
+class AcGiWorldDraw;
+class Velmora_Plant_Component;
+struct PIPE_GRIP_INFOR;
+
+class PipingCompData {
+public:
+  PipingCompData();
+  PipingCompData(const PipingCompData &) = default;
+  PipingCompData &operator=(const PipingCompData &) = default;
+
+  // ---- virtual operations, in slot order -------------------------------
+  virtual ~PipingCompData();
+
+  // The data record; the reader answers the status of reading drawMode, the
+  // writer that of writing the version stamp.
+  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer);
+  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const;
+
+  virtual int getNumberConnections() const = 0;
+  virtual void getListConnections(AcArray<int> &connections) const = 0;
+  // 55 (none) without an end-type block or for a code outside 0..56.
+  virtual int getEndTypeAt(const int &connection) const;
+  virtual int getActualEndTypeAt(const int &connection) const;
+  virtual double getActualLengthOfEndType(const int &connection) const;
+  // -1 for a component type the class does not know.
+  virtual int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const = 0;
+
+  // Raw connection points 1 to 8 and outward vectors 0 to 8.
+  virtual AcGePoint3d getEndPoint();
+  virtual AcGePoint3d getLeftPoint();
+  virtual AcGePoint3d getRightPoint();
+  virtual AcGePoint3d getLeft2Point();
+  virtual AcGePoint3d getRight2Point();
+  virtual AcGePoint3d getLeft3Point();
+  virtual AcGePoint3d getRight3Point();
+  virtual AcGePoint3d getLeft4Point();
+  virtual AcGeVector3d getStartVector();
+  virtual AcGeVector3d getEndVector();
+  virtual AcGeVector3d getLeftVector();
+  virtual AcGeVector3d getRightVector();
+  virtual AcGeVector3d getLeft2Vector();
+  virtual AcGeVector3d getRight2Vector();
+  virtual AcGeVector3d getLeft3Vector();
+  virtual AcGeVector3d getRight3Vector();
+  virtual AcGeVector3d getLeft4Vector();
+
+  virtual bool create3DSolid(AcDb3dSolid *solid, bool &flag) = 0;
+
+  // Drawing: with a draw context the pieces are drawn; without one and
+  // with the find flag the piece whose marker equals selectionMarker comes
+  // back in entity (the caller's); without both every piece goes to the
+  // explode list.
+  virtual void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                              AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                              double width, bool find, int selectionMarker);
+  virtual void drawDoubleMode(AcGiViewportDraw *draw, AcDbEntity *&entity,
+                              AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                              bool find, int selectionMarker);
+  virtual void drawDoubleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                              AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                              bool find, int selectionMarker);
+  virtual void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                    AcArray<Adesk::Int64> &markers,
+                                    AcArray<void *> *explodeList, bool find,
+                                    int selectionMarker);
+  virtual bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                            bool find, int selectionMarker) const;
+  virtual bool drawSubPart(AcGiWorldDraw *draw, AcArray<void *> *explodeList);
+
+  virtual void transformBy(const AcGeMatrix3d &xform);
+  virtual Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
+                                           const AcGePoint3d &pickPoint,
+                                           const AcGePoint3d &lastPoint,
+                                           const AcGeMatrix3d &viewXform,
+                                           AcArray<AcGePoint3d> &snapPoints,
+                                           AcArray<int> &geomIds,
+                                           const AcGeMatrix3d &insertionMat);
+  virtual Acad::ErrorStatus getGripPoints(const AcDbObject *entity,
+                                          AcArray<AcDbGripData *> &grips, double viewUnitSize,
+                                          int gripSize, const AcGeVector3d &viewDirection,
+                                          int flags);
+  virtual Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                             const AcGeVector3d &offset, int flags,
+                                             PIPE_GRIP_INFOR &info);
+  virtual Acad::ErrorStatus moveStretchPointsAt(AcDbObject *entity, const AcArray<int> &indices,
+                                                const AcGeVector3d &offset);
+  virtual Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                          const AcGePlane &projectionPlane,
+                                          AcArray<AcGePoint3d> &points, int thisMarker,
+                                          int otherMarker) = 0;
+  virtual Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                          AcArray<AcGePoint3d> &points, int thisMarker,
+                                          int otherMarker) = 0;
+  virtual void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                           AcGePoint3d &p4, AcGePoint3d &p5,
+                                           AcGePoint3d &p6) = 0;
+
+  virtual double getMainSizeOD() const = 0;
+  virtual double getReduceSizeOD() const = 0;
+  virtual double getSizeAtPost(const int &connection) const;
+  virtual double getActualSizeAtPost(const int &connection) const;
+  virtual double getEnhaceActualSizeAtPost(const int &connection) const;
+  virtual bool isReducingConnection(const int &connection) const;
+
+  virtual bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
+                                const int &type);
+  virtual bool drawEndType3D(AcDb3dSolid *solid, const bool &flag);
+  virtual bool drawEndType3DMesh(AcGiGeometry *geometry, const bool &shaded,
+                                 const AcGeVector3d &viewDirection);
+  virtual bool drawInsulationEndType3DMesh(AcGiGeometry *geometry, const bool &shaded,
+                                           const AcGeVector3d &viewDirection,
+                                           const double &thickness);
+
+  virtual double getMainLen() const;
+  virtual double getTurnLen() const;
+  virtual double getLeftLen() const;
+  virtual double getRightLen() const;
+  virtual double getTotalLen() const;
+
+  virtual void setWeight(const double &weight);
+  virtual double getWeight() const;
+  virtual int getWeightIndex() const = 0;
+  virtual void setETS(const int &value);
+  virtual int getETS() const;
+  virtual int getETSIndex() const;
+
+  // Positions 1 and 2 of the -1000 block, in place; 0 when absent.
+  virtual void setMainThickNess(const double &thickness);
+  virtual double getMainThickNess() const;
+  virtual void setReduceThickNess(const double &thickness);
+  virtual double getReduceThickNess() const;
+
+  virtual AcGePoint3d getTurnPoint();
+  virtual void getOptionToMeasure(AcArray<AcGePoint3d> &points);
+  virtual void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                          const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                          const AcGePoint3d &p5, const AcGePoint3d &p6);
+  virtual bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
+                                   const int &connection);
+  virtual bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection);
+  // Replaces the array's content by the listing lines of the common fields.
+  virtual void getPrintInfo(CStringArray &lines) const;
+  virtual void convertDataIfNeed();
+  // Object version the entity writes.
+  virtual int GetCurrentVersion() const;
+  virtual bool DrawComponentByHardCode() const;
+  // Position 6 of the -1000 block (bolt-circle diameter).
+  virtual double getBCD() const;
+  virtual void setBCD(const double &diameter);
+
+  // ---- plain accessors --------------------------------------------------
+  int getProgramCode() const { return programCode; }
+  void setProgramCode(const int &value) { programCode = value; }
+  int getSubProgramCode() const { return subProgramCode; }
+  void setSubProgramCode(const int &value) { subProgramCode = value; }
+  int getDrawMode() const { return drawMode; }
+  void setDrawMode(const int &value) { drawMode = value; }
+  int getViewMode() const { return viewMode; }
+  void setViewMode(const int &value) { viewMode = value; }
+  int getSystemMeasure() const { return systemMeasure; }
+  void setSystemMeasure(const int &value) { systemMeasure = value; }
+  int getBHOFMode() const { return BHOFMode; }
+  void setBHOFMode(const int &value) { BHOFMode = value; }
+  int getTurnLeft() const { return turnLeft; }
+  void setTurnLeft(const int &value) { turnLeft = value; }
+  int getElbowPlantInDoubleMode() const { return elbowPlantInDoubleMode; }
+  void setElbowPlantInDoubleMode(const int &value) { elbowPlantInDoubleMode = value; }
+  int getCenterColor() const { return centerColor; }
+  void setCenterColor(const int &value) { centerColor = value; }
+  int getGeometryDataUnits() const { return geometryDataUnits; }
+  int getGeoDataUnit() const { return geometryDataUnits; }
+  void setGeometryDataUnits(const int &value) { geometryDataUnits = value; }
+  int getRoutingInfor() const { return routingInfor; }
+  void setRoutingInfor(const int &value) { routingInfor = value; }
+  int getBentDataFromFile() const { return bentDataFromFile; }
+  void setBentDataFromFile(const int &value) { bentDataFromFile = value; }
+  int getBentAllowTrimmed() const { return bentAllowTrimmed; }
+  void setBentAllowTrimmed(const int &value) { bentAllowTrimmed = value; }
+  bool getViewSide() const { return viewSide; }
+  void setViewSide(const bool &value) { viewSide = value; }
+  bool getTurnCenterLine() const { return turnCenterLine; }
+  void setTurnCenterLine(const bool &value) { turnCenterLine = value; }
+  bool isRemovedXdata() const { return removedXdata; }
+  void setRemovedXdata(bool value) { removedXdata = value; }
+  bool getEnhancement() const { return enhancement; }
+  void setEnhancement(const bool &value) { enhancement = value; }
+  bool getElbowCenterLine() const { return elbowCenterLine; }
+  void setElbowCenterLine(const bool &value) { elbowCenterLine = value; }
+  AcGePoint3d getStartPointToDraw() const { return StartPointToDraw; }
+  void setStartPointToDraw(const AcGePoint3d &value) { StartPointToDraw = value; }
+  AcGeVector3d getDirection() const { return direction; }
+  void setDirection(const AcGeVector3d &value) { direction = value; }
+  AcGeVector3d getNormal() const { return normal; }
+  void setNormal(const AcGeVector3d &value) { normal = value; }
+  AcGeVector3d getTopWorkDirection() const { return topWorkDirection; }
+  void setTopWorkDirection(const AcGeVector3d &value) { topWorkDirection = value; }
+  AcGeVector3d getTopWorkNormal() const { return topWorkNormal; }
+  void setTopWorkNormal(const AcGeVector3d &value) { topWorkNormal = value; }
+  AcGeVector3d getTopWorkSide() const { return topWorkSide; }
+  void setTopWorkSide(const AcGeVector3d &value) { topWorkSide = value; }
+  CString getTopWorksName() const { return topWorksName; }
+  void setTopWorksName(const CString &value) { topWorksName = value; }
+  CString getCustomTopWorksFileName() const { return customTopWorksFileName; }
+  void setCustomTopWorksFileName(const CString &value) { customTopWorksFileName = value; }
+  CString getSpecification() const { return specification; }
+  void setSpecification(const CString &value) { specification = value; }
+  AcDbObjectId getCenterLayer() const { return centerLayer; }
+  void setCenterLayer(const AcDbObjectId &value) { centerLayer = value; }
+  AcDbObjectId getCenterLineType() const { return centerLineType; }
+  void setCenterLineType(const AcDbObjectId &value) { centerLineType = value; }
+  double getMainSize() const { return mainSize; }
+  void setMainSize(const double &value) { mainSize = value; }
+  double getReduceSize() const { return reduceSize; }
+  void setReduceSize(const double &value) { reduceSize = value; }
+  double getSingleWidth() const { return singleWidth; }
+  void setSingleWidth(const double &value) { singleWidth = value; }
+  double getBHOFAng() const { return BHOFAng; }
+  void setBHOFAng(const double &value) { BHOFAng = value; }
+  double getFittingWidth() const { return fittingWidth; }
+  void setFittingWidth(const double &value) { fittingWidth = value; }
+  double getWeldSize() const { return weldSize; }
+  void setWeldSize(const double &value) { weldSize = value; }
+  double getDataVersion() const { return dataVersion; }
+  void setDataVersion(const double &value) { dataVersion = value; }
+  void set_component_type(const int &value) { component_type = value; }
+  void set_component_group(const int &value) { component_group = value; }
+  int getLayerByLineNumberMode() const { return layerByLineNumberMode; }
+  void setLayerByLineNumberMode(const int &value) { layerByLineNumberMode = value; }
+
+  // The side vector: direction x normal, normalised, times turnLeft.
+  AcGeVector3d getVside() const;
+
+  // ---- GeoData ----------------------------------------------------------
+  // Appends every value, markers included.
+  void getGeoData(AcArray<double> &values) const;
+  void setGeoData(const AcArray<double> &values, const int &units);
+  // Clamped below at 0; 0 outside the array.
+  double getGeoDataValueAt(const int &index) const;
+  // Refused outside the array and over a protected marker.
+  void setGeoDataValueAt(const int &index, const double &value);
+  int getGeoDataLength() const { return GeoData.length(); }
+
+  // The end-type block of connection 0..8 as an array (element 0 the code).
+  void getEndTypeDataAt(const int &connection, AcArray<double> &values) const;
+  void setEndTypeDataAt(const int &connection, const AcArray<double> &values);
+  void setEndtypeAt(const int &connection, const int &code);
+  void getEnhanceDataAt(AcArray<double> &values) const;
+  void setEnhanceDataAt(const AcArray<double> &values);
+  // The marker of a connection's end-type block; 0 for no connection.
+  static int endTypeMarkerOf(int connection);
+
+  // Readers of an end-type block array; each element clamped below at 0.
+  static double getOAL(const AcArray<double> &block);
+  static double getFaceLength(const AcArray<double> &block);
+  static double getConnectFaceDiameter(const AcArray<double> &block);
+  static double getFaceFaceDiameter(const AcArray<double> &block);
+  static double getConnectHubDiameter(const AcArray<double> &block);
+  static double getFaceHubDiameter(const AcArray<double> &block);
+  static double getPipeEngagementLength(const AcArray<double> &block);
+  static double getConnectionPipeEngagementDiameter(const AcArray<double> &block);
+  static double getFacePipeEngagementDiameter(const AcArray<double> &block);
+
+  // ---- end types --------------------------------------------------------
+  double getEndTypeLength(const int &connection) const;
+  double getPipeEngagementLength(const int &connection) const;
+  double getPipeEngagementForCheckDimension(const int &connection) const;
+  double getEndTypeOALForCheckDimension(const int &connection) const;
+  double getOverlapEndTypeLen(const int &connection) const;
+  double getOutDia1OfEndType(const int &connection) const;
+  double getOutDia2OfEndType(const int &connection) const;
+  static CString getEndTypeShortName(const int &code);
+  static int getSocketThreadedMixedEndType(const int &a, const int &b);
+
+  // ---- queries over other components ------------------------------------
+  static bool getAttachIdAt(const AcDbObjectId &componentId, int connection,
+                            AcDbObjectId &neighborId, int &neighborPosition);
+  static int getCompGroup(const AcDbObjectId &componentId);
+  static int getProgramCode(const AcDbObjectId &componentId);
+  static CString getStringItem(const CString &text, const CString &delimiters, int index);
+  static std::vector<double> getExpansiveGap();
+
+protected:
+  friend class Velmora_Plant_Component;
+
+  // Values of the first block of the marker (everything after an unclosed
+  // opening marker); empty when the marker does not occur.
+  void getDataAtDataPos(const int &marker, AcArray<double> &values) const;
+  // Replaces the values of the first closed block of the marker.
+  void setDataAtDataPos(const int &marker, const AcArray<double> &values);
+  // Index of the value at position of the first closed block of the marker,
+  // -1 when the block is missing, unclosed or too short.
+  int indexInClosedBlock(int marker, int position) const;
+
+  // Fields, in declared order.
+  int programCode = 0;
+  int subProgramCode = 0;
+  int drawMode = 0;
+  int viewMode = 0;
+  int systemMeasure = 0;
+  int BHOFMode = 0;
+  int turnLeft = -1;
+  int elbowPlantInDoubleMode = 0;
+  int centerColor = 0;
+  int geometryDataUnits = 0;
+  int routingInfor = 0;
+  int bentDataFromFile = 0;
+  int bentAllowTrimmed = 0;
+  bool viewSide = false;
+  bool turnCenterLine = false;
+  bool removedXdata = false;
+  bool enhancement = false;
+  bool elbowCenterLine = false;
+  AcGePoint3d StartPointToDraw;
+  AcGeVector3d direction;
+  AcGeVector3d normal;
+  AcGeVector3d topWorkDirection;
+  AcGeVector3d topWorkNormal;
+  AcGeVector3d topWorkSide;
+  CString topWorksName;
+  CString customTopWorksFileName;
+  CString specification;
+  AcDbObjectId centerLayer;
+  AcDbObjectId centerLineType;
+  double mainSize = 0.0;
+  double reduceSize = 0.0;
+  double singleWidth = 0.0;
+  double BHOFAng = 0.0;
+  double fittingWidth = 0.0;
+  double weldSize = 0.0;
+  double dataVersion = 2017.01;
+  AcArray<double> GeoData;
+  int component_type = -1;
+  int component_group = 0;
+  int layerByLineNumberMode = 0;
+  int dbx_component_version = 3002;
+  bool includeEndtype = true;
+  bool drawLateralOletByAngle = true;
+  bool added_endtype_to_user_shape = false;
+
+  static std::vector<double> m_dExpensiveGap;
+};

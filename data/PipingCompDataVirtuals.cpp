@@ -1,0 +1,127 @@
+// The base behaviour of the operations that a per-type class or topology
+// base may replace.
+#include "data/PipingCompData.h"
+
+#include "platform/ge/AcGeContext.h"
+
+AcGePoint3d PipingCompData::getEndPoint() { return AcGePoint3d::kOrigin; }
+AcGePoint3d PipingCompData::getLeftPoint() { return AcGePoint3d::kOrigin; }
+AcGePoint3d PipingCompData::getRightPoint() { return AcGePoint3d::kOrigin; }
+AcGePoint3d PipingCompData::getLeft2Point() { return AcGePoint3d::kOrigin; }
+AcGePoint3d PipingCompData::getRight2Point() { return AcGePoint3d::kOrigin; }
+AcGePoint3d PipingCompData::getLeft3Point() { return AcGePoint3d::kOrigin; }
+AcGePoint3d PipingCompData::getRight3Point() { return AcGePoint3d::kOrigin; }
+AcGePoint3d PipingCompData::getLeft4Point() { return AcGePoint3d::kOrigin; }
+AcGeVector3d PipingCompData::getStartVector() { return -direction; }
+AcGeVector3d PipingCompData::getEndVector() { return direction; }
+AcGeVector3d PipingCompData::getLeftVector() { return AcGeVector3d(); }
+AcGeVector3d PipingCompData::getRightVector() { return AcGeVector3d(); }
+AcGeVector3d PipingCompData::getLeft2Vector() { return AcGeVector3d(); }
+AcGeVector3d PipingCompData::getRight2Vector() { return AcGeVector3d(); }
+AcGeVector3d PipingCompData::getLeft3Vector() { return AcGeVector3d(); }
+AcGeVector3d PipingCompData::getRight3Vector() { return AcGeVector3d(); }
+AcGeVector3d PipingCompData::getLeft4Vector() { return AcGeVector3d(); }
+
+void PipingCompData::drawSingleMode(AcGiWorldDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
+                                    AcArray<void *> *, double, bool, int) {}
+void PipingCompData::drawDoubleMode(AcGiViewportDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
+                                    AcArray<void *> *, bool, int) {}
+void PipingCompData::drawDoubleMode(AcGiWorldDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
+                                    AcArray<void *> *, bool, int) {}
+void PipingCompData::drawDoubleModeByView(int, AcGiWorldDraw *, AcDbEntity *&,
+                                          AcArray<Adesk::Int64> &, AcArray<void *> *, bool, int) {
+}
+bool PipingCompData::centerLine3D(AcGiWorldDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
+                                  AcArray<void *> *, bool, int) const {
+  return false;
+}
+bool PipingCompData::drawSubPart(AcGiWorldDraw *, AcArray<void *> *) { return false; }
+
+void PipingCompData::transformBy(const AcGeMatrix3d &xform) {
+  // The side keeps its place in space; turnLeft keeps its sign relative to
+  // the transformed frame (a mirror flips it).
+  AcGeVector3d oldSide = getVside();
+  oldSide.transformBy(xform);
+  StartPointToDraw.transformBy(xform);
+  direction.transformBy(xform);
+  normal.transformBy(xform);
+  topWorkDirection.transformBy(xform);
+  topWorkNormal.transformBy(xform);
+  topWorkSide.transformBy(xform);
+  AcGeVector3d side = direction.crossProduct(normal);
+  turnLeft = side.dotProduct(oldSide) < 0.0 ? -1 : 1;
+}
+
+Acad::ErrorStatus PipingCompData::getOsnapPoints(AcDb::OsnapMode, int, const AcGePoint3d &,
+                                                 const AcGePoint3d &, const AcGeMatrix3d &,
+                                                 AcArray<AcGePoint3d> &, AcArray<int> &,
+                                                 const AcGeMatrix3d &) {
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *, AcArray<AcDbGripData *> &,
+                                                double, int, const AcGeVector3d &, int) {
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *, const AcArray<void *> &,
+                                                   const AcGeVector3d &, int, PIPE_GRIP_INFOR &) {
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompData::moveStretchPointsAt(AcDbObject *, const AcArray<int> &,
+                                                      const AcGeVector3d &) {
+  return Acad::eOk;
+}
+
+double PipingCompData::getSizeAtPost(const int &connection) const {
+  return isReducingConnection(connection) ? reduceSize : mainSize;
+}
+
+double PipingCompData::getActualSizeAtPost(const int &connection) const {
+  return isReducingConnection(connection) ? getReduceSizeOD() : getMainSizeOD();
+}
+
+double PipingCompData::getEnhaceActualSizeAtPost(const int &connection) const {
+  double thickness = isReducingConnection(connection) ? getReduceThickNess() : getMainThickNess();
+  if (thickness <= 0.0001)
+    return 0.0;
+  return getActualSizeAtPost(connection) - 2.0 * thickness;
+}
+
+bool PipingCompData::isReducingConnection(const int &) const { return false; }
+
+bool PipingCompData::drawInsulation3D(AcDb3dSolid *, const double &, const int &, const int &) {
+  return false;
+}
+bool PipingCompData::drawEndType3D(AcDb3dSolid *, const bool &) { return false; }
+bool PipingCompData::drawEndType3DMesh(AcGiGeometry *, const bool &, const AcGeVector3d &) {
+  return false;
+}
+bool PipingCompData::drawInsulationEndType3DMesh(AcGiGeometry *, const bool &,
+                                                 const AcGeVector3d &, const double &) {
+  return false;
+}
+
+double PipingCompData::getMainLen() const { return 0.0; }
+double PipingCompData::getTurnLen() const { return 0.0; }
+double PipingCompData::getLeftLen() const { return 0.0; }
+double PipingCompData::getRightLen() const { return 0.0; }
+double PipingCompData::getTotalLen() const { return 0.0; }
+
+AcGePoint3d PipingCompData::getTurnPoint() { return AcGePoint3d::kOrigin; }
+void PipingCompData::getOptionToMeasure(AcArray<AcGePoint3d> &) {}
+void PipingCompData::setLocationFromXdataPoints(const AcGePoint3d &, const AcGePoint3d &,
+                                                const AcGePoint3d &, const AcGePoint3d &,
+                                                const AcGePoint3d &, const AcGePoint3d &) {}
+bool PipingCompData::isPointOnCenterLine(const AcGePoint3d &, const AcGeVector3d &,
+                                         const int &) {
+  return false;
+}
+bool PipingCompData::isPointOnSurface(const AcGePoint3d &, const AcGeVector3d &) {
+  return false;
+}
+
+void PipingCompData::convertDataIfNeed() {}
+int PipingCompData::GetCurrentVersion() const { return 3002; }
+bool PipingCompData::DrawComponentByHardCode() const { return false; }

@@ -1,0 +1,28 @@
+// Gives the component's edges and vertices persistent sub-entity
+// identities. It wraps the extension the host provides for plain solids
+// (which may be absent); the operations of its own come with the
+// sub-entity code.
+#pragma once
+
+#include "platform/solid/AcDbAssocPersSubentIdPE.h"
+
+class VelmoraPlantComponentPersSubentIdPE : public AcDbAssocPersSubentIdPE {
+public:
+  static AcRxClass *desc();
+  AcRxClass *isA() const override;
+  static const ACHAR *className() { return L"VelmoraPlantComponentPersSubentIdPE"; }
+  static VelmoraPlantComponentPersSubentIdPE *cast(const AcRxObject *object);
+  static void rxInit();
+  static void rxUninit();
+
+  explicit VelmoraPlantComponentPersSubentIdPE(AcDbAssocPersSubentIdPE *solidExtension = nullptr)
+      : mSolidExtension(solidExtension) {}
+  ~VelmoraPlantComponentPersSubentIdPE() override = default;
+
+  // The host's extension of AcDb3dSolid, held and never owned.
+  AcDbAssocPersSubentIdPE *solidExtension() const { return mSolidExtension; }
+
+private:
+  AcDbAssocPersSubentIdPE *mSolidExtension;
+  static AcRxClass *gpDesc;
+};

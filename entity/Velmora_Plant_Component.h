@@ -1,0 +1,515 @@
+// The custom drawing entity of every piping item. Its body is an ordinary
+// solid for the host; beside it the entity keeps the component's identity
+// (object version, group, type), its neighbours and attachments, its
+// separate insulation, topworks and user-shape solids, its spare fields and
+// one per-type data object, which the component group selects and the
+// entity owns. The body itself is never filed: it is rebuilt from the data
+// object after reading.
+#pragma once
+
+#include "entity/ComponentAttachedData.h"
+#include "entity/NeighborInfor.h"
+#include "platform/mfc/AcArray.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/rx/AcRxClass.h"
+#include "platform/solid/AcDb3dSolid.h"
+
+#include <string>
+#include <vector>
+
+class AcDbEmbeddedASMEntPropsPE;
+class AcDbMText;
+class PipingCompData;
+
+class Velmora_Plant_Component : public AcDb3dSolid {
+public:
+  static AcRxClass *desc();
+  AcRxClass *isA() const override;
+  static const ACHAR *className() { return L"Velmora_Plant_Component"; }
+  static Velmora_Plant_Component *cast(const AcRxObject *object);
+  // Registers the class (the same class again changes nothing; another class
+  // of that name stops the host with "Class mismatch").
+  static void rxInit();
+  static void rxInit(AppNameChangeFuncPtr appNameChange);
+  // Takes the class out of the host registry and forgets the descriptor.
+  static void rxUninit();
+
+  Velmora_Plant_Component();
+  explicit Velmora_Plant_Component(const CString &text);
+  Velmora_Plant_Component(const int &group, const CString &text);
+  ~Velmora_Plant_Component() override;
+
+  // Entity and module records exchange these only by the Parts' own names.
+  void InitializeDataMembers();
+  void InitializeSpares();
+  bool HasCenterLine() const;
+
+  // ---- record ------------------------------------------------------------
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
+  // A record that cannot be read in full answers an error status (301 for a
+  // version or group it does not know) and leaves the entity as it was.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
+  // The embedded-solid extension of AcDb3dSolid, looked up once.
+  static AcDbEmbeddedASMEntPropsPE *getEmbedPE();
+
+  // ---- listing -----------------------------------------------------------
+  void subList() const override;
+  virtual void getPrintInfo(CStringArray &lines) const;
+
+  // ---- per-type data ---------------------------------------------------------
+  // Gives the entity a new data object of the class of its group (valves by
+  // type); false, and no data object, when there is none.
+  bool createNewGeoParam(const int &type, const bool &keepVersion);
+  bool createNewClass(const Velmora_Plant_Component *other);
+  const PipingCompData *getComDataForRead() const;
+  PipingCompData *getComDataForWrite();
+
+  // ---- own members -------------------------------------------------------
+  int GetVersion() const;
+  void set_dbx_component_version(const int &version);
+  int getCompGroup() const;
+  void setCompGroup(const int &group);
+  int getCompType() const;
+  void setCompType(const int &type);
+  int gethighlightColor() const;
+  void sethighlightColor(const int &color);
+  AcDbObjectId GetPersistentId() const;
+  void SetPersistentId(const AcDbObjectId &id);
+  int getComponentStatus() const;
+  int getPosToNozzle() const;
+  void setComponentStatus(const int &status, const int &positionToNozzle);
+  int getComponentID() const;
+  void setComponentID(const int &id);
+  bool GetWasUnioned() const;
+  CString getQuorelMessageFormat() const;
+  void setQuorelMessageFormat(const CString &format);
+  int getTurnOnTopWork() const;
+  void setTurnOnTopWork(const int &on);
+  AcDbObjectId getTopWorksLayer() const;
+  void setTopWorksLayer(const AcDbObjectId &layer);
+  int getTopWorksSetting() const;
+  void setTopWorksSetting(const int &setting);
+  bool HasInsulation() const;
+  void SetHasInsulation(const bool &value);
+  bool ShowInsulation() const;
+  void SetShowInsulation(const bool &value);
+  void SetIsolateInsulation(const bool &value);
+  double GetInsulationThickness() const;
+  void SetInsulationThickness(const double &value);
+  bool GetCalculateInsulation() const;
+  void SetClaculateInsulation(const bool &value);
+  bool GetInsulationDataOnly() const;
+  void SetInsulationDataOnly(const bool &value);
+  AcDbObjectId GetInsulationLayerId() const;
+  void SetInsulationLayerId(const AcDbObjectId &layer);
+  int getUserShape3dSolidFlag() const;
+  void setUserShape3dSolidFlag(const int &flag);
+
+  // The separate solids the entity owns (null when none).
+  AcDb3dSolid *GetPointerToInsulationSolid() const { return m_insulationSolid; }
+  AcDb3dSolid *GetPointerToTopWorkSolid() const { return m_topWorksSolid; }
+  AcDb3dSolid *GetPointerToUserShape3dSolid() const { return m_userShapeSolid; }
+  // Takes ownership; the previous solid is deleted.
+  void adoptInsulationSolid(AcDb3dSolid *solid);
+  void adoptTopWorksSolid(AcDb3dSolid *solid);
+  void adoptUserShapeSolid(AcDb3dSolid *solid);
+  // The 2D entities of a user shape and their draw-mode flags; the entity
+  // takes ownership of what is appended.
+  void append2dEntity(AcDbEntity *entity, int flag);
+  const AcArray<AcDbEntity *> &get2dEntities() const { return m_2dEntities; }
+  const AcArray<int> &get2dEntityFlags() const { return m_2dEntityFlags; }
+
+  // ---- spare fields ------------------------------------------------------
+  int getIntegerSpareField1() const;
+  void setIntegerSpareField1(const int &value);
+  int getIntegerSpareField4() const;
+  void setIntegerSpareField4(const int &value);
+  int getIntegerSpareField5() const;
+  void setIntegerSpareField5(const int &value);
+  int getIntegerSpareField6() const;
+  void setIntegerSpareField6(const int &value);
+  int getIntegerSpareField7() const;
+  void setIntegerSpareField7(const int &value);
+  int getIntegerSpareField8() const;
+  void setIntegerSpareField8(const int &value);
+  int getIntegerSpareField9() const;
+  void setIntegerSpareField9(const int &value);
+  int getIntegerSpareField10() const;
+  void setIntegerSpareField10(const int &value);
+  double getDoubleSpareField1() const;
+  void setDoubleSpareField1(const double &value);
+  double getDoubleSpareField2() const;
+  void setDoubleSpareField2(const double &value);
+  double getDoubleSpareField3() const;
+  void setDoubleSpareField3(const double &value);
+  double getDoubleSpareField4() const;
+  void setDoubleSpareField4(const double &value);
+  double getDoubleSpareField5() const;
+  void setDoubleSpareField5(const double &value);
+  double getDoubleSpareField6() const;
+  void setDoubleSpareField6(const double &value);
+  double getDoubleSpareField7() const;
+  void setDoubleSpareField7(const double &value);
+  double getDoubleSpareField8() const;
+  void setDoubleSpareField8(const double &value);
+  double getDoubleSpareField9() const;
+  void setDoubleSpareField9(const double &value);
+  double getDoubleSpareField10() const;
+  void setDoubleSpareField10(const double &value);
+  bool getBoolSpareField4() const;
+  void setBoolSpareField4(const bool &value);
+  bool getBoolSpareField7() const;
+  void setBoolSpareField7(const bool &value);
+  bool getBoolSpareField8() const;
+  void setBoolSpareField8(const bool &value);
+  bool getBoolSpareField9() const;
+  void setBoolSpareField9(const bool &value);
+  bool getBoolSpareField10() const;
+  void setBoolSpareField10(const bool &value);
+  AcDbObjectId getAcDbObjectIdSpareField1() const;
+  void setAcDbObjectIdSpareField1(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField2() const;
+  void setAcDbObjectIdSpareField2(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField3() const;
+  void setAcDbObjectIdSpareField3(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField4() const;
+  void setAcDbObjectIdSpareField4(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField5() const;
+  void setAcDbObjectIdSpareField5(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField6() const;
+  void setAcDbObjectIdSpareField6(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField7() const;
+  void setAcDbObjectIdSpareField7(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField8() const;
+  void setAcDbObjectIdSpareField8(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField9() const;
+  void setAcDbObjectIdSpareField9(const AcDbObjectId &value);
+  AcDbObjectId getAcDbObjectIdSpareField10() const;
+  void setAcDbObjectIdSpareField10(const AcDbObjectId &value);
+  CString getCStringSpareField10() const;
+  void setCStringSpareField10(const CString &value);
+  AcGePoint3d getPointSpareField2() const;
+  void setPointSpareField2(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField3() const;
+  void setPointSpareField3(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField4() const;
+  void setPointSpareField4(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField5() const;
+  void setPointSpareField5(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField6() const;
+  void setPointSpareField6(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField7() const;
+  void setPointSpareField7(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField8() const;
+  void setPointSpareField8(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField9() const;
+  void setPointSpareField9(const AcGePoint3d &value);
+  AcGePoint3d getPointSpareField10() const;
+  void setPointSpareField10(const AcGePoint3d &value);
+  AcGeVector3d getVectorSpareField1() const;
+  void setVectorSpareField1(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField2() const;
+  void setVectorSpareField2(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField3() const;
+  void setVectorSpareField3(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField4() const;
+  void setVectorSpareField4(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField5() const;
+  void setVectorSpareField5(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField6() const;
+  void setVectorSpareField6(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField7() const;
+  void setVectorSpareField7(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField8() const;
+  void setVectorSpareField8(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField9() const;
+  void setVectorSpareField9(const AcGeVector3d &value);
+  AcGeVector3d getVectorSpareField10() const;
+  void setVectorSpareField10(const AcGeVector3d &value);
+  int get_component_version() const;
+  void set_component_version(const int &value);
+  int getGasketBoltAttachOnFlangeCoupling() const;
+  void setGasketBoltAttachOnFlangeCoupling(const int &value);
+  bool getWeldBoltGasketShowEnhanced() const;
+  void setWeldBoltGasketShowEnhanced(const bool &value);
+  bool getNewDescriptionFormat() const;
+  void setNewDescriptionFormat(const bool &value);
+  CString get_line_number_default_values() const;
+  void set_line_number_default_values(const CString &value);
+  CString getSpecificationGUI() const;
+  void setSpecificationGUI(const CString &value);
+  CString getLongDescriptionFormat() const;
+  void setLongDescriptionFormat(const CString &value);
+  CString getShortDescriptionFormat() const;
+  void setShortDescriptionFormat(const CString &value);
+  CString getTagDescriptionFormat() const;
+  void setTagDescriptionFormat(const CString &value);
+  CString getPartNumberFormat() const;
+  void setPartNumberFormat(const CString &value);
+  CString getPipeSupportLibraryGUID() const;
+  void setPipeSupportLibraryGUID(const CString &value);
+  AcGePoint3d getPickPoint() const;
+  void setPickPoint(const AcGePoint3d &value);
+  bool getIncludeEndtype() const;
+  void setIncludeEndtype(const bool &value);
+  bool getDrawLateralOletByAngle() const;
+  void setDrawLateralOletByAngle(const bool &value);
+  bool get_added_endtype_to_user_shape() const;
+  void set_added_endtype_to_user_shape(const bool &value);
+  // Text spare 2: the project name, "[PRJ_GUI]", the project identifier.
+  CString getProjectName() const;
+  void setProjectName(const CString &name);
+  CString getProjectGUI() const;
+  void setProjectGUI(const CString &identifier);
+
+  // ---- forwarded to the data object (neutral values without one) ---------
+  int getProgramCode() const;
+  void setProgramCode(const int &code);
+  int getDrawMode() const;
+  void setDrawMode(const int &mode);
+  int getViewMode() const;
+  void setViewMode(const int &mode);
+  int getSystemMeasure() const;
+  void setSystemMeasure(const int &measure);
+  double getMainSize() const;
+  void setMainSize(const double &size);
+  double getReduceSize() const;
+  void setReduceSize(const double &size);
+  double getSingleLineWidth() const;
+  void setSingleLineWidth(const double &width);
+  double getWeldSize() const;
+  void setWeldSize(const double &size);
+  CString getSpecification() const;
+  void setSpecification(const CString &specification);
+  int getCenterColor() const;
+  void setCenterColor(const int &color);
+  AcDbObjectId getCenterLayer() const;
+  void setCenterLayer(const AcDbObjectId &layer);
+  AcDbObjectId getCenterLineType() const;
+  void setCenterLineType(const AcDbObjectId &linetype);
+  bool getTurnCenterLine() const;
+  void setTurnCenterLine(const bool &value);
+  bool getElbowCenterLine() const;
+  void setElbowCenterLine(const bool &value);
+  bool getViewSide() const;
+  void setViewSide(const bool &value);
+  int getLayerByLineNumberMode() const;
+  void setLayerByLineNumberMode(const int &mode);
+  int getRoutingInfor() const;
+  void setRoutingInfor(const int &value);
+  bool getEnhancement() const;
+  void SetEnhancement(const bool &value);
+  int getBHOFMode() const;
+  void setBHOFMode(const int &mode);
+  double getBoltHoleAngle() const;
+  void setBoltHoleAngle(const double &angle);
+  void getGeoData(AcArray<double> &values) const;
+  void setGeoData(const AcArray<double> &values, const int &units);
+  double getGeoDataValueAt(const int &index) const;
+  void setGeoDataValueAt(const int &index, const double &value);
+  double getActualSizeAtPost(const int &connection) const;
+  double getTotalLen() const;
+  double getWeight() const;
+  AcGePoint3d getTurnPoint() const;
+  AcGePoint3d getTopWorkInsertPoint() const { return getTurnPoint(); }
+  AcGeVector3d getDirection() const;
+  AcGeVector3d getNormal() const;
+  AcGeVector3d getVside() const;
+  double getMainActualSize() const;
+  double getReduceActualSize() const;
+  double getElbowRadius() const;
+  void setAngleForElbow(const double &angle);
+
+  // ---- extended data -----------------------------------------------------
+  static void AssignAppNames(CStringArray &names);
+  static void CopyXdata(AcDbEntity *source, AcDbEntity *target);
+  static int RemoveXdata(AcDbEntity *entity);
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) const;
+
+  // ---- neighbours and connections ---------------------------------------
+  bool isValidConnection(const int &connection) const;
+  void initNeighborData();
+  void resetNeighbors(bool const &keepGroupFlags);
+  void setNeighborAtConnection(int const &connection, AcDbObjectId const &id, int const &position,
+                               int const &groupFlag);
+  void setNeighborData(const std::vector<NeighborInfor> &records);
+  void setIdBoltAtConnection(AcDbObjectId const &bolt, int const &connection);
+  void getAllNeighbor(std::vector<NeighborInfor> &records) const;
+  AcDbObjectId getNeighborIdAtConnection(int const &connection) const;
+  AcDbObjectId getNeighborIdAtConnectionIncludeNozzle(int const &connection) const;
+  int getNeighborPosAtConnection(int const &connection) const;
+  int getNeighborPosAtConnectionIncludeNozzle(int const &connection) const;
+  int getNeighborGroupFlagAtConnection(int const &connection) const;
+  int getNeighborsCount() const;
+  AcDbObjectId getIdBoltAtConnection(int const &connection) const;
+  int getAllBoltId(AcArray<AcDbObjectId> &ids, AcArray<int> &connections) const;
+  AcDbObjectId GetLapJointIdAtConnection(int const &connection) const;
+  int getNumberConnections() const;
+  void getListConnections(AcArray<int> &connections) const;
+  int getEndTypeAt(int const &connection) const;
+
+  // ---- end-type names ----------------------------------------------------
+  static CString GetBaseEndTypeName(int const &code);
+  CString GetEndTypeNameAt(int const &connection) const;
+  CString GetEndTypesName() const;
+  void SetEndTypesName(CString const &names);
+  CString getQuorelEndType() const;
+  void setQuorelEndType(CString const &text);
+
+  // ---- attachments -------------------------------------------------------
+  void attchOletsToComp(int const &type, AcDbObjectId const &id, double const &value);
+  void setAttachOletId(AcDbObjectId const &id, int const &type, AcGeVector3d const &direction,
+                       double const &value);
+  void setAttachBaseBalls(AcDbObjectId const &id, int const &number);
+  void getAttachBaseBalls(AcArray<AcDbObjectId> &ids, AcArray<int> &numbers) const;
+  void removeBaseBall(AcDbObjectId const &id);
+  void removeOlet(AcDbObjectId const &id);
+  void removeAllOlets();
+  int getAttachTypeFromId(AcDbObjectId const &id) const;
+  bool isHaveAttachOlet(AcDbObjectId const &id) const;
+  void getOletAttachInfor(AcDbObjectId const &id, int &type, double &value,
+                          AcGeVector3d &direction) const;
+  int getAttachCount() const;
+  void getAllAttachData(std::vector<ComponentAttachedData> &records) const;
+  void get_vector_attach_data(std::vector<ComponentAttachedData> &records) const;
+  void setAttachData(const std::vector<ComponentAttachedData> &records);
+  void set_vector_attach_data(const std::vector<ComponentAttachedData> &records);
+  void getListAttach(AcArray<AcDbObjectId> &ids, AcArray<int> &types, AcArray<double> &values,
+                     std::vector<AcGeVector3d> &directions) const;
+  void getListAttachComp(AcArray<AcDbObjectId> &ids, AcArray<int> &types) const;
+  void getListAttachCompIncludedPipeSupportAssembly(AcArray<AcDbObjectId> &ids,
+                                                    AcArray<int> &types) const;
+  void getListOletsId(AcArray<AcDbObjectId> &ids) const;
+  void getAttachQuorelStartPoint(AcDbObjectId &id, int &value) const;
+  void setAttachQuorelStartPoint(AcDbObjectId const &id, int const &value);
+  void getAttachStopSign(AcDbObjectId &id, int &value) const;
+  void setAttachStopSign(AcDbObjectId const &id, int const &value);
+
+protected:
+  // Reads everything after the base entity fields into this entity, which
+  // the reader then hands over whole.
+  Acad::ErrorStatus readComponentFields(AcDbDwgFiler *filer);
+  // Exchanges every filed member (and what the entity owns) with other.
+  void swapRecord(Velmora_Plant_Component &other);
+  void writeSolidSubRecord(AcDbDwgFiler *filer, const AcDb3dSolid *solid) const;
+  Acad::ErrorStatus readSolidSubRecord(AcDbDwgFiler *filer, AcDb3dSolid *&solid,
+                                       bool embedded);
+  Acad::ErrorStatus readSolidFromClassName(AcDbDwgFiler *filer, const std::wstring &name,
+                                           AcDb3dSolid *&solid, bool embedded);
+  // A new default data object of the group's class (valves by type); null
+  // when the group has none.
+  static PipingCompData *newDataFor(int group, int type);
+  void delete2dEntities();
+
+  // ---- filed members -----------------------------------------------------
+  int m_version = 3002;
+  int m_group = 0;
+  int m_type = 0;
+  int m_highlightColor = -1;
+  std::vector<ComponentAttachedData> m_attachments;
+  std::vector<NeighborInfor> m_vNeighborData;
+  int m_topWorksOn = 0;
+  AcDbObjectId m_topWorksLayer;
+  AcDb3dSolid *m_topWorksSolid = nullptr;
+  int m_topWorksSetting = -1;
+  AcDb3dSolid *m_insulationSolid = nullptr;
+  bool m_hasInsulation = false;
+  bool m_showInsulation = true;
+  bool m_isolateInsulation = false;
+  double m_insulationThickness = 0.0;
+  bool m_calculateInsulation = false;
+  bool m_insulationDataOnly = false;
+  AcDbObjectId m_insulationLayer;
+  AcDbObjectId m_persistentId;
+  int m_componentStatus = 0;
+  int m_posToNozzle = -1;
+  int m_componentId = -1;
+  AcDbObjectId m_quorelStartPointId;
+  int m_quorelStartPointValue = 0;
+  AcDbObjectId m_stopSignId;
+  int m_stopSignValue = 0;
+  int m_userShapeSolidFlag = 0;
+  AcDb3dSolid *m_userShapeSolid = nullptr;
+  AcArray<AcDbEntity *> m_2dEntities;
+  AcArray<int> m_2dEntityFlags;
+  int m_intSpares[10] = {};
+  double m_doubleSpares[10] = {};
+  bool m_boolSpares[10] = {};
+  AcDbObjectId m_idSpares[10];
+  CString m_quorelMessageFormat;
+  CString m_textSpares[10];
+  AcGePoint3d m_pointSpares[10];
+  AcGeVector3d m_vectorSpares[10];
+  PipingCompData *m_data = nullptr;
+  CString m_creationText;
+
+  // ---- transient state (neither filed nor cloned) ------------------------
+  bool m_topWorksUnited = false;
+  bool m_insulationUnited = false;
+  bool showCompass = false;
+  bool showDynamicDimension = false;
+  bool jiggingMode = false;
+  bool m_needUpdateSolidViewport = false;
+  bool moveLineMode = false;
+  bool multipleSegmentJig = false;
+  bool drawRedCircle = false;
+  bool drawFirstPipeFlag = false;
+  bool hideSizeWarning = true;
+  bool shadedJig = false;
+  bool showLeader = false;
+  bool m_transformData = true;
+  bool displayWarning = false;
+  int leaderConnection = -1;
+  int compassColor = 1;
+  int dimensionColor = 1;
+  int posLockWhenStretchPipe = 0;
+  int moveLineColor = 1;
+  int dimensionStyle = 0;
+  double dimensionValue = 0.0;
+  double dimensionOffset = 0.0;
+  double angleValue = 0.0;
+  double multipleSegmentTotalLength = 0.0;
+  double missingSize = 0.0;
+  double dimensionTextSize = 0.0;
+  double compassRadius = 0.0;
+  CString dimensionText;
+  CString angleText;
+  CString jigMessage;
+  AcDbObjectId moveLineLinetype;
+  AcGeVector3d elbowDimensionVector;
+  AcGeVector3d compassXAxis;
+  AcGeVector3d compassYAxis;
+  AcGeVector3d compassZAxis;
+  AcGeVector3d dimensionDirection;
+  AcGeVector3d dimensionNormal;
+  AcGeVector3d dimensionTextDirection;
+  AcGeVector3d jigViewDirection;
+  AcGePoint3d dimensionStart;
+  AcGePoint3d dimensionEnd;
+  AcGePoint3d dimensionTextPosition;
+  AcGePoint3d angleVertex;
+  AcGePoint3d angleStart;
+  AcGePoint3d angleMiddle;
+  AcGePoint3d angleEnd;
+  AcGePoint3d compassCenter;
+  int dynamicDimLocation = 1;
+  AcArray<double> compassAngles;
+  bool m_blockModeBoolSpare9 = false;
+  AcDbMText *sizeWarningText = nullptr;
+  double m_assemblyPointMainSize = 0.0;
+  double m_parentMainSize = 0.0;
+  bool explodeCenterLineToClLayer = false;
+  bool legacySupportJig = false;
+  int m_flipRotateGripSwitch = 0;
+  AcDb3dSolid *supportJigStartSolid = nullptr;
+  AcDb3dSolid *supportJigEndSolid = nullptr;
+  AcGePoint3d supportJigEndPoint;
+
+private:
+  static AcRxClass *gpDesc;
+};
+
+// The creator the class is registered with: the entity on the host heap.
+AcRxObject *Velmora_Plant_Component_pseudoConstructor();

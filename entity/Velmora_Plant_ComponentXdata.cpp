@@ -1,0 +1,57 @@
+#include "entity/Velmora_Plant_Component.h"
+
+#include "data/PipingCompData.h"
+#include "platform/db/resbuf.h"
+
+namespace {
+
+
+// The design application's registered names, in their fixed order.
+const ACHAR *const kComponentAppNames[] = {L"ZMB1",           L"ZMB_ADDITIONAL_DATA",
+                                           L"ZMB_DB",         L"ZMB_INSULATION",
+                                           L"ZMB4",           L"Velmora_Custom_Data"};
+
+} // namespace
+
+void Velmora_Plant_Component::AssignAppNames(CStringArray &names) {
+  for (const ACHAR *name : kComponentAppNames)
+    names.Add(CString(name));
+}
+
+void Velmora_Plant_Component::CopyXdata(AcDbEntity *source, AcDbEntity *target) {
+  if (source == nullptr || target == nullptr)
+    return;
+  for (const ACHAR *name : kComponentAppNames) {
+    resbuf *data = source->xData(name);
+    if (data == nullptr)
+      continue;
+    target->setXData(data);
+    acutRelRb(data);
+  }
+}
+
+int Velmora_Plant_Component::RemoveXdata(AcDbEntity *entity) {
+  if (entity == nullptr)
+    return 5100;
+  for (const ACHAR *name : kComponentAppNames) {
+    resbuf *data = entity->xData(name);
+    if (data == nullptr)
+      continue;
+    // The application item alone removes that application's data.
+    resbuf *rest = data->rbnext;
+    data->rbnext = nullptr;
+    entity->setXData(data);
+    data->rbnext = rest;
+    acutRelRb(data);
+  }
+  return 5100;
+}
+
+void Velmora_Plant_Component::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
+                                                          AcGePoint3d &p3, AcGePoint3d &p4,
+                                                          AcGePoint3d &p5,
+                                                          AcGePoint3d &p6) const {
+  assertReadEnabled();
+  if (m_data != nullptr)
+    m_data->getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
+}

@@ -1,0 +1,34 @@
+// Data of pipe supports.
+#pragma once
+
+#include "data/PipingCompData.h"
+
+class PipeSupportComponent : public PipingCompData {
+public:
+  PipeSupportComponent() = default;
+  ~PipeSupportComponent() override = default;
+
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  int getWeightIndex() const override;
+  int getNumberConnections() const override;
+  void getListConnections(AcArray<int> &connections) const override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
+                                  int thisMarker, int otherMarker) override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  AcArray<AcGePoint3d> &points, int thisMarker,
+                                  int otherMarker) override;
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+  // Pipe-support records carry their own object version.
+  int GetCurrentVersion() const override;
+
+  int getSupportType() const { return supportType; }
+  void setSupportType(const int &value) { supportType = value; }
+
+private:
+  int supportType = 0;
+};
