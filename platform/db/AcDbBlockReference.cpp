@@ -7,7 +7,9 @@
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 VELMORA_RX_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0);
 
@@ -16,6 +18,32 @@ bool isUsableScale(const AcGeScale3d &s) {
   return std::isfinite(s.sx) && std::isfinite(s.sy) && std::isfinite(s.sz) && s.sx != 0.0 && s.sy != 0.0 &&
          s.sz != 0.0;
 }
+
+// Blocks being drawn or measured through references, so that a block that
+// holds (maybe indirectly) a reference to itself is entered once only.
+class BlockInUse {
+public:
+  explicit BlockInUse(AcDbObjectId block) : mBlock(block) {
+    mEntered = std::find(stack().begin(), stack().end(), block) == stack().end();
+    if (mEntered)
+      stack().push_back(block);
+  }
+  ~BlockInUse() {
+    if (mEntered)
+      stack().pop_back();
+  }
+  BlockInUse(const BlockInUse &) = delete;
+  BlockInUse &operator=(const BlockInUse &) = delete;
+  bool entered() const { return mEntered; }
+
+private:
+  static std::vector<AcDbObjectId> &stack() {
+    static std::vector<AcDbObjectId> blocks;
+    return blocks;
+  }
+  AcDbObjectId mBlock;
+  bool mEntered = false;
+};
 
 // The entity coordinate system of a normal: x by the arbitrary-axis rule.
 void ecsAxes(const AcGeVector3d &normal, AcGeVector3d &x, AcGeVector3d &y, AcGeVector3d &z) {
@@ -196,6 +224,9 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler *filer) {
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw *mode) {
   if (mode == nullptr)
     return Adesk::kTrue;
+  BlockInUse inUse(mBlockId);
+  if (!inUse.entered())
+    return Adesk::kTrue;
   AcDbBlockTableRecord *record = nullptr;
   if (acdbOpenObject(record, mBlockId, AcDb::kForRead) != Acad::eOk)
     return Adesk::kTrue;
@@ -212,6 +243,9 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d &xform) 
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents &extents) const {
+  BlockInUse inUse(mBlockId);
+  if (!inUse.entered())
+    return Acad::eInvalidExtents;
   AcDbBlockTableRecord *record = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(record, mBlockId, AcDb::kForRead);
   if (es != Acad::eOk)

@@ -194,6 +194,10 @@ Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::
                         message);
       stream = filer.takeBytes();
     }
+    if (stream.size() > 0xFFFFFF00u)
+      return failWith(Acad::eInvalidInput,
+                      "object " + hexHandle(object->objectId().handle().value()) + " is too large to be saved",
+                      message);
     AcDbObjectId owner = object->ownerId();
     Adesk::UInt64 ownerHandle = owner.isValid() && owner.database() == db ? owner.handle().value() : 0;
     std::string name = utf8FromWide(className);

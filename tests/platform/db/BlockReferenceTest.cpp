@@ -1,0 +1,98 @@
+#include "platform/db/AcDbBlockReference.h"
+#include "platform/db/AcDbBlockTable.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/gi/RecordingDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A block "B" with its base point at (1, 0, 0) holding a line from the base
+// point one unit along X.
+class BlockReference : public ::testing::Test {
+protected:
+  void SetUp() override {
+    AcDbBlockTable *blocks = nullptr;
+    ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+    block = new AcDbBlockTableRecord;
+    block->setName(L"B");
+    block->setOrigin(AcGePoint3d(1, 0, 0));
+    ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
+    blocks->close();
+    auto *line = new AcDbLine(AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0));
+    ASSERT_EQ(block->appendAcDbEntity(line), Acad::eOk);
+    line->close();
+    block->close();
+  }
+  AcDbDatabase db;
+  AcDbBlockTableRecord *block = nullptr;
+  AcDbObjectId blockId;
+};
+
+bool near(const AcGePoint3d &a, const AcGePoint3d &b) { return a.distanceTo(b) < 1e-12; }
+
+TEST_F(BlockReference, DrawsItsBlockUnderThePlacement) {
+  auto *ref = new AcDbBlockReference(AcGePoint3d(10, 0, 0), blockId);
+  ref->setRotation(M_PI / 2);
+  ref->setScaleFactors(AcGeScale3d(2, 2, 2));
+  AcDbObjectId refId;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, ref, &refId), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(ref, refId, AcDb::kForRead), Acad::eOk);
+  velmora::RecordingDraw rec;
+  rec.drawAsHost(ref);
+  std::vector<const velmora::DrawEntry *> lines = rec.entriesOfKind(velmora::DrawEntryKind::Polyline);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0]->worldPoints.size(), 2u);
+  EXPECT_TRUE(near(lines[0]->worldPoints[0], AcGePoint3d(10, 0, 0)));
+  EXPECT_TRUE(near(lines[0]->worldPoints[1], AcGePoint3d(10, 2, 0)));
+  EXPECT_EQ(rec.entriesOfKind(velmora::DrawEntryKind::PushTransform).size(), 1u);
+  EXPECT_EQ(rec.entriesOfKind(velmora::DrawEntryKind::PopTransform).size(), 1u);
+
+  AcDbExtents box;
+  ASSERT_EQ(ref->getGeomExtents(box), Acad::eOk);
+  EXPECT_TRUE(near(box.minPoint(), AcGePoint3d(10, 0, 0)));
+  EXPECT_TRUE(near(box.maxPoint(), AcGePoint3d(10, 2, 0)));
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(ref->explode(pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 1);
+  auto *piece = AcDbLine::cast(static_cast<AcRxObject *>(static_cast<AcDbEntity *>(pieces[0])));
+  ASSERT_NE(piece, nullptr);
+  EXPECT_TRUE(near(piece->endPoint(), AcGePoint3d(10, 2, 0)));
+  delete piece;
+  ref->close();
+}
+
+TEST_F(BlockReference, SetBlockTransformSetsTheWholePlacement) {
+  AcDbBlockReference ref(AcGePoint3d(0, 0, 0), blockId);
+  AcGeMatrix3d wanted = AcGeMatrix3d::translation(AcGeVector3d(3, 4, 5)) *
+                        AcGeMatrix3d::rotation(0.3, AcGeVector3d(1, 1, 0).normal()) *
+                        AcGeMatrix3d::scaling(1.5) * AcGeMatrix3d::translation(AcGeVector3d(-1, 0, 0));
+  ASSERT_EQ(ref.setBlockTransform(wanted), Acad::eOk);
+  AcGeMatrix3d got = ref.blockTransform();
+  for (unsigned r = 0; r < 4; ++r)
+    for (unsigned c = 0; c < 4; ++c)
+      EXPECT_NEAR(got(r, c), wanted(r, c), 1e-12) << r << "," << c;
+  AcGeMatrix3d sheared;
+  sheared(0, 1) = 0.5;
+  EXPECT_EQ(ref.setBlockTransform(sheared), Acad::eInvalidInput);
+}
+
+TEST_F(BlockReference, ABlockHoldingAReferenceToItselfIsEnteredOnce) {
+  ASSERT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
+  auto *inner = new AcDbBlockReference(AcGePoint3d(0, 5, 0), blockId);
+  ASSERT_EQ(block->appendAcDbEntity(inner), Acad::eOk);
+  inner->close();
+  block->close();
+  AcDbBlockReference outer(AcGePoint3d(0, 0, 0), blockId);
+  velmora::RecordingDraw rec;
+  rec.drawAsHost(&outer);
+  EXPECT_EQ(rec.entriesOfKind(velmora::DrawEntryKind::Polyline).size(), 1u);
+  AcDbExtents box;
+  EXPECT_EQ(outer.getGeomExtents(box), Acad::eOk);
+}
+
+} // namespace
