@@ -2,6 +2,7 @@
 
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/rx/AcRxClass.h"
+#include "platform/rx/PlatformReset.h"
 #include "platform/solid/AcDbRegion.h"
 #include "platform/solid/SolidFaultInjection.h"
 #include "platform/solid/detail/BodyArchive.h"
@@ -31,6 +32,15 @@ VELMORA_RX_DEFINE_DXF_MEMBERS(AcDb3dSolid, AcDbEntity, 0, 0, 0, L"3DSOLID", L"")
 namespace {
 
 const velmora::SolidExtensionsAttacher kAttachExtensions;
+
+// Between tests: no fault armed, and the platform's extensions back on the
+// class (a module that put its own in their place and took it off leaves
+// none).
+void resetSolids() {
+  velmora::SolidFaultInjection::reset();
+  velmora::attachSolidExtensions();
+}
+const velmora::PlatformResetRegistrar kResetSolids(&resetSolids);
 
 Acad::ErrorStatus fillFrom(AcDb3dSolid &solid, bool built, const TopoDS_Shape &shape) {
   if (!built)

@@ -4,6 +4,8 @@
 
 #include "platform/db/MemoryFiler.h"
 #include "platform/rx/AcRxClass.h"
+#include "platform/rx/PlatformReset.h"
+#include "platform/solid/AcDbAssocPersSubentIdPE.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
 
 using namespace solidtest;
@@ -137,6 +139,19 @@ TEST_F(SolidTest, EmbeddedMarkThroughTheExtension) {
   EXPECT_TRUE(extension->isEmbeddedEnt(&solid));
   AcDbLine line;
   EXPECT_EQ(extension->setIsEmbeddedEnt(&line, true), Acad::eNotThatKindOfClass);
+}
+
+TEST_F(SolidTest, ResetPutsTheExtensionsBackAndDisarmsFaults) {
+  AcRxClass *solidClass = AcDb3dSolid::desc();
+  AcRxObject *platformExtension = solidClass->delX(AcDbAssocPersSubentIdPE::desc());
+  ASSERT_NE(platformExtension, nullptr);
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 1);
+  velmora::resetPlatformForTests();
+  EXPECT_EQ(solidClass->queryX(AcDbAssocPersSubentIdPE::desc()), platformExtension);
+  AcDb3dSolid a, b;
+  ASSERT_EQ(a.createBox(1, 1, 1), Acad::eOk);
+  ASSERT_EQ(b.createBox(1, 1, 1), Acad::eOk);
+  EXPECT_EQ(a.booleanOper(AcDb::kBoolUnite, &b), Acad::eOk);
 }
 
 TEST_F(SolidTest, SectionThroughABoxIsOneRegion) {
