@@ -14,7 +14,7 @@ namespace {
 // A rewrite that visits more nodes than this, or recurses deeper, is
 // abandoned: nested powers re-derive their operands and grow exponentially.
 constexpr long kWorkBudget = 200000;
-constexpr int kMaxWorkDepth = 20000;
+constexpr int kMaxWorkDepth = 4000;
 } // namespace
 
 bool CExpression::enterWork() {
@@ -124,30 +124,26 @@ CExpression::node *CExpression::differ(node *n, CString variable) {
   return result;
 }
 
-CExpression::node *CExpression::differByRule(node *n, const CString &variable) {
-  using namespace velmora::derivative;
-  if (n == nullptr)
-    return nullptr;
-  NodeFactory make(*this);
-  if (n->op == opNumber)
-    return make.number(L"0");
-  if (n->op == opVariable)
-    return make.number(n->name == variable ? L"1" : L"0");
+namespace {
+using velmora::derivative::Owned;
+using Node = CExpression::node;
 
-  node *u = n->left;
-  node *v = n->right;
-  Owned L(*this, differ(u, variable));
-  Owned R(*this, v != nullptr ? differ(v, variable) : nullptr);
-  const bool hu = find(u, variable) != 0;
-  const bool hv = find(v, variable) != 0;
-  auto cu = [&] { return copy(u); };
-  auto cv = [&] { return copy(v); };
+[[gnu::noinline]] Node *differentiationRule(CExpression &e, Node *n, Owned &L, Owned &R, const CString &variable) {
+  using namespace velmora::derivative;
+  using X = CExpression;
+  NodeFactory make(e);
+  Node *u = n->left;
+  Node *v = n->right;
+  const bool hu = e.find(u, variable) != 0;
+  const bool hv = e.find(v, variable) != 0;
+  auto cu = [&] { return e.copy(u); };
+  auto cv = [&] { return e.copy(v); };
 
   switch (n->op) {
-  case opAdd:
+  case X::opAdd:
     if (!hu && !hv)
       return make.number(L"0");
-    if (isSineCosineSquarePair(*this, u, v))
+    if (isSineCosineSquarePair(e, u, v))
       return make.number(L"0");
     if (!hu)
       return R.take();
@@ -157,25 +153,25 @@ CExpression::node *CExpression::differByRule(node *n, const CString &variable) {
       return isNumberValue(R.get(), 0) ? make.number(L"0") : R.take();
     if (isNumberValue(R.get(), 0))
       return L.take();
-    return make.op(opAdd, L, R);
+    return make.op(X::opAdd, L, R);
 
-  case opSub:
+  case X::opSub:
     if (!hu && !hv)
       return make.number(L"0");
     if (!hu)
-      return make.op(opSub, make.number(L"0"), R);
+      return make.op(X::opSub, make.number(L"0"), R);
     if (!hv)
       return L.take();
     if (isNumberValue(L.get(), 0) && isNumberValue(R.get(), 0))
       return make.number(L"0");
     if (isNumberValue(R.get(), 0))
       return L.take();
-    return make.op(opSub, L, R);
+    return make.op(X::opSub, L, R);
 
-  case opMul:
+  case X::opMul:
     if (!hu && !hv)
       return make.number(L"0");
-    if (isTangentCotangentPair(*this, u, v))
+    if (isTangentCotangentPair(e, u, v))
       return make.number(L"0");
     if (!hv) {
       if (isNumber(L.get())) {
@@ -184,7 +180,7 @@ CExpression::node *CExpression::differByRule(node *n, const CString &variable) {
         if (isNumberValue(L.get(), 1))
           return cv();
       }
-      return make.op(opMul, cv(), L);
+      return make.op(X::opMul, cv(), L);
     }
     if (!hu) {
       if (isNumber(R.get())) {
@@ -193,64 +189,64 @@ CExpression::node *CExpression::differByRule(node *n, const CString &variable) {
         if (isNumberValue(R.get(), 1))
           return cu();
       }
-      return make.op(opMul, cu(), R);
+      return make.op(X::opMul, cu(), R);
     }
-    if (compare(u, v) != 0) {
-      Owned square(*this, make.op(opPow, cu(), make.number(L"2")));
-      return differ(square.get(), variable);
+    if (e.compare(u, v) != 0) {
+      Owned square(e, make.op(X::opPow, cu(), make.number(L"2")));
+      return e.differ(square.get(), variable);
     }
-    return make.op(opAdd, make.op(opMul, L, cv()), make.op(opMul, R, cu()));
+    return make.op(X::opAdd, make.op(X::opMul, L, cv()), make.op(X::opMul, R, cu()));
 
-  case opDiv:
+  case X::opDiv:
     if (!hu && !hv)
       return make.number(L"0");
-    if (isOp(u, opSin) && isOp(v, opCos) && compare(u->left, v->left) != 0) {
-      Owned tangent(*this, cu());
-      tangent.get()->op = opTg;
-      return differ(tangent.get(), variable);
+    if (isOp(u, X::opSin) && isOp(v, X::opCos) && e.compare(u->left, v->left) != 0) {
+      Owned tangent(e, cu());
+      tangent.get()->op = X::opTg;
+      return e.differ(tangent.get(), variable);
     }
-    if (isOp(u, opCos) && isOp(v, opSin) && compare(u->left, v->left) != 0) {
-      Owned cotangent(*this, cu());
-      cotangent.get()->op = opCtg;
-      return differ(cotangent.get(), variable);
+    if (isOp(u, X::opCos) && isOp(v, X::opSin) && e.compare(u->left, v->left) != 0) {
+      Owned cotangent(e, cu());
+      cotangent.get()->op = X::opCtg;
+      return e.differ(cotangent.get(), variable);
     }
-    if (compare(u, v) != 0)
+    if (e.compare(u, v) != 0)
       return make.number(L"0");
     if (!hu) {
       if (isNumber(u)) {
         if (u->value == 0)
           return make.number(L"0");
-        if (isNumber(R.get()) && (isOp(v, opMul) || isOp(v, opVariable)))
-          return make.op(opDiv, make.value(-(u->value * R.get()->value)), make.square(cv()));
-        return make.op(opDiv, make.op(opMul, make.value(-u->value), R), make.square(cv()));
+        if (isNumber(R.get()) && (isOp(v, X::opMul) || isOp(v, X::opVariable)))
+          return make.op(X::opDiv, make.value(-(u->value * R.get()->value)), make.square(cv()));
+        return make.op(X::opDiv, make.op(X::opMul, make.value(-u->value), R), make.square(cv()));
       }
-      return make.op(opDiv, make.op(opSub, make.number(L"0"), make.op(opMul, cu(), R)), make.square(cv()));
+      return make.op(X::opDiv, make.op(X::opSub, make.number(L"0"), make.op(X::opMul, cu(), R)), make.square(cv()));
     }
     if (!hv) {
       if (isNumberValue(L.get(), 0))
         return make.number(L"0");
-      return make.op(opDiv, L, cv());
+      return make.op(X::opDiv, L, cv());
     }
     {
-      Owned A(*this, isNumberValue(L.get(), 1) ? cv() : make.op(opMul, L, cv()));
-      Owned B(*this, isNumberValue(R.get(), 1) ? cu() : make.op(opMul, R, cu()));
+      Owned A(e, isNumberValue(L.get(), 1) ? cv() : make.op(X::opMul, L, cv()));
+      Owned B(e, isNumberValue(R.get(), 1) ? cu() : make.op(X::opMul, R, cu()));
       if (A.get() == nullptr || B.get() == nullptr)
         return nullptr;
-      if (compare(A.get(), B.get()) != 0)
+      if (e.compare(A.get(), B.get()) != 0)
         return make.number(L"0");
-      return make.op(opDiv, make.op(opSub, A, B), make.square(cv()));
+      return make.op(X::opDiv, make.op(X::opSub, A, B), make.square(cv()));
     }
 
-  case opPow:
+  case X::opPow:
     if (!hu && !hv)
       return make.number(L"0");
     if (!hu) {
       if (isNumberValue(u, 0))
         return make.number(L"0");
-      node *t = make.op(opMul, make.function(L"ln", cu()), make.op(opPow, cu(), cv()));
-      if (isOp(v, opVariable))
+      Node *t = make.op(X::opMul, make.function(L"ln", cu()), make.op(X::opPow, cu(), cv()));
+      if (isOp(v, X::opVariable))
         return t;
-      return make.op(opMul, t, R);
+      return make.op(X::opMul, t, R);
     }
     if (!hv && isNumber(v)) {
       const double power = v->value;
@@ -258,101 +254,118 @@ CExpression::node *CExpression::differByRule(node *n, const CString &variable) {
         return make.number(L"0");
       if (power == 1)
         return L.take();
-      if (power == 2 && isOp(u, opVariable))
-        return make.op(opMul, make.number(L"2"), make.variable(variable));
+      if (power == 2 && isOp(u, X::opVariable))
+        return make.op(X::opMul, make.number(L"2"), make.variable(variable));
       const double m = power - 1;
-      node *p = m == 1 ? cu() : make.op(opPow, cu(), make.value(m));
+      Node *p = m == 1 ? cu() : make.op(X::opPow, cu(), make.value(m));
       if (isNumber(L.get()))
-        return make.op(opMul, make.value(power * L.get()->value), p);
-      return make.op(opMul, cv(), make.op(opMul, L, p));
+        return make.op(X::opMul, make.value(power * L.get()->value), p);
+      return make.op(X::opMul, cv(), make.op(X::opMul, L, p));
     }
     if (!hv) {
-      node *q = make.op(opPow, cu(), make.op(opSub, cv(), make.number(L"1")));
+      Node *q = make.op(X::opPow, cu(), make.op(X::opSub, cv(), make.number(L"1")));
       if (isNumberValue(L.get(), 1))
-        return make.op(opMul, cv(), q);
-      return make.op(opMul, cv(), make.op(opMul, L, q));
+        return make.op(X::opMul, cv(), q);
+      return make.op(X::opMul, cv(), make.op(X::opMul, L, q));
     }
     {
-      Owned G(*this, isNumberValue(R.get(), 1) ? make.function(L"ln", cu())
-                                               : make.op(opMul, R, make.function(L"ln", cu())));
+      Owned G(e, isNumberValue(R.get(), 1) ? make.function(L"ln", cu())
+                                               : make.op(X::opMul, R, make.function(L"ln", cu())));
       if (G.get() == nullptr)
         return nullptr;
-      if (compare(u, v) != 0)
-        return make.op(opMul, make.op(opPow, cu(), cv()), make.op(opAdd, G, L));
-      Owned q(*this, make.op(opDiv, cv(), cu()));
-      Owned D(*this, differ(q.get(), variable));
-      Owned H(*this, nullptr);
+      if (e.compare(u, v) != 0)
+        return make.op(X::opMul, make.op(X::opPow, cu(), cv()), make.op(X::opAdd, G, L));
+      Owned q(e, make.op(X::opDiv, cv(), cu()));
+      Owned D(e, e.differ(q.get(), variable));
+      Owned H(e, nullptr);
       if (isNumber(D.get())) {
-        H.reset(make.op(opDiv, differ(v, variable), differ(u, variable)));
+        H.reset(make.op(X::opDiv, e.differ(v, variable), e.differ(u, variable)));
       } else {
         H.reset(q.take());
       }
       if (H.get() == nullptr)
         return nullptr;
-      node *k = isNumberValue(L.get(), 1) ? H.take() : make.op(opMul, H, L);
-      return make.op(opMul, make.op(opPow, cu(), cv()), make.op(opAdd, G, k));
+      Node *k = isNumberValue(L.get(), 1) ? H.take() : make.op(X::opMul, H, L);
+      return make.op(X::opMul, make.op(X::opPow, cu(), cv()), make.op(X::opAdd, G, k));
     }
 
   default:
     break;
   }
 
-  if (n->op == opSqrt || n->op < opSin || n->op > opCtgh) {
-    error = 2;
+  if (n->op == X::opSqrt || n->op < X::opSin || n->op > X::opCtgh) {
+    e.error = 2;
     return nullptr;
   }
   if (!hu)
     return make.number(L"0");
-  auto w = [&] { return copy(u); };
+  auto w = [&] { return e.copy(u); };
   switch (n->op) {
-  case opSin:
+  case X::opSin:
     if (isNumberValue(L.get(), 1))
       return make.function(L"cos", w());
-    return make.op(opMul, L, make.function(L"cos", w()));
-  case opCos:
+    return make.op(X::opMul, L, make.function(L"cos", w()));
+  case X::opCos:
     if (isNumber(L.get())) {
       const double c = L.get()->value;
       if (c == 1)
-        return make.op(opMul, make.number(L"-1"), make.function(L"sin", w()));
-      return make.op(opMul, make.value(-c), make.function(L"sin", w()));
+        return make.op(X::opMul, make.number(L"-1"), make.function(L"sin", w()));
+      return make.op(X::opMul, make.value(-c), make.function(L"sin", w()));
     }
-    return make.op(opMul, make.number(L"-1"), make.op(opMul, L, make.function(L"sin", w())));
-  case opExp:
+    return make.op(X::opMul, make.number(L"-1"), make.op(X::opMul, L, make.function(L"sin", w())));
+  case X::opExp:
     if (isNumberValue(L.get(), 1))
       return make.function(L"exp", w());
-    return make.op(opMul, L, make.function(L"exp", w()));
-  case opLn:
-    return make.op(opDiv, L, w());
-  case opTg:
-    return make.op(opDiv, L, make.square(make.function(L"cos", w())));
-  case opCtg:
+    return make.op(X::opMul, L, make.function(L"exp", w()));
+  case X::opLn:
+    return make.op(X::opDiv, L, w());
+  case X::opTg:
+    return make.op(X::opDiv, L, make.square(make.function(L"cos", w())));
+  case X::opCtg:
     if (isNumber(L.get()))
-      return make.op(opDiv, make.value(-L.get()->value), make.square(make.function(L"sin", w())));
-    return make.op(opDiv, make.op(opMul, make.number(L"-1"), L), make.square(make.function(L"sin", w())));
-  case opAsin:
-    return make.op(opDiv, L, make.op(opPow, make.op(opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
-  case opAcos:
-    return make.op(opDiv, make.op(opMul, make.number(L"-1"), L),
-                   make.op(opPow, make.op(opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
-  case opAtg:
-    return make.op(opDiv, L, make.op(opAdd, make.square(w()), make.number(L"1")));
-  case opActg:
-    return make.op(opDiv, make.op(opMul, make.number(L"-1"), L), make.op(opAdd, make.square(w()), make.number(L"1")));
-  case opSinh:
+      return make.op(X::opDiv, make.value(-L.get()->value), make.square(make.function(L"sin", w())));
+    return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), L), make.square(make.function(L"sin", w())));
+  case X::opAsin:
+    return make.op(X::opDiv, L, make.op(X::opPow, make.op(X::opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
+  case X::opAcos:
+    return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), L),
+                   make.op(X::opPow, make.op(X::opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
+  case X::opAtg:
+    return make.op(X::opDiv, L, make.op(X::opAdd, make.square(w()), make.number(L"1")));
+  case X::opActg:
+    return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), L), make.op(X::opAdd, make.square(w()), make.number(L"1")));
+  case X::opSinh:
     if (isNumberValue(L.get(), 1))
       return make.function(L"cosh", w());
-    return make.op(opMul, L, make.function(L"cosh", w()));
-  case opCosh:
+    return make.op(X::opMul, L, make.function(L"cosh", w()));
+  case X::opCosh:
     if (isNumberValue(L.get(), 1))
       return make.function(L"sinh", w());
-    return make.op(opMul, L, make.function(L"sinh", w()));
-  case opTgh:
+    return make.op(X::opMul, L, make.function(L"sinh", w()));
+  case X::opTgh:
     if (isNumber(L.get()))
-      return make.op(opDiv, make.value(L.get()->value), make.square(make.function(L"cosh", w())));
-    return make.op(opMul, L, make.op(opDiv, make.number(L"1"), make.square(make.function(L"cosh", w()))));
+      return make.op(X::opDiv, make.value(L.get()->value), make.square(make.function(L"cosh", w())));
+    return make.op(X::opMul, L, make.op(X::opDiv, make.number(L"1"), make.square(make.function(L"cosh", w()))));
   default:
     if (isNumber(L.get()))
-      return make.op(opDiv, make.value(-L.get()->value), make.square(make.function(L"sinh", w())));
-    return make.op(opMul, L, make.op(opDiv, make.number(L"-1"), make.square(make.function(L"sinh", w()))));
+      return make.op(X::opDiv, make.value(-L.get()->value), make.square(make.function(L"sinh", w())));
+    return make.op(X::opMul, L, make.op(X::opDiv, make.number(L"-1"), make.square(make.function(L"sinh", w()))));
   }
+}
+} // namespace
+
+// The recursion runs through this small frame only; the rules, with their
+// many temporaries, live in a frame of their own that is left before the
+// next level is entered.
+CExpression::node *CExpression::differByRule(node *n, const CString &variable) {
+  using namespace velmora::derivative;
+  if (n == nullptr)
+    return nullptr;
+  if (n->op == opNumber)
+    return MakeNode(CString(L"0"), 2);
+  if (n->op == opVariable)
+    return MakeNode(CString(n->name == variable ? L"1" : L"0"), 2);
+  Owned L(*this, differ(n->left, variable));
+  Owned R(*this, n->right != nullptr ? differ(n->right, variable) : nullptr);
+  return differentiationRule(*this, n, L, R, variable);
 }

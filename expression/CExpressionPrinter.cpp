@@ -160,10 +160,34 @@ int CExpression::Is2(unsigned char ch) {
   return ch == '+' || ch == '-' || ch == '*' || ch == '/' || ch == '^' ? 1 : 0;
 }
 
+namespace {
+// Every node prints as one token (a missing operand as the token "0"), so
+// trees of different token counts never print alike; counting is cheap
+// where printing a long chain is not.
+std::size_t printedTokens(const CExpression::node *n) {
+  std::size_t tokens = 0;
+  std::vector<const CExpression::node *> pending{n};
+  while (!pending.empty()) {
+    const CExpression::node *current = pending.back();
+    pending.pop_back();
+    ++tokens;
+    if (current == nullptr || current->op == CExpression::opNumber || current->op == CExpression::opVariable)
+      continue;
+    pending.push_back(current->left);
+    if (current->op == CExpression::opAdd || current->op == CExpression::opSub || current->op == CExpression::opMul ||
+        current->op == CExpression::opDiv || current->op == CExpression::opPow)
+      pending.push_back(current->right);
+  }
+  return tokens;
+}
+} // namespace
+
 int CExpression::compare(node *a, node *b) {
   if (a == nullptr && b == nullptr)
     return 1;
   if (a == nullptr || b == nullptr)
+    return 0;
+  if (printedTokens(a) != printedTokens(b))
     return 0;
   return ToStr(a) == ToStr(b) ? 1 : 0;
 }

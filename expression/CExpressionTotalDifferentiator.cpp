@@ -67,36 +67,27 @@ CExpression::node *CExpression::T_differ(node *n, CStringArray &dependents) {
   return result;
 }
 
-CExpression::node *CExpression::totalDifferByRule(node *n, CStringArray &dependents) {
-  using namespace velmora::derivative;
-  if (n == nullptr)
-    return nullptr;
-  NodeFactory make(*this);
-  if (n->op == opNumber)
-    return make.number(L"0");
-  if (n->op == opVariable) {
-    if (n->name == L"t")
-      return make.number(L"1");
-    if (evar(dependents, n->name) != 0)
-      return make.variable(n->name + L"'");
-    return make.number(L"0");
-  }
+namespace {
+using velmora::derivative::Owned;
+using Node = CExpression::node;
 
-  node *u = n->left;
-  node *v = n->right;
-  Owned L(*this, T_differ(u, dependents));
-  Owned R(*this, v != nullptr ? T_differ(v, dependents) : nullptr);
-  const bool hu = T_find(u, dependents) != 0;
-  const bool hv = T_find(v, dependents) != 0;
-  auto cu = [&] { return copy(u); };
-  auto cv = [&] { return copy(v); };
+[[gnu::noinline]] Node *totalDerivativeRule(CExpression &e, Node *n, Owned &L, Owned &R, CStringArray &dependents) {
+  using namespace velmora::derivative;
+  using X = CExpression;
+  NodeFactory make(e);
+  Node *u = n->left;
+  Node *v = n->right;
+  const bool hu = e.T_find(u, dependents) != 0;
+  const bool hv = e.T_find(v, dependents) != 0;
+  auto cu = [&] { return e.copy(u); };
+  auto cv = [&] { return e.copy(v); };
   const bool bothNumbers = isNumber(L.get()) && isNumber(R.get());
 
   switch (n->op) {
-  case opAdd:
+  case X::opAdd:
     if (!hu && !hv)
       return make.number(L"0");
-    if (isSineCosineSquarePair(*this, u, v))
+    if (isSineCosineSquarePair(e, u, v))
       return make.number(L"0");
     if (bothNumbers)
       return make.value(R.get()->value + L.get()->value);
@@ -104,88 +95,88 @@ CExpression::node *CExpression::totalDifferByRule(node *n, CStringArray &depende
       return R.take();
     if (!hv)
       return L.take();
-    if (compare(u, v) != 0)
-      return make.op(opMul, make.number(L"2"), L);
-    return make.op(opAdd, L, R);
+    if (e.compare(u, v) != 0)
+      return make.op(X::opMul, make.number(L"2"), L);
+    return make.op(X::opAdd, L, R);
 
-  case opSub:
+  case X::opSub:
     if (!hu && !hv)
       return make.number(L"0");
     if (bothNumbers)
       return make.value(L.get()->value - R.get()->value);
     if (!hu)
-      return make.op(opMul, make.number(L"-1"), R);
+      return make.op(X::opMul, make.number(L"-1"), R);
     if (!hv)
       return L.take();
-    if (compare(u, v) != 0)
+    if (e.compare(u, v) != 0)
       return make.number(L"0");
-    return make.op(opSub, L, R);
+    return make.op(X::opSub, L, R);
 
-  case opMul:
+  case X::opMul:
     if (!hu && !hv)
       return make.number(L"0");
-    if (isTangentCotangentPair(*this, u, v))
+    if (isTangentCotangentPair(e, u, v))
       return make.number(L"0");
-    if (compare(u, v) != 0) {
-      Owned square(*this, make.op(opPow, cu(), make.number(L"2")));
-      return T_differ(square.get(), dependents);
+    if (e.compare(u, v) != 0) {
+      Owned square(e, make.op(X::opPow, cu(), make.number(L"2")));
+      return e.T_differ(square.get(), dependents);
     }
     if (!hv) {
       if (isNumberValue(L.get(), 1))
         return cv();
       if (isNumberValue(v, 0))
         return make.number(L"0");
-      return make.op(opMul, cv(), L);
+      return make.op(X::opMul, cv(), L);
     }
     if (!hu) {
       if (isNumberValue(R.get(), 1))
         return cu();
       if (isNumberValue(u, 0))
         return make.number(L"0");
-      return make.op(opMul, cu(), R);
+      return make.op(X::opMul, cu(), R);
     }
-    return make.op(opAdd, isNumberValue(L.get(), 1) ? cv() : make.op(opMul, cv(), L),
-                   isNumberValue(R.get(), 1) ? cu() : make.op(opMul, cu(), R));
+    return make.op(X::opAdd, isNumberValue(L.get(), 1) ? cv() : make.op(X::opMul, cv(), L),
+                   isNumberValue(R.get(), 1) ? cu() : make.op(X::opMul, cu(), R));
 
-  case opDiv:
+  case X::opDiv:
     if (!hu && !hv)
       return make.number(L"0");
-    if (isOp(u, opSin) && isOp(v, opCos) && compare(u->left, v->left) != 0) {
-      Owned tangent(*this, cu());
-      tangent.get()->op = opTg;
-      return T_differ(tangent.get(), dependents);
+    if (isOp(u, X::opSin) && isOp(v, X::opCos) && e.compare(u->left, v->left) != 0) {
+      Owned tangent(e, cu());
+      tangent.get()->op = X::opTg;
+      return e.T_differ(tangent.get(), dependents);
     }
-    if (isOp(u, opCos) && isOp(v, opSin) && compare(u->left, v->left) != 0) {
-      Owned cotangent(*this, cu());
-      cotangent.get()->op = opCtg;
-      return T_differ(cotangent.get(), dependents);
+    if (isOp(u, X::opCos) && isOp(v, X::opSin) && e.compare(u->left, v->left) != 0) {
+      Owned cotangent(e, cu());
+      cotangent.get()->op = X::opCtg;
+      return e.T_differ(cotangent.get(), dependents);
     }
-    if (compare(u, v) != 0)
+    if (e.compare(u, v) != 0)
       return make.number(L"0");
     if (!hu) {
       if (isNumberValue(u, 0))
         return make.number(L"0");
       if (isNumberValue(R.get(), 1))
-        return make.op(opDiv, make.op(opMul, make.number(L"-1"), cu()), make.square(cv()));
-      return make.op(opDiv, make.op(opMul, make.number(L"-1"), make.op(opMul, cu(), R)), make.square(cv()));
+        return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), cu()), make.square(cv()));
+      return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), make.op(X::opMul, cu(), R)), make.square(cv()));
     }
     if (!hv)
-      return make.op(opDiv, L, cv());
-    return make.op(opDiv,
-                   make.op(opSub, isNumberValue(L.get(), 1) ? cv() : make.op(opMul, cv(), L),
-                           isNumberValue(R.get(), 1) ? cu() : make.op(opMul, cu(), R)),
+      return make.op(X::opDiv, L, cv());
+    return make.op(X::opDiv,
+                   make.op(X::opSub, isNumberValue(L.get(), 1) ? cv() : make.op(X::opMul, cv(), L),
+                           isNumberValue(R.get(), 1) ? cu() : make.op(X::opMul, cu(), R)),
                    make.square(cv()));
 
-  case opPow:
+  case X::opPow:
     if (!hu && !hv)
       return make.number(L"0");
     if (!hu) {
       if (isNumberValue(u, 0))
         return make.number(L"0");
-      node *t = make.op(opMul, make.function(L"ln", cu()), make.op(opPow, cu(), cv()));
+      Node *t = make.op(X::opMul, make.function(L"ln", cu()), make.op(X::opPow, cu(), cv()));
       if (isNumberValue(R.get(), 1))
         return t;
-      return make.op(opMul, t, R);
+      return make.op(X::opMul, t, R);
     }
     if (!hv && isNumber(v)) {
       const double power = v->value;
@@ -193,74 +184,94 @@ CExpression::node *CExpression::totalDifferByRule(node *n, CStringArray &depende
         return make.number(L"0");
       if (power == 1)
         return L.take();
-      node *p = power == 2 ? make.op(opMul, make.number(L"2"), cu())
-                           : make.op(opMul, cv(), make.op(opPow, cu(), make.value(power - 1)));
+      Node *p = power == 2 ? make.op(X::opMul, make.number(L"2"), cu())
+                           : make.op(X::opMul, cv(), make.op(X::opPow, cu(), make.value(power - 1)));
       if (isNumberValue(L.get(), 1))
         return p;
-      return make.op(opMul, p, L);
+      return make.op(X::opMul, p, L);
     }
     if (!hv) {
-      node *q = make.op(opPow, cu(), make.op(opSub, cv(), make.number(L"1")));
+      Node *q = make.op(X::opPow, cu(), make.op(X::opSub, cv(), make.number(L"1")));
       if (isNumberValue(L.get(), 1))
-        return make.op(opMul, cv(), q);
-      return make.op(opMul, cv(), make.op(opMul, q, L));
+        return make.op(X::opMul, cv(), q);
+      return make.op(X::opMul, cv(), make.op(X::opMul, q, L));
     }
     {
-      Owned G(*this, isNumberValue(R.get(), 1) ? make.function(L"ln", cu())
-                                               : make.op(opMul, make.function(L"ln", cu()), R));
+      Owned G(e, isNumberValue(R.get(), 1) ? make.function(L"ln", cu())
+                                               : make.op(X::opMul, make.function(L"ln", cu()), R));
       if (G.get() == nullptr)
         return nullptr;
-      if (compare(u, v) != 0)
-        return make.op(opMul, make.op(opPow, cu(), cv()), make.op(opAdd, G, L));
-      node *q = make.op(opDiv, cv(), cu());
-      node *h = isNumberValue(L.get(), 1) ? q : make.op(opMul, q, L);
-      return make.op(opMul, make.op(opPow, cu(), cv()), make.op(opAdd, G, h));
+      if (e.compare(u, v) != 0)
+        return make.op(X::opMul, make.op(X::opPow, cu(), cv()), make.op(X::opAdd, G, L));
+      Node *q = make.op(X::opDiv, cv(), cu());
+      Node *h = isNumberValue(L.get(), 1) ? q : make.op(X::opMul, q, L);
+      return make.op(X::opMul, make.op(X::opPow, cu(), cv()), make.op(X::opAdd, G, h));
     }
 
   default:
     break;
   }
 
-  if (n->op == opSqrt || n->op < opSin || n->op > opCtgh) {
-    error = 2;
+  if (n->op == X::opSqrt || n->op < X::opSin || n->op > X::opCtgh) {
+    e.error = 2;
     return nullptr;
   }
   if (!hu)
     return make.number(L"0");
-  auto w = [&] { return copy(u); };
+  auto w = [&] { return e.copy(u); };
   const bool unitRate = isNumberValue(L.get(), 1);
-  auto times = [&](node *f) { return unitRate ? f : make.op(opMul, f, L); };
+  auto times = [&](Node *f) { return unitRate ? f : make.op(X::opMul, f, L); };
   switch (n->op) {
-  case opSin:
+  case X::opSin:
     return times(make.function(L"cos", w()));
-  case opCos:
-    return make.op(opMul, make.number(L"-1"), times(make.function(L"sin", w())));
-  case opExp:
+  case X::opCos:
+    return make.op(X::opMul, make.number(L"-1"), times(make.function(L"sin", w())));
+  case X::opExp:
     return times(make.function(L"exp", w()));
-  case opLn:
-    return make.op(opDiv, L, w());
-  case opTg:
-    return make.op(opDiv, L, make.square(make.function(L"cos", w())));
-  case opCtg:
+  case X::opLn:
+    return make.op(X::opDiv, L, w());
+  case X::opTg:
+    return make.op(X::opDiv, L, make.square(make.function(L"cos", w())));
+  case X::opCtg:
     if (unitRate)
-      return make.op(opDiv, make.number(L"-1"), make.square(make.function(L"sin", w())));
-    return make.op(opDiv, make.op(opMul, make.number(L"-1"), L), make.square(make.function(L"sin", w())));
-  case opAsin:
-    return make.op(opDiv, L, make.op(opPow, make.op(opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
-  case opAcos:
-    return make.op(opDiv, make.op(opMul, make.number(L"-1"), L),
-                   make.op(opPow, make.op(opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
-  case opAtg:
-    return make.op(opDiv, L, make.op(opAdd, make.number(L"1"), make.square(w())));
-  case opActg:
-    return make.op(opDiv, make.op(opMul, make.number(L"-1"), L), make.op(opAdd, make.square(w()), make.number(L"1")));
-  case opSinh:
+      return make.op(X::opDiv, make.number(L"-1"), make.square(make.function(L"sin", w())));
+    return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), L), make.square(make.function(L"sin", w())));
+  case X::opAsin:
+    return make.op(X::opDiv, L, make.op(X::opPow, make.op(X::opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
+  case X::opAcos:
+    return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), L),
+                   make.op(X::opPow, make.op(X::opSub, make.number(L"1"), make.square(w())), make.number(L"0.5")));
+  case X::opAtg:
+    return make.op(X::opDiv, L, make.op(X::opAdd, make.number(L"1"), make.square(w())));
+  case X::opActg:
+    return make.op(X::opDiv, make.op(X::opMul, make.number(L"-1"), L), make.op(X::opAdd, make.square(w()), make.number(L"1")));
+  case X::opSinh:
     return times(make.function(L"cosh", w()));
-  case opCosh:
+  case X::opCosh:
     return times(make.function(L"sinh", w()));
-  case opTgh:
-    return times(make.op(opDiv, make.number(L"1"), make.square(make.function(L"cosh", w()))));
+  case X::opTgh:
+    return times(make.op(X::opDiv, make.number(L"1"), make.square(make.function(L"cosh", w()))));
   default:
-    return times(make.op(opDiv, make.number(L"-1"), make.square(make.function(L"sinh", w()))));
+    return times(make.op(X::opDiv, make.number(L"-1"), make.square(make.function(L"sinh", w()))));
   }
+}
+} // namespace
+
+// As for differ: the recursion runs through this small frame only.
+CExpression::node *CExpression::totalDifferByRule(node *n, CStringArray &dependents) {
+  using velmora::derivative::Owned;
+  if (n == nullptr)
+    return nullptr;
+  if (n->op == opNumber)
+    return MakeNode(CString(L"0"), 2);
+  if (n->op == opVariable) {
+    if (n->name == L"t")
+      return MakeNode(CString(L"1"), 2);
+    if (evar(dependents, n->name) != 0)
+      return MakeNode(n->name + L"'", 1);
+    return MakeNode(CString(L"0"), 2);
+  }
+  Owned L(*this, T_differ(n->left, dependents));
+  Owned R(*this, n->right != nullptr ? T_differ(n->right, dependents) : nullptr);
+  return totalDerivativeRule(*this, n, L, R, dependents);
 }

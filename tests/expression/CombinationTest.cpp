@@ -137,3 +137,20 @@ TEST(Expansion, PiecewiseAndFailures) {
     e->variables = nullptr;
 }
 } // namespace
+
+namespace {
+TEST(Expansion, LongSumExpandedWhole) {
+  OwnedVariables variables;
+  CExpression source(variables.get());
+  CString text(L"(a+b)*c");
+  for (int i = 0; i < 3000; ++i)
+    text += L"+x*(y+1)";
+  source.ChangeExpression(text, 0);
+  CExpression result;
+  result.Expand(source, 1000000);
+  EXPECT_EQ(result.error, 0);
+  const auto r = evaluate(result.text, {{L"a", 1.0}, {L"b", 2.0}, {L"c", 3.0}, {L"x", 0.5}, {L"y", 2.0}});
+  EXPECT_DOUBLE_EQ(r.value, 9.0 + 3000 * 1.5);
+  result.variables = nullptr;
+}
+} // namespace

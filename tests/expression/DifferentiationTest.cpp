@@ -282,3 +282,45 @@ TEST(TotalDifferentiation, RuleTreesAndTheList) {
   result.variables = nullptr;
 }
 } // namespace
+
+namespace {
+// A long sum parses into a chain as deep as it is long; differentiating it
+// whole must neither exhaust the stack nor lose the result.
+TEST(Differentiation, LongSumDifferentiatedWhole) {
+  OwnedVariables variables;
+  CExpression source(variables.get());
+  CString text(L"x^2");
+  for (int i = 0; i < 3000; ++i)
+    text += L"+x*y";
+  source.ChangeExpression(text, 0);
+  CExpression result;
+  EXPECT_EQ(result.Differ(source, CString(L"x"), 1000000), -1);
+  const auto r = evaluate(result.GetExpression(), {{L"x", 2.0}, {L"y", 0.5}});
+  EXPECT_DOUBLE_EQ(r.value, 4.0 + 3000 * 0.5);
+  CString deeper(L"x");
+  for (int i = 0; i < 30000; ++i)
+    deeper += L"+x";
+  source.ChangeExpression(deeper, 0);
+  result.Differ(source, CString(L"x"), 1000000);
+  result.variables = nullptr;
+}
+} // namespace
+
+namespace {
+TEST(TotalDifferentiation, LongSumDifferentiatedWhole) {
+  OwnedVariables variables;
+  CExpression source(variables.get());
+  CString text(L"t^2");
+  for (int i = 0; i < 3000; ++i)
+    text += L"+x*t";
+  source.ChangeExpression(text, 0);
+  CStringArray list;
+  list.Add(CString(L"x"));
+  list.Add(CString(L"t"));
+  CExpression result;
+  EXPECT_EQ(result.T_Differ(source, list, 1000000), -1);
+  const auto r = evaluate(result.GetExpression(), {{L"x", 2.0}, {L"t", 0.5}, {L"x'", 3.0}});
+  EXPECT_DOUBLE_EQ(r.value, 1.0 + 3000 * (0.5 * 3.0 + 2.0));
+  result.variables = nullptr;
+}
+} // namespace
