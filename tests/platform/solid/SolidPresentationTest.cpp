@@ -52,6 +52,24 @@ TEST_F(SolidTest, DrawingLogsTheBodyAndMarksEveryEdge) {
   EXPECT_EQ(*edgeMarkers.begin(), AcDb3dSolid::kEdgeMarkerBase + 1);
 }
 
+TEST_F(SolidTest, TessellationScalesWithTheBody) {
+  // The same shape a thousand times larger draws with as many triangles.
+  auto triangles = [](double radius) {
+    AcDb3dSolid solid;
+    EXPECT_EQ(solid.createSphere(radius), Acad::eOk);
+    velmora::RecordingDraw recorder;
+    recorder.setRegenType(kAcGiShadedDisplay);
+    solid.worldDraw(recorder.asWorldDraw());
+    size_t count = 0;
+    for (const velmora::DrawEntry *shell : recorder.entriesOfKind(velmora::DrawEntryKind::Shell))
+      count += shell->faces.size() / 4;
+    return count;
+  };
+  const size_t small = triangles(1.0);
+  EXPECT_GT(small, 100u);
+  EXPECT_EQ(triangles(1000.0), small);
+}
+
 TEST_F(SolidTest, WireframeDrawHasNoShell) {
   AcDb3dSolid solid;
   ASSERT_EQ(solid.createSphere(1), Acad::eOk);

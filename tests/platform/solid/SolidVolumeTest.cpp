@@ -329,6 +329,9 @@ TEST_F(SolidTest, MassPropertiesOfABox) {
   EXPECT_NEAR(moments[0], 48 * (16 + 36) / 12.0 + 48 * (4 + 9), 1e-6);
   EXPECT_NEAR(products[0], 48 * 1 * 2, 1e-6);
   EXPECT_NEAR(extents.maxPoint().y, 4, 1e-9);
+  double area = 0;
+  ASSERT_EQ(solid.getArea(area), Acad::eOk);
+  EXPECT_NEAR(area, 2 * (8 + 24 + 12), 1e-9);
 }
 
 TEST_F(SolidTest, EmptySolidHasNoMassProperties) {
