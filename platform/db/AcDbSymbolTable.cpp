@@ -3,6 +3,8 @@
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/DatabaseInternals.h"
 
+#include <cwchar>
+
 VELMORA_RX_DEFINE_ABSTRACT_MEMBERS(AcDbSymbolTable, AcDbObject);
 
 namespace {
@@ -30,7 +32,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR *name, AcDbObjectId &id, bo
     const AcDbSymbolTableRecord *record = recordOf(recordId);
     if (record == nullptr || (record->isErased() && !getErased))
       continue;
-    if (record->name() == std::wstring(name)) {
+    if (std::wcscmp(record->name(), name) == 0) {
       id = recordId;
       return Acad::eOk;
     }
