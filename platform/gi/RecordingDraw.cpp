@@ -7,6 +7,7 @@
 #include "platform/rx/AcRxClass.h"
 #include "platform/rx/AcRxObject.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -51,6 +52,14 @@ bool RecordingDraw::drawAsHost(AcGiDrawable *drawable) { return drawNested(drawa
 bool RecordingDraw::drawNested(AcGiDrawable *drawable, bool topLevel) {
   if (drawable == nullptr)
     return false;
+  // A block that holds itself, directly or further down (a damaged or
+  // crafted drawing), would recurse without end: such a part is drawn once.
+  Adesk::LongPtr key = drawable->id() != 0 ? drawable->id()
+                                           : reinterpret_cast<Adesk::LongPtr>(drawable);
+  if (std::find(mDrawing.begin(), mDrawing.end(), key) != mDrawing.end() ||
+      mDrawing.size() >= kMaxNesting)
+    return true;
+  mDrawing.push_back(key);
   {
     DrawEntry &begin = newEntry(DrawEntryKind::DrawBegin);
     begin.className = classNameOf(*drawable);
@@ -82,6 +91,7 @@ bool RecordingDraw::drawNested(AcGiDrawable *drawable, bool topLevel) {
     popTransform();
   mTraitsStack.pop_back();
   --mDepth;
+  mDrawing.pop_back();
   DrawEntry &end = newEntry(DrawEntryKind::DrawEnd);
   end.className = classNameOf(*drawable);
   end.drawableId = drawable->id();

@@ -150,7 +150,8 @@ private:
   const AcGeMatrix3d &modelToWorld() const { return mModelToWorld; }
   void pushTransform(const AcGeMatrix3d &transform);
   bool popTransform();
-  // Draws a nested drawable on a copy of the traits.
+  // Draws a nested drawable on a copy of the traits; one already being
+  // drawn further out is skipped (answering true).
   bool drawNested(AcGiDrawable *drawable, bool topLevel);
   // Vertices, bulges and widths of a host polyline drawn by pline().
   void fillPlineEntry(DrawEntry &entry, const AcDbPolyline &polyline);
@@ -164,6 +165,10 @@ private:
   std::vector<AcGeMatrix3d> mTransforms;
   AcGeMatrix3d mModelToWorld;
   int mDepth = 0;
+  // The drawables being drawn, outermost first (their ids, or addresses
+  // for drawables of no database).
+  std::vector<Adesk::LongPtr> mDrawing;
+  static constexpr size_t kMaxNesting = 256;
   bool mDragging = false;
   bool mRegenAbort = false;
   AcGiRegenType mRegenType = kAcGiStandardDisplay;

@@ -283,6 +283,28 @@ TEST(RecordingDraw, NestedPartsByBlockTakeTheColourAndLinetypeTheyAreDrawnIn) {
   EXPECT_EQ(line.traits.lineType, outerLineType);
 }
 
+// A drawable that holds itself, as a block inserted into its own
+// definition in a damaged drawing.
+class SelfHolding : public LineDrawable {
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
+    LineDrawable::subWorldDraw(wd);
+    wd->geometry().draw(this);
+    return Adesk::kTrue;
+  }
+};
+
+TEST(RecordingDraw, ADrawableHoldingItselfIsDrawnOnce) {
+  RecordingDraw rec;
+  SelfHolding cyclic;
+  EXPECT_TRUE(rec.drawAsHost(&cyclic));
+  EXPECT_EQ(rec.primitives().size(), 1u);
+  EXPECT_EQ(rec.entriesOfKind(DrawEntryKind::DrawBegin).size(), 1u);
+  // Once done, it may be drawn again.
+  rec.worldGeometry().draw(&cyclic);
+  EXPECT_EQ(rec.primitives().size(), 2u);
+}
+
 TEST(RecordingDraw, HostDrawAsksForTheViewportDrawOnlyWhenTheWorldDrawIsIncomplete) {
   for (bool complete : {true, false}) {
     SCOPED_TRACE(complete);
