@@ -5,6 +5,7 @@
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbEllipse.h"
 #include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/entities/AcDbSpline.h"
 
 using namespace solidtest;
 
@@ -133,6 +134,22 @@ TEST_F(SolidTest, HalfEllipseClosedByItsAxis) {
                           new AcDbLine(AcGePoint3d(-4, 0, 0), AcGePoint3d(4, 0, 0))});
   ASSERT_NE(region, nullptr);
   EXPECT_TRUE(relativelyNear(areaOf(region.get()), kPi * 4 * 2 / 2));
+}
+
+TEST_F(SolidTest, PlanarSplineClosedByALine) {
+  // The quadratic Bezier (0,0) (2,4) (4,0) is the parabola y = x (4 - x) / 2,
+  // whose cap over the chord has area 16 / 3.
+  AcGePoint3dArray poles;
+  poles.append(AcGePoint3d(0, 0, 0));
+  poles.append(AcGePoint3d(2, 4, 0));
+  poles.append(AcGePoint3d(4, 0, 0));
+  AcGeDoubleArray knots;
+  for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0})
+    knots.append(k);
+  auto region = regionOf({new AcDbSpline(2, false, false, false, poles, knots, AcGeDoubleArray()),
+                          new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0))});
+  ASSERT_NE(region, nullptr);
+  EXPECT_TRUE(relativelyNear(areaOf(region.get()), 16.0 / 3, 1e-9));
 }
 
 TEST_F(SolidTest, ExplodedSlotGivesLinesAndArcs) {
