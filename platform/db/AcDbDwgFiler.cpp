@@ -8,3 +8,11 @@ Acad::ErrorStatus AcDbDwgFiler::readString(std::wstring &text) {
   acutDelString(read);
   return es;
 }
+
+Acad::ErrorStatus AcDbDwgFiler::readString(CString &text) {
+  std::wstring read;
+  Acad::ErrorStatus es = readString(read);
+  if (es == Acad::eOk)
+    text = CString(read);
+  return es;
+}

@@ -13,6 +13,7 @@
 #include "platform/ge/AcGeScale3d.h"
 #include "platform/ge/AcGeVector2d.h"
 #include "platform/ge/AcGeVector3d.h"
+#include "platform/mfc/CString.h"
 #include "platform/rx/AcadErrorStatus.h"
 #include "platform/rx/AcutStrings.h"
 #include "platform/rx/AdeskTypes.h"
@@ -47,9 +48,15 @@ public:
   // read leaves *text as it was.
   virtual Acad::ErrorStatus readString(ACHAR **text) = 0;
   virtual Acad::ErrorStatus writeString(const ACHAR *text) = 0;
-  // Platform convenience for our own records.
-  Acad::ErrorStatus readString(std::wstring &text);
-  Acad::ErrorStatus writeString(const std::wstring &text) { return writeString(text.c_str()); }
+  // Whole texts, embedded NULs included where the filer can keep them (the
+  // platform's filers do); a failed read keeps the old text.
+  virtual Acad::ErrorStatus readString(std::wstring &text);
+  virtual Acad::ErrorStatus writeString(const std::wstring &text) { return writeString(text.c_str()); }
+  // The CString helper (a failed read keeps the old text).
+  Acad::ErrorStatus readString(CString &text);
+  Acad::ErrorStatus writeString(const CString &text) {
+    return writeString(std::wstring(text.GetString(), static_cast<size_t>(text.GetLength())));
+  }
 
   // Binary chunks; the filer allocates chunk->buf with new[].
   virtual Acad::ErrorStatus readBChunk(ads_binary *chunk) = 0;

@@ -313,7 +313,20 @@ Acad::ErrorStatus MemoryFiler::readString(ACHAR **text) {
 }
 
 Acad::ErrorStatus MemoryFiler::writeString(const ACHAR *text) {
-  std::string utf8 = text != nullptr ? utf8FromWide(text, std::wcslen(text)) : std::string();
+  return writeString(text != nullptr ? std::wstring(text) : std::wstring());
+}
+
+Acad::ErrorStatus MemoryFiler::readString(std::wstring &text) {
+  Adesk::UInt32 count = 0;
+  if (!beginCountedRead(FilerItemKind::String, count))
+    return mStatus;
+  text = wideFromUtf8(mBytes.data() + mReadPos, count);
+  mReadPos += count;
+  return mStatus;
+}
+
+Acad::ErrorStatus MemoryFiler::writeString(const std::wstring &text) {
+  std::string utf8 = utf8FromWide(text);
   if (!beginWrite(FilerItemKind::String))
     return mStatus;
   putU32(static_cast<Adesk::UInt32>(utf8.size()));

@@ -107,6 +107,8 @@ public:
   using AcDbDwgFiler::writeString;
   Acad::ErrorStatus readString(ACHAR **text) override;
   Acad::ErrorStatus writeString(const ACHAR *text) override;
+  Acad::ErrorStatus readString(std::wstring &text) override;
+  Acad::ErrorStatus writeString(const std::wstring &text) override;
   Acad::ErrorStatus readBChunk(ads_binary *chunk) override;
   Acad::ErrorStatus writeBChunk(const ads_binary &chunk) override;
   Acad::ErrorStatus readBytes(void *buffer, Adesk::UIntPtr count) override;

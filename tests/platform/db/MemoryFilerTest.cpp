@@ -136,6 +136,18 @@ TEST(MemoryFiler, ReadPastTheEndFailsAndKeepsTheOldText) {
   EXPECT_EQ(allocated, nullptr);
 }
 
+TEST(MemoryFiler, CStringTextsKeepEmbeddedNuls) {
+  MemoryFiler filer;
+  CString text(L"a\0b", 3);
+  filer.writeString(text);
+  filer.rewind();
+  CString read(L"old");
+  ASSERT_EQ(filer.readString(read), Acad::eOk);
+  EXPECT_EQ(read.GetLength(), 3);
+  EXPECT_EQ(filer.readString(read), Acad::eEndOfFile);
+  EXPECT_EQ(read.GetLength(), 3);
+}
+
 TEST(MemoryFiler, FaultInjectionFailsTheNthItem) {
   MemoryFiler filer;
   filer.writeInt32(1);
