@@ -1,7 +1,8 @@
 // velmora-host draw FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png]
-// Draws every entity of the drawing's model space as the host does (world
-// draw, then viewport draw where the entity asks for it) into a recording,
-// and writes that as a picture in the chosen view.
+// Draws the entities of the drawing's model space as the host does (world
+// draw, then viewport draw where the entity asks for it; invisible entities
+// and entities on layers that are off or frozen are left out) into a
+// recording, and writes that as a picture in the chosen view.
 #include "HostCommand.h"
 
 #include "platform/db/AcDbDatabase.h"
@@ -193,6 +194,12 @@ int runDraw(const std::vector<std::string> &args) {
       AcDbEntity *entity = nullptr;
       if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
         continue;
+      // As on the host's screen: invisible entities and those on layers
+      // that are off or frozen are not drawn.
+      if (entity->visibility() != AcDb::kVisible || !styles.layerShown(entity->layerId())) {
+        entity->close();
+        continue;
+      }
       recording.drawAsHost(entity);
       entity->close();
       if (measuring) {

@@ -1,6 +1,7 @@
 # draw: a drawing drawn in each view gives a well-formed SVG with one group
-# per model-space entity (and a PNG where rsvg-convert is installed); wrong
-# arguments and a file that is no drawing fail with one line of error.
+# per shown model-space entity (its invisible line and the line on a layer
+# that is off are left out), and a PNG where rsvg-convert is installed;
+# wrong arguments and a file that is no drawing fail with one line of error.
 set(draw_sample ${CMAKE_CURRENT_BINARY_DIR}/draw_sample.dwg)
 add_test(NAME host.draw.make_sample COMMAND gi_draw_sample ${draw_sample})
 set_tests_properties(host.draw.make_sample PROPERTIES FIXTURES_SETUP draw_sample)

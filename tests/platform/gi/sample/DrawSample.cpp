@@ -1,6 +1,6 @@
 // Writes a small drawing for the host program's draw cases: a line, a
 // dashed circle coloured by its layer, an arc, a wide bulged polyline and
-// a text. Usage: gi_draw_sample OUT.dwg
+// a text, and two lines that are not to be drawn. Usage: gi_draw_sample OUT.dwg
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbLayerTable.h"
 #include "platform/db/AcDbLayerTableRecord.h"
@@ -17,6 +17,22 @@
 #include <cstdio>
 
 namespace {
+
+AcDbObjectId addLayer(AcDbDatabase &db, const ACHAR *name, bool off) {
+  AcDbObjectId layerId;
+  AcDbLayerTable *layers = nullptr;
+  if (db.getLayerTable(layers, AcDb::kForWrite) == Acad::eOk) {
+    auto *layer = new AcDbLayerTableRecord;
+    layer->setName(name);
+    layer->setIsOff(off);
+    if (layers->add(layerId, layer) == Acad::eOk)
+      layer->close();
+    else
+      delete layer;
+    layers->close();
+  }
+  return layerId;
+}
 
 AcDbObjectId addDashedLayer(AcDbDatabase &db) {
   AcDbObjectId linetypeId, layerId;
@@ -79,6 +95,15 @@ int main(int argc, char **argv) {
   auto *text = new AcDbText(AcGePoint3d(0, 12, 0), L"LINE 1 & <2>");
   text->setHeight(1.0);
   velmora::appendToModelSpace(&db, text);
+
+  // Neither of these is drawn: one is invisible, one lies on a layer that
+  // is off.
+  auto *invisible = new AcDbLine(AcGePoint3d(0, -5, 0), AcGePoint3d(40, -5, 0));
+  invisible->setVisibility(AcDb::kInvisible);
+  velmora::appendToModelSpace(&db, invisible);
+  auto *hidden = new AcDbLine(AcGePoint3d(0, 20, 0), AcGePoint3d(40, 20, 0));
+  hidden->setLayer(addLayer(db, L"Switched off", true));
+  velmora::appendToModelSpace(&db, hidden);
 
   if (db.saveAs(velmora::wideFromUtf8(argv[1]).c_str()) != Acad::eOk) {
     std::fprintf(stderr, "gi_draw_sample: %s\n", db.lastFileMessage().c_str());
