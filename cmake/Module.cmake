@@ -24,4 +24,4 @@ add_dependencies(VelmoraPlant velmora_module_code)
 target_link_libraries(VelmoraPlant PRIVATE
   -Wl,--whole-archive $<TARGET_FILE:velmora_module_code> -Wl,--no-whole-archive
   velmora_platform)
-target_link_options(VelmoraPlant PRIVATE "-Wl,--no-undefined")
+velmora_no_undefined(VelmoraPlant)

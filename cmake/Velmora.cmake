@@ -49,3 +49,11 @@ function(velmora_test name)
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
                        PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# Shared libraries resolve every symbol at link time, except in the fuzzing
+# build: clang leaves the sanitizer runtime to the executable.
+function(velmora_no_undefined target)
+  if(NOT VELMORA_FUZZ)
+    target_link_options(${target} PRIVATE "-Wl,--no-undefined")
+  endif()
+endfunction()
