@@ -1,7 +1,6 @@
 #include "platform/db/entities/AcDb2dPolyline.h"
 
 #include "platform/db/AcDbDwgFiler.h"
-#include "platform/db/entities/BulgedOutline.h"
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/gi/AcGiWorldDraw.h"
@@ -13,18 +12,6 @@ VELMORA_RX_DEFINE_DXF_MEMBERS(AcDb2dPolyline, AcDbCurve, 0, 0, 0, L"POLYLINE", L
 
 namespace {
 constexpr Adesk::Int32 kMaxVertices = 10000000;
-
-velmora::BulgedOutline outlineOf(const AcDb2dPolyline &polyline) {
-  velmora::BulgedOutline outline;
-  for (const AcDb2dVertex *v : polyline.shapeVertices()) {
-    const AcGePoint3d p = v->position();
-    outline.vertices.push_back({AcGePoint2d(p.x, p.y), v->bulge()});
-  }
-  outline.closed = polyline.isClosed();
-  outline.normal = polyline.normal();
-  outline.elevation = polyline.elevation();
-  return outline;
-}
 } // namespace
 
 AcDb2dPolyline::AcDb2dPolyline() = default;
@@ -168,10 +155,22 @@ std::vector<const AcDb2dVertex *> AcDb2dPolyline::shapeVertices() const {
   return result;
 }
 
+velmora::BulgedOutline AcDb2dPolyline::outline() const {
+  velmora::BulgedOutline result;
+  for (const AcDb2dVertex *v : shapeVertices()) {
+    const AcGePoint3d p = v->position();
+    result.vertices.push_back({AcGePoint2d(p.x, p.y), v->bulge()});
+  }
+  result.closed = mClosed;
+  result.normal = mNormal;
+  result.elevation = mElevation;
+  return result;
+}
+
 Acad::ErrorStatus AcDb2dPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray &offsetCurves) const {
-  const velmora::BulgedOutline outline = outlineOf(*this);
+  const velmora::BulgedOutline shape = outline();
   std::vector<velmora::BulgeVertex> out;
-  if (!velmora::offsetBulgedPolyline(outline.vertices, outline.closed, offsetDist, out))
+  if (!velmora::offsetBulgedPolyline(shape.vertices, shape.closed, offsetDist, out))
     return Acad::eInvalidInput;
   AcGePoint3dArray points;
   AcGeDoubleArray bulges;
@@ -251,7 +250,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler *filer) {
 
 Adesk::Boolean AcDb2dPolyline::subWorldDraw(AcGiWorldDraw *mode) {
   assertReadEnabled();
-  std::vector<AcGePoint3d> points = outlineOf(*this).sampledPoints(64);
+  std::vector<AcGePoint3d> points = outline().sampledPoints(64);
   if (mClosed && points.size() > 1)
     points.push_back(points.front());
   if (!points.empty())
@@ -308,7 +307,7 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d &xform) {
 
 Acad::ErrorStatus AcDb2dPolyline::subExplode(AcDbVoidPtrArray &entitySet) const {
   assertReadEnabled();
-  outlineOf(*this).explodeInto(this, entitySet);
+  outline().explodeInto(this, entitySet);
   return Acad::eOk;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/entities/AcDb2dVertex.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/db/entities/AcDbObjectIterator.h"
+#include "platform/db/entities/BulgedOutline.h"
 
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
 
   // The vertices that make the shape (spline control vertices left out).
   std::vector<const AcDb2dVertex *> shapeVertices() const;
+  // Those vertices with their bulges in the polyline's plane.
+  velmora::BulgedOutline outline() const;
 
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray &offsetCurves) const override;
 

@@ -82,18 +82,6 @@ bool outlineGeometry(const BulgedOutline &outline, HostCurveGeometry &g) {
   return true;
 }
 
-bool polyline2dGeometry(const AcDb2dPolyline &polyline, HostCurveGeometry &g) {
-  BulgedOutline outline;
-  for (const AcDb2dVertex *v : polyline.shapeVertices()) {
-    const AcGePoint3d p = v->position();
-    outline.vertices.push_back({AcGePoint2d(p.x, p.y), v->bulge()});
-  }
-  outline.closed = polyline.isClosed();
-  outline.normal = polyline.normal();
-  outline.elevation = polyline.elevation();
-  return outlineGeometry(outline, g);
-}
-
 bool polyline3dGeometry(const AcDb3dPolyline &polyline, HostCurveGeometry &g) {
   const std::vector<AcGePoint3d> points = polyline.positions();
   if (points.empty())
@@ -147,7 +135,7 @@ bool hostCurveGeometry(const AcDbEntity *entity, HostCurveGeometry &geometry) {
   if (const AcDbPolyline *polyline = AcDbPolyline::cast(entity))
     return outlineGeometry(polyline->outline(), geometry);
   if (const AcDb2dPolyline *polyline = AcDb2dPolyline::cast(entity))
-    return polyline2dGeometry(*polyline, geometry);
+    return outlineGeometry(polyline->outline(), geometry);
   if (const AcDb3dPolyline *polyline = AcDb3dPolyline::cast(entity))
     return polyline3dGeometry(*polyline, geometry);
   if (const AcDbSpline *spline = AcDbSpline::cast(entity))

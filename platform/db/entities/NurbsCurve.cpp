@@ -202,17 +202,6 @@ NurbsCurve NurbsCurve::mapped(const std::function<AcGePoint3d(const AcGePoint3d 
   return out;
 }
 
-NurbsCurve NurbsCurve::reversed() const {
-  NurbsCurve out = *this;
-  std::reverse(out.mControlPoints.begin(), out.mControlPoints.end());
-  std::reverse(out.mWeights.begin(), out.mWeights.end());
-  // The knots map u -> first + last - u.
-  const double lo = mKnots.front(), hi = mKnots.back();
-  for (size_t i = 0; i < mKnots.size(); ++i)
-    out.mKnots[i] = lo + hi - mKnots[mKnots.size() - 1 - i];
-  return out;
-}
-
 NurbsCurve NurbsCurve::interpolate(const std::vector<AcGePoint3d> &fitPoints,
                                    const AcGeVector3d &startTangent,
                                    const AcGeVector3d &endTangent) {

@@ -43,7 +43,6 @@ public:
   // The same curve with every control point mapped (affine maps keep the
   // curve's image exact).
   NurbsCurve mapped(const std::function<AcGePoint3d(const AcGePoint3d &)> &map) const;
-  NurbsCurve reversed() const;
 
 private:
   int findSpan(double t) const;

@@ -177,6 +177,38 @@ TEST(Intersection, BulgedPolylineMeetsLinesOnStraightAndArcSegments) {
   EXPECT_TRUE(samePoints(points, {{4, 0, 0}}));
 }
 
+TEST(Intersection, PolylinesProlongTheirEndSegmentsOnly) {
+  AcDbPolyline pline;
+  pline.addVertexAt(0, AcGePoint2d(0, 0));
+  pline.addVertexAt(1, AcGePoint2d(2, 0));
+  pline.addVertexAt(2, AcGePoint2d(2, 2));
+  // Left of the start and above the end.
+  AcDbLine left(AcGePoint3d(-1, -1, 0), AcGePoint3d(-1, 1, 0));
+  AcDbLine above(AcGePoint3d(0, 3, 0), AcGePoint3d(4, 3, 0));
+  AcGePoint3dArray points;
+  ASSERT_EQ(pline.intersectWith(&left, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_TRUE(points.isEmpty());
+  ASSERT_EQ(pline.intersectWith(&left, AcDb::kExtendThis, points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{-1, 0, 0}}));
+  points.removeAll();
+  ASSERT_EQ(pline.intersectWith(&above, AcDb::kExtendThis, points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{2, 3, 0}}));
+}
+
+TEST(Intersection, ArcsMeetingAtTheirEndsAndOverlappingLines) {
+  // Two quarter arcs of different circles sharing the point (1, 0).
+  AcDbArc first(AcGePoint3d(0, 0, 0), 1.0, -kPi / 2, 0.0);
+  AcDbArc second(AcGePoint3d(2, 0, 0), 1.0, kPi, 3 * kPi / 2);
+  AcGePoint3dArray points;
+  ASSERT_EQ(first.intersectWith(&second, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{1, 0, 0}}));
+  // Lines lying on each other share no single point.
+  AcDbLine a(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)), b(AcGePoint3d(1, 0, 0), AcGePoint3d(3, 0, 0));
+  points.removeAll();
+  ASSERT_EQ(a.intersectWith(&b, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_TRUE(points.isEmpty());
+}
+
 TEST(Intersection, ThreeDPolylineAndSplineMeetLines) {
   AcGePoint3dArray corners;
   corners.append(AcGePoint3d(0, 0, 0));
