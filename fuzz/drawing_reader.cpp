@@ -3,10 +3,40 @@
 // streams too. Whatever opens must save again.
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/DrawingFile.h"
+#include "platform/db/entities/AcDb2dPolyline.h"
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbCircle.h"
+#include "platform/db/entities/AcDbEllipse.h"
+#include "platform/db/entities/AcDbHatch.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/db/entities/AcDbMText.h"
+#include "platform/db/entities/AcDbPoint.h"
+#include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/entities/AcDbSpline.h"
+#include "platform/db/entities/AcDbText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+// The host entity classes register themselves when their code is linked;
+// naming them here links them, so that their readers are fuzzed too.
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  AcDbLine::desc();
+  AcDbCircle::desc();
+  AcDbArc::desc();
+  AcDbEllipse::desc();
+  AcDbPolyline::desc();
+  AcDb2dPolyline::desc();
+  AcDb3dPolyline::desc();
+  AcDbSpline::desc();
+  AcDbText::desc();
+  AcDbMText::desc();
+  AcDbHatch::desc();
+  AcDbPoint::desc();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   std::string bytes(reinterpret_cast<const char *>(data), size);

@@ -1,4 +1,4 @@
-# resave: seed drawings (one holding a record of a class the host does not
+# resave: seed drawings (host entities, and a record of a class the host does not
 # know) saved again give the same bytes; a file that is no drawing, or is
 # missing, fails with one line of error.
 set(resave_compare ${CMAKE_CURRENT_BINARY_DIR}/resave_compare.cmake)
@@ -13,7 +13,7 @@ if(NOT before STREQUAL after)
   message(FATAL_ERROR "resaved drawing differs from ${IN}")
 endif()
 ]=])
-foreach(seed sample proxy)
+foreach(seed sample proxy entities)
   add_test(NAME host.resave.same_bytes_${seed}
            COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
                    -DIN=${PROJECT_SOURCE_DIR}/fuzz/seeds/drawing_reader/${seed}.dwg
