@@ -14,6 +14,7 @@
 #include "platform/ge/AcGeCircArc2d.h"
 #include "platform/ge/AcGeCircArc3d.h"
 #include "platform/ge/AcGeLineSeg3d.h"
+#include "platform/rx/PrintCapture.h"
 
 #include <cmath>
 #include <memory>
@@ -430,6 +431,25 @@ TEST(CurveProtocol, ExtentsAreTightBoxes) {
     EXPECT_TRUE(samePoint(extents.minPoint(), c.min, 1e-9)) << c.name;
     EXPECT_TRUE(samePoint(extents.maxPoint(), c.max, 1e-9)) << c.name;
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CurveProtocol, ListingFollowsTheEntityHeader) {
+  velmora::PrintCapture capture;
+  AcDbCircle circle(AcGePoint3d(1, 2, 3), AcGeVector3d::kZAxis, 1.5);
+  circle.list();
+  const std::wstring &text = capture.text();
+  const size_t header = text.find(L"AcDbCircle");
+  const size_t centre = text.find(L"center point, X=1.0000  Y=2.0000  Z=3.0000");
+  const size_t radius = text.find(L"radius 1.5000");
+  ASSERT_NE(header, std::wstring::npos) << std::string(text.begin(), text.end());
+  ASSERT_NE(centre, std::wstring::npos) << std::string(text.begin(), text.end());
+  ASSERT_NE(radius, std::wstring::npos) << std::string(text.begin(), text.end());
+  EXPECT_LT(header, centre);
+  EXPECT_LT(centre, radius);
 }
 
 } // namespace
