@@ -18,4 +18,20 @@ public:
                                   int otherMarker) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+
+  void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
+  void getPrintInfo(CStringArray &lines) const override;
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                                   const AcGeMatrix3d &insertionMat) override;
+  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                  double viewUnitSize, int gripSize,
+                                  const AcGeVector3d &viewDirection, int flags) override;
+  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                     const AcGeVector3d &offset, int flags,
+                                     PIPE_GRIP_INFOR &info) override;
+  bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
+                           const int &lineMode) override;
+  bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
 };

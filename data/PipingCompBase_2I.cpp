@@ -1,5 +1,16 @@
 #include "data/PipingCompBase_2I.h"
 
+#include <initializer_list>
+
+namespace {
+bool isOneOf(int value, std::initializer_list<int> codes) {
+  for (int code : codes)
+    if (code == value)
+      return true;
+  return false;
+}
+} // namespace
+
 int PipingCompBase_2I::getNumberConnections() const { return 2; }
 
 void PipingCompBase_2I::getListConnections(AcArray<int> &connections) const {
@@ -7,15 +18,23 @@ void PipingCompBase_2I::getListConnections(AcArray<int> &connections) const {
   connections.append(1);
 }
 
-Acad::ErrorStatus PipingCompBase_2I::intersectWith(const AcDbEntity *, AcDb::Intersect, const AcGePlane &,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
+AcGePoint3d PipingCompBase_2I::getEndPoint() { return StartPointToDraw + direction * getMainLen(); }
+
+AcGePoint3d PipingCompBase_2I::getTurnPoint() {
+  return StartPointToDraw + direction * (getMainLen() * 0.5);
 }
 
-Acad::ErrorStatus PipingCompBase_2I::intersectWith(const AcDbEntity *, AcDb::Intersect,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
+bool PipingCompBase_2I::isReducingConnection(const int &connection) const {
+  if (connection != 1)
+    return false;
+  return isOneOf(programCode, {10, 11, 27, 28, 37, 51, 99, 100, 129, 130, 152, 153}) ||
+         (programCode >= 57 && programCode <= 62) || (programCode >= 111 && programCode <= 124);
 }
 
-void PipingCompBase_2I::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_2I::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
+  points.append(getConnectionPoint(0));
+  points.append(getConnectionPoint(1));
+}
+
+void PipingCompBase_2I::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                        AcGePoint3d &, AcGePoint3d &) {}

@@ -1,5 +1,16 @@
 #include "data/PipingCompBase_2V.h"
 
+#include <initializer_list>
+
+namespace {
+bool isOneOf(int value, std::initializer_list<int> codes) {
+  for (int code : codes)
+    if (code == value)
+      return true;
+  return false;
+}
+} // namespace
+
 int PipingCompBase_2V::getNumberConnections() const { return 2; }
 
 void PipingCompBase_2V::getListConnections(AcArray<int> &connections) const {
@@ -7,15 +18,21 @@ void PipingCompBase_2V::getListConnections(AcArray<int> &connections) const {
   connections.append(1);
 }
 
-Acad::ErrorStatus PipingCompBase_2V::intersectWith(const AcDbEntity *, AcDb::Intersect, const AcGePlane &,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
+AcGePoint3d PipingCompBase_2V::getTurnPoint() { return StartPointToDraw + direction * getMainLen(); }
+
+AcGePoint3d PipingCompBase_2V::getEndPoint() { return getTurnPoint() + getVside() * getLeftLen(); }
+
+AcGeVector3d PipingCompBase_2V::getEndVector() { return (getEndPoint() - getTurnPoint()).normalize(); }
+
+bool PipingCompBase_2V::isReducingConnection(const int &connection) const {
+  return connection == 0 && isOneOf(programCode, {79, 80, 81});
 }
 
-Acad::ErrorStatus PipingCompBase_2V::intersectWith(const AcDbEntity *, AcDb::Intersect,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
+void PipingCompBase_2V::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
+  points.append(getConnectionPoint(0));
+  points.append(getTurnPoint());
+  points.append(getConnectionPoint(1));
 }
 
-void PipingCompBase_2V::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_2V::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                        AcGePoint3d &, AcGePoint3d &) {}

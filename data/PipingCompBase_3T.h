@@ -1,9 +1,9 @@
 // Topology base of the components with three connections as a tee.
 #pragma once
 
-#include "data/PipingCompData.h"
+#include "data/PipingCompBase_2I.h"
 
-class PipingCompBase_3T : public PipingCompData {
+class PipingCompBase_3T : public PipingCompBase_2I {
 public:
   PipingCompBase_3T() = default;
   ~PipingCompBase_3T() override = default;
@@ -21,4 +21,24 @@ public:
 
   // Branch angle in radians.
   virtual double getAngle() const;
+
+  AcGePoint3d getLeftPoint() override;
+  AcGeVector3d getLeftVector() override;
+  AcGePoint3d getTurnPoint() override;
+  bool isReducingConnection(const int &connection) const override;
+  void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
+  void getPrintInfo(CStringArray &lines) const override;
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                                   const AcGeMatrix3d &insertionMat) override;
+  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                  double viewUnitSize, int gripSize,
+                                  const AcGeVector3d &viewDirection, int flags) override;
+  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                     const AcGeVector3d &offset, int flags,
+                                     PIPE_GRIP_INFOR &info) override;
+  bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
+                           const int &lineMode) override;
+  bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
 };

@@ -1,26 +1,33 @@
 #include "data/PipingCompBase_3y.h"
 
-int PipingCompBase_3y::getNumberConnections() const { return 3; }
+int PipingCompBase_3y::getNumberConnections() const { return PipingCompBase_3T::getNumberConnections(); }
 
 void PipingCompBase_3y::getListConnections(AcArray<int> &connections) const {
-  connections.append(0);
-  connections.append(1);
-  connections.append(2);
+  PipingCompBase_3T::getListConnections(connections);
 }
 
-Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *, AcDb::Intersect, const AcGePlane &,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
+AcGeVector3d PipingCompBase_3y::getEndVector() {
+  return AcGeVector3d(direction).rotateBy(-turnLeft * getAngle(), normal).normalize();
 }
 
-Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *, AcDb::Intersect,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
+AcGePoint3d PipingCompBase_3y::getEndPoint() { return getTurnPoint() + getEndVector() * getEndLen(); }
+
+AcGeVector3d PipingCompBase_3y::getLeftVector() {
+  return AcGeVector3d(direction).rotateBy(turnLeft * getAngle(), normal).normalize();
 }
 
-void PipingCompBase_3y::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}
+AcGePoint3d PipingCompBase_3y::getLeftPoint() { return getTurnPoint() + getLeftVector() * getLeftLen(); }
+
+void PipingCompBase_3y::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
+  points.append(getConnectionPoint(0));
+  points.append(getTurnPoint());
+}
+
+void PipingCompBase_3y::getPrintInfo(CStringArray &lines) const { PipingCompBase_3T::getPrintInfo(lines); }
 
 double PipingCompBase_3y::getStartSize() const { return mainSize; }
 double PipingCompBase_3y::getEndSize() const { return mainSize; }
 double PipingCompBase_3y::getLeftSize() const { return mainSize; }
+
+void PipingCompBase_3y::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                        AcGePoint3d &, AcGePoint3d &) {}

@@ -24,4 +24,24 @@ public:
   virtual double getStartSize() const;
   virtual double getEndSize() const;
   virtual double getLeftSize() const;
+
+  AcGePoint3d getEndPoint() override;
+  AcGeVector3d getEndVector() override;
+  AcGePoint3d getLeftPoint() override;
+  AcGeVector3d getLeftVector() override;
+  void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
+  void getPrintInfo(CStringArray &lines) const override;
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                                   const AcGeMatrix3d &insertionMat) override;
+  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                  double viewUnitSize, int gripSize,
+                                  const AcGeVector3d &viewDirection, int flags) override;
+  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                     const AcGeVector3d &offset, int flags,
+                                     PIPE_GRIP_INFOR &info) override;
+  bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
+                           const int &lineMode) override;
+  bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
 };

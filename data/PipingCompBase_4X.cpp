@@ -3,21 +3,19 @@
 int PipingCompBase_4X::getNumberConnections() const { return 4; }
 
 void PipingCompBase_4X::getListConnections(AcArray<int> &connections) const {
-  connections.append(0);
-  connections.append(1);
-  connections.append(2);
-  connections.append(3);
+  for (int k = 0; k < 4; ++k)
+    connections.append(k);
 }
 
-Acad::ErrorStatus PipingCompBase_4X::intersectWith(const AcDbEntity *, AcDb::Intersect, const AcGePlane &,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
+AcGePoint3d PipingCompBase_4X::getRightPoint() { return getTurnPoint() - getVside() * getRightLen(); }
+
+AcGeVector3d PipingCompBase_4X::getRightVector() { return (getRightPoint() - getTurnPoint()).normalize(); }
+
+bool PipingCompBase_4X::isReducingConnection(const int &connection) const {
+  return (connection == 2 || connection == 3) && (programCode == 14 || programCode == 150);
 }
 
-Acad::ErrorStatus PipingCompBase_4X::intersectWith(const AcDbEntity *, AcDb::Intersect,
-                                        AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
-}
+void PipingCompBase_4X::getPrintInfo(CStringArray &lines) const { PipingCompBase_3T::getPrintInfo(lines); }
 
-void PipingCompBase_4X::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_4X::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                        AcGePoint3d &, AcGePoint3d &) {}

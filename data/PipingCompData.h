@@ -21,7 +21,10 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/rx/AcadErrorStatus.h"
 #include "platform/rx/AdeskTypes.h"
+#include "data/PipeGripData.h"
+#include "platform/db/AcDbGripData.h"
 
+#include <map>
 #include <vector>
 
 class AcDb3dSolid;
@@ -33,7 +36,6 @@ class AcGiGeometry;
 class AcGiViewportDraw;
 class AcGiWorldDraw;
 class Velmora_Plant_Component;
-struct PIPE_GRIP_INFOR;
 
 class PipingCompData {
 public:
@@ -263,6 +265,126 @@ public:
 
   // The side vector: direction x normal, normalised, times turnLeft.
   AcGeVector3d getVside() const;
+
+  // ---- connection points, sizes and placement ---------------------------
+  // The point of connection 0..8 (101: midway between start and end point,
+  // anything else: the start), moved outward by its end type's allowance.
+  AcGePoint3d getConnectionPoint(const int &connection);
+  // OAL - PEL when the end type reaches past the pipe end, else 0.
+  double getAdjustConnectionPointAt(const int &connection) const;
+  // The start point that puts connection 0 at the point.
+  void setStartConnectionPoint(const AcGePoint3d &point);
+  // Outward vector of connection 0..8; zero for any other number.
+  AcGeVector3d getEndTypeConnectionVector(const int &connection);
+  // Where the body ends and the end preparation of connection 0..3 begins.
+  AcGePoint3d getEndTypeConnectionPoint(const int &connection);
+  double getConvertedMainSize() const;
+  double getConvertedReduceSize() const;
+  void getFlangedBoltHoleData(const int connection, double &length, double &boltCircle,
+                              double &startAngle, const int holeCount);
+  // 0: (start, direction, side, up), 1: (start, direction, -up, side),
+  // 2: (start, side, up, direction); any other kind the identity.
+  AcGeMatrix3d getTransMatrix(int kind);
+  AcGeVector3d transformAlongVector(const AcGeVector3d &dir, const AcGePoint3d &point,
+                                    const AcGeVector3d &move) const;
+  void moveAlongDirection(const AcGePoint3d &point, const AcGeVector3d &move,
+                          const AcGeVector3d &dir, double maxForward, bool limitBackward,
+                          double maxBackward, AcGeMatrix3d &result) const;
+  // p on the segment a-b.
+  bool isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a, const AcGePoint3d &b) const;
+
+  // ---- end-type queries -------------------------------------------------
+  bool CheckEndTypeDataToDraw(const AcArray<double> &block, const int &connection) const;
+  bool GetHasEndTypes() const;
+  bool IsCustomEndTypeAtConnection(const int &connection) const;
+  bool IsForceMatchEndType(const int &connection) const;
+  bool IsStubEndEndType(const int &connection) const;
+  bool IsDisableWeldInsertionEndType(const int &connection) const;
+  bool IsDisableGasketInsertionEndType(const int &connection) const;
+  bool IsDisableBoltInsertionEndType(const int &connection) const;
+  bool IsForceEndTypeLengthWithinComponentLength(const int &connection) const;
+  bool GetBackUpFlangeId(const int &connection, int &id) const;
+  // count grows by the connections with an end-type block.
+  bool GetMaxEntTypeDiameter(double &diameter, Adesk::Int64 &count) const;
+  void GetCustomEndtypeDataAtPos(const int &connection, const AcArray<double> &values,
+                                 std::map<int, double> &found) const;
+  // Puts the custom end-type blocks of the backup back in place.
+  void RestoreCustomEndtypeData(const AcArray<double> &backup);
+  void SetStartAndEndPoints(const int &type, AcArray<AcGePoint3d> &starts,
+                            AcArray<AcGePoint3d> &ends);
+
+  // ---- topworks -----------------------------------------------------------
+  // 500 when there is no topworks block.
+  int getTopWorksType() const;
+  void getTopworkData(AcArray<double> &values) const;
+  int getTopworksWeightIndex() const;
+  double getTopworksWeight() const;
+  void setTopworksWeight(const double &weight);
+  int getTopWorkMirrorPlate() const;
+  void setTopWorkMirrorPlate(const int &mirror);
+  int getTopWorkWheelPosition() const;
+  void setTopWorkWheelPosition(const int &position);
+  bool getTopWorkTurnPoint(AcGePoint3d &point);
+  void removeTopWorkData();
+  void setTopWorkLocation(const AcGeVector3d &direction, const AcGeVector3d &normal,
+                          const AcGeVector3d &side);
+  // Replaces the topworks block, converting values given in other units.
+  void addTopWorksData(const AcArray<double> &values, const int &units);
+
+  // ---- grips --------------------------------------------------------------
+  // One record per shown grip, for every component; the used records come
+  // first.
+  static std::vector<pipe_grip_data> msAppData;
+  // The arrow grips (types 1, 3, 27) shown, for the entity's hover handler.
+  static AcArray<int> msHoverGripIndexes;
+  static AcArray<int> msHoverGripTypes;
+  static AcArray<AcGePoint3d> msHoverGripPoints;
+  static AcGePoint3d msLastHoverGripPoint;
+  static AcGePoint3d msLastHoverGripBasePoint;
+
+  static std::vector<pipe_grip_data>::iterator putAppData();
+  static std::vector<pipe_grip_data>::iterator currentAppData();
+  static void deleteAppData();
+  void addGripPoint(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                    const AcGePoint3d &gripPoint, const AcGeVector3d &direction, const int &type,
+                    const AcGePoint3d &basePoint, const bool &drawArrow) const;
+  void addGripPoint_Replace(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                            const AcGePoint3d &gripPoint, const AcGeVector3d &direction,
+                            const int &type, const AcGePoint3d &basePoint,
+                            const bool &drawArrow) const;
+  void addGripPoint_ReplaceTopwork(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                   const AcGePoint3d &gripPoint, const AcGeVector3d &direction,
+                                   const int &type, const AcGePoint3d &basePoint,
+                                   const bool &drawArrow) const;
+  void addGripPoint_Flip_Rot_GraphicOverlay(const AcDbObject *entity,
+                                            AcArray<AcDbGripData *> &grips,
+                                            const AcGePoint3d &gripPoint,
+                                            const AcGeVector3d &direction, const int &type,
+                                            const AcGePoint3d &basePoint,
+                                            const bool &drawArrow) const;
+  // The grip points of the used records, and nothing else.
+  void addGripPoint(AcArray<AcGePoint3d> &points) const;
+  static void getGripAppDataForMoving(const AcArray<void *> &appData, pipe_grip_data *&record);
+  static void getGripAppDataForMoving(const AcArray<void *> &appData, const int index,
+                                      pipe_grip_data *&record);
+  static void getGripAppDataForGripWorldDraw(const AcGePoint3d &point, pipe_grip_data *&record);
+  static AcDbGripOperations::ReturnValue hotGripfunc(AcDbGripData *grip,
+                                                     const AcDbObjectId &entityId, int flags);
+  static bool gripWorldDraw(AcDbGripData *grip, AcGiWorldDraw *draw, const AcDbObjectId &entityId,
+                            AcDbGripOperations::DrawType type, AcGePoint3d *imagePoint,
+                            double gripSize);
+  static bool gripWorldDraw_Replace(AcDbGripData *grip, AcGiWorldDraw *draw,
+                                    const AcDbObjectId &entityId,
+                                    AcDbGripOperations::DrawType type, AcGePoint3d *imagePoint,
+                                    double gripSize);
+  static bool gripWorldDraw_ReplaceTopwork(AcDbGripData *grip, AcGiWorldDraw *draw,
+                                           const AcDbObjectId &entityId,
+                                           AcDbGripOperations::DrawType type,
+                                           AcGePoint3d *imagePoint, double gripSize);
+  static bool gripWorldDraw_Flip_Rot_GraphicOverlay(AcDbGripData *grip, AcGiWorldDraw *draw,
+                                                    const AcDbObjectId &entityId,
+                                                    AcDbGripOperations::DrawType type,
+                                                    AcGePoint3d *imagePoint, double gripSize);
 
   // ---- GeoData ----------------------------------------------------------
   // Appends every value, markers included.

@@ -59,16 +59,6 @@ Acad::ErrorStatus PipingCompData::getOsnapPoints(AcDb::OsnapMode, int, const AcG
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *, AcArray<AcDbGripData *> &,
-                                                double, int, const AcGeVector3d &, int) {
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *, const AcArray<void *> &,
-                                                   const AcGeVector3d &, int, PIPE_GRIP_INFOR &) {
-  return Acad::eOk;
-}
-
 Acad::ErrorStatus PipingCompData::moveStretchPointsAt(AcDbObject *, const AcArray<int> &,
                                                       const AcGeVector3d &) {
   return Acad::eOk;
@@ -122,6 +112,5 @@ bool PipingCompData::isPointOnSurface(const AcGePoint3d &, const AcGeVector3d &)
   return false;
 }
 
-void PipingCompData::convertDataIfNeed() {}
 int PipingCompData::GetCurrentVersion() const { return 3002; }
 bool PipingCompData::DrawComponentByHardCode() const { return false; }

@@ -1,0 +1,208 @@
+#include "data/PipingCompData.h"
+#include "entity/ModuleTolerance.h"
+
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbObject.h"
+#include "platform/ge/AcGeMatrix3d.h"
+
+#include <cmath>
+#include <set>
+
+namespace {
+constexpr double kCalcEpsilon = 0.0001;
+constexpr double kPi = 3.141592653589793;
+constexpr int kUserShapeGroup = 16;
+
+// An element of an end-type block, clamped below at 0 and 0 when absent.
+double blockValue(const AcArray<double> &block, int index) {
+  if (index < 0 || index >= block.length())
+    return 0.0;
+  return block[index] < 0.0 ? 0.0 : block[index];
+}
+
+// End types whose engagement never moves the connection point.
+bool isNonAdjusting(int code) {
+  return code == -1 || code == 0 || code == 1 || (code >= 5 && code <= 13) || code == 17 ||
+         code == 18 || code == 19 || code == 55 || code == 56;
+}
+
+// OAL - PEL when the block describes an end that reaches past the pipe end
+// by a usable engagement, else 0.
+double adjustmentOf(const AcArray<double> &block) {
+  if (block.isEmpty())
+    return 0.0;
+  if (isNonAdjusting(static_cast<int>(block[0] < 0.0 ? 0.0 : block[0])))
+    return 0.0;
+  const double oal = blockValue(block, 2);
+  const double pel = blockValue(block, 8);
+  if (pel > 0.0 && oal >= pel && blockValue(block, 9) > 0.0 && blockValue(block, 10) > 0.0)
+    return oal - pel;
+  return 0.0;
+}
+
+bool isOneOf(int value, std::initializer_list<int> codes) {
+  for (int code : codes)
+    if (code == value)
+      return true;
+  return false;
+}
+} // namespace
+
+AcGePoint3d PipingCompData::getConnectionPoint(const int &connection) {
+  AcGePoint3d point = StartPointToDraw;
+  switch (connection) {
+  case 1: point = getEndPoint(); break;
+  case 2: point = getLeftPoint(); break;
+  case 3: point = getRightPoint(); break;
+  case 4: point = getLeft2Point(); break;
+  case 5: point = getRight2Point(); break;
+  case 6: point = getLeft3Point(); break;
+  case 7: point = getRight3Point(); break;
+  case 8: point = getLeft4Point(); break;
+  case 101: {
+    const AcGePoint3d end = getEndPoint();
+    point = StartPointToDraw + (end - StartPointToDraw) * 0.5;
+    break;
+  }
+  default: break;
+  }
+  if (component_group == kUserShapeGroup)
+    return point;
+  const double adjustment = getAdjustConnectionPointAt(connection);
+  if (adjustment != 0.0)
+    point += getEndTypeConnectionVector(connection) * adjustment;
+  return point;
+}
+
+double PipingCompData::getAdjustConnectionPointAt(const int &connection) const {
+  AcArray<double> block;
+  getEndTypeDataAt(connection, block);
+  return adjustmentOf(block);
+}
+
+void PipingCompData::setStartConnectionPoint(const AcGePoint3d &point) {
+  AcArray<double> block;
+  getEndTypeDataAt(0, block);
+  StartPointToDraw = point + direction * adjustmentOf(block);
+}
+
+AcGeVector3d PipingCompData::getEndTypeConnectionVector(const int &connection) {
+  switch (connection) {
+  case 0: return getStartVector();
+  case 1: return getEndVector();
+  case 2: return getLeftVector();
+  case 3: return getRightVector();
+  case 4: return getLeft2Vector();
+  case 5: return getRight2Vector();
+  case 6: return getLeft3Vector();
+  case 7: return getRight3Vector();
+  case 8: return getLeft4Vector();
+  default: return AcGeVector3d(0, 0, 0);
+  }
+}
+
+AcGePoint3d PipingCompData::getEndTypeConnectionPoint(const int &connection) {
+  AcGePoint3d point;
+  AcGeVector3d outward(0, 0, 0);
+  switch (connection) {
+  case 0: point = StartPointToDraw; outward = getStartVector(); break;
+  case 1: point = getEndPoint(); outward = getEndVector(); break;
+  case 2: point = getLeftPoint(); outward = getLeftVector(); break;
+  case 3: point = getRightPoint(); outward = getRightVector(); break;
+  default: break;
+  }
+  AcArray<double> block;
+  getEndTypeDataAt(connection, block);
+  const int code = block.isEmpty() ? 0 : static_cast<int>(blockValue(block, 0));
+  if (IsForceEndTypeLengthWithinComponentLength(connection)) {
+    if (block.isEmpty() || isOneOf(code, {3, 4, 14, 15, 16, 17}))
+      return point;
+    return point - outward * getActualLengthOfEndType(connection);
+  }
+  if (!block.isEmpty() && (isOneOf(code, {3, 4, 14, 15, 16}) || programCode == 157))
+    return point;
+  return point - outward * getEndTypeLength(connection);
+}
+
+double PipingCompData::getConvertedMainSize() const {
+  return systemMeasure == 2 ? mainSize * 25.4 : mainSize;
+}
+
+double PipingCompData::getConvertedReduceSize() const {
+  return systemMeasure == 2 ? reduceSize * 25.4 : reduceSize;
+}
+
+void PipingCompData::getFlangedBoltHoleData(const int connection, double &length, double &boltCircle,
+                                            double &startAngle, const int holeCount) {
+  AcArray<double> block;
+  getEndTypeDataAt(connection, block);
+  length = blockValue(block, 2);
+  const double faceDiameter = blockValue(block, 4);
+  startAngle = 0.0;
+  boltCircle = getBCD();
+  if (boltCircle < kCalcEpsilon) {
+    const double size = getActualSizeAtPost(connection);
+    boltCircle = faceDiameter > size ? size + (faceDiameter - size) * 0.5 : size;
+  }
+  if (holeCount == 0)
+    return;
+  const AcGeVector3d reference = normal.normal();
+  AcGeVector3d v = reference;
+  if (holeCount > 0) {
+    const double pitch = 2.0 * kPi / holeCount;
+    double rotation = 0.0;
+    if (BHOFMode == 0)
+      rotation = pitch * 0.5;
+    else if (BHOFMode == 2)
+      rotation = kPi * BHOFAng / 180.0;
+    v.rotateBy(rotation, direction);
+  }
+  startAngle = reference.angleTo(v, direction);
+}
+
+AcGeMatrix3d PipingCompData::getTransMatrix(int kind) {
+  const AcGeVector3d x = direction.normal();
+  const AcGeVector3d s = direction.crossProduct(normal).normal();
+  const AcGeVector3d z = x.crossProduct(s).normal();
+  const AcGePoint3d p = getEndTypeConnectionPoint(0);
+  AcGeMatrix3d matrix;
+  const AcGePoint3d o = AcGePoint3d::kOrigin;
+  const AcGeVector3d wx(1, 0, 0), wy(0, 1, 0), wz(0, 0, 1);
+  switch (kind) {
+  case 0: matrix.setToAlignCoordSys(o, wx, wy, wz, p, x, s, z); break;
+  case 1: matrix.setToAlignCoordSys(o, wx, wy, wz, p, x, -z, s); break;
+  case 2: matrix.setToAlignCoordSys(o, wx, wy, wz, p, s, z, x); break;
+  default: break;
+  }
+  return matrix;
+}
+
+AcGeVector3d PipingCompData::transformAlongVector(const AcGeVector3d &dir, const AcGePoint3d &,
+                                                  const AcGeVector3d &move) const {
+  if (move.isZeroLength() || dir.isZeroLength())
+    return AcGeVector3d(0, 0, 0);
+  return dir * (move.length() * std::cos(move.angleTo(dir)));
+}
+
+void PipingCompData::moveAlongDirection(const AcGePoint3d &, const AcGeVector3d &move,
+                                        const AcGeVector3d &dir, double maxForward,
+                                        bool limitBackward, double maxBackward,
+                                        AcGeMatrix3d &result) const {
+  if (dir.isZeroLength(velmora::moduleTolerance())) {
+    result.setToTranslation(move);
+    return;
+  }
+  double along = move.isZeroLength() ? 0.0 : move.length() * std::cos(dir.angleTo(move));
+  if (along < 0.0) {
+    if (limitBackward && std::fabs(along) > maxBackward)
+      along = -std::fabs(maxBackward);
+  } else if (along > maxForward) {
+    along = maxForward;
+  }
+  result.setToTranslation(dir * along);
+}
+
+bool PipingCompData::isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a,
+                                   const AcGePoint3d &b) const {
+  return std::fabs(p.distanceTo(a) + p.distanceTo(b) - a.distanceTo(b)) < 0.001;
+}

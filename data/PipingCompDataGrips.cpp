@@ -1,0 +1,695 @@
+#include "data/PipeGripData.h"
+#include "data/PipingCompBase_1.h"
+#include "data/PipingCompBase_2C.h"
+#include "data/PipingCompBase_2I.h"
+#include "data/PipingCompBase_2V.h"
+#include "data/PipingCompBase_3T.h"
+#include "data/PipingCompBase_3y.h"
+#include "data/PipingCompBase_4X.h"
+#include "data/PipingCompData.h"
+#include "entity/ModuleTolerance.h"
+
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbGripData.h"
+#include "platform/db/AcDbObject.h"
+
+#include <cmath>
+
+std::vector<pipe_grip_data> PipingCompData::msAppData;
+AcArray<int> PipingCompData::msHoverGripIndexes;
+AcArray<int> PipingCompData::msHoverGripTypes;
+AcArray<AcGePoint3d> PipingCompData::msHoverGripPoints;
+AcGePoint3d PipingCompData::msLastHoverGripPoint;
+AcGePoint3d PipingCompData::msLastHoverGripBasePoint;
+
+namespace {
+constexpr double kCalcEpsilon = 0.0001;
+constexpr int kFreshRecordCount = 29;
+constexpr int kNozzleFreeWeld = 1000;
+
+const Velmora_Plant_Component *componentOf(const AcDbObject *object) {
+  return object == nullptr ? nullptr : Velmora_Plant_Component::cast(object);
+}
+
+bool hasNeighbour(const Velmora_Plant_Component *component, int connection) {
+  return !component->getNeighborIdAtConnection(connection).isNull();
+}
+
+bool hasNeighbourOrNozzle(const Velmora_Plant_Component *component, int connection) {
+  return !component->getNeighborIdAtConnectionIncludeNozzle(connection).isNull();
+}
+
+bool hasAttachedComponent(const Velmora_Plant_Component *component) {
+  AcArray<AcDbObjectId> ids;
+  AcArray<int> types;
+  component->getListAttachComp(ids, types);
+  return !ids.isEmpty();
+}
+
+// A plain pipe of no length whose far side is free: a neighbour that does
+// not really close the connection.
+bool isZeroPipe(const AcDbObjectId &id) {
+  Velmora_Plant_Component *pipe = nullptr;
+  if (acdbOpenObject(pipe, id, AcDb::kForRead) != Acad::eOk)
+    return false;
+  bool zero = false;
+  const PipingCompData *data = pipe->getComDataForRead();
+  if (pipe->getProgramCode() == 1 && data != nullptr) {
+    const int tested = pipe->getNeighborPosAtConnection(0) == 0 ? 1 : 0;
+    zero = std::fabs(data->getMainLen()) < 2.0 * kCalcEpsilon &&
+           pipe->getNeighborIdAtConnection(tested).isNull();
+  }
+  pipe->close();
+  return zero;
+}
+
+// A strainer's drain attachment (attach type 19 at value 2) occupies its
+// branch connection.
+bool hasStrainerDrainAttachment(const Velmora_Plant_Component *component) {
+  AcArray<AcDbObjectId> ids;
+  AcArray<int> types;
+  AcArray<double> values;
+  std::vector<AcGeVector3d> directions;
+  component->getListAttach(ids, types, values, directions);
+  for (int i = 0; i < types.length() && i < values.length(); ++i)
+    if (types[i] == 19 && static_cast<int>(values[i]) == 2)
+      return true;
+  return false;
+}
+
+bool isWorldAxis(const AcGeVector3d &v, const AcGeTol &tol) {
+  static const AcGeVector3d axes[] = {{0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}};
+  for (const AcGeVector3d &axis : axes)
+    if (v.isEqualTo(axis, tol))
+      return true;
+  return false;
+}
+
+// Where a command grip sits: 0.7 x size from the point along the one of
+// across and normal that the view shows best.
+AcGePoint3d commandGripPoint(const AcGePoint3d &point, const AcGeVector3d &across,
+                             const AcGeVector3d &normal, const AcGeVector3d &viewDirection,
+                             double size) {
+  const AcGeTol &tol = velmora::moduleTolerance();
+  const AcGeVector3d m = viewDirection.normal();
+  if (isWorldAxis(m, tol)) {
+    if (m.isParallelTo(normal, tol))
+      return point + across * (0.7 * size);
+    if (m.isPerpendicularTo(normal, tol))
+      return point + normal * (0.7 * size);
+    return point;
+  }
+  return point + (m.isParallelTo(normal, tol) ? across : normal) * (0.7 * size);
+}
+
+bool isArrowType(int type) { return type >= 1 && type <= 17 && type % 2 == 1; }
+
+Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action) {
+  info.gripAction = action;
+  return static_cast<Acad::ErrorStatus>(PipeGrip::kDescribed);
+}
+
+Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action, int connection) {
+  info.connectionIndex = connection;
+  return described(info, action);
+}
+
+Acad::ErrorStatus result(PipeGrip::MoveResult value) { return static_cast<Acad::ErrorStatus>(value); }
+
+// The branch grip of tees and wyes: a free branch end moves by itself.
+Acad::ErrorStatus moveBranchGrip(const Velmora_Plant_Component *component, PIPE_GRIP_INFOR &info) {
+  if (hasNeighbour(component, 2))
+    return result(PipeGrip::kNotHandled);
+  if (component->getPosToNozzle() == 2)
+    return result(PipeGrip::kNothing);
+  return described(info, PipeGrip::kMoveFreeEnd, 2);
+}
+} // namespace
+
+namespace {
+// Adds one host grip and fills a record for it.
+void addGripRecord(const AcDbObject *object, AcArray<AcDbGripData *> &grips,
+                                   const AcGePoint3d &gripPoint, const AcGeVector3d &direction,
+                                   int type, const AcGePoint3d &basePoint, bool drawArrow,
+                                   GripWorldDrawPtr glyph, bool recordHover) {
+  if (componentOf(object) == nullptr)
+    return;
+  auto record = PipingCompData::currentAppData();
+  if (record == PipingCompData::msAppData.end()) {
+    PipingCompData::msAppData.emplace_back();
+    record = PipingCompData::msAppData.end() - 1;
+  }
+  auto *grip = new AcDbGripData();
+  grip->setGripPoint(gripPoint);
+  grip->setHotGripFunc(&PipingCompData::hotGripfunc);
+  if (drawArrow)
+    grip->setWorldDraw(glyph);
+  record->entity = object->objectId();
+  record->type = type;
+  record->direction = direction;
+  record->basePoint = basePoint;
+  record->gripPoint = gripPoint;
+  if (recordHover && (type == 1 || type == 3 || type == PipeGrip::kReducerSideArrow)) {
+    PipingCompData::msHoverGripIndexes.append(grips.length());
+    PipingCompData::msHoverGripTypes.append(type);
+    PipingCompData::msHoverGripPoints.append(gripPoint);
+    PipingCompData::msLastHoverGripPoint = gripPoint;
+    PipingCompData::msLastHoverGripBasePoint = basePoint;
+  }
+  grips.append(grip);
+}
+
+} // namespace
+
+// ---- the record list --------------------------------------------------
+
+std::vector<pipe_grip_data>::iterator PipingCompData::putAppData() {
+  if (msAppData.empty()) {
+    msAppData.reserve(kFreshRecordCount);
+    msAppData.resize(kFreshRecordCount);
+  }
+  return msAppData.begin();
+}
+
+std::vector<pipe_grip_data>::iterator PipingCompData::currentAppData() {
+  for (auto it = msAppData.begin(); it != msAppData.end(); ++it)
+    if (it->isFree())
+      return it;
+  return msAppData.end();
+}
+
+void PipingCompData::deleteAppData() {
+  if (msAppData.size() >= 30)
+    msAppData.erase(msAppData.begin() + 29);
+  for (pipe_grip_data &record : msAppData)
+    record.release();
+}
+
+void PipingCompData::addGripPoint(const AcDbObject *object, AcArray<AcDbGripData *> &grips,
+                                  const AcGePoint3d &gripPoint, const AcGeVector3d &direction,
+                                  const int &type, const AcGePoint3d &basePoint,
+                                  const bool &drawArrow) const {
+  addGripRecord(object, grips, gripPoint, direction, type, basePoint, drawArrow,
+                &PipingCompData::gripWorldDraw, true);
+}
+
+void PipingCompData::addGripPoint_Replace(const AcDbObject *object, AcArray<AcDbGripData *> &grips,
+                                          const AcGePoint3d &gripPoint,
+                                          const AcGeVector3d &direction, const int &type,
+                                          const AcGePoint3d &basePoint, const bool &drawArrow) const {
+  addGripRecord(object, grips, gripPoint, direction, type, basePoint, drawArrow,
+                &PipingCompData::gripWorldDraw_Replace, true);
+}
+
+void PipingCompData::addGripPoint_ReplaceTopwork(const AcDbObject *object,
+                                                 AcArray<AcDbGripData *> &grips,
+                                                 const AcGePoint3d &gripPoint,
+                                                 const AcGeVector3d &direction, const int &type,
+                                                 const AcGePoint3d &basePoint,
+                                                 const bool &drawArrow) const {
+  addGripRecord(object, grips, gripPoint, direction, type, basePoint, drawArrow,
+                &PipingCompData::gripWorldDraw_ReplaceTopwork, false);
+}
+
+void PipingCompData::addGripPoint_Flip_Rot_GraphicOverlay(const AcDbObject *object,
+                                                          AcArray<AcDbGripData *> &grips,
+                                                          const AcGePoint3d &gripPoint,
+                                                          const AcGeVector3d &direction,
+                                                          const int &type,
+                                                          const AcGePoint3d &basePoint,
+                                                          const bool &drawArrow) const {
+  addGripRecord(object, grips, gripPoint, direction, type, basePoint, drawArrow,
+                &PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay, false);
+}
+
+void PipingCompData::addGripPoint(AcArray<AcGePoint3d> &points) const {
+  points.setLogicalLength(0);
+  for (auto it = msAppData.begin(); it != msAppData.end() && !it->isFree(); ++it)
+    points.append(it->gripPoint);
+}
+
+void PipingCompData::getGripAppDataForMoving(const AcArray<void *> &, pipe_grip_data *&record) {
+  record = nullptr;
+  for (auto it = msAppData.begin(); it != msAppData.end() && !it->isFree(); ++it)
+    if (it->active) {
+      record = &*it;
+      return;
+    }
+}
+
+void PipingCompData::getGripAppDataForMoving(const AcArray<void *> &appData, const int index,
+                                             pipe_grip_data *&record) {
+  record = nullptr;
+  if (!appData.isEmpty())
+    record = static_cast<pipe_grip_data *>(appData[0]);
+  else if (index >= 0 && index < static_cast<int>(msAppData.size()))
+    record = &msAppData[index];
+}
+
+void PipingCompData::getGripAppDataForGripWorldDraw(const AcGePoint3d &point, pipe_grip_data *&record) {
+  record = nullptr;
+  for (auto it = msAppData.begin(); it != msAppData.end() && !it->isFree(); ++it)
+    if (it->gripPoint.isEqualTo(point, velmora::moduleTolerance())) {
+      record = &*it;
+      return;
+    }
+}
+
+AcDbGripOperations::ReturnValue PipingCompData::hotGripfunc(AcDbGripData *grip, const AcDbObjectId &, int) {
+  bool used = true;
+  for (pipe_grip_data &record : msAppData) {
+    if (record.isFree())
+      used = false;
+    record.active = used && grip != nullptr && record.gripPoint.isEqualTo(grip->gripPoint(), velmora::moduleTolerance());
+  }
+  return AcDbGripOperations::eOk;
+}
+
+// The glyphs themselves (arrow, replace, topworks and flip marks) belong to
+// the drawing toolkit, which the module does not have yet: until it does the
+// callbacks draw nothing and answer false, so that the host shows its own
+// square instead of an invisible grip.
+bool PipingCompData::gripWorldDraw(AcDbGripData *, AcGiWorldDraw *, const AcDbObjectId &,
+                                   AcDbGripOperations::DrawType, AcGePoint3d *, double) {
+  return false;
+}
+
+bool PipingCompData::gripWorldDraw_Replace(AcDbGripData *, AcGiWorldDraw *, const AcDbObjectId &,
+                                           AcDbGripOperations::DrawType, AcGePoint3d *, double) {
+  return false;
+}
+
+bool PipingCompData::gripWorldDraw_ReplaceTopwork(AcDbGripData *, AcGiWorldDraw *, const AcDbObjectId &,
+                                                  AcDbGripOperations::DrawType, AcGePoint3d *, double) {
+  return false;
+}
+
+bool PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay(AcDbGripData *, AcGiWorldDraw *,
+                                                           const AcDbObjectId &,
+                                                           AcDbGripOperations::DrawType, AcGePoint3d *,
+                                                           double) {
+  return false;
+}
+
+// ---- the generic grips -------------------------------------------------
+
+Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                                double, int, const AcGeVector3d &viewDirection, int) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  if (component == nullptr)
+    return Acad::eOk;
+  const int group = component->getCompGroup();
+  const int connections = getNumberConnections();
+  const double arrowOffset = 0.2 * getActualSizeAtPost(0);
+  const int position = component->getPosToNozzle();
+  bool arrowsAllowed = true;
+  if (programCode == 173 && position == kNozzleFreeWeld &&
+      getConnectionPoint(0).distanceTo(getConnectionPoint(1)) < kCalcEpsilon)
+    arrowsAllowed = false;
+
+  for (int k = 0; k < connections && k <= 8; ++k) {
+    const AcGePoint3d point = getConnectionPoint(k);
+    addGripPoint(entity, grips, point, viewDirection, 2 * k, point, false);
+    if (removedXdata || (k == 0 && group == 8))
+      continue;
+    const AcDbObjectId neighbour = component->getNeighborIdAtConnectionIncludeNozzle(k);
+    bool occupied = !neighbour.isNull();
+    if (k == 2 && group == 13 && !occupied)
+      occupied = hasStrainerDrainAttachment(component);
+    bool open = (!occupied && position != k) || (!neighbour.isNull() && isZeroPipe(neighbour));
+    if (k <= 1 && !arrowsAllowed)
+      open = false;
+    if (open)
+      addGripPoint(entity, grips, point + getEndTypeConnectionVector(k) * arrowOffset, viewDirection,
+                   2 * k + 1, point, true);
+  }
+
+  // The flip/rotate grip (type 31) of valves and couplings waits for the
+  // entity to expose its flip/rotate switch; the design application is the
+  // only one to set it.
+  if (group == 17) {
+    const AcGePoint3d turn = getTurnPoint();
+    const double size = getActualSizeAtPost(0);
+    const AcGePoint3d at = turn + topWorkDirection * size - topWorkSide * (size * 0.5);
+    addGripPoint_ReplaceTopwork(entity, grips, at, viewDirection, PipeGrip::kReplaceTopworks, at, true);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                                   const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  if (component == nullptr)
+    return result(PipeGrip::kNothing);
+  pipe_grip_data *record = nullptr;
+  getGripAppDataForMoving(appData, record);
+  if (record == nullptr)
+    return result(PipeGrip::kNotHandled);
+  info.entity = record->entity;
+  info.componentGroup = component->getCompGroup();
+  info.point = getEndPoint();
+  if (isArrowType(record->type))
+    return described(info, PipeGrip::kStretch, (record->type - 1) / 2);
+  if (record->type == PipeGrip::kReplaceTopworks)
+    return described(info, PipeGrip::kReplaceTopworksAction);
+  if (record->type == PipeGrip::kFlipRotate)
+    return described(info, PipeGrip::kFlipRotateAction);
+  return result(PipeGrip::kNotHandled);
+}
+
+// ---- the topology bases -------------------------------------------------
+
+Acad::ErrorStatus PipingCompBase_1::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                                  double unitSize, int gripSize,
+                                                  const AcGeVector3d &viewDirection, int flags) {
+  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_1::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                                     const AcGeVector3d &offset, int flags,
+                                                     PIPE_GRIP_INFOR &info) {
+  pipe_grip_data *record = nullptr;
+  getGripAppDataForMoving(appData, record);
+  if (record == nullptr || record->type != 1)
+    return result(PipeGrip::kNotHandled);
+  return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
+}
+
+Acad::ErrorStatus PipingCompBase_2C::getGripPoints(const AcDbObject *, AcArray<AcDbGripData *> &, double,
+                                                   int, const AcGeVector3d &, int) {
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_2C::moveGripPointsAt(AcDbObject *, const AcArray<void *> &,
+                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &) {
+  return result(PipeGrip::kNotHandled);
+}
+
+Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                                   double unitSize, int gripSize,
+                                                   const AcGeVector3d &viewDirection, int flags) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  if (component == nullptr)
+    return Acad::eOk;
+  if (programCode == 24) {
+    const AcGePoint3d point = getConnectionPoint(0);
+    addGripPoint(entity, grips, point, viewDirection, 0, point, false);
+    return Acad::eOk;
+  }
+  const AcGePoint3d turn = getTurnPoint();
+  const AcGeVector3d side = getVside();
+  const double size = getActualSizeAtPost(0);
+  const int group = component->getCompGroup();
+  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kInlineMid, turn, false);
+  if (group == 10 && component->getCompType() != 19 && !removedXdata &&
+      !hasAttachedComponent(component))
+    addGripPoint(entity, grips, turn + side * (size * 0.7), viewDirection, PipeGrip::kReducerSideArrow,
+                 StartPointToDraw, true);
+  if ((group == 17 || group == 2 || group == 20 || group == 15 || group == 12) && !removedXdata) {
+    const AcGePoint3d at = commandGripPoint(turn, side, normal, viewDirection, size);
+    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
+  }
+  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  pipe_grip_data *record = nullptr;
+  if (component != nullptr)
+    getGripAppDataForMoving(appData, record);
+  if (record == nullptr)
+    return result(PipeGrip::kNotHandled);
+  info.entity = record->entity;
+  info.componentGroup = component->getCompGroup();
+  info.point = record->basePoint;
+  switch (record->type) {
+  case 0:
+  case 2:
+  case PipeGrip::kInlineMid:
+    if (hasNeighbour(component, 0) || hasNeighbour(component, 1))
+      return described(info, PipeGrip::kMoveHeld, 0);
+    return result(PipeGrip::kNotHandled);
+  case 1: return described(info, PipeGrip::kStretch, 0);
+  case 3: return described(info, PipeGrip::kStretch, 1);
+  case PipeGrip::kReplace: return described(info, PipeGrip::kReplaceComponent);
+  case PipeGrip::kReplaceTopworks: return described(info, PipeGrip::kReplaceTopworksAction);
+  case PipeGrip::kFlipRotate: return described(info, PipeGrip::kFlipRotateAction);
+  default: return result(PipeGrip::kNotHandled);
+  }
+}
+
+Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                                   double unitSize, int gripSize,
+                                                   const AcGeVector3d &viewDirection, int flags) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  if (component == nullptr)
+    return Acad::eOk;
+  const AcGePoint3d turn = getTurnPoint();
+  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
+  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
+  const int type = component->getCompType();
+  if (component->getCompGroup() == 17 && (type == 39 || type == 52)) {
+    const AcGePoint3d at = turn + direction * (getActualSizeAtPost(0) * 0.4);
+    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  pipe_grip_data *record = nullptr;
+  if (component != nullptr)
+    getGripAppDataForMoving(appData, record);
+  if (record == nullptr)
+    return result(PipeGrip::kNotHandled);
+  info.entity = record->entity;
+  info.componentGroup = component->getCompGroup();
+  info.point = record->basePoint;
+  const bool n0 = hasNeighbour(component, 0);
+  const bool n1 = hasNeighbour(component, 1);
+  const int position = component->getPosToNozzle();
+  switch (record->type) {
+  case 0:
+    if (!n0 && n1 && position != 0)
+      return described(info, PipeGrip::kMoveFreeEnd, 0);
+    return result(PipeGrip::kNotHandled);
+  case 2:
+    if (!n1 && n0 && position != 1)
+      return described(info, PipeGrip::kMoveFreeEnd, 1);
+    return result(PipeGrip::kNotHandled);
+  case 1: return described(info, PipeGrip::kStretch, 0);
+  case 3: return described(info, PipeGrip::kStretch, 1);
+  case PipeGrip::kReplace: return described(info, PipeGrip::kReplaceComponent);
+  case PipeGrip::kReplaceTopworks: return described(info, PipeGrip::kReplaceTopworksAction);
+  case PipeGrip::kFlipRotate: return described(info, PipeGrip::kFlipRotateAction);
+  default: return result(PipeGrip::kNotHandled);
+  }
+}
+
+Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                                   double unitSize, int gripSize,
+                                                   const AcGeVector3d &viewDirection, int flags) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  if (component == nullptr)
+    return Acad::eOk;
+  const AcGePoint3d turn = getTurnPoint();
+  const AcGeVector3d side = getVside();
+  const double size = getActualSizeAtPost(0);
+  const int group = component->getCompGroup();
+  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
+  if (group == 14 && !removedXdata && !hasAttachedComponent(component)) {
+    const AcGePoint3d at = commandGripPoint(turn, -side, normal, viewDirection, size);
+    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kTeeSide, StartPointToDraw, true);
+  }
+  if (group == 17 && !removedXdata) {
+    const AcGePoint3d at = turn - side * (size * 0.4);
+    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
+  }
+  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                                      const AcGeVector3d &offset, int flags,
+                                                      PIPE_GRIP_INFOR &info) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  pipe_grip_data *record = nullptr;
+  if (component != nullptr)
+    getGripAppDataForMoving(appData, record);
+  if (record == nullptr)
+    return result(PipeGrip::kNotHandled);
+  const int group = component->getCompGroup();
+  info.entity = record->entity;
+  info.componentGroup = group;
+  info.point = record->basePoint;
+  const int type = record->type;
+  const bool n0 = hasNeighbour(component, 0);
+  const bool n1 = hasNeighbour(component, 1);
+  const bool n2 = hasNeighbour(component, 2);
+  const bool alwaysTried = type == 1 || type == 3 || type == 5 || type == PipeGrip::kReplace ||
+                           type == PipeGrip::kReplaceTopworks ||
+                           (type == PipeGrip::kTeeSide && group == 14);
+  if (!alwaysTried && !n0 && !n1 && !n2)
+    return result(PipeGrip::kNotHandled);
+  const bool runGrip = type == 0 || type == 2 || type == PipeGrip::kTurnPoint;
+  if (runGrip && n2 && !n0 && !n1) {
+    if (type == PipeGrip::kTurnPoint)
+      return result(PipeGrip::kNotHandled);
+    return described(info, PipeGrip::kMoveFreeEnd, type == 2 ? 1 : 0);
+  }
+  if (runGrip && (n0 || n1))
+    return described(info, PipeGrip::kMoveHeld, type == 2 ? 1 : 0);
+  if (type == 1 || type == 3 || type == 5)
+    return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
+  if (type == 4)
+    return moveBranchGrip(component, info);
+  if (type == PipeGrip::kTeeSide && group == 14)
+    return described(info, PipeGrip::kStretch, PipeGrip::kTeeSideConnection);
+  if (group == 17 && type == PipeGrip::kReplace)
+    return described(info, PipeGrip::kReplaceComponent);
+  if (group == 17 && type == PipeGrip::kReplaceTopworks)
+    return described(info, PipeGrip::kReplaceTopworksAction);
+  return result(PipeGrip::kNotHandled);
+}
+
+Acad::ErrorStatus PipingCompBase_3y::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                                   double unitSize, int gripSize,
+                                                   const AcGeVector3d &viewDirection, int flags) {
+  if (componentOf(entity) == nullptr)
+    return Acad::eOk;
+  const AcGePoint3d turn = getTurnPoint();
+  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
+  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                                      const AcGeVector3d &offset, int flags,
+                                                      PIPE_GRIP_INFOR &info) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  pipe_grip_data *record = nullptr;
+  if (component != nullptr)
+    getGripAppDataForMoving(appData, record);
+  if (record == nullptr)
+    return result(PipeGrip::kNotHandled);
+  const int group = component->getCompGroup();
+  info.entity = record->entity;
+  info.componentGroup = group;
+  info.point = record->basePoint;
+  const int type = record->type;
+  if (type == 1 || type == 3 || type == 5)
+    return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
+  const bool n0 = hasNeighbour(component, 0);
+  const bool n1 = hasNeighbour(component, 1);
+  const bool n2 = hasNeighbour(component, 2);
+  if (!n0 && !n1 && !n2)
+    return result(PipeGrip::kNotHandled);
+  if (type == 0 || type == 2 || type == PipeGrip::kTurnPoint) {
+    if (!n2 || group == 17)
+      return described(info, PipeGrip::kMoveHeld, type == 2 ? 1 : 0);
+    if (n0 || n1) {
+      info.entity = component->getNeighborIdAtConnection(2);
+      return described(info, PipeGrip::kMoveRunWithBranch);
+    }
+    if (type == PipeGrip::kTurnPoint)
+      return result(PipeGrip::kNotHandled);
+    return described(info, PipeGrip::kMoveFreeEnd, type == 2 ? 1 : 0);
+  }
+  if (type == 4)
+    return moveBranchGrip(component, info);
+  return result(PipeGrip::kNotHandled);
+}
+
+Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                                   double unitSize, int gripSize,
+                                                   const AcGeVector3d &viewDirection, int flags) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  if (component == nullptr)
+    return Acad::eOk;
+  const AcGePoint3d turn = getTurnPoint();
+  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
+  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
+  if (component->getCompGroup() == 17 && !removedXdata) {
+    const AcGePoint3d at =
+        commandGripPoint(turn, -getVside(), normal, viewDirection, getActualSizeAtPost(0));
+    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+  const Velmora_Plant_Component *component = componentOf(entity);
+  pipe_grip_data *record = nullptr;
+  if (component != nullptr)
+    getGripAppDataForMoving(appData, record);
+  if (record == nullptr)
+    return result(PipeGrip::kNotHandled);
+  const int type = record->type;
+  const int position = component->getPosToNozzle();
+  bool n[4];
+  for (int k = 0; k < 4; ++k)
+    n[k] = hasNeighbourOrNozzle(component, k);
+  const bool nozzleHere = position >= 0 && position <= 3;
+  const bool runFree = !n[0] && !n[1] && position != 0 && position != 1;
+  const bool branchFree = !n[2] && !n[3] && position != 2 && position != 3;
+  const bool noBranchNeighbour = !n[2] && !n[3];
+
+  // Fills the description of a handled grip.
+  auto describe = [&](int action, const AcGePoint3d &point) {
+    info.entity = record->entity;
+    info.componentGroup = component->getCompGroup();
+    info.gripAction = action;
+    info.point = point;
+    return result(PipeGrip::kDescribed);
+  };
+  auto describeAt = [&](int action, int connection, const AcGePoint3d &point) {
+    info.connectionIndex = connection;
+    return describe(action, point);
+  };
+
+  const bool alwaysTried = type == 1 || type == 3 || type == 5 || type == 7 ||
+                           type == PipeGrip::kReplace || type == PipeGrip::kReplaceTopworks;
+  if (!alwaysTried && !n[0] && !n[1] && !n[2] && !n[3] && !nozzleHere)
+    return result(PipeGrip::kNotHandled);
+  switch (type) {
+  case 0:
+  case 2: {
+    const AcGePoint3d point = type == 0 ? StartPointToDraw : getEndPoint();
+    if (runFree && noBranchNeighbour)
+      return result(PipeGrip::kNotHandled);
+    if (runFree)
+      return describeAt(PipeGrip::kMoveFreeEnd, type == 0 ? 0 : 1, point);
+    return describe(PipeGrip::kMoveHeld, point);
+  }
+  case 1: return describeAt(PipeGrip::kStretch, 0, StartPointToDraw);
+  case 3: return describeAt(PipeGrip::kStretch, 1, getEndPoint());
+  case 5: return describeAt(PipeGrip::kStretch, 2, getLeftPoint());
+  case 7: return describeAt(PipeGrip::kStretch, 3, getRightPoint());
+  case 4:
+  case 6: {
+    const AcGePoint3d point = type == 4 ? getLeftPoint() : getRightPoint();
+    if (runFree && noBranchNeighbour && !nozzleHere)
+      return result(PipeGrip::kNotHandled);
+    if (runFree)
+      return describe(PipeGrip::kMoveHeld, getTurnPoint());
+    if (branchFree)
+      return describeAt(PipeGrip::kMoveFreeEnd, type == 4 ? 2 : 3, point);
+    return describe(PipeGrip::kMoveHeld, point);
+  }
+  case PipeGrip::kTurnPoint: return describe(PipeGrip::kMoveHeld, getTurnPoint());
+  case PipeGrip::kReplace:
+    info.entity = record->entity;
+    info.componentGroup = component->getCompGroup();
+    return described(info, PipeGrip::kReplaceComponent);
+  case PipeGrip::kReplaceTopworks:
+    info.entity = record->entity;
+    info.componentGroup = component->getCompGroup();
+    return described(info, PipeGrip::kReplaceTopworksAction);
+  default: return result(PipeGrip::kNotHandled);
+  }
+}
