@@ -205,6 +205,23 @@ TEST(CurveProtocol, OffsetsGoToTheRightSeenFromTheNormal) {
     EXPECT_TRUE(samePoint(p, {5, 4, 0}));
   }
   {
+    // A counter-clockwise closed square grows outwards, every corner joined.
+    AcDbPolyline square;
+    square.addVertexAt(0, AcGePoint2d(0, 0));
+    square.addVertexAt(1, AcGePoint2d(2, 0));
+    square.addVertexAt(2, AcGePoint2d(2, 2));
+    square.addVertexAt(3, AcGePoint2d(0, 2));
+    square.setClosed(true);
+    OwnedEntities out;
+    ASSERT_EQ(square.getOffsetCurves(1.0, out.items), Acad::eOk);
+    AcDbPolyline *offset = out.at<AcDbPolyline>(0);
+    ASSERT_TRUE(offset->isClosed());
+    AcGePoint3dArray corners;
+    AcDbIntArray modes, ids;
+    offset->getGripPoints(corners, modes, ids);
+    EXPECT_TRUE(samePoints(corners, {{-1, -1, 0}, {3, -1, 0}, {3, 3, 0}, {-1, 3, 0}}));
+  }
+  {
     // A bulged segment keeps its centre and grows its radius.
     AcDbPolyline pline;
     pline.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
