@@ -184,3 +184,26 @@ TEST(SymbolTables, ExactNamesDuplicatesAndLookups) {
 }
 
 } // namespace
+
+#include "platform/rx/PrintCapture.h"
+
+namespace {
+
+TEST(EntityList, PrintsClassLayerSpaceAndHandle) {
+  AcDbDatabase db;
+  AcDbObjectId id;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new DbTestMarker, &id), Acad::eOk);
+  AcDbEntity *entity = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+  velmora::PrintCapture capture;
+  entity->list();
+  entity->close();
+  ACHAR handle[20];
+  id.handle().getIntoAsciiBuffer(handle, 20);
+  const std::wstring &text = capture.text();
+  EXPECT_NE(text.find(L"DbTestMarker     Layer: \"0\""), std::wstring::npos) << text;
+  EXPECT_NE(text.find(L"Space: Model space"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(std::wstring(L"Handle = ") + handle), std::wstring::npos) << text;
+}
+
+} // namespace
