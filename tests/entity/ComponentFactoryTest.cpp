@@ -1,0 +1,162 @@
+#include "ModuleFixture.h"
+
+#include "components/branch/CrosseComponent.h"
+#include "components/branch/LateralsComponent.h"
+#include "components/branch/OLetsComponent.h"
+#include "components/branch/StrainersComponent.h"
+#include "components/branch/TeesComponent.h"
+#include "components/branch/YShapeComponent.h"
+#include "components/elbow/ElbowsComponent.h"
+#include "components/flange/FLangesComponent.h"
+#include "components/flange/GasketBoltComponent.h"
+#include "components/flange/SpecBLDRingComponent.h"
+#include "components/inline/CapsComponent.h"
+#include "components/inline/CouplingsComponent.h"
+#include "components/inline/PipeComponent.h"
+#include "components/inline/ReducerComponent.h"
+#include "components/inline/UnionsComponent.h"
+#include "components/sanitary/SanitaryComponent.h"
+#include "components/sanitary/UserShapeComponent.h"
+#include "components/valve/Valve3WayComponent.h"
+#include "components/valve/Valve4WayComponent.h"
+#include "components/valve/ValveAngleComponent.h"
+#include "components/valve/ValveBallComponent.h"
+#include "components/valve/ValveButterflyComponent.h"
+#include "components/valve/ValveCheckComponent.h"
+#include "components/valve/ValveControlComponent.h"
+#include "components/valve/ValveDiaphragmComponent.h"
+#include "components/valve/ValveGageComponent.h"
+#include "components/valve/ValveGateComponent.h"
+#include "components/valve/ValveGlobeComponent.h"
+#include "components/valve/ValveNeedleComponent.h"
+#include "components/valve/ValvePlugComponent.h"
+#include "components/valve/ValveReliefComponent.h"
+#include "components/valve/ValveRotaryComponent.h"
+#include "entity/Velmora_Plant_Component.h"
+#include "supports/AttachmentComponent.h"
+#include "supports/PipeSupportComponent.h"
+#include "supports/RestrainComponent.h"
+
+namespace {
+
+using Check = bool (*)(const PipingCompData *);
+template <typename Class, typename Base> bool is(const PipingCompData *data) {
+  return dynamic_cast<const Class *>(data) != nullptr && dynamic_cast<const Base *>(data) != nullptr;
+}
+
+struct FactoryCase {
+  int group;
+  int type;
+  Check check;
+  int connections;
+};
+
+const FactoryCase kCases[] = {
+    {1, 0, &is<CapsComponent, PipingCompBase_1>, 1},
+    {2, 0, &is<CouplingsComponent, PipingCompBase_2I>, 2},
+    {3, 0, &is<CrosseComponent, PipingCompBase_4X>, 4},
+    {4, 0, &is<ElbowsComponent, PipingCompBase_2C>, 2},
+    {5, 0, &is<FLangesComponent, PipingCompBase_2I>, 2},
+    {6, 0, &is<GasketBoltComponent, PipingCompBase_2I>, 2},
+    {7, 0, &is<LateralsComponent, PipingCompBase_3T>, 3},
+    {8, 0, &is<OLetsComponent, PipingCompBase_2I>, 2},
+    {9, 0, &is<PipeComponent, PipingCompBase_2I>, 2},
+    {10, 0, &is<ReducerComponent, PipingCompBase_2I>, 2},
+    {11, 0, &is<SanitaryComponent, PipingCompData>, 2},
+    {12, 0, &is<SpecBLDRingComponent, PipingCompBase_2I>, 2},
+    {13, 0, &is<StrainersComponent, PipingCompBase_3T>, 3},
+    {14, 0, &is<TeesComponent, PipingCompBase_3T>, 3},
+    {15, 0, &is<UnionsComponent, PipingCompBase_2I>, 2},
+    {16, 0, &is<UserShapeComponent, PipingCompData>, 0},
+    {18, 0, &is<YShapeComponent, PipingCompBase_3y>, 3},
+    {19, 0, &is<RestrainComponent, PipingCompBase_2I>, 2},
+    {21, 0, &is<AttachmentComponent, PipingCompBase_2I>, 2},
+    {22, 0, &is<PipeSupportComponent, PipingCompData>, 1},
+    {17, 37, &is<Valve3WayComponent, PipingCompBase_3T>, 3},
+    {17, 38, &is<Valve4WayComponent, PipingCompBase_4X>, 4},
+    {17, 39, &is<ValveAngleComponent, PipingCompBase_2V>, 2},
+    {17, 40, &is<ValveBallComponent, PipingCompBase_2I>, 2},
+    {17, 41, &is<ValveButterflyComponent, PipingCompBase_2I>, 2},
+    {17, 42, &is<ValveCheckComponent, PipingCompBase_2I>, 2},
+    {17, 43, &is<ValveCheckComponent, PipingCompBase_2I>, 2},
+    {17, 44, &is<ValveControlComponent, PipingCompBase_2I>, 2},
+    {17, 45, &is<ValveDiaphragmComponent, PipingCompBase_2I>, 2},
+    {17, 46, &is<ValveGateComponent, PipingCompBase_2I>, 2},
+    {17, 47, &is<ValveGateComponent, PipingCompBase_2I>, 2},
+    {17, 48, &is<ValveGlobeComponent, PipingCompBase_2I>, 2},
+    {17, 49, &is<ValveNeedleComponent, PipingCompBase_2I>, 2},
+    {17, 50, &is<ValveGageComponent, PipingCompBase_2I>, 2},
+    {17, 51, &is<ValvePlugComponent, PipingCompBase_2I>, 2},
+    {17, 52, &is<ValveReliefComponent, PipingCompBase_2V>, 2},
+    {17, 53, &is<ValveRotaryComponent, PipingCompBase_2I>, 2},
+};
+
+class DataFactory : public ModuleFixture {};
+
+TEST_F(DataFactory, EveryGroupAndValveTypeGetsItsClass) {
+  for (const FactoryCase &c : kCases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " type " + std::to_string(c.type));
+    Velmora_Plant_Component component(c.group, CString());
+    component.setBoolSpareField4(true);
+    ASSERT_TRUE(component.createNewGeoParam(c.type, false));
+    const PipingCompData *data = component.getComDataForRead();
+    EXPECT_TRUE(c.check(data));
+    EXPECT_EQ(data->getNumberConnections(), c.connections);
+    EXPECT_EQ(component.getCompType(), c.type);
+    EXPECT_EQ(component.GetVersion(), c.group == 22 ? 3003 : 3002);
+  }
+}
+
+TEST_F(DataFactory, GroupsAndTypesWithoutAClassLeaveNoDataObject) {
+  const int kRefused[][2] = {{20, 0}, {0, 0}, {23, 0}, {-1, 0}, {17, 36}, {17, 54}};
+  for (const auto &c : kRefused) {
+    Velmora_Plant_Component component(c[0], CString());
+    ASSERT_TRUE(component.createNewGeoParam(40, false) || c[0] != 17);
+    EXPECT_FALSE(component.createNewGeoParam(c[1], false));
+    EXPECT_EQ(component.getComDataForRead(), nullptr);
+  }
+}
+
+TEST_F(DataFactory, KeepsTheVersionWhenAskedAndCopiesTheSpares) {
+  Velmora_Plant_Component support(22, CString());
+  support.set_dbx_component_version(3001);
+  ASSERT_TRUE(support.createNewGeoParam(0, true));
+  EXPECT_EQ(support.GetVersion(), 3001);
+
+  Velmora_Plant_Component gasket(6, CString());
+  gasket.setGasketBoltAttachOnFlangeCoupling(1);
+  ASSERT_TRUE(gasket.createNewGeoParam(54, false));
+  auto *data = dynamic_cast<const GasketBoltComponent *>(gasket.getComDataForRead());
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->IsNeighborWithCoupling());
+
+  // The spare alone changes nothing until the next data object.
+  Velmora_Plant_Component other(6, CString());
+  ASSERT_TRUE(other.createNewGeoParam(54, false));
+  other.setGasketBoltAttachOnFlangeCoupling(1);
+  EXPECT_FALSE(dynamic_cast<const GasketBoltComponent *>(other.getComDataForRead())
+                   ->IsNeighborWithCoupling());
+}
+
+TEST_F(DataFactory, ADefaultComponentHasTheDocumentedDefaults) {
+  Velmora_Plant_Component component;
+  EXPECT_EQ(component.GetVersion(), 3002);
+  EXPECT_EQ(component.getCompGroup(), 0);
+  EXPECT_EQ(component.getComponentID(), -1);
+  EXPECT_EQ(component.getPosToNozzle(), -1);
+  EXPECT_EQ(component.getTopWorksSetting(), -1);
+  EXPECT_TRUE(component.ShowInsulation());
+  EXPECT_EQ(component.getIntegerSpareField1(), 1);
+  EXPECT_TRUE(component.getWeldBoltGasketShowEnhanced());
+  EXPECT_TRUE(component.getDrawLateralOletByAngle());
+  EXPECT_TRUE(component.get_added_endtype_to_user_shape());
+  EXPECT_TRUE(component.getNewDescriptionFormat());
+  EXPECT_FALSE(component.getIncludeEndtype());
+  EXPECT_EQ(component.getVectorSpareField10(), AcGeVector3d::kXAxis);
+  EXPECT_EQ(component.getComDataForRead(), nullptr);
+  EXPECT_EQ(component.getViewMode(), 3);
+  EXPECT_EQ(component.getDrawMode(), 0);
+  EXPECT_EQ(component.getNormal(), AcGeVector3d::kXAxis);
+}
+
+} // namespace
