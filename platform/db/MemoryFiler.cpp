@@ -136,7 +136,7 @@ void MemoryFiler::clear() {
 }
 
 void MemoryFiler::failItem(int n, Acad::ErrorStatus status) {
-  mFailAt = n > 0 ? mItemCount + n : 0;
+  mFailCountdown = n > 0 ? n : 0;
   mFailStatus = status;
 }
 
@@ -150,7 +150,7 @@ bool MemoryFiler::beginItem() {
   if (mStatus != Acad::eOk)
     return false;
   ++mItemCount;
-  if (mFailAt != 0 && mItemCount == mFailAt) {
+  if (mFailCountdown > 0 && --mFailCountdown == 0) {
     fail(mFailStatus);
     return false;
   }

@@ -84,8 +84,8 @@ public:
   size_t readPosition() const { return mReadPos; }
   bool atEnd() const { return mReadPos >= mBytes.size(); }
 
-  // Fault injection: the n-th item read or written from now on (1-based)
-  // fails with the given status; 0 turns it off.
+  // Fault injection: the n-th item read or written from now on (1-based,
+  // rewinds included) fails with the given status; 0 turns it off.
   void failItem(int n, Acad::ErrorStatus status = Acad::eEndOfFile);
   // Items read or written since the last rewind.
   int itemCount() const { return mItemCount; }
@@ -181,7 +181,7 @@ private:
   const AcDbIdMapping *mIdMapping = nullptr;
   Acad::ErrorStatus mStatus = Acad::eOk;
   int mItemCount = 0;
-  int mFailAt = 0;
+  int mFailCountdown = 0;
   Acad::ErrorStatus mFailStatus = Acad::eEndOfFile;
 };
 

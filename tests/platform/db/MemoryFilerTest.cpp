@@ -153,8 +153,8 @@ TEST(MemoryFiler, FaultInjectionFailsTheNthItem) {
   filer.writeInt32(1);
   filer.writeInt32(2);
   filer.writeInt32(3);
+  filer.failItem(2, Acad::eInvalidInput); // counted from the rewind that follows
   filer.rewind();
-  filer.failItem(2, Acad::eInvalidInput);
   Adesk::Int32 a = 0, b = 0, c = 0;
   EXPECT_EQ(filer.readInt32(&a), Acad::eOk);
   EXPECT_EQ(filer.readInt32(&b), Acad::eInvalidInput);
