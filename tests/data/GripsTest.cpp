@@ -1,0 +1,374 @@
+#include "DataTestComponents.h"
+
+#include "data/PipeGripData.h"
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/AcDbGripData.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/ge/AcGePlane.h"
+#include "platform/rx/AcRx.h"
+#include "platform/rx/PlatformReset.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packet);
+
+namespace velmora {
+void resetModuleStateForTests();
+}
+
+using namespace velmora::test;
+
+namespace {
+
+struct Grip {
+  int type;
+  AcGePoint3d point;
+};
+
+struct Move {
+  int result;
+  int action;
+  int connection;
+  AcGePoint3d point;
+};
+
+void clearGripTables() {
+  PipingCompData::msAppData.clear();
+  PipingCompData::msHoverGripIndexes.setLogicalLength(0);
+  PipingCompData::msHoverGripTypes.setLogicalLength(0);
+  PipingCompData::msHoverGripPoints.setLogicalLength(0);
+}
+
+class Grips : public ::testing::Test {
+protected:
+  void SetUp() override {
+    velmora::resetModuleStateForTests();
+    acrxEntryPoint(AcRx::kInitAppMsg, this);
+    db = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    clearGripTables();
+  }
+  void TearDown() override {
+    for (AcDbGripData *grip : shown)
+      delete grip;
+    clearGripTables();
+    entities.clear();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+    acrxEntryPoint(AcRx::kUnloadAppMsg, this);
+    velmora::resetModuleStateForTests();
+    velmora::resetPlatformForTests();
+  }
+
+  // A component entity of the group with a data object of its class, so
+  // that its neighbours can be recorded.
+  Velmora_Plant_Component *entity(int group, int type = 0) {
+    entities.push_back(std::make_unique<Velmora_Plant_Component>(group, CString(L"test")));
+    Velmora_Plant_Component *component = entities.back().get();
+    component->setCompType(type);
+    component->createNewGeoParam(type, false);
+    return component;
+  }
+
+  AcDbObjectId neighbour() {
+    auto *other = new Velmora_Plant_Component(9, CString(L"neighbour"));
+    other->createNewGeoParam(0, false);
+    AcDbObjectId id;
+    EXPECT_EQ(velmora::appendToModelSpace(db.get(), other, &id), Acad::eOk);
+    return id;
+  }
+
+  void connect(Velmora_Plant_Component *component, std::initializer_list<int> connections) {
+    for (int k : connections)
+      component->setNeighborAtConnection(k, neighbour(), 0, 0);
+  }
+
+  std::vector<Grip> gripsOf(PipingCompData &data, const AcDbObject *owner,
+                            const AcGeVector3d &view = {0, 0, 1}) {
+    PipingCompData::putAppData();
+    AcArray<AcDbGripData *> grips;
+    EXPECT_EQ(data.getGripPoints(owner, grips, 1.0, 5, view, 0), Acad::eOk);
+    std::vector<Grip> result;
+    for (auto it = PipingCompData::msAppData.begin(); it != PipingCompData::currentAppData(); ++it)
+      result.push_back({it->type, it->gripPoint});
+    EXPECT_EQ(grips.length(), static_cast<int>(result.size()));
+    for (int i = 0; i < grips.length(); ++i) {
+      EXPECT_TRUE(grips[i]->gripPoint().isEqualTo(result[i].point));
+      shown.push_back(grips[i]);
+    }
+    return result;
+  }
+
+  // Makes the grip at the point hot and moves it.
+  Move move(PipingCompData &data, AcDbObject *owner, const AcGePoint3d &at) {
+    AcDbGripData grip(at, nullptr);
+    PipingCompData::hotGripfunc(&grip, AcDbObjectId(), 0);
+    PIPE_GRIP_INFOR info;
+    info.gripAction = -1;
+    info.connectionIndex = -1;
+    const int result = data.moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info);
+    return {result, info.gripAction, info.connectionIndex, info.point};
+  }
+
+  std::unique_ptr<AcDbDatabase> db;
+  std::vector<std::unique_ptr<Velmora_Plant_Component>> entities;
+  std::vector<AcDbGripData *> shown;
+};
+
+void expectGrips(const std::vector<Grip> &actual, const std::vector<Grip> &expected,
+                 const AcGeMatrix3d &frame = AcGeMatrix3d::kIdentity) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_EQ(actual[i].type, expected[i].type) << "grip " << i;
+    const AcGePoint3d point = frame * expected[i].point;
+    EXPECT_TRUE(actual[i].point.isEqualTo(point, AcGeTol(1e-9, 1e-9)))
+        << "grip " << i << " of type " << actual[i].type << " at (" << actual[i].point.x << ", "
+        << actual[i].point.y << ", " << actual[i].point.z << ")";
+  }
+}
+
+struct ExpectedMove {
+  int result;
+  int action;
+  int connection;
+};
+
+// Moves every shown grip in turn and compares result, action and
+// connection by grip type.
+void expectMoves(const std::vector<Grip> &grips, const std::map<int, ExpectedMove> &expected,
+                 const std::function<Move(const AcGePoint3d &)> &mover) {
+  for (const Grip &grip : grips) {
+    auto it = expected.find(grip.type);
+    ASSERT_NE(it, expected.end()) << "grip type " << grip.type;
+    const Move moved = mover(grip.point);
+    EXPECT_EQ(moved.result, it->second.result) << "grip type " << grip.type;
+    EXPECT_EQ(moved.action, it->second.action) << "grip type " << grip.type;
+    EXPECT_EQ(moved.connection, it->second.connection) << "grip type " << grip.type;
+  }
+}
+
+AcGeMatrix3d rotatedMirroredFrame() {
+  return AcGeMatrix3d::rotation(1.1, AcGeVector3d(0, 0, 1), AcGePoint3d(2, 3, 0)) *
+         AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0)));
+}
+
+// Lengths of the test components: main 10, turn 4, left 3, right 2; outer
+// diameter 2, so arrows stand 0.4 beyond their connection.
+TEST_F(Grips, InlineComponentHeldAtItsStart) {
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "rotated, mirrored frame" : "default frame");
+    clearGripTables();
+    const AcGeMatrix3d frame = mirrored ? rotatedMirroredFrame() : AcGeMatrix3d::kIdentity;
+    Velmora_Plant_Component *owner = entity(9);
+    connect(owner, {0});
+    PipeLike pipe;
+    pipe.transformBy(frame);
+    const std::vector<Grip> grips = gripsOf(pipe, owner, frame * AcGeVector3d(0, 0, 1));
+    expectGrips(grips, {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}}, frame);
+    expectMoves(grips, {{26, {10, 7, 0}}, {0, {10, 7, 0}}, {2, {10, 7, 0}}, {3, {10, 4, 1}}},
+                [&](const AcGePoint3d &at) { return move(pipe, owner, at); });
+    ASSERT_EQ(PipingCompData::msHoverGripTypes.length(), 1);
+    EXPECT_EQ(PipingCompData::msHoverGripTypes[0], 3);
+    EXPECT_EQ(PipingCompData::msHoverGripIndexes[0], 3);
+    PipingCompData::deleteAppData();
+    PipingCompData::msHoverGripTypes.setLogicalLength(0);
+  }
+}
+
+TEST_F(Grips, FreeInlineComponentMovesItself) {
+  Velmora_Plant_Component *owner = entity(9);
+  PipeLike pipe;
+  const std::vector<Grip> grips = gripsOf(pipe, owner);
+  expectGrips(grips, {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
+  expectMoves(grips, {{26, {1, -1, -1}}, {0, {1, -1, -1}}, {1, {10, 4, 0}}, {2, {1, -1, -1}}, {3, {10, 4, 1}}},
+              [&](const AcGePoint3d &at) { return move(pipe, owner, at); });
+}
+
+TEST_F(Grips, TeeWithTheRunHeld) {
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "rotated, mirrored frame" : "default frame");
+    clearGripTables();
+    const AcGeMatrix3d frame = mirrored ? rotatedMirroredFrame() : AcGeMatrix3d::kIdentity;
+    Velmora_Plant_Component *owner = entity(14);
+    connect(owner, {0});
+    TeeLike tee;
+    tee.transformBy(frame);
+    const std::vector<Grip> grips = gripsOf(tee, owner, frame * AcGeVector3d(0, 0, 1));
+    // The side grip stands away from the branch: T - side x 0.7 x size.
+    expectGrips(grips,
+                {{24, {4, 0, 0}},
+                 {25, {4, -1.4, 0}},
+                 {0, {0, 0, 0}},
+                 {2, {10, 0, 0}},
+                 {3, {10.4, 0, 0}},
+                 {4, {4, 3, 0}},
+                 {5, {4, 3.4, 0}}},
+                frame);
+    expectMoves(grips,
+                {{24, {10, 7, 0}},
+                 {25, {10, 4, 102}},
+                 {0, {10, 7, 0}},
+                 {2, {10, 7, 1}},
+                 {3, {10, 4, 1}},
+                 {4, {10, 3, 2}},
+                 {5, {10, 4, 2}}},
+                [&](const AcGePoint3d &at) { return move(tee, owner, at); });
+    PipingCompData::deleteAppData();
+  }
+}
+
+TEST_F(Grips, TeeBranchAtTheNozzleDoesNotMove) {
+  Velmora_Plant_Component *owner = entity(14);
+  connect(owner, {0});
+  owner->setComponentStatus(1, 2);
+  TeeLike tee;
+  const std::vector<Grip> grips = gripsOf(tee, owner);
+  const Move moved = move(tee, owner, {4, 3, 0});
+  EXPECT_EQ(moved.result, 0);
+  for (const Grip &grip : grips)
+    EXPECT_NE(grip.type, 5) << "no arrow at the nozzle's connection";
+}
+
+TEST_F(Grips, CrossHeldOnlyAtItsRightBranch) {
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "rotated, mirrored frame" : "default frame");
+    clearGripTables();
+    const AcGeMatrix3d frame = mirrored ? rotatedMirroredFrame() : AcGeMatrix3d::kIdentity;
+    Velmora_Plant_Component *owner = entity(3);
+    connect(owner, {3});
+    CrossLike cross;
+    cross.transformBy(frame);
+    const std::vector<Grip> grips = gripsOf(cross, owner, frame * AcGeVector3d(0, 0, 1));
+    expectGrips(grips,
+                {{24, {4, 0, 0}},
+                 {0, {0, 0, 0}},
+                 {1, {-0.4, 0, 0}},
+                 {2, {10, 0, 0}},
+                 {3, {10.4, 0, 0}},
+                 {4, {4, 3, 0}},
+                 {5, {4, 3.4, 0}},
+                 {6, {4, -2, 0}}},
+                frame);
+    expectMoves(grips,
+                {{24, {10, 7, -1}},
+                 {0, {10, 3, 0}},
+                 {1, {10, 4, 0}},
+                 {2, {10, 3, 1}},
+                 {3, {10, 4, 1}},
+                 {4, {10, 7, -1}},
+                 {5, {10, 4, 2}},
+                 {6, {10, 7, -1}}},
+                [&](const AcGePoint3d &at) { return move(cross, owner, at); });
+    const Move turned = move(cross, owner, frame * AcGePoint3d(4, 0, 0));
+    EXPECT_TRUE(turned.point.isEqualTo(frame * AcGePoint3d(4, 0, 0), AcGeTol(1e-9, 1e-9)));
+    PipingCompData::deleteAppData();
+  }
+}
+
+TEST_F(Grips, WyeStartGripNamesTheBranchNeighbour) {
+  Velmora_Plant_Component *owner = entity(18);
+  connect(owner, {1, 2});
+  WyeLike wye;
+  gripsOf(wye, owner);
+  AcDbGripData grip(AcGePoint3d(0, 0, 0), nullptr);
+  PipingCompData::hotGripfunc(&grip, AcDbObjectId(), 0);
+  PIPE_GRIP_INFOR info;
+  EXPECT_EQ(wye.moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info), 10);
+  EXPECT_EQ(info.gripAction, 1);
+  EXPECT_EQ(info.entity, owner->getNeighborIdAtConnection(2));
+}
+
+TEST_F(Grips, AngleValveAndCapGrips) {
+  Velmora_Plant_Component *valve = entity(17, 39);
+  connect(valve, {0, 1});
+  AngleValveLike angle;
+  // Turn point (10, 0, 0); topworks along X with the side +Y.
+  expectGrips(gripsOf(angle, valve),
+              {{24, {10, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 3, 0}}, {30, {12, -1, 0}}, {29, {10.8, 0, 0}}});
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *cap = entity(1);
+  CapLike capData;
+  const std::vector<Grip> grips = gripsOf(capData, cap);
+  expectGrips(grips, {{0, {0, 0, 0}}, {1, {-0.4, 0, 0}}});
+  expectMoves(grips, {{0, {1, -1, -1}}, {1, {10, 4, 0}}},
+              [&](const AcGePoint3d &at) { return move(capData, cap, at); });
+}
+
+TEST_F(Grips, ReducerSideArrowAndTheSingleBoltSetGrip) {
+  Velmora_Plant_Component *reducer = entity(10, 5);
+  PipeLike reducerData;
+  reducerData.setRemovedXdata(true);
+  expectGrips(gripsOf(reducerData, reducer), {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}});
+  PipingCompData::deleteAppData();
+  reducerData.setRemovedXdata(false);
+  const std::vector<Grip> grips = gripsOf(reducerData, reducer);
+  ASSERT_GE(grips.size(), 2u);
+  EXPECT_EQ(grips[1].type, 27);
+  EXPECT_TRUE(grips[1].point.isEqualTo({5, 1.4, 0}));
+  EXPECT_EQ(PipingCompData::msAppData[1].basePoint, AcGePoint3d(0, 0, 0));
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *oddReducer = entity(10, 19);
+  for (const Grip &grip : gripsOf(reducerData, oddReducer))
+    EXPECT_NE(grip.type, 27);
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *boltSet = entity(6);
+  PipeLike bolts;
+  bolts.setProgramCode(24);
+  expectGrips(gripsOf(bolts, boltSet), {{0, {0, 0, 0}}});
+}
+
+TEST_F(Grips, ObjectsThatAreNotComponentsGetNoGrips) {
+  AcDbLine line({0, 0, 0}, {1, 0, 0});
+  PipeLike pipe;
+  EXPECT_TRUE(gripsOf(pipe, &line).empty());
+  PIPE_GRIP_INFOR info;
+  EXPECT_EQ(pipe.moveGripPointsAt(&line, AcArray<void *>(), {1, 0, 0}, 0, info), 1);
+  CapLike cap;
+  EXPECT_EQ(cap.PipingCompData::moveGripPointsAt(&line, AcArray<void *>(), {1, 0, 0}, 0, info), 0);
+}
+
+TEST_F(Grips, RecordListGrowsThenShrinksByOne) {
+  PipingCompData::putAppData();
+  EXPECT_EQ(PipingCompData::msAppData.size(), 29u);
+  Velmora_Plant_Component *owner = entity(9);
+  PipeLike pipe;
+  AcArray<AcDbGripData *> grips;
+  for (int i = 0; i < 31; ++i)
+    pipe.addGripPoint(owner, grips, AcGePoint3d(i, 0, 0), {0, 0, 1}, 26, AcGePoint3d(i, 0, 0), false);
+  for (AcDbGripData *grip : grips)
+    shown.push_back(grip);
+  EXPECT_EQ(PipingCompData::msAppData.size(), 31u);
+  AcArray<AcGePoint3d> points;
+  for (int i = 0; i < 40; ++i)
+    points.append(AcGePoint3d(-1, -1, -1));
+  pipe.addGripPoint(points);
+  ASSERT_EQ(points.length(), 31);
+  EXPECT_EQ(points[30], AcGePoint3d(30, 0, 0));
+  PipingCompData::deleteAppData();
+  EXPECT_EQ(PipingCompData::msAppData.size(), 30u);
+  EXPECT_TRUE(PipingCompData::currentAppData() == PipingCompData::msAppData.begin());
+}
+
+TEST_F(Grips, NoHotRecordMeansNotHandled) {
+  Velmora_Plant_Component *owner = entity(9);
+  PipeLike pipe;
+  gripsOf(pipe, owner);
+  PIPE_GRIP_INFOR info;
+  info.gripAction = 99;
+  EXPECT_EQ(pipe.moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info), 1);
+  EXPECT_EQ(info.gripAction, 99);
+}
+
+} // namespace
