@@ -1,6 +1,7 @@
 #include "platform/db/entities/AcDbEllipse.h"
 
 #include "platform/db/AcDbDwgFiler.h"
+#include "platform/db/entities/CurvePiece.h"
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/ge/EllipseAngles.h"
@@ -145,7 +146,12 @@ double AcDbEllipse::angleAtParam(double param) const {
 
 bool AcDbEllipse::isNull() const {
   assertReadEnabled();
-  return !isUsableRatio(mRatio) || mMajorAxis.isZeroLength();
+  // A record read back as written may hold anything; only a sound one
+  // has a shape.
+  const double sweep = mEndAngle - mStartAngle;
+  return !isUsableRatio(mRatio) || mMajorAxis.isZeroLength() || !std::isfinite(mMajorAxis.length()) ||
+         mNormal.isZeroLength() || !(sweep > 0.0 && sweep <= kTwoPi + 1e-9) ||
+         !std::isfinite(mCenter.asVector().length());
 }
 
 Adesk::Boolean AcDbEllipse::isClosed() const {
@@ -218,7 +224,7 @@ Adesk::Boolean AcDbEllipse::subWorldDraw(AcGiWorldDraw *mode) {
   if (velmora::EntityDrawLog *log = velmora::entityDrawLog(mode))
     log->logEllipse(mCenter, mNormal, mMajorAxis, mRatio, mStartAngle, mEndAngle);
   const double t0 = paramAtAngle(mStartAngle), t1 = paramAtAngle(mEndAngle);
-  const int steps = std::max(8, static_cast<int>(std::ceil(64.0 * (t1 - t0) / kTwoPi - 1e-9)));
+  const int steps = velmora::sampleSteps(t1 - t0, 64, 8);
   const AcGeVector3d minor = minorAxis();
   std::vector<AcGePoint3d> points;
   for (int i = 0; i <= steps; ++i) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/entities/BulgedOutline.h"
+#include "platform/db/entities/CurvePiece.h"
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/ge/AcGeCircArc2d.h"
@@ -29,7 +30,7 @@ AcGeVector2d rotated(const AcGeVector2d &v, double angle) {
 }
 
 int stepsFor(double sweep) {
-  return std::max(2, static_cast<int>(std::ceil(kSamplesPerTurn * std::fabs(sweep) / kTwoPi - 1e-9)));
+  return velmora::sampleSteps(sweep, kSamplesPerTurn, 2);
 }
 
 } // namespace

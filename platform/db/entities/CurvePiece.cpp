@@ -56,6 +56,13 @@ double normalizeAngleFrom(double angle, double from) {
   return from + a;
 }
 
+int sampleSteps(double sweep, int perTurn, int minSteps) {
+  const double steps = std::ceil(perTurn * std::fabs(sweep) / kTwoPi - 1e-9);
+  if (!(steps > minSteps))
+    return minSteps; // NaN lands here too
+  return steps < 65536.0 ? static_cast<int>(steps) : 65536;
+}
+
 CurvePiece CurvePiece::segment(const AcGePoint3d &start, const AcGePoint3d &end) {
   CurvePiece piece;
   piece.kind = Kind::kLine;
@@ -160,7 +167,7 @@ double CurvePiece::lengthBetween(double ta, double tb) const {
         breaks.push_back(b);
     breaks.push_back(tb);
   } else {
-    const int n = std::max(1, static_cast<int>(std::ceil((tb - ta) / kTwoPi * 32.0)));
+    const int n = sampleSteps(tb - ta, 32, 1);
     for (int i = 0; i <= n; ++i)
       breaks.push_back(ta + (tb - ta) * i / n);
   }
@@ -210,8 +217,7 @@ std::vector<double> CurvePiece::sampleParams(int perTurn, int minCount) const {
     return params;
   }
   if (kind == Kind::kConic) {
-    int n = static_cast<int>(std::ceil(perTurn * sweep() / kTwoPi - 1e-9));
-    n = std::max(n, std::max(1, minCount - 1));
+    const int n = sampleSteps(sweep(), perTurn, std::max(1, minCount - 1));
     for (int i = 0; i <= n; ++i)
       params.push_back(t0 + (t1 - t0) * i / n);
     return params;

@@ -73,4 +73,9 @@ struct CurvePiece {
 // Angle in [from, from + 2 pi).
 double normalizeAngleFrom(double angle, double from);
 
+// Steps for sampling a sweep at perTurn steps a full turn, at least
+// minSteps; a sweep that is not finite (a damaged record) gets minSteps and
+// a huge one is capped, so that no count overflows.
+int sampleSteps(double sweep, int perTurn, int minSteps);
+
 } // namespace velmora

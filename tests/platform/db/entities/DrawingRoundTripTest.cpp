@@ -22,6 +22,10 @@
 #include "platform/ge/AcGeEllipArc2d.h"
 #include "platform/ge/AcGeLineSeg2d.h"
 #include "platform/rx/AcRxClass.h"
+#include "platform/gi/RecordingDraw.h"
+
+#include <cstring>
+#include <limits>
 
 #include <functional>
 #include <memory>
@@ -204,6 +208,55 @@ TEST(DrawingRoundTrip, ClonesCarryEveryField) {
     entity->dwgOutFields(&a);
     copy->dwgOutFields(&b);
     EXPECT_TRUE(a.bytes() == b.bytes()) << entity->isA()->name();
+  }
+}
+
+// The bytes of a double where a record holds it, replaced by another value.
+std::string withDoubleReplaced(std::string bytes, double from, double to) {
+  char a[8], b[8];
+  std::memcpy(a, &from, 8);
+  std::memcpy(b, &to, 8);
+  const size_t at = bytes.find(std::string(a, 8));
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos)
+    bytes.replace(at, 8, std::string(b, 8));
+  return bytes;
+}
+
+TEST(DrawingRoundTrip, WellTypedButAbsurdValuesReadBackAsNullShapes) {
+  const double unusual[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300};
+  for (double bad : unusual) {
+    AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.5, 1.25, 2.0);
+    velmora::MemoryFiler out(AcDb::kFileFiler);
+    ASSERT_EQ(ellipse.dwgOutFields(&out), Acad::eOk);
+    velmora::MemoryFiler in(AcDb::kFileFiler);
+    in.setBytes(withDoubleReplaced(out.bytes(), 1.25, bad));
+    AcDbEllipse back;
+    ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+    EXPECT_TRUE(back.isNull()) << bad;
+    velmora::RecordingDraw rec;
+    back.worldDraw(rec.asWorldDraw());
+    EXPECT_TRUE(rec.entries().empty());
+    AcDbLine line(AcGePoint3d(-5, 0, 0), AcGePoint3d(5, 0, 0));
+    AcGePoint3dArray points;
+    line.intersectWith(&back, AcDb::kOnBothOperands, points);
+    EXPECT_TRUE(points.isEmpty());
+
+    AcDbArc arc(AcGePoint3d(0, 0, 0), 1.0, 1.25, 2.0);
+    velmora::MemoryFiler arcOut(AcDb::kFileFiler);
+    ASSERT_EQ(arc.dwgOutFields(&arcOut), Acad::eOk);
+    velmora::MemoryFiler arcIn(AcDb::kFileFiler);
+    arcIn.setBytes(withDoubleReplaced(arcOut.bytes(), 1.25, bad));
+    AcDbArc arcBack;
+    ASSERT_EQ(arcBack.dwgInFields(&arcIn), Acad::eOk);
+    // Whatever the arc makes of it, asking it things stays safe.
+    AcDbIntArray ids;
+    for (int mode = AcDb::kOsModeEnd; mode <= AcDb::kOsModeNear; ++mode)
+      arcBack.getOsnapPoints(static_cast<AcDb::OsnapMode>(mode), 0, AcGePoint3d(0, 2, 0), AcGePoint3d(3, 0, 0),
+                             AcGeMatrix3d::kIdentity, points, ids);
+    line.intersectWith(&arcBack, AcDb::kExtendBoth, points);
+    AcDbExtents extents;
+    arcBack.getGeomExtents(extents);
   }
 }
 
