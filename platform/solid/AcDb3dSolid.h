@@ -105,7 +105,7 @@ public:
   static constexpr Adesk::GsMarker kEdgeMarkerBase = 2000000;
   static constexpr Adesk::GsMarker kVertexMarkerBase = 3000000;
 
-protected:
+  // The entity protocol (public, as the entity base has it).
   Adesk::Boolean subWorldDraw(AcGiWorldDraw *mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents &extents) const override;

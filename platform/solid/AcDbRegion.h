@@ -38,7 +38,7 @@ public:
 
   static constexpr Adesk::Int32 kBodyFormatVersion = 1;
 
-protected:
+  // The entity protocol (public, as the entity base has it).
   Adesk::Boolean subWorldDraw(AcGiWorldDraw *mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents &extents) const override;
