@@ -307,14 +307,22 @@ bool PipingCompBase_4X::isPointOnSurface(const AcGePoint3d &point, const AcGeVec
                    point, &viewDirection);
 }
 
+// A wye's run does not go straight from its start to its end: its crossings
+// are taken on the three legs of its centre line, as its point tests do.
 Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                                    const AcGePlane &plane, AcArray<AcGePoint3d> &points,
                                                    int thisMarker, int otherMarker) {
-  return PipingCompBase_3T::intersectWith(other, type, plane, points, thisMarker, otherMarker);
+  const AcGePoint3d turn = getTurnPoint();
+  return intersectComponent(*this,
+                            {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}},
+                            other, type, &plane, points, thisMarker, otherMarker);
 }
 
 Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                                    AcArray<AcGePoint3d> &points, int thisMarker,
                                                    int otherMarker) {
-  return PipingCompBase_3T::intersectWith(other, type, points, thisMarker, otherMarker);
+  const AcGePoint3d turn = getTurnPoint();
+  return intersectComponent(*this,
+                            {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}},
+                            other, type, nullptr, points, thisMarker, otherMarker);
 }
