@@ -292,6 +292,8 @@ public:
                           double maxBackward, AcGeMatrix3d &result) const;
   // p on the segment a-b.
   bool isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a, const AcGePoint3d &b) const;
+  // The main length of a plain pipe (program code 1); false for anything else.
+  static bool getPipeLength(const AcDbObjectId &componentId, double &length);
 
   // ---- end-type queries -------------------------------------------------
   bool CheckEndTypeDataToDraw(const AcArray<double> &block, const int &connection) const;

@@ -1,12 +1,12 @@
 #include "data/PipingCompData.h"
-#include "entity/ModuleTolerance.h"
 
+#include "entity/ModuleTolerance.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbObject.h"
 #include "platform/ge/AcGeMatrix3d.h"
 
 #include <cmath>
-#include <set>
+#include <initializer_list>
 
 namespace {
 constexpr double kCalcEpsilon = 0.0001;
@@ -205,4 +205,16 @@ void PipingCompData::moveAlongDirection(const AcGePoint3d &, const AcGeVector3d 
 bool PipingCompData::isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a,
                                    const AcGePoint3d &b) const {
   return std::fabs(p.distanceTo(a) + p.distanceTo(b) - a.distanceTo(b)) < 0.001;
+}
+
+bool PipingCompData::getPipeLength(const AcDbObjectId &componentId, double &length) {
+  Velmora_Plant_Component *component = nullptr;
+  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+    return false;
+  const PipingCompData *data = component->getComDataForRead();
+  const bool pipe = data != nullptr && component->getProgramCode() == 1;
+  if (pipe)
+    length = data->getMainLen();
+  component->close();
+  return pipe;
 }
