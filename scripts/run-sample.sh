@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-build/bin/velmora-host --help
+build/bin/velmora-host sample build/sample.vdwg && build/bin/velmora-host list build/sample.vdwg

@@ -1,0 +1,297 @@
+// velmora-host sample OUT: writes the bundled sample drawing, a small run of
+// piping as the design application saves it: one component of every group,
+// joined end to end, with an olet and a support attached to the pipe,
+// extended data of the design application, and one component saved by a
+// newer release that this module keeps as it is. The components are
+// written in their filed form, so the command needs no module: whoever
+// opens the drawing with the module reads them.
+#include "HostCommand.h"
+
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbProxyEntity.h"
+#include "platform/db/DrawingFile.h"
+#include "platform/db/MemoryFiler.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/resbuf.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace velmora::host {
+namespace {
+
+const ACHAR *const kComponentClass = L"Velmora_Plant_Component";
+constexpr int kNewerVersion = 3004;
+
+struct SampleComponent {
+  int group;
+  int type;
+  int programCode;
+  const wchar_t *tag;
+  std::vector<double> geoData;
+  int version = 3002;
+};
+
+// Head dimensions (outer diameters, a length, a weight), then the
+// end-type blocks of connections 0 and 1.
+std::vector<double> dimensions(std::initializer_list<double> head, int startEnd, int endEnd) {
+  std::vector<double> values(head);
+  for (double v : {-3000.0, double(startEnd), 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -3000.0})
+    values.push_back(v);
+  for (double v : {-4000.0, double(endEnd), 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -4000.0})
+    values.push_back(v);
+  return values;
+}
+
+std::vector<SampleComponent> sampleComponents() {
+  std::vector<SampleComponent> list = {
+      {9, 0, 1, L"pipe", dimensions({4.5, 4.5, 10.0, 0.0, 19.0}, 1, 1)},
+      {8, 0, 120, L"olet", dimensions({4.5, 2.375, 3.0, 1.2}, 1, 14)},
+      {22, 0, 203, L"support", dimensions({4.5, 4.5, 6.0, 8.0}, 55, 55), 3003},
+      {1, 0, 12, L"cap", dimensions({4.5, 4.5, 2.5, 2.1}, 1, 55)},
+      {2, 0, 30, L"coupling", dimensions({4.5, 4.5, 3.0, 5.0, 1.8}, 14, 14)},
+      {3, 0, 40, L"cross", dimensions({4.5, 4.5, 4.0, 4.0, 9.5}, 1, 1)},
+      {4, 0, 50, L"elbow", dimensions({4.5, 4.5, 6.0, 90.0, 7.2}, 1, 1)},
+      {5, 0, 16, L"flange", dimensions({4.5, 4.5, 3.0, 9.0, 13.0}, 2, 1)},
+      {6, 54, 24, L"bolt set", dimensions({0.625, 0.0, 3.5, 0.0}, 55, 55)},
+      {7, 0, 60, L"lateral", dimensions({4.5, 4.5, 5.0, 9.0, 12.0}, 1, 1)},
+      {10, 0, 4, L"reducer", dimensions({4.5, 2.375, 4.0, 2.5}, 1, 1)},
+      {11, 0, 166, L"sanitary valve", dimensions({4.5, 4.5, 8.0, 20.0}, 1, 1)},
+      {12, 0, 80, L"spectacle blind", dimensions({4.5, 4.5, 0.5, 9.0}, 2, 2)},
+      {13, 0, 90, L"strainer", dimensions({4.5, 4.5, 8.0, 6.0, 25.0}, 2, 2)},
+      {14, 0, 100, L"tee", dimensions({4.5, 4.5, 4.1, 4.1, 8.0}, 1, 1)},
+      {15, 0, 110, L"union", dimensions({4.5, 4.5, 3.0, 2.0}, 15, 15)},
+      {16, 0, 0, L"user shape", {}},
+      {17, 48, 130, L"globe valve", dimensions({4.5, 4.5, 11.5, 60.0}, 2, 2)},
+      {18, 0, 140, L"wye", dimensions({4.5, 4.5, 5.0, 5.0, 10.0}, 1, 1)},
+      {19, 0, 150, L"restraint", dimensions({4.5, 4.5, 1.0}, 55, 55)},
+      {21, 0, 210, L"tap", dimensions({4.5, 1.0, 1.0}, 55, 15)},
+  };
+  // A valve saved by a newer release: the module keeps it untouched.
+  list.push_back({17, 40, 131, L"ball valve, newer release",
+                  dimensions({4.5, 4.5, 9.0, 40.0}, 2, 2), kNewerVersion});
+  return list;
+}
+
+// Components of one connection or none take no neighbour at their end.
+bool hasEnd(const SampleComponent &c) { return c.group != 1 && c.group != 16 && c.group != 22; }
+
+struct Placed {
+  SampleComponent spec;
+  AcDbObjectId id;
+  AcGePoint3d start;
+};
+
+void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
+  const SampleComponent &c = p.spec;
+  f.writeDouble(2017.01);
+  f.writeInt32(3);                       // drawMode
+  f.writeInt32(0);                       // viewMode
+  f.writeBool(false);                    // viewSide
+  f.writeHardPointerId(layer);           // centerLayer
+  f.writeInt32(1);                       // systemMeasure
+  f.writeInt32(1);                       // geometryDataUnits
+  f.writeBool(false);                    // turnCenterLine
+  f.writeInt32(c.programCode);           // programCode
+  f.writeInt32(0);                       // subProgramCode
+  f.writePoint3d(p.start);               // StartPointToDraw
+  f.writeVector3d(AcGeVector3d(1, 0, 0)); // direction
+  f.writeVector3d(AcGeVector3d(0, 0, 1)); // normal
+  f.writeInt32(-1);                      // turnLeft
+  f.writeString(L"CS150");               // specification
+  f.writeDouble(4.0);                    // mainSize
+  f.writeDouble(c.group == 8 || c.group == 10 ? 2.0 : 4.0); // reduceSize
+  f.writeDouble(0.0);                    // singleWidth
+  f.writeDouble(0.0);                    // fittingWidth
+  f.writeDouble(0.0);                    // weldSize
+  f.writeBool(false);                    // enhancement
+  f.writeInt32(0);                       // BHOFMode
+  f.writeDouble(0.0);                    // BHOFAng
+  f.writeInt32(0);                       // elbowPlantInDoubleMode
+  f.writeVector3d(AcGeVector3d(0, 0, 1)); // topWorkDirection
+  f.writeVector3d(AcGeVector3d(1, 0, 0)); // topWorkNormal
+  f.writeVector3d(AcGeVector3d(0, 1, 0)); // topWorkSide
+  f.writeString(c.group == 17 ? L"handwheel" : L"");
+  f.writeBool(false);                    // removedXdata
+  f.writeBool(c.group == 4);             // elbowCenterLine
+  f.writeInt32(static_cast<Adesk::Int32>(c.geoData.size()));
+  for (double v : c.geoData)
+    f.writeDouble(v);
+  f.writeHardPointerId(AcDbObjectId::kNull); // centerLineType
+  f.writeInt32(1);                       // centerColor
+  f.writeInt32(0);                       // routingInfor
+  f.writeInt32(0);                       // bentAllowTrimmed
+  f.writeInt32(0);                       // bentDataFromFile
+  f.writeString(L"");                    // customTopWorksFileName
+  f.writeInt32(0);                       // layerByLineNumberMode
+}
+
+struct Joint {
+  int atConnection;
+  AcDbObjectId neighbor;
+  int neighborPosition;
+};
+
+struct Attachment {
+  int type;
+  double value;
+  AcGeVector3d direction;
+  AcDbObjectId id;
+};
+
+void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
+                          const std::vector<Joint> &joints,
+                          const std::vector<Attachment> &attachments, int index) {
+  const SampleComponent &c = p.spec;
+  f.writeInt32(c.version);
+  f.writeInt32(c.group);
+  f.writeInt32(c.type);
+  f.writeInt32(-1); // highlight colour
+  writeDataRecord(f, p, layer);
+  f.writeInt32(static_cast<Adesk::Int32>(joints.size()));
+  for (const Joint &joint : joints) {
+    f.writeInt32(joint.atConnection);
+    f.writeInt32(joint.neighborPosition);
+    f.writeInt32(0);
+    f.writeSoftPointerId(joint.neighbor);
+    f.writeSoftPointerId(AcDbObjectId::kNull);
+  }
+  f.writeInt32(static_cast<Adesk::Int32>(attachments.size()));
+  for (const Attachment &a : attachments) {
+    f.writeInt32(a.type);
+    f.writeDouble(a.value);
+    f.writeVector3d(a.direction);
+    f.writeSoftPointerId(a.id);
+  }
+  bool insulated = c.group == 9;
+  f.writeBool(insulated);     // has insulation
+  f.writeBool(false);         // show (no solid is stored)
+  f.writeBool(false);         // isolate
+  f.writeDouble(insulated ? 1.5 : 0.0);
+  f.writeBool(insulated);     // stored as data only
+  if (insulated)
+    f.writeBool(true);        // data only
+  f.writeHardPointerId(AcDbObjectId::kNull); // topworks layer
+  f.writeInt32(0);            // topworks off
+  f.writeHardPointerId(AcDbObjectId::kNull); // persistent id
+  f.writeInt32(0);            // status
+  f.writeInt32(-1);           // position to nozzle
+  f.writeInt32(1000 + index); // spec component id
+  f.writeSoftPointerId(AcDbObjectId::kNull);
+  f.writeInt32(0);
+  f.writeSoftPointerId(AcDbObjectId::kNull);
+  f.writeInt32(0);
+  f.writeInt32(-1);           // topworks setting
+  f.writeInt32(0);            // no user-shape solid
+  if (c.group == 16) {
+    // A user shape keeps its outline as 2D entities: one line.
+    f.writeInt32(1);
+    f.writeInt32(1);
+    f.writeInt32(1);
+    f.writePoint3d(p.start);
+    f.writePoint3d(p.start + AcGeVector3d(5, 0, 0));
+  } else {
+    f.writeInt32(0);
+  }
+  for (int i = 0; i < 10; ++i)
+    f.writeInt32(i == 0 ? 1 : 0);
+  for (int i = 0; i < 10; ++i)
+    f.writeDouble(0.0);
+  const bool bools[10] = {true, false, true, false, true, true, false, false, false, false};
+  for (bool b : bools)
+    f.writeBool(b);
+  for (int i = 0; i < 5; ++i)
+    f.writeHardPointerId(AcDbObjectId::kNull);
+  for (int i = 0; i < 5; ++i)
+    f.writeSoftPointerId(AcDbObjectId::kNull);
+  for (int i = 0; i < 10; ++i)
+    f.writePoint3d(AcGePoint3d::kOrigin);
+  for (int i = 0; i < 10; ++i)
+    f.writeVector3d(AcGeVector3d(1, 0, 0));
+  std::wstring project = L"Sample plant[PRJ_GUI]{8C1D3F52-0001}";
+  std::wstring endTypes = L"BW[EndTypeNames][-3000]:Weld end<-->[-4000]:Weld end";
+  const std::wstring texts[10] = {L"", project, endTypes, L"", L"", L"", L"", L"", L"", L""};
+  for (const std::wstring &text : texts)
+    f.writeString(text);
+}
+
+// The design application's own data on the component.
+void attachExtendedData(AcDbEntity &entity, const SampleComponent &c, int index) {
+  resbuf *data = acutBuildList(1001, L"ZMB1", 1000, c.tag, 1071,
+                               static_cast<Adesk::Int32>(1000 + index), 0);
+  entity.setXData(data);
+  acutRelRb(data);
+}
+
+int runSample(const std::vector<std::string> &args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "velmora-host sample: give the file to write\n");
+    return 2;
+  }
+  AcDbDatabase db;
+  AcDbObjectId layer = db.layerZero();
+  std::vector<Placed> placed;
+  double x = 0.0;
+  for (const SampleComponent &c : sampleComponents()) {
+    Placed p{c, AcDbObjectId::kNull, AcGePoint3d(x, 0, 0)};
+    x += 12.0;
+    if (velmora::appendToModelSpace(&db, new AcDbProxyEntity(), &p.id) != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host sample: cannot add to the drawing\n");
+      return 1;
+    }
+    placed.push_back(p);
+  }
+
+  // Joined end to end in list order, skipping the items that sit on the
+  // pipe (olet, support) and those without a second end.
+  std::vector<std::vector<Joint>> joints(placed.size());
+  int previous = -1;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const SampleComponent &c = placed[i].spec;
+    if (c.group == 8 || c.group == 22 || c.version != 3002)
+      continue;
+    if (previous >= 0) {
+      joints[previous].push_back({1, placed[i].id, 0});
+      joints[i].push_back({0, placed[previous].id, 1});
+    }
+    previous = hasEnd(c) ? static_cast<int>(i) : -1;
+  }
+  std::vector<std::vector<Attachment>> attachments(placed.size());
+  attachments[0].push_back({1, 0.5, AcGeVector3d(0, 0, 1), placed[1].id});  // olet on the run
+  attachments[0].push_back({12, 0.25, AcGeVector3d(0, 0, -1), placed[2].id}); // support under it
+
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Placed &p = placed[i];
+    MemoryFiler stream(AcDb::kFileFiler, &db, MemoryFiler::IdEncoding::Handle);
+    AcDbProxyEntity properties;
+    properties.setDatabaseDefaults(&db);
+    properties.setColorIndex(static_cast<Adesk::UInt16>(1 + i % 7));
+    attachExtendedData(properties, p.spec, static_cast<int>(i));
+    properties.AcDbEntity::dwgOutFields(&stream);
+    writeComponentRecord(stream, p, layer, joints[i], attachments[i], static_cast<int>(i));
+    AcDbProxyEntity *entry = nullptr;
+    if (stream.filerStatus() != Acad::eOk ||
+        acdbOpenObject(entry, p.id, AcDb::kForWrite) != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host sample: cannot write component %zu\n", i);
+      return 1;
+    }
+    entry->setOriginal(kComponentClass, stream.bytes());
+    entry->close();
+  }
+
+  std::string message;
+  if (DrawingFile::save(&db, args[0], &message) != Acad::eOk) {
+    std::fprintf(stderr, "velmora-host sample: %s\n", message.c_str());
+    return 1;
+  }
+  std::printf("Wrote %zu components to %s\n", placed.size(), args[0].c_str());
+  return 0;
+}
+
+const HostCommandRegistrar kRegistrar({"sample", "OUT",
+                                       "write the bundled sample drawing to OUT", &runSample});
+
+} // namespace
+} // namespace velmora::host
