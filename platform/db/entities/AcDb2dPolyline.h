@@ -39,7 +39,10 @@ public:
   // Takes the vertex over; it lives as long as the polyline.
   Acad::ErrorStatus appendVertex(AcDb2dVertex *vertex);
   Acad::ErrorStatus appendVertex(AcDbObjectId &vertexId, AcDb2dVertex *vertex);
-  // The caller deletes the iterator.
+  // The caller deletes the iterator. In a database each vertex also has an
+  // id that opens (for read) a vertex object of the database holding the
+  // same fields: the polyline keeps those objects in step when it changes
+  // its vertices (transform, stretch, undo) and erases them with itself.
   AcDbObjectIterator *vertexIterator() const;
   int numVerts() const { return static_cast<int>(mVertices.size()); }
   // The vertex's position in world coordinates.
@@ -67,11 +70,19 @@ public:
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray &stretchPoints) const override;
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray &indices, const AcGeVector3d &offset) override;
 
+protected:
+  Acad::ErrorStatus subErase(bool erasing) override;
+
 private:
   void clearVertices();
+  // Gives every vertex its database counterpart (when in a database).
+  void publishVertices() const;
+  // Copies the vertices' fields onto their database counterparts.
+  void syncPublishedVertices() const;
 
   AcDb::Poly2dType mType = AcDb::k2dSimplePoly;
   std::vector<AcDb2dVertex *> mVertices; // owned
+  mutable std::vector<AcDbObjectId> mPublishedIds; // database counterparts, in vertex order
   double mElevation = 0.0;
   AcGeVector3d mNormal = AcGeVector3d::kZAxis;
   double mThickness = 0.0;

@@ -5,6 +5,12 @@
 AcDbObjectIterator::AcDbObjectIterator(std::vector<AcDbEntity *> entities)
     : mEntities(std::move(entities)) {}
 
+AcDbObjectIterator::AcDbObjectIterator(std::vector<AcDbEntity *> entities, std::vector<AcDbObjectId> ids)
+    : mEntities(std::move(entities)), mIds(std::move(ids)) {
+  if (mIds.size() != mEntities.size())
+    mIds.clear();
+}
+
 void AcDbObjectIterator::start(bool atEnd) {
   mIndex = atEnd ? static_cast<long>(mEntities.size()) - 1 : 0;
 }
@@ -22,7 +28,9 @@ void AcDbObjectIterator::step(bool backwards, bool skipErased) {
 AcDbEntity *AcDbObjectIterator::entity() const { return done() ? nullptr : mEntities[mIndex]; }
 
 AcDbObjectId AcDbObjectIterator::objectId() const {
-  return done() ? AcDbObjectId::kNull : mEntities[mIndex]->objectId();
+  if (done())
+    return AcDbObjectId::kNull;
+  return mIds.empty() ? mEntities[mIndex]->objectId() : mIds[mIndex];
 }
 
 bool AcDbObjectIterator::seek(const AcDbEntity *entity) {

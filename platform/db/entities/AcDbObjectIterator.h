@@ -11,17 +11,21 @@ class AcDbEntity;
 class AcDbObjectIterator {
 public:
   explicit AcDbObjectIterator(std::vector<AcDbEntity *> entities);
+  // With the ids the objects answer to (one per object).
+  AcDbObjectIterator(std::vector<AcDbEntity *> entities, std::vector<AcDbObjectId> ids);
 
   void start(bool atEnd = false);
   bool done() const;
   void step(bool backwards = false, bool skipErased = true);
   // The current object, or null when done.
   AcDbEntity *entity() const;
-  // Its id; null for objects that are not in a database.
+  // Its id: the one given, else the object's own (null outside a
+  // database).
   AcDbObjectId objectId() const;
   bool seek(const AcDbEntity *entity);
 
 private:
   std::vector<AcDbEntity *> mEntities;
+  std::vector<AcDbObjectId> mIds;
   long mIndex = 0;
 };
