@@ -166,6 +166,7 @@ protected:
 private:
   node *factor(int rawMode);
   void foldSquarePairs(CStringArray &items);
+  void simplify(CString &s);
   // The simplified texts of a product, and of a sum or difference (false
   // when the right operand's text is empty).
   CString productText(CExpression &right);

@@ -14,13 +14,16 @@ namespace {
 // A rewrite that visits more nodes than this, or recurses deeper, is
 // abandoned: nested powers re-derive their operands and grow exponentially.
 constexpr long kWorkBudget = 200000;
+constexpr long kNodeBudget = 200000;
 constexpr int kMaxWorkDepth = 4000;
 } // namespace
 
 bool CExpression::enterWork() {
-  if (workDepth == 0)
+  if (workDepth == 0) {
     workLeft = kWorkBudget;
-  if (workDepth >= kMaxWorkDepth || workLeft <= 0)
+    velmora::derivative::nodeBudget = kNodeBudget;
+  }
+  if (workDepth >= kMaxWorkDepth || workLeft <= 0 || velmora::derivative::nodeBudget <= 0)
     return false;
   --workLeft;
   ++workDepth;
@@ -136,8 +139,8 @@ using Node = CExpression::node;
   Node *v = n->right;
   const bool hu = e.find(u, variable) != 0;
   const bool hv = e.find(v, variable) != 0;
-  auto cu = [&] { return e.copy(u); };
-  auto cv = [&] { return e.copy(v); };
+  auto cu = [&] { return make.copyOf(u); };
+  auto cv = [&] { return make.copyOf(v); };
 
   switch (n->op) {
   case X::opAdd:
@@ -299,7 +302,7 @@ using Node = CExpression::node;
   }
   if (!hu)
     return make.number(L"0");
-  auto w = [&] { return e.copy(u); };
+  auto w = [&] { return make.copyOf(u); };
   switch (n->op) {
   case X::opSin:
     if (isNumberValue(L.get(), 1))

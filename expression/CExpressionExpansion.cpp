@@ -25,8 +25,10 @@ CExpression::node *CExpression::expandByRule(node *n) {
   using velmora::derivative::Owned;
   if (n == nullptr)
     return nullptr;
-  if (n->op == opNumber || n->op == opVariable)
+  if (n->op == opNumber || n->op == opVariable) {
+    --velmora::derivative::nodeBudget;
     return copy(n);
+  }
   NodeFactory make(*this);
   // X(p*q) and X(p/q): the partial node over the expanded operands is
   // expanded once more, so that distributions nest.

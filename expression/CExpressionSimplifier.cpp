@@ -201,6 +201,24 @@ void CExpression::Simple(CString &s) {
   velmora::SimplificationGuard guard;
   if (!guard.admitted())
     return;
+  std::wstring known;
+  int knownError = 0;
+  if (guard.recall(s.str(), known, knownError)) {
+    s = CString(known);
+    if (knownError != 0)
+      error = knownError;
+    return;
+  }
+  const std::wstring original = s.str();
+  const int errorBefore = error;
+  error = 0;
+  simplify(s);
+  const int errorSet = error;
+  error = errorSet != 0 ? errorSet : errorBefore;
+  guard.remember(original, s.str(), errorSet);
+}
+
+void CExpression::simplify(CString &s) {
   CStringArray terms;
   Split(s, terms);
   velmora::TemporaryExpression work(variables);

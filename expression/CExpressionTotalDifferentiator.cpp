@@ -79,8 +79,8 @@ using Node = CExpression::node;
   Node *v = n->right;
   const bool hu = e.T_find(u, dependents) != 0;
   const bool hv = e.T_find(v, dependents) != 0;
-  auto cu = [&] { return e.copy(u); };
-  auto cv = [&] { return e.copy(v); };
+  auto cu = [&] { return make.copyOf(u); };
+  auto cv = [&] { return make.copyOf(v); };
   const bool bothNumbers = isNumber(L.get()) && isNumber(R.get());
 
   switch (n->op) {
@@ -218,7 +218,7 @@ using Node = CExpression::node;
   }
   if (!hu)
     return make.number(L"0");
-  auto w = [&] { return e.copy(u); };
+  auto w = [&] { return make.copyOf(u); };
   const bool unitRate = isNumberValue(L.get(), 1);
   auto times = [&](Node *f) { return unitRate ? f : make.op(X::opMul, f, L); };
   switch (n->op) {

@@ -16,6 +16,11 @@ inline bool isNumber(const Node *n) { return n != nullptr && n->op == CExpressio
 inline bool isNumberValue(const Node *n, double value) { return isNumber(n) && n->value == value; }
 inline bool isOp(const Node *n, unsigned char op) { return n != nullptr && n->op == op; }
 
+// Nodes that the current derivative or expansion may still make; reset
+// when the outermost rewrite starts. Chain rules copy whole operands at
+// every level, so trees can grow far faster than the number of steps.
+inline thread_local long nodeBudget = 0;
+
 // A subtree released with its holder unless taken out first.
 class Owned {
 public:
@@ -51,7 +56,14 @@ class NodeFactory {
 public:
   explicit NodeFactory(CExpression &owner) : mOwner(owner) {}
 
-  Node *number(const wchar_t *s) { return mOwner.MakeNode(CString(s), 2); }
+  Node *number(const wchar_t *s) {
+    --nodeBudget;
+    return mOwner.MakeNode(CString(s), 2);
+  }
+  Node *copyOf(Node *n) {
+    nodeBudget -= static_cast<long>(mOwner.count(n));
+    return mOwner.copy(n);
+  }
   // A computed constant, rounded as its printed text reads back.
   Node *value(double v) {
     if (std::isnan(v)) {
@@ -69,6 +81,7 @@ public:
       mOwner.FreeMem(b.node);
       return nullptr;
     }
+    --nodeBudget;
     Node *n = new Node;
     n->op = code;
     return mOwner.Create2(n, a.node, b.node);

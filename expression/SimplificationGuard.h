@@ -3,6 +3,8 @@
 // hand its text back unchanged: the result is then less simple, never wrong.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 class SimplificationGuard {
@@ -13,6 +15,12 @@ public:
   ~SimplificationGuard();
 
   bool admitted() const { return mAdmitted; }
+
+  // Within one outermost simplification the same text is often simplified
+  // again (a group's content, then the exponent made of it); the earlier
+  // result and the error code it set are reused.
+  bool recall(const std::wstring &text, std::wstring &simplified, int &errorCode) const;
+  void remember(const std::wstring &text, const std::wstring &simplified, int errorCode) const;
 
 private:
   bool mAdmitted;
