@@ -66,6 +66,12 @@ bool planeHoldsAxis(const TopoDS_Face &profile, const gp_Ax1 &axis) {
          std::fabs(gp_Vec(origin, axis.Location()).Dot(gp_Vec(normal))) <= 1.0e-9 * size;
 }
 
+// False when a taper over that length closes the profile up (judged by the
+// radius of the circle of the profile's area: exact for round profiles).
+bool taperLeavesAProfile(const TopoDS_Face &profile, double length, double taper) {
+  return velmora::SweepBuilder::equivalentRadius(profile) - length * std::tan(taper) > 0.0;
+}
+
 // Builds the body of a profile carried along a path; eInvalidInput for what
 // the path cannot carry, eGeneralModelingFailure when the kernel fails.
 Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, double taper,
@@ -76,7 +82,7 @@ Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, 
   const CurvePiece *piece = single ? &path.pieces.front() : nullptr;
   if (single && piece->kind == CurvePiece::Kind::kLine) {
     const gp_Vec travel(velmora::toGp(piece->startPoint()), velmora::toGp(piece->endPoint()));
-    if (travel.Magnitude() <= 0.0)
+    if (travel.Magnitude() <= 0.0 || !taperLeavesAProfile(profile, travel.Magnitude(), taper))
       return Acad::eInvalidInput;
     return velmora::SweepBuilder::taperedPrism(profile, travel, taper, out)
                ? Acad::eOk
@@ -139,15 +145,15 @@ bool sectionOf(const AcDbEntity *entity, TopoDS_Shape &section) {
 
 Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion *region, double height, double taperAngle) {
   const TopoDS_Face profile = velmora::EntityCurves::profileOf(region);
-  if (profile.IsNull() || !std::isfinite(height) || height == 0.0 || !std::isfinite(taperAngle))
+  gp_Pnt origin;
+  gp_Dir normal;
+  if (profile.IsNull() || !std::isfinite(height) || height == 0.0 || !std::isfinite(taperAngle) ||
+      std::fabs(taperAngle) >= M_PI / 2 || !planeOf(profile, origin, normal) ||
+      !taperLeavesAProfile(profile, std::fabs(height), taperAngle))
     return Acad::eInvalidInput;
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
-  gp_Pnt origin;
-  gp_Dir normal;
-  if (!planeOf(profile, origin, normal))
-    return Acad::eInvalidInput;
   TopoDS_Shape shape;
   const bool ok =
       velmora::SweepBuilder::taperedPrism(profile, gp_Vec(normal) * height, taperAngle, shape);

@@ -142,6 +142,16 @@ TEST_F(SolidTest, TaperedSweepAlongAQuarterArc) {
   EXPECT_TRUE(relativelyNear(volumeOf(solid), expected));
 }
 
+TEST_F(SolidTest, ExtrusionTaperThatClosesTheProfileIsRefused) {
+  auto disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
+  ASSERT_NE(disc, nullptr);
+  AcDb3dSolid solid;
+  EXPECT_EQ(solid.extrude(disc.get(), 5, std::atan(0.5)), Acad::eInvalidInput);
+  AcDbLine path(AcGePoint3d::kOrigin, AcGePoint3d(0, 0, 5));
+  EXPECT_EQ(solid.extrudeAlongPath(disc.get(), &path, std::atan(0.5)), Acad::eInvalidInput);
+  EXPECT_TRUE(solid.isNull());
+}
+
 TEST_F(SolidTest, TaperThatClosesThePipeIsRefused) {
   auto disc = discRegion(AcGePoint3d(10, 0, 0), AcGeVector3d::kYAxis, 1);
   ASSERT_NE(disc, nullptr);
