@@ -1,92 +1,159 @@
 // velmora-host export FILE --step OUT.step | --stl OUT.stl
-// Writes every solid of the drawing's model space (component bodies
-// included: they are solids) to a STEP or STL file.
+// Writes every solid of the drawing's model space to a STEP or STL file.
+// Components are solids whose bodies the module rebuilds when it reads
+// them, so the module is loaded first when there is one: from --module PATH
+// (which must load), else beside the program (without it, components stay
+// as saved and only plain solids are written).
 #include "HostCommand.h"
 
-#include "platform/db/AcDbBlockTable.h"
-#include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/AcDbDatabase.h"
-#include "platform/mfc/Utf8.h"
+#include "platform/db/AcDbEntity.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/DrawingFile.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/os/WindowsModules.h"
+#include "platform/rx/AcRx.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/SolidExport.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velmora::host {
 namespace {
 
-// Opens every solid of model space for read; the caller closes them.
-Acad::ErrorStatus openModelSpaceSolids(AcDbDatabase &database, std::vector<AcDb3dSolid *> &solids) {
-  AcDbBlockTable *table = nullptr;
-  Acad::ErrorStatus status = database.getBlockTable(table, AcDb::kForRead);
-  if (status != Acad::eOk)
-    return status;
-  AcDbBlockTableRecord *space = nullptr;
-  status = table->getAt(L"*Model_Space", space, AcDb::kForRead);
-  table->close();
-  if (status != Acad::eOk)
-    return status;
-  AcDbBlockTableRecordIterator *it = nullptr;
-  status = space->newIterator(it);
-  if (status == Acad::eOk) {
-    for (; !it->done(); it->step()) {
-      AcDbEntity *entity = nullptr;
-      if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-        continue;
-      if (AcDb3dSolid *solid = AcDb3dSolid::cast(entity))
-        solids.push_back(solid);
-      else
-        entity->close();
+using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void *);
+
+// The module, loaded for the time of one command when there is one.
+class OptionalModule {
+public:
+  OptionalModule() = default;
+  OptionalModule(const OptionalModule &) = delete;
+  OptionalModule &operator=(const OptionalModule &) = delete;
+  ~OptionalModule() {
+    if (mEntry != nullptr) {
+      mEntry(AcRx::kUnloadDwgMsg, &mAppId);
+      mEntry(AcRx::kUnloadAppMsg, &mAppId);
     }
-    delete it;
+    if (mByPath != nullptr)
+      dlclose(mByPath);
+    if (mByName != nullptr)
+      FreeLibrary(mByName);
   }
-  space->close();
-  return status;
+
+  // False only when --module names a module that cannot be loaded.
+  bool load(std::string &message) {
+    const std::string &path = hostOptions().modulePath;
+    void *entry = nullptr;
+    if (!path.empty()) {
+      mByPath = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (mByPath == nullptr) {
+        message = "cannot load the module " + path;
+        return false;
+      }
+      entry = dlsym(mByPath, "acrxEntryPoint");
+      if (entry == nullptr) {
+        message = "the module has no acrxEntryPoint";
+        return false;
+      }
+    } else {
+      mByName = LoadLibraryW(L"VelmoraPlant.dbx");
+      if (mByName != nullptr)
+        entry = reinterpret_cast<void *>(GetProcAddress(mByName, "acrxEntryPoint"));
+    }
+    if (entry != nullptr) {
+      mEntry = reinterpret_cast<EntryPoint>(entry);
+      mEntry(AcRx::kInitAppMsg, &mAppId);
+      mEntry(AcRx::kLoadDwgMsg, &mAppId);
+    }
+    return true;
+  }
+
+private:
+  void *mByPath = nullptr;
+  HMODULE mByName = nullptr;
+  EntryPoint mEntry = nullptr;
+  int mAppId = 0;
+};
+
+struct ExportRequest {
+  std::string input;
+  std::string step;
+  std::string stl;
+};
+
+bool parse(const std::vector<std::string> &args, ExportRequest &request) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if ((args[i] == "--step" || args[i] == "--stl") && i + 1 < args.size()) {
+      (args[i] == "--step" ? request.step : request.stl) = args[i + 1];
+      ++i;
+    } else if (request.input.empty() && args[i].rfind("--", 0) != 0) {
+      request.input = args[i];
+    } else {
+      std::fprintf(stderr, "velmora-host export: unexpected argument '%s'\n", args[i].c_str());
+      return false;
+    }
+  }
+  if (request.input.empty() || (request.step.empty() && request.stl.empty())) {
+    std::fprintf(stderr, "velmora-host export: give a drawing and --step OUT or --stl OUT\n");
+    return false;
+  }
+  return true;
+}
+
+bool writeAll(const ExportRequest &request, const std::vector<const AcDb3dSolid *> &solids) {
+  if (!request.step.empty() && !SolidExport::writeStep(solids, request.step)) {
+    std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", request.step.c_str());
+    return false;
+  }
+  if (!request.stl.empty() && !SolidExport::writeStl(solids, request.stl)) {
+    std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", request.stl.c_str());
+    return false;
+  }
+  return true;
 }
 
 int runExport(const std::vector<std::string> &args) {
-  std::string input, step, stl;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--step" || args[i] == "--stl") && i + 1 < args.size()) {
-      (args[i] == "--step" ? step : stl) = args[i + 1];
-      ++i;
-    } else if (input.empty() && args[i].rfind("--", 0) != 0) {
-      input = args[i];
-    } else {
-      std::fprintf(stderr, "velmora-host export: unexpected argument '%s'\n", args[i].c_str());
-      return 2;
-    }
-  }
-  if (input.empty() || (step.empty() && stl.empty())) {
-    std::fprintf(stderr, "velmora-host export: give a drawing and --step OUT or --stl OUT\n");
+  ExportRequest request;
+  if (!parse(args, request))
     return 2;
-  }
-  AcDbDatabase database(false, true);
-  if (database.readDwgFile(velmora::wideFromUtf8(input).c_str()) != Acad::eOk) {
-    std::fprintf(stderr, "velmora-host export: cannot open drawing '%s'\n", input.c_str());
+  OptionalModule module;
+  std::string message;
+  if (!module.load(message)) {
+    std::fprintf(stderr, "velmora-host export: %s\n", message.c_str());
     return 1;
   }
-  std::vector<AcDb3dSolid *> opened;
-  if (openModelSpaceSolids(database, opened) != Acad::eOk) {
-    std::fprintf(stderr, "velmora-host export: '%s' has no model space\n", input.c_str());
+  std::unique_ptr<AcDbDatabase> db;
+  if (DrawingFile::open(request.input, db, &message) != Acad::eOk) {
+    std::fprintf(stderr, "velmora-host export: %s\n", message.c_str());
     return 1;
   }
-  const std::vector<const AcDb3dSolid *> solids(opened.begin(), opened.end());
-  bool ok = true;
-  if (!step.empty() && !velmora::SolidExport::writeStep(solids, step)) {
-    std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", step.c_str());
-    ok = false;
+  AcDbHostApplicationServices *services = acdbHostApplicationServices();
+  if (services != nullptr)
+    services->setWorkingDatabase(db.get());
+  std::vector<AcDbEntity *> opened;
+  std::vector<const AcDb3dSolid *> solids;
+  for (AcDbObjectId id : modelSpaceEntityIds(db.get())) {
+    AcDbEntity *entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+      continue;
+    opened.push_back(entity);
+    if (const AcDb3dSolid *solid = AcDb3dSolid::cast(entity))
+      solids.push_back(solid);
   }
-  if (ok && !stl.empty() && !velmora::SolidExport::writeStl(solids, stl)) {
-    std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", stl.c_str());
-    ok = false;
-  }
-  for (AcDb3dSolid *solid : opened)
-    solid->close();
+  const bool ok = writeAll(request, solids);
+  for (AcDbEntity *entity : opened)
+    entity->close();
   if (ok)
     std::printf("Exported %zu solid(s)\n", solids.size());
+  if (services != nullptr)
+    services->setWorkingDatabase(nullptr);
+  // The module's objects go before the module does.
+  db.reset();
   return ok ? 0 : 1;
 }
 

@@ -26,3 +26,8 @@ add_test(NAME host.export.missing_drawing
          COMMAND velmora-host export ${export_dir}/absent.dwg --stl ${export_dir}/absent.stl)
 add_test(NAME host.export.no_output COMMAND velmora-host export ${export_dir}/solids.dwg)
 set_tests_properties(host.export.missing_drawing host.export.no_output PROPERTIES WILL_FAIL TRUE)
+add_test(NAME host.export.missing_module
+         COMMAND velmora-host --module ${export_dir}/absent.dbx export ${export_dir}/solids.dwg
+                 --stl ${export_dir}/unwritten.stl)
+set_tests_properties(host.export.missing_module PROPERTIES WILL_FAIL TRUE
+                     FIXTURES_REQUIRED solid_drawing)
