@@ -1,8 +1,6 @@
 #include "platform/db/entities/AcDb2dPolyline.h"
 
-#include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbDwgFiler.h"
-#include "platform/db/MemoryFiler.h"
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/gi/AcGiWorldDraw.h"
@@ -14,13 +12,6 @@ VELMORA_RX_DEFINE_DXF_MEMBERS(AcDb2dPolyline, AcDbCurve, 0, 0, 0, L"POLYLINE", L
 
 namespace {
 constexpr Adesk::Int32 kMaxVertices = 10000000;
-
-void copyVertexFields(const AcDb2dVertex &from, AcDb2dVertex &to) {
-  velmora::MemoryFiler filer(AcDb::kCopyFiler);
-  from.writeVertexFields(&filer);
-  filer.rewind();
-  to.readVertexFields(&filer);
-}
 } // namespace
 
 AcDb2dPolyline::AcDb2dPolyline() = default;
@@ -146,56 +137,15 @@ Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId &vertexId, AcDb2dVer
 
 AcDbObjectIterator *AcDb2dPolyline::vertexIterator() const {
   assertReadEnabled();
-  publishVertices();
-  return new AcDbObjectIterator(std::vector<AcDbEntity *>(mVertices.begin(), mVertices.end()), mPublishedIds);
-}
-
-void AcDb2dPolyline::publishVertices() const {
-  AcDbDatabase *db = database();
-  if (db == nullptr)
-    return;
-  if (mPublishedIds.size() > mVertices.size())
-    mPublishedIds.resize(mVertices.size());
-  for (size_t i = mPublishedIds.size(); i < mVertices.size(); ++i) {
-    AcDb2dVertex *counterpart = new AcDb2dVertex();
-    copyVertexFields(*mVertices[i], *counterpart);
-    counterpart->setPropertiesFrom(this);
-    AcDbObjectId id;
-    if (db->addAcDbObject(id, counterpart) != Acad::eOk) {
-      delete counterpart;
-      mPublishedIds.clear();
-      return;
-    }
-    counterpart->setOwnerId(objectId());
-    counterpart->close();
-    mPublishedIds.push_back(id);
-  }
-}
-
-void AcDb2dPolyline::syncPublishedVertices() const {
-  if (mPublishedIds.size() > mVertices.size())
-    mPublishedIds.resize(mVertices.size());
-  for (size_t i = 0; i < mPublishedIds.size(); ++i) {
-    AcDb2dVertex *counterpart = nullptr;
-    if (acdbOpenObject(counterpart, mPublishedIds[i], AcDb::kForWrite) != Acad::eOk)
-      continue; // open elsewhere: it catches up at the next change
-    copyVertexFields(*mVertices[i], *counterpart);
-    counterpart->close();
-  }
+  mPublished.publish(*this, mVertices);
+  return new AcDbObjectIterator(std::vector<AcDbEntity *>(mVertices.begin(), mVertices.end()), mPublished.ids());
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subErase(bool erasing) {
   Acad::ErrorStatus es = AcDbCurve::subErase(erasing);
   if (es != Acad::eOk)
     return es;
-  for (const AcDbObjectId &id : mPublishedIds) {
-    AcDb2dVertex *counterpart = nullptr;
-    if (acdbOpenObject(counterpart, id, AcDb::kForWrite, true) != Acad::eOk)
-      continue;
-    if (counterpart->isErased() != erasing)
-      counterpart->erase(erasing);
-    counterpart->close();
-  }
+  mPublished.erase(erasing);
   return Acad::eOk;
 }
 
@@ -261,12 +211,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler *filer) const {
   filer->writeInt32(static_cast<Adesk::Int32>(mVertices.size()));
   for (const AcDb2dVertex *v : mVertices)
     v->writeVertexFields(filer);
-  // The database counterparts belong to this drawing only, not to copies.
-  const bool withIds = filer->filerType() == AcDb::kFileFiler;
-  filer->writeInt32(withIds ? static_cast<Adesk::Int32>(mPublishedIds.size()) : 0);
-  if (withIds)
-    for (const AcDbObjectId &id : mPublishedIds)
-      filer->writeHardOwnershipId(AcDbHardOwnershipId(id));
+  mPublished.write(filer);
   return filer->filerStatus();
 }
 
@@ -296,27 +241,14 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler *filer) {
     if (v->readVertexFields(filer) != Acad::eOk)
       break;
   }
-  Adesk::Int32 idCount = 0;
-  filer->readInt32(&idCount);
   std::vector<AcDbObjectId> ids;
-  if (filer->filerStatus() == Acad::eOk && idCount >= 0 && idCount <= count) {
-    for (Adesk::Int32 i = 0; i < idCount && filer->filerStatus() == Acad::eOk; ++i) {
-      AcDbHardOwnershipId id;
-      filer->readHardOwnershipId(&id);
-      ids.push_back(id);
-    }
-  } else {
-    filer->setFilerStatus(Acad::eMakeMeProxy);
-  }
-  if (filer->filerStatus() != Acad::eOk) {
+  if (filer->filerStatus() != Acad::eOk || !mPublished.read(filer, count, ids)) {
     for (AcDb2dVertex *v : vertices)
       delete v;
     return Acad::eMakeMeProxy;
   }
   clearVertices();
   mVertices = std::move(vertices);
-  if (filer->filerType() == AcDb::kFileFiler)
-    mPublishedIds = ids;
   mType = static_cast<AcDb::Poly2dType>(type);
   mClosed = closed;
   mElevation = elevation;
@@ -324,8 +256,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler *filer) {
   mThickness = thickness;
   mDefaultStartWidth = startWidth;
   mDefaultEndWidth = endWidth;
-  if (filer->filerType() != AcDb::kFileFiler)
-    syncPublishedVertices(); // an undo brings the counterparts back too
+  mPublished.adopt(filer, std::move(ids), mVertices);
   return Acad::eOk;
 }
 
@@ -383,7 +314,7 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d &xform) {
   mThickness *= scale;
   mDefaultStartWidth *= scale;
   mDefaultEndWidth *= scale;
-  syncPublishedVertices();
+  mPublished.sync(mVertices);
   return Acad::eOk;
 }
 
@@ -420,6 +351,6 @@ Acad::ErrorStatus AcDb2dPolyline::subMoveStretchPointsAt(const AcDbIntArray &ind
     const AcGePoint3d p = mVertices[index]->position();
     mVertices[index]->setPosition(AcGePoint3d(p.x + dx, p.y + dy, p.z));
   }
-  syncPublishedVertices();
+  mPublished.sync(mVertices);
   return Acad::eOk;
 }

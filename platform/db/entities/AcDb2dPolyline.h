@@ -7,6 +7,7 @@
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/db/entities/AcDbObjectIterator.h"
 #include "platform/db/entities/BulgedOutline.h"
+#include "platform/db/entities/PublishedVertices.h"
 
 #include <vector>
 
@@ -75,14 +76,10 @@ protected:
 
 private:
   void clearVertices();
-  // Gives every vertex its database counterpart (when in a database).
-  void publishVertices() const;
-  // Copies the vertices' fields onto their database counterparts.
-  void syncPublishedVertices() const;
 
   AcDb::Poly2dType mType = AcDb::k2dSimplePoly;
   std::vector<AcDb2dVertex *> mVertices; // owned
-  mutable std::vector<AcDbObjectId> mPublishedIds; // database counterparts, in vertex order
+  mutable velmora::PublishedVertices<AcDb2dVertex> mPublished;
   double mElevation = 0.0;
   AcGeVector3d mNormal = AcGeVector3d::kZAxis;
   double mThickness = 0.0;

@@ -74,7 +74,16 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId &vertexId, AcDb3dPol
 
 AcDbObjectIterator *AcDb3dPolyline::vertexIterator() const {
   assertReadEnabled();
-  return new AcDbObjectIterator(std::vector<AcDbEntity *>(mVertices.begin(), mVertices.end()));
+  mPublished.publish(*this, mVertices);
+  return new AcDbObjectIterator(std::vector<AcDbEntity *>(mVertices.begin(), mVertices.end()), mPublished.ids());
+}
+
+Acad::ErrorStatus AcDb3dPolyline::subErase(bool erasing) {
+  Acad::ErrorStatus es = AcDbCurve::subErase(erasing);
+  if (es != Acad::eOk)
+    return es;
+  mPublished.erase(erasing);
+  return Acad::eOk;
 }
 
 std::vector<AcGePoint3d> AcDb3dPolyline::positions() const {
@@ -99,6 +108,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler *filer) const {
   filer->writeInt32(static_cast<Adesk::Int32>(mVertices.size()));
   for (const AcDb3dPolylineVertex *v : mVertices)
     v->writeVertexFields(filer);
+  mPublished.write(filer);
   return filer->filerStatus();
 }
 
@@ -121,7 +131,8 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler *filer) {
     if (v->readVertexFields(filer) != Acad::eOk)
       break;
   }
-  if (filer->filerStatus() != Acad::eOk) {
+  std::vector<AcDbObjectId> ids;
+  if (filer->filerStatus() != Acad::eOk || !mPublished.read(filer, count, ids)) {
     for (AcDb3dPolylineVertex *v : vertices)
       delete v;
     return Acad::eMakeMeProxy;
@@ -130,6 +141,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler *filer) {
   mVertices = std::move(vertices);
   mType = static_cast<AcDb::Poly3dType>(type);
   mClosed = closed;
+  mPublished.adopt(filer, std::move(ids), mVertices);
   return Acad::eOk;
 }
 
@@ -155,6 +167,7 @@ Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d &xform) {
   assertWriteEnabled();
   for (AcDb3dPolylineVertex *v : mVertices)
     v->setPosition(velmora::transformedPoint(xform, v->position()));
+  mPublished.sync(mVertices);
   return Acad::eOk;
 }
 
@@ -196,5 +209,6 @@ Acad::ErrorStatus AcDb3dPolyline::subMoveStretchPointsAt(const AcDbIntArray &ind
     if (index >= 0 && index < static_cast<int>(mVertices.size()))
       mVertices[index]->setPosition(mVertices[index]->position() + offset);
   }
+  mPublished.sync(mVertices);
   return Acad::eOk;
 }

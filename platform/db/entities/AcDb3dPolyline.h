@@ -5,6 +5,7 @@
 #include "platform/db/entities/AcDb3dPolylineVertex.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/db/entities/AcDbObjectIterator.h"
+#include "platform/db/entities/PublishedVertices.h"
 
 #include <vector>
 
@@ -26,7 +27,9 @@ public:
   // Takes the vertex over; it lives as long as the polyline.
   Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex *vertex);
   Acad::ErrorStatus appendVertex(AcDbObjectId &vertexId, AcDb3dPolylineVertex *vertex);
-  // The caller deletes the iterator.
+  // The caller deletes the iterator. In a database each vertex also has an
+  // id that opens (for read) a vertex object holding the same position,
+  // kept in step by the polyline and erased with it.
   AcDbObjectIterator *vertexIterator() const;
   int numVerts() const { return static_cast<int>(mVertices.size()); }
   std::vector<AcGePoint3d> positions() const;
@@ -50,10 +53,14 @@ public:
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray &stretchPoints) const override;
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray &indices, const AcGeVector3d &offset) override;
 
+protected:
+  Acad::ErrorStatus subErase(bool erasing) override;
+
 private:
   void clearVertices();
 
   AcDb::Poly3dType mType = AcDb::k3dSimplePoly;
   std::vector<AcDb3dPolylineVertex *> mVertices; // owned
+  mutable velmora::PublishedVertices<AcDb3dPolylineVertex> mPublished;
   bool mClosed = false;
 };

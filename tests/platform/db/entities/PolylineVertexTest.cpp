@@ -6,6 +6,7 @@
 #include "platform/db/DrawingFile.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
+#include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbPolyline.h"
 
 #include <memory>
@@ -115,6 +116,28 @@ TEST(PolylineVertices, SurviveTheDrawingFileAndStayOutOfCopies) {
   std::unique_ptr<AcDbObjectIterator> it(copy->vertexIterator());
   for (it->start(); !it->done(); it->step())
     EXPECT_TRUE(it->objectId().isNull());
+}
+
+TEST(PolylineVertices, ThreeDVerticesOpenByIdToo) {
+  AcDbDatabase db;
+  AcGePoint3dArray points;
+  points.append(AcGePoint3d(0, 0, 0));
+  points.append(AcGePoint3d(1, 2, 3));
+  AcDbObjectId id;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDb3dPolyline(AcDb::k3dSimplePoly, points), &id), Acad::eOk);
+  AcDb3dPolyline *polyline = nullptr;
+  ASSERT_EQ(acdbOpenObject(polyline, id, AcDb::kForWrite), Acad::eOk);
+  std::unique_ptr<AcDbObjectIterator> it(polyline->vertexIterator());
+  ASSERT_EQ(polyline->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 1))), Acad::eOk);
+  polyline->close();
+  std::vector<AcGePoint3d> positions;
+  for (it->start(); !it->done(); it->step()) {
+    AcDb3dPolylineVertex *vertex = nullptr;
+    ASSERT_EQ(acdbOpenObject(vertex, it->objectId(), AcDb::kForRead), Acad::eOk);
+    positions.push_back(vertex->position());
+    vertex->close();
+  }
+  EXPECT_TRUE(samePoints(positions, {{0, 0, 1}, {1, 2, 4}}));
 }
 
 } // namespace
