@@ -394,7 +394,9 @@ CurvePiece boundedCopy(const CurvePiece &piece, const Range &range, const CurveP
   CurvePiece out = piece;
   out.t0 = range.lo;
   out.t1 = range.hi;
-  if (piece.kind == CurvePiece::Kind::kLine && (!std::isfinite(range.lo) || !std::isfinite(range.hi))) {
+  if (piece.kind == CurvePiece::Kind::kLine && piece.u.isZeroLength()) {
+    out.t0 = out.t1 = 0.0;
+  } else if (piece.kind == CurvePiece::Kind::kLine && (!std::isfinite(range.lo) || !std::isfinite(range.hi))) {
     AcGePoint3d lo(kInfinity, kInfinity, kInfinity), hi(-kInfinity, -kInfinity, -kInfinity);
     other.addExtents(lo, hi);
     const double reach = lo.distanceTo(hi) + (lo - piece.origin).length() + 1.0;
