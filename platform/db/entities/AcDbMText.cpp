@@ -332,12 +332,14 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw *mode) {
     const AcGeVector3d up = mNormal.crossProduct(mDirection);
     AcGePoint3d mask[4] = {corners[0] - mDirection * margin - up * margin, corners[1] + mDirection * margin - up * margin,
                            corners[2] + mDirection * margin + up * margin, corners[3] - mDirection * margin + up * margin};
-    if (!mUseBackgroundColor && mBackgroundColor.isByACI())
+    const bool ownColor = !mUseBackgroundColor && mBackgroundColor.isByACI();
+    if (ownColor)
       traits.setColor(mBackgroundColor.colorIndex());
     traits.setFillType(kAcGiFillAlways);
     mode->geometry().polygon(4, mask);
     traits.setFillType(fill);
-    traits.setColor(color);
+    if (ownColor)
+      traits.setColor(color);
   }
   if (velmora::EntityDrawLog *log = velmora::entityDrawLog(mode))
     log->logMText(mLocation, mNormal, mDirection, mWidth, mTextHeight, mContents.c_str());

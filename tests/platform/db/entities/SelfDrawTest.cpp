@@ -155,11 +155,22 @@ TEST(SelfDraw, TextsDrawOneTextPrimitive) {
   rec.clearEntries();
   mtext.worldDraw(rec.asWorldDraw());
   ASSERT_EQ(kindsOf(rec), (std::vector<DrawEntryKind>{DrawEntryKind::SetFillType, DrawEntryKind::Polygon,
-                                                      DrawEntryKind::SetFillType, DrawEntryKind::SetColor,
-                                                      DrawEntryKind::MText, DrawEntryKind::Text}));
+                                                      DrawEntryKind::SetFillType, DrawEntryKind::MText,
+                                                      DrawEntryKind::Text}));
   EXPECT_EQ(rec.entries()[1].traits.fill, kAcGiFillAlways);
-  EXPECT_EQ(rec.entries()[5].traits.fill, kAcGiFillNever);
-  EXPECT_EQ(rec.entries()[5].text, L"A\\PB");
+  EXPECT_EQ(rec.entries()[4].traits.fill, kAcGiFillNever);
+  EXPECT_EQ(rec.entries()[4].text, L"A\\PB");
+
+  // A background colour of its own is drawn in it, the text in the caller's.
+  AcCmColor yellow;
+  yellow.setColorIndex(2);
+  mtext.setBackgroundFillColor(yellow);
+  rec.subEntityTraits().setColor(5);
+  rec.clearEntries();
+  mtext.worldDraw(rec.asWorldDraw());
+  ASSERT_EQ(rec.entriesOfKind(DrawEntryKind::Polygon).size(), 1u);
+  EXPECT_EQ(rec.entriesOfKind(DrawEntryKind::Polygon)[0]->traits.color, 2);
+  EXPECT_EQ(rec.entriesOfKind(DrawEntryKind::Text)[0]->traits.color, 5);
 }
 
 TEST(SelfDraw, HatchDrawsItsLoopsFilledWhenSolid) {
