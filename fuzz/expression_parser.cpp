@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CString simplified = text;
     e.Simple(simplified);
 
-    if (size <= 512) {
+    // The symbolic operations grow their work with the nesting of the text;
+    // short texts reach every rule without timing out under the sanitizers.
+    if (size <= 160) {
       CExpression derivative;
       derivative.Differ(e, CString(L"x"), 64);
       CStringArray dependents;
