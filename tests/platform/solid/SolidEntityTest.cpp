@@ -120,6 +120,26 @@ TEST_F(Filing, DamagedBodyChunkFailsWithoutHarm) {
   EXPECT_TRUE(relativelyNear(volumeOf(read), 1.0, 1e-12));
 }
 
+TEST_F(Filing, EveryFlippedByteIsReadWithoutHarm) {
+  // Any byte may be damaged; inside the body chunk (the record's tail) the
+  // read fails, elsewhere it may pass, and nothing crashes.
+  const std::string bytes = filer.bytes();
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    std::string damaged = bytes;
+    damaged[i] = static_cast<char>(damaged[i] ^ 0x01);
+    velmora::MemoryFiler in(AcDb::kFileFiler);
+    in.setBytes(damaged);
+    AcDb3dSolid read;
+    const Acad::ErrorStatus status = read.dwgInFields(&in);
+    if (i + 200 >= bytes.size()) {
+      EXPECT_NE(status, Acad::eOk) << "byte " << i;
+    }
+    if (status == Acad::eOk && !read.isNull()) {
+      EXPECT_TRUE(relativelyNear(volumeOf(read), volumeOf(solid), 1e-12)) << "byte " << i;
+    }
+  }
+}
+
 TEST_F(Filing, TruncatedRecordFails) {
   std::string bytes = filer.bytes();
   velmora::MemoryFiler truncated(AcDb::kFileFiler);
