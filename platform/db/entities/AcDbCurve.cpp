@@ -199,7 +199,7 @@ Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d &givenPoint, co
     return Acad::eNotImplementedYet;
   if (normal.isZeroLength())
     return Acad::eInvalidInput;
-  pointOnCurve = velmora::nearestSeenAlong(g.path, givenPoint, normal);
+  pointOnCurve = velmora::nearestSeenAlong(g.path, givenPoint, normal, extend);
   return Acad::eOk;
 }
 

@@ -72,19 +72,7 @@ double CurvePath::closestParam(const AcGePoint3d &q, AcGePoint3d &nearest, bool 
   for (size_t i = 0; i < pieces.size(); ++i) {
     const CurvePiece &piece = pieces[i];
     double lo = piece.t0, hi = piece.t1;
-    if (extend && !closed) {
-      if (extension == Extension::kLine) {
-        lo = -kInfinity;
-        hi = kInfinity;
-      } else if (extension == Extension::kConic) {
-        hi = lo + kTwoPi;
-      } else if (extension == Extension::kEndSegments && piece.kind == CurvePiece::Kind::kLine) {
-        if (i == 0)
-          lo = -kInfinity;
-        if (i + 1 == pieces.size())
-          hi = kInfinity;
-      }
-    }
+    searchRange(i, extend, lo, hi);
     const double t = piece.closestParam(q, lo, hi);
     const AcGePoint3d p = piece.pointAt(t);
     const double d = p.distanceTo(q);
@@ -95,6 +83,25 @@ double CurvePath::closestParam(const AcGePoint3d &q, AcGePoint3d &nearest, bool 
     }
   }
   return bestParam;
+}
+
+void CurvePath::searchRange(size_t index, bool extend, double &lo, double &hi) const {
+  const CurvePiece &piece = pieces[index];
+  lo = piece.t0;
+  hi = piece.t1;
+  if (!extend || closed)
+    return;
+  if (extension == Extension::kLine) {
+    lo = -kInfinity;
+    hi = kInfinity;
+  } else if (extension == Extension::kConic) {
+    hi = lo + kTwoPi;
+  } else if (extension == Extension::kEndSegments && piece.kind == CurvePiece::Kind::kLine) {
+    if (index == 0)
+      lo = -kInfinity;
+    if (index + 1 == pieces.size())
+      hi = kInfinity;
+  }
 }
 
 void CurvePath::addExtents(AcGePoint3d &minPt, AcGePoint3d &maxPt) const {

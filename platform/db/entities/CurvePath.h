@@ -32,6 +32,8 @@ struct CurvePath {
   // and the curve allows it); answers the point too.
   double closestParam(const AcGePoint3d &q, AcGePoint3d &nearest, bool extend = false) const;
   void addExtents(AcGePoint3d &minPt, AcGePoint3d &maxPt) const;
+  // The own-parameter range of a piece to search, prolonged when asked.
+  void searchRange(size_t index, bool extend, double &lo, double &hi) const;
 
   CurvePath projected(const AcGePoint3d &planePoint, const AcGeVector3d &unitDir) const;
 };

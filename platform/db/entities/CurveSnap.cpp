@@ -154,19 +154,20 @@ void appendTangents(const CurvePath &path, SnapProfile profile, const AcGePoint3
 } // namespace
 
 AcGePoint3d nearestSeenAlong(const CurvePath &path, const AcGePoint3d &pick,
-                             const AcGeVector3d &viewDir, double *param) {
+                             const AcGeVector3d &viewDir, bool extend) {
   const AcGeVector3d dir = unitOf(viewDir);
   double bestDist = std::numeric_limits<double>::infinity();
   AcGePoint3d best = pick;
-  for (const CurvePiece &piece : path.pieces) {
+  for (size_t i = 0; i < path.pieces.size(); ++i) {
+    const CurvePiece &piece = path.pieces[i];
     const CurvePiece seen = dir.isZeroLength() ? piece : piece.projected(pick, dir);
-    const double t = seen.closestParam(pick);
+    double lo = 0.0, hi = 0.0;
+    path.searchRange(i, extend, lo, hi);
+    const double t = seen.closestParam(pick, lo, hi);
     const double d = seen.pointAt(t).distanceTo(pick);
     if (d < bestDist) {
       bestDist = d;
       best = piece.pointAt(t);
-      if (param)
-        *param = piece.entityParam(t);
     }
   }
   return best;

@@ -18,8 +18,9 @@ void appendCurveSnapPoints(const CurvePath &path, SnapProfile profile,
                            const AcGePoint3d &pick, const AcGePoint3d &last,
                            const AcGeVector3d &viewDir, AcGePoint3dArray &points);
 
-// The point of the curve nearest to the line through pick along viewDir.
+// The point of the curve (prolonged when extend is set) nearest to the line
+// through pick along viewDir.
 AcGePoint3d nearestSeenAlong(const CurvePath &path, const AcGePoint3d &pick,
-                             const AcGeVector3d &viewDir, double *param = nullptr);
+                             const AcGeVector3d &viewDir, bool extend = false);
 
 } // namespace velmora

@@ -92,6 +92,24 @@ TEST(CurveProtocol, ParametersOfEachKind) {
   EXPECT_NEAR(param, 1.5, 1e-12);
 }
 
+TEST(CurveProtocol, ClosestPointsPlainProlongedAndSeenAlongANormal) {
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
+  AcGePoint3d p;
+  ASSERT_EQ(line.getClosestPointTo(AcGePoint3d(5, 1, 0), p), Acad::eOk);
+  EXPECT_TRUE(samePoint(p, {2, 0, 0}));
+  ASSERT_EQ(line.getClosestPointTo(AcGePoint3d(5, 1, 0), p, true), Acad::eOk);
+  EXPECT_TRUE(samePoint(p, {5, 0, 0}));
+  // Seen along (1, 0, -1) the point (1, 0, 3) lies over (4, 0, 0): the
+  // line's end is the nearest, its prolongation reaches that point.
+  ASSERT_EQ(line.getClosestPointTo(AcGePoint3d(1, 0, 3), AcGeVector3d(1, 0, -1), p), Acad::eOk);
+  EXPECT_TRUE(samePoint(p, {2, 0, 0}));
+  ASSERT_EQ(line.getClosestPointTo(AcGePoint3d(1, 0, 3), AcGeVector3d(1, 0, -1), p, true), Acad::eOk);
+  EXPECT_TRUE(samePoint(p, {4, 0, 0}));
+  AcDbArc arc(AcGePoint3d(0, 0, 0), 1.0, 0.0, kPi / 2);
+  ASSERT_EQ(arc.getClosestPointTo(AcGePoint3d(0, -3, 0), p, true), Acad::eOk);
+  EXPECT_TRUE(samePoint(p, {0, -1, 0}));
+}
+
 TEST(CurveProtocol, FirstDerivativesArePerParameter) {
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0));
   AcGeVector3d d;
