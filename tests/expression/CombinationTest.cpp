@@ -100,12 +100,19 @@ TEST(Expansion, PiecewiseAndFailures) {
   CExpression source(variables.get());
   source.ChangeExpression(CString(L"(a+b)*c-(x+1)*y"), 0);
   CExpression result;
-  // The two NUL characters of the stored text count against the limit.
+  // The two NUL characters of the stored text count against the limit: a
+  // limit two above the visible length already takes the piecewise path,
+  // whose tree is that of the last piece alone.
   const int visible = source.GetExpression().GetLength();
-  result.Expand(source, visible + 2);
+  result.Expand(source, visible + 3);
+  EXPECT_TRUE(result.ToStr(result.tree) == L"a*c+b*c-(x*y+1*y)") << narrow(result.ToStr(result.tree));
   const CString whole = result.text;
+  CExpression onePiece;
+  onePiece.Expand(source, visible + 2);
+  EXPECT_TRUE(onePiece.text == whole);
   CExpression pieces;
-  pieces.Expand(source, visible + 1);
+  pieces.Expand(source, 8);
+  EXPECT_TRUE(pieces.ToStr(pieces.tree) == L"0-(x*y+1*y)") << narrow(pieces.ToStr(pieces.tree));
   for (const auto &at : samplePoints()) {
     EXPECT_TRUE(closeEnough(evaluate(whole, at).value, evaluate(pieces.text, at).value));
     EXPECT_TRUE(closeEnough(evaluate(CString(L"(a+b)*c-(x+1)*y"), at).value, evaluate(pieces.text, at).value));
@@ -133,7 +140,7 @@ TEST(Expansion, PiecewiseAndFailures) {
   tooBig.Expand(source, 100000);
   EXPECT_EQ(tooBig.error, 2);
   EXPECT_EQ(tooBig.tree, nullptr);
-  for (CExpression *e : {&result, &pieces, &zeroLimit, &tooBig, &broken})
+  for (CExpression *e : {&result, &onePiece, &pieces, &zeroLimit, &tooBig, &broken})
     e->variables = nullptr;
 }
 } // namespace

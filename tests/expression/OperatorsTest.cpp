@@ -44,6 +44,10 @@ TEST_F(Operands, Sum) {
   EXPECT_EQ(sum.identifiers.GetSize(), 0);
   EXPECT_EQ(sum.position, -1);
   sum.variables = nullptr;
+  set(L"x", L"-y");
+  CExpression plain = left + right;
+  EXPECT_TRUE(plain.GetExpression() == L"x-y");
+  plain.variables = nullptr;
   set(L"x", L"x");
   left += right;
   EXPECT_TRUE(left.GetExpression() == L"2*x");
