@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -359,6 +360,47 @@ TEST_F(Grips, RecordListGrowsThenShrinksByOne) {
   PipingCompData::deleteAppData();
   EXPECT_EQ(PipingCompData::msAppData.size(), 30u);
   EXPECT_TRUE(PipingCompData::currentAppData() == PipingCompData::msAppData.begin());
+}
+
+TEST_F(Grips, OpenEndsGetArrows) {
+  PipeLike pipe;
+  Velmora_Plant_Component *atNozzle = entity(9);
+  atNozzle->setComponentStatus(1, 1);
+  expectGrips(gripsOf(pipe, atNozzle), {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}});
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *olet = entity(8);
+  expectGrips(gripsOf(pipe, olet), {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *weld = entity(6);
+  weld->setComponentStatus(1, 1000);
+  PipeLike weldData;
+  weldData.setProgramCode(173);
+  weldData.mainLen = 0.0;
+  expectGrips(gripsOf(weldData, weld), {{26, {0, 0, 0}}, {0, {0, 0, 0}}, {2, {0, 0, 0}}});
+}
+
+TEST_F(Grips, GenericMovesStretchArrowsOnly) {
+  Velmora_Plant_Component *owner = entity(9);
+  PipeLike pipe;
+  AcArray<AcDbGripData *> grips;
+  pipe.addGripPoint(owner, grips, {1, 1, 1}, {0, 0, 1}, 17, {1, 1, 1}, true);
+  pipe.addGripPoint(owner, grips, {2, 2, 2}, {0, 0, 1}, 5, {2, 2, 2}, true);
+  pipe.addGripPoint(owner, grips, {3, 3, 3}, {0, 0, 1}, 4, {3, 3, 3}, false);
+  for (AcDbGripData *grip : grips)
+    shown.push_back(grip);
+  auto genericMove = [&](const AcGePoint3d &at) {
+    AcDbGripData grip(at, nullptr);
+    PipingCompData::hotGripfunc(&grip, AcDbObjectId(), 0);
+    PIPE_GRIP_INFOR info;
+    const int result = pipe.PipingCompData::moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info);
+    return std::vector<int>{result, info.gripAction, info.connectionIndex};
+  };
+  EXPECT_EQ(genericMove({1, 1, 1}), (std::vector<int>{10, 4, 8}));
+  EXPECT_EQ(genericMove({2, 2, 2}), (std::vector<int>{10, 4, 2}));
+  EXPECT_EQ(genericMove({3, 3, 3})[0], 1);
+  EXPECT_EQ(PipingCompData::msHoverGripTypes.length(), 0) << "types 5 and 17 are not hover grips";
 }
 
 TEST_F(Grips, NoHotRecordMeansNotHandled) {
