@@ -105,6 +105,9 @@ TEST(Intersection, LinesArcsCirclesAndEllipsesInPairs) {
        AcDb::kOnBothOperands, {{0, 1, 0}, {0, -1, 0}}},
       {"ellipse and circle apart", ellipse({0, 0, 0}, {2, 0, 0}, 0.5), circle({5, 0, 0}, 1), AcDb::kOnBothOperands,
        {}},
+      {"ellipse with an arc on its upper side", ellipse({0, 0, 0}, {2, 0, 0}, 0.5), arc({0, 0, 0}, 1.5, 0, kPi),
+       AcDb::kOnBothOperands,
+       {{std::sqrt(5.0 / 3.0), std::sqrt(7.0 / 12.0), 0}, {-std::sqrt(5.0 / 3.0), std::sqrt(7.0 / 12.0), 0}}},
       {"two ellipses", ellipse({0, 0, 0}, {2, 0, 0}, 0.5), ellipse({1, 0, 0}, {2, 0, 0}, 0.5),
        AcDb::kOnBothOperands, {{0.5, std::sqrt(15.0) / 4.0, 0}, {0.5, -std::sqrt(15.0) / 4.0, 0}}},
   });
@@ -239,6 +242,38 @@ TEST(Intersection, ThreeDPolylineAndSplineMeetLines) {
   EXPECT_LT(points[0].x, points[1].x);
   EXPECT_LT(points[1].x, points[2].x);
   EXPECT_NEAR(points[1].x, 1.5, 1e-9); // the curve is symmetric about (1.5, 0.5)
+}
+
+TEST(Intersection, SplinesMeetCirclesAndEachOtherOnBothCurves) {
+  AcGePoint3dArray fit;
+  for (const AcGePoint3d &p : {AcGePoint3d(-2, -1, 0), AcGePoint3d(0, 0.5, 0), AcGePoint3d(2, -1, 0)})
+    fit.append(p);
+  AcDbSpline arch(fit);
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0);
+  AcGePoint3dArray points;
+  ASSERT_EQ(arch.intersectWith(&circle, AcDb::kOnBothOperands, points), Acad::eOk);
+  ASSERT_EQ(points.length(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(points[i].asVector().length(), 1.0, 1e-9);
+    AcGePoint3d on;
+    arch.getClosestPointTo(points[i], on);
+    EXPECT_LT(on.distanceTo(points[i]), 1e-9);
+  }
+  EXPECT_LT(points[0].x, 0.0); // along the spline from its left end
+  EXPECT_NEAR(points[0].x, -points[1].x, 1e-9);
+
+  AcGePoint3dArray fit2;
+  for (const AcGePoint3d &p : {AcGePoint3d(0, -2, 0), AcGePoint3d(0.3, 0, 0), AcGePoint3d(0, 2, 0)})
+    fit2.append(p);
+  AcDbSpline upright(fit2);
+  points.removeAll();
+  ASSERT_EQ(arch.intersectWith(&upright, AcDb::kOnBothOperands, points), Acad::eOk);
+  ASSERT_EQ(points.length(), 1);
+  AcGePoint3d on;
+  upright.getClosestPointTo(points[0], on);
+  EXPECT_LT(on.distanceTo(points[0]), 1e-9);
+  arch.getClosestPointTo(points[0], on);
+  EXPECT_LT(on.distanceTo(points[0]), 1e-9);
 }
 
 TEST(Intersection, AnswersStatusesForMissingOrShapelessOperands) {

@@ -107,6 +107,17 @@ TEST(ObjectSnap, EllipseSnapsItsAxisEndsAndNearestFoot) {
                     });
 }
 
+TEST(ObjectSnap, EllipticArcSnapsItsEndsAndOnlyTheAxisEndsItCovers) {
+  // The upper half, from the +major end round to the -major end.
+  const AcDbEllipse half(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.5, 0.0, kPi);
+  runTable(half, {
+                     {"end", AcDb::kOsModeEnd, {0, 0, 0}, {}, {{2, 0, 0}, {-2, 0, 0}}},
+                     {"mid", AcDb::kOsModeMid, {0, 0, 0}, {}, {{0, 1, 0}}},
+                     {"quad", AcDb::kOsModeQuad, {0, 0, 0}, {}, {{2, 0, 0}, {0, 1, 0}, {-2, 0, 0}}},
+                     {"near below", AcDb::kOsModeNear, {0.5, -3, 0}, {}, {{2, 0, 0}}},
+                 });
+}
+
 TEST(ObjectSnap, BulgedPolylineSnapsPerSegment) {
   // (0,0) -> (4,0) straight, then a counter-clockwise half circle to (4,4)
   // about (4,2), then straight to (0,4).
