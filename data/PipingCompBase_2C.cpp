@@ -22,5 +22,5 @@ bool PipingCompBase_2C::isReducingConnection(const int &connection) const {
   return connection == 1 && isOneOf(programCode, {4, 31, 45, 145});
 }
 
-void PipingCompBase_2C::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_2C::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

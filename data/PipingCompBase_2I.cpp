@@ -36,5 +36,5 @@ void PipingCompBase_2I::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(1));
 }
 
-void PipingCompBase_2I::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_2I::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

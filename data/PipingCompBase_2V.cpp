@@ -18,11 +18,15 @@ void PipingCompBase_2V::getListConnections(AcArray<int> &connections) const {
   connections.append(1);
 }
 
-AcGePoint3d PipingCompBase_2V::getTurnPoint() { return StartPointToDraw + direction * getMainLen(); }
+AcGePoint3d PipingCompBase_2V::getTurnPoint() {
+  return StartPointToDraw + direction * getMainLen();
+}
 
 AcGePoint3d PipingCompBase_2V::getEndPoint() { return getTurnPoint() + getVside() * getLeftLen(); }
 
-AcGeVector3d PipingCompBase_2V::getEndVector() { return (getEndPoint() - getTurnPoint()).normalize(); }
+AcGeVector3d PipingCompBase_2V::getEndVector() {
+  return (getEndPoint() - getTurnPoint()).normalize();
+}
 
 bool PipingCompBase_2V::isReducingConnection(const int &connection) const {
   return connection == 0 && isOneOf(programCode, {79, 80, 81});
@@ -34,5 +38,5 @@ void PipingCompBase_2V::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(1));
 }
 
-void PipingCompBase_2V::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_2V::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -26,7 +26,9 @@ void PipingCompBase_3T::getListConnections(AcArray<int> &connections) const {
   connections.append(2);
 }
 
-AcGePoint3d PipingCompBase_3T::getTurnPoint() { return StartPointToDraw + direction * getTurnLen(); }
+AcGePoint3d PipingCompBase_3T::getTurnPoint() {
+  return StartPointToDraw + direction * getTurnLen();
+}
 
 AcGePoint3d PipingCompBase_3T::getLeftPoint() {
   if (isAngledBranch(programCode))
@@ -52,9 +54,11 @@ void PipingCompBase_3T::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(1));
 }
 
-void PipingCompBase_3T::getPrintInfo(CStringArray &lines) const { PipingCompData::getPrintInfo(lines); }
+void PipingCompBase_3T::getPrintInfo(CStringArray &lines) const {
+  PipingCompData::getPrintInfo(lines);
+}
 
 double PipingCompBase_3T::getAngle() const { return kPi * 0.25; }
 
-void PipingCompBase_3T::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_3T::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

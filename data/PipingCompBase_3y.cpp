@@ -1,6 +1,8 @@
 #include "data/PipingCompBase_3y.h"
 
-int PipingCompBase_3y::getNumberConnections() const { return PipingCompBase_3T::getNumberConnections(); }
+int PipingCompBase_3y::getNumberConnections() const {
+  return PipingCompBase_3T::getNumberConnections();
+}
 
 void PipingCompBase_3y::getListConnections(AcArray<int> &connections) const {
   PipingCompBase_3T::getListConnections(connections);
@@ -10,24 +12,30 @@ AcGeVector3d PipingCompBase_3y::getEndVector() {
   return AcGeVector3d(direction).rotateBy(-turnLeft * getAngle(), normal).normalize();
 }
 
-AcGePoint3d PipingCompBase_3y::getEndPoint() { return getTurnPoint() + getEndVector() * getEndLen(); }
+AcGePoint3d PipingCompBase_3y::getEndPoint() {
+  return getTurnPoint() + getEndVector() * getEndLen();
+}
 
 AcGeVector3d PipingCompBase_3y::getLeftVector() {
   return AcGeVector3d(direction).rotateBy(turnLeft * getAngle(), normal).normalize();
 }
 
-AcGePoint3d PipingCompBase_3y::getLeftPoint() { return getTurnPoint() + getLeftVector() * getLeftLen(); }
+AcGePoint3d PipingCompBase_3y::getLeftPoint() {
+  return getTurnPoint() + getLeftVector() * getLeftLen();
+}
 
 void PipingCompBase_3y::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(0));
   points.append(getTurnPoint());
 }
 
-void PipingCompBase_3y::getPrintInfo(CStringArray &lines) const { PipingCompBase_3T::getPrintInfo(lines); }
+void PipingCompBase_3y::getPrintInfo(CStringArray &lines) const {
+  PipingCompBase_3T::getPrintInfo(lines);
+}
 
 double PipingCompBase_3y::getStartSize() const { return mainSize; }
 double PipingCompBase_3y::getEndSize() const { return mainSize; }
 double PipingCompBase_3y::getLeftSize() const { return mainSize; }
 
-void PipingCompBase_3y::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_3y::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

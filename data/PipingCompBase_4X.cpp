@@ -7,15 +7,21 @@ void PipingCompBase_4X::getListConnections(AcArray<int> &connections) const {
     connections.append(k);
 }
 
-AcGePoint3d PipingCompBase_4X::getRightPoint() { return getTurnPoint() - getVside() * getRightLen(); }
+AcGePoint3d PipingCompBase_4X::getRightPoint() {
+  return getTurnPoint() - getVside() * getRightLen();
+}
 
-AcGeVector3d PipingCompBase_4X::getRightVector() { return (getRightPoint() - getTurnPoint()).normalize(); }
+AcGeVector3d PipingCompBase_4X::getRightVector() {
+  return (getRightPoint() - getTurnPoint()).normalize();
+}
 
 bool PipingCompBase_4X::isReducingConnection(const int &connection) const {
   return (connection == 2 || connection == 3) && (programCode == 14 || programCode == 150);
 }
 
-void PipingCompBase_4X::getPrintInfo(CStringArray &lines) const { PipingCompBase_3T::getPrintInfo(lines); }
+void PipingCompBase_4X::getPrintInfo(CStringArray &lines) const {
+  PipingCompBase_3T::getPrintInfo(lines);
+}
 
-void PipingCompBase_4X::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                        AcGePoint3d &, AcGePoint3d &) {}
+void PipingCompBase_4X::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -51,20 +51,37 @@ bool isOneOf(int value, std::initializer_list<int> codes) {
 AcGePoint3d PipingCompData::getConnectionPoint(const int &connection) {
   AcGePoint3d point = StartPointToDraw;
   switch (connection) {
-  case 1: point = getEndPoint(); break;
-  case 2: point = getLeftPoint(); break;
-  case 3: point = getRightPoint(); break;
-  case 4: point = getLeft2Point(); break;
-  case 5: point = getRight2Point(); break;
-  case 6: point = getLeft3Point(); break;
-  case 7: point = getRight3Point(); break;
-  case 8: point = getLeft4Point(); break;
+  case 1:
+    point = getEndPoint();
+    break;
+  case 2:
+    point = getLeftPoint();
+    break;
+  case 3:
+    point = getRightPoint();
+    break;
+  case 4:
+    point = getLeft2Point();
+    break;
+  case 5:
+    point = getRight2Point();
+    break;
+  case 6:
+    point = getLeft3Point();
+    break;
+  case 7:
+    point = getRight3Point();
+    break;
+  case 8:
+    point = getLeft4Point();
+    break;
   case 101: {
     const AcGePoint3d end = getEndPoint();
     point = StartPointToDraw + (end - StartPointToDraw) * 0.5;
     break;
   }
-  default: break;
+  default:
+    break;
   }
   if (component_group == kUserShapeGroup)
     return point;
@@ -88,16 +105,26 @@ void PipingCompData::setStartConnectionPoint(const AcGePoint3d &point) {
 
 AcGeVector3d PipingCompData::getEndTypeConnectionVector(const int &connection) {
   switch (connection) {
-  case 0: return getStartVector();
-  case 1: return getEndVector();
-  case 2: return getLeftVector();
-  case 3: return getRightVector();
-  case 4: return getLeft2Vector();
-  case 5: return getRight2Vector();
-  case 6: return getLeft3Vector();
-  case 7: return getRight3Vector();
-  case 8: return getLeft4Vector();
-  default: return AcGeVector3d(0, 0, 0);
+  case 0:
+    return getStartVector();
+  case 1:
+    return getEndVector();
+  case 2:
+    return getLeftVector();
+  case 3:
+    return getRightVector();
+  case 4:
+    return getLeft2Vector();
+  case 5:
+    return getRight2Vector();
+  case 6:
+    return getLeft3Vector();
+  case 7:
+    return getRight3Vector();
+  case 8:
+    return getLeft4Vector();
+  default:
+    return AcGeVector3d(0, 0, 0);
   }
 }
 
@@ -105,11 +132,24 @@ AcGePoint3d PipingCompData::getEndTypeConnectionPoint(const int &connection) {
   AcGePoint3d point;
   AcGeVector3d outward(0, 0, 0);
   switch (connection) {
-  case 0: point = StartPointToDraw; outward = getStartVector(); break;
-  case 1: point = getEndPoint(); outward = getEndVector(); break;
-  case 2: point = getLeftPoint(); outward = getLeftVector(); break;
-  case 3: point = getRightPoint(); outward = getRightVector(); break;
-  default: break;
+  case 0:
+    point = StartPointToDraw;
+    outward = getStartVector();
+    break;
+  case 1:
+    point = getEndPoint();
+    outward = getEndVector();
+    break;
+  case 2:
+    point = getLeftPoint();
+    outward = getLeftVector();
+    break;
+  case 3:
+    point = getRightPoint();
+    outward = getRightVector();
+    break;
+  default:
+    break;
   }
   AcArray<double> block;
   getEndTypeDataAt(connection, block);
@@ -132,8 +172,9 @@ double PipingCompData::getConvertedReduceSize() const {
   return systemMeasure == 2 ? reduceSize * 25.4 : reduceSize;
 }
 
-void PipingCompData::getFlangedBoltHoleData(const int connection, double &length, double &boltCircle,
-                                            double &startAngle, const int holeCount) {
+void PipingCompData::getFlangedBoltHoleData(const int connection, double &length,
+                                            double &boltCircle, double &startAngle,
+                                            const int holeCount) {
   AcArray<double> block;
   getEndTypeDataAt(connection, block);
   length = blockValue(block, 2);
@@ -169,10 +210,17 @@ AcGeMatrix3d PipingCompData::getTransMatrix(int kind) {
   const AcGePoint3d o = AcGePoint3d::kOrigin;
   const AcGeVector3d wx(1, 0, 0), wy(0, 1, 0), wz(0, 0, 1);
   switch (kind) {
-  case 0: matrix.setToAlignCoordSys(o, wx, wy, wz, p, x, s, z); break;
-  case 1: matrix.setToAlignCoordSys(o, wx, wy, wz, p, x, -z, s); break;
-  case 2: matrix.setToAlignCoordSys(o, wx, wy, wz, p, s, z, x); break;
-  default: break;
+  case 0:
+    matrix.setToAlignCoordSys(o, wx, wy, wz, p, x, s, z);
+    break;
+  case 1:
+    matrix.setToAlignCoordSys(o, wx, wy, wz, p, x, -z, s);
+    break;
+  case 2:
+    matrix.setToAlignCoordSys(o, wx, wy, wz, p, s, z, x);
+    break;
+  default:
+    break;
   }
   return matrix;
 }

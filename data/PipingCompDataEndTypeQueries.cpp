@@ -60,7 +60,8 @@ bool customFlag(const AcArray<double> &values, int programCode, int connection, 
 }
 } // namespace
 
-bool PipingCompData::CheckEndTypeDataToDraw(const AcArray<double> &block, const int &connection) const {
+bool PipingCompData::CheckEndTypeDataToDraw(const AcArray<double> &block,
+                                            const int &connection) const {
   const double oal = g(block, 2);
   if (block.isEmpty() || oal < kCalcEpsilon)
     return false;
@@ -100,7 +101,8 @@ bool PipingCompData::CheckEndTypeDataToDraw(const AcArray<double> &block, const 
   case 11:
   case 12:
   case 13: {
-    const double largest = std::fmax(std::fmax(g(block, 4), g(block, 5)), std::fmax(g(block, 6), g(block, 7)));
+    const double largest =
+        std::fmax(std::fmax(g(block, 4), g(block, 5)), std::fmax(g(block, 6), g(block, 7)));
     return largest * 0.5 >= kCalcEpsilon;
   }
   case 16:
@@ -221,7 +223,8 @@ void PipingCompData::RestoreCustomEndtypeData(const AcArray<double> &backup) {
       GeoData[entry.first] = entry.second;
 }
 
-void PipingCompData::SetStartAndEndPoints(const int &type, AcArray<AcGePoint3d> &starts, AcArray<AcGePoint3d> &ends) {
+void PipingCompData::SetStartAndEndPoints(const int &type, AcArray<AcGePoint3d> &starts,
+                                          AcArray<AcGePoint3d> &ends) {
   starts.removeAll();
   ends.removeAll();
   AcGePoint3d p1, p2, p3, p4, p5, p6;

@@ -78,7 +78,8 @@ bool hasStrainerDrainAttachment(const Velmora_Plant_Component *component) {
 }
 
 bool isWorldAxis(const AcGeVector3d &v, const AcGeTol &tol) {
-  static const AcGeVector3d axes[] = {{0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}};
+  static const AcGeVector3d axes[] = {{0, 0, 1},  {0, 0, -1}, {0, 1, 0},
+                                      {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}};
   for (const AcGeVector3d &axis : axes)
     if (v.isEqualTo(axis, tol))
       return true;
@@ -114,7 +115,9 @@ Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action, int connection) {
   return described(info, action);
 }
 
-Acad::ErrorStatus result(PipeGrip::MoveResult value) { return static_cast<Acad::ErrorStatus>(value); }
+Acad::ErrorStatus result(PipeGrip::MoveResult value) {
+  return static_cast<Acad::ErrorStatus>(value);
+}
 
 // The branch grip of tees and wyes: a free branch end moves by itself.
 Acad::ErrorStatus moveBranchGrip(const Velmora_Plant_Component *component, PIPE_GRIP_INFOR &info) {
@@ -129,9 +132,9 @@ Acad::ErrorStatus moveBranchGrip(const Velmora_Plant_Component *component, PIPE_
 namespace {
 // Adds one host grip and fills a record for it.
 void addGripRecord(const AcDbObject *object, AcArray<AcDbGripData *> &grips,
-                                   const AcGePoint3d &gripPoint, const AcGeVector3d &direction,
-                                   int type, const AcGePoint3d &basePoint, bool drawArrow,
-                                   GripWorldDrawPtr glyph, bool recordHover) {
+                   const AcGePoint3d &gripPoint, const AcGeVector3d &direction, int type,
+                   const AcGePoint3d &basePoint, bool drawArrow, GripWorldDrawPtr glyph,
+                   bool recordHover) {
   if (componentOf(object) == nullptr)
     return;
   auto record = PipingCompData::currentAppData();
@@ -196,7 +199,8 @@ void PipingCompData::addGripPoint(const AcDbObject *object, AcArray<AcDbGripData
 void PipingCompData::addGripPoint_Replace(const AcDbObject *object, AcArray<AcDbGripData *> &grips,
                                           const AcGePoint3d &gripPoint,
                                           const AcGeVector3d &direction, const int &type,
-                                          const AcGePoint3d &basePoint, const bool &drawArrow) const {
+                                          const AcGePoint3d &basePoint,
+                                          const bool &drawArrow) const {
   addGripRecord(object, grips, gripPoint, direction, type, basePoint, drawArrow,
                 &PipingCompData::gripWorldDraw_Replace, true);
 }
@@ -211,13 +215,10 @@ void PipingCompData::addGripPoint_ReplaceTopwork(const AcDbObject *object,
                 &PipingCompData::gripWorldDraw_ReplaceTopwork, false);
 }
 
-void PipingCompData::addGripPoint_Flip_Rot_GraphicOverlay(const AcDbObject *object,
-                                                          AcArray<AcDbGripData *> &grips,
-                                                          const AcGePoint3d &gripPoint,
-                                                          const AcGeVector3d &direction,
-                                                          const int &type,
-                                                          const AcGePoint3d &basePoint,
-                                                          const bool &drawArrow) const {
+void PipingCompData::addGripPoint_Flip_Rot_GraphicOverlay(
+    const AcDbObject *object, AcArray<AcDbGripData *> &grips, const AcGePoint3d &gripPoint,
+    const AcGeVector3d &direction, const int &type, const AcGePoint3d &basePoint,
+    const bool &drawArrow) const {
   addGripRecord(object, grips, gripPoint, direction, type, basePoint, drawArrow,
                 &PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay, false);
 }
@@ -246,7 +247,8 @@ void PipingCompData::getGripAppDataForMoving(const AcArray<void *> &appData, con
     record = &msAppData[index];
 }
 
-void PipingCompData::getGripAppDataForGripWorldDraw(const AcGePoint3d &point, pipe_grip_data *&record) {
+void PipingCompData::getGripAppDataForGripWorldDraw(const AcGePoint3d &point,
+                                                    pipe_grip_data *&record) {
   record = nullptr;
   for (auto it = msAppData.begin(); it != msAppData.end() && !it->isFree(); ++it)
     if (it->gripPoint.isEqualTo(point, velmora::moduleTolerance())) {
@@ -255,12 +257,14 @@ void PipingCompData::getGripAppDataForGripWorldDraw(const AcGePoint3d &point, pi
     }
 }
 
-AcDbGripOperations::ReturnValue PipingCompData::hotGripfunc(AcDbGripData *grip, const AcDbObjectId &, int) {
+AcDbGripOperations::ReturnValue PipingCompData::hotGripfunc(AcDbGripData *grip,
+                                                            const AcDbObjectId &, int) {
   bool used = true;
   for (pipe_grip_data &record : msAppData) {
     if (record.isFree())
       used = false;
-    record.active = used && grip != nullptr && record.gripPoint.isEqualTo(grip->gripPoint(), velmora::moduleTolerance());
+    record.active = used && grip != nullptr &&
+                    record.gripPoint.isEqualTo(grip->gripPoint(), velmora::moduleTolerance());
   }
   return AcDbGripOperations::eOk;
 }
@@ -279,22 +283,25 @@ bool PipingCompData::gripWorldDraw_Replace(AcDbGripData *, AcGiWorldDraw *, cons
   return false;
 }
 
-bool PipingCompData::gripWorldDraw_ReplaceTopwork(AcDbGripData *, AcGiWorldDraw *, const AcDbObjectId &,
-                                                  AcDbGripOperations::DrawType, AcGePoint3d *, double) {
+bool PipingCompData::gripWorldDraw_ReplaceTopwork(AcDbGripData *, AcGiWorldDraw *,
+                                                  const AcDbObjectId &,
+                                                  AcDbGripOperations::DrawType, AcGePoint3d *,
+                                                  double) {
   return false;
 }
 
 bool PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay(AcDbGripData *, AcGiWorldDraw *,
                                                            const AcDbObjectId &,
-                                                           AcDbGripOperations::DrawType, AcGePoint3d *,
-                                                           double) {
+                                                           AcDbGripOperations::DrawType,
+                                                           AcGePoint3d *, double) {
   return false;
 }
 
 // ---- the generic grips -------------------------------------------------
 
-Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                                double, int, const AcGeVector3d &viewDirection, int) {
+Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
+                                                AcArray<AcDbGripData *> &grips, double, int,
+                                                const AcGeVector3d &viewDirection, int) {
   const Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
@@ -320,8 +327,8 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity, AcArra
     if (k <= 1 && !arrowsAllowed)
       open = false;
     if (open)
-      addGripPoint(entity, grips, point + getEndTypeConnectionVector(k) * arrowOffset, viewDirection,
-                   2 * k + 1, point, true);
+      addGripPoint(entity, grips, point + getEndTypeConnectionVector(k) * arrowOffset,
+                   viewDirection, 2 * k + 1, point, true);
   }
 
   // The flip/rotate grip (type 31) of valves and couplings waits for the
@@ -331,13 +338,16 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity, AcArra
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * size - topWorkSide * (size * 0.5);
-    addGripPoint_ReplaceTopwork(entity, grips, at, viewDirection, PipeGrip::kReplaceTopworks, at, true);
+    addGripPoint_ReplaceTopwork(entity, grips, at, viewDirection, PipeGrip::kReplaceTopworks, at,
+                                true);
   }
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                                   const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity,
+                                                   const AcArray<void *> &appData,
+                                                   const AcGeVector3d &, int,
+                                                   PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr)
     return result(PipeGrip::kNothing);
@@ -359,14 +369,16 @@ Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity, const AcA
 
 // ---- the topology bases -------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_1::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                                  double unitSize, int gripSize,
-                                                  const AcGeVector3d &viewDirection, int flags) {
+Acad::ErrorStatus PipingCompBase_1::getGripPoints(const AcDbObject *entity,
+                                                  AcArray<AcDbGripData *> &grips, double unitSize,
+                                                  int gripSize, const AcGeVector3d &viewDirection,
+                                                  int flags) {
   PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompBase_1::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+Acad::ErrorStatus PipingCompBase_1::moveGripPointsAt(AcDbObject *entity,
+                                                     const AcArray<void *> &appData,
                                                      const AcGeVector3d &offset, int flags,
                                                      PIPE_GRIP_INFOR &info) {
   pipe_grip_data *record = nullptr;
@@ -376,19 +388,21 @@ Acad::ErrorStatus PipingCompBase_1::moveGripPointsAt(AcDbObject *entity, const A
   return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
 }
 
-Acad::ErrorStatus PipingCompBase_2C::getGripPoints(const AcDbObject *, AcArray<AcDbGripData *> &, double,
-                                                   int, const AcGeVector3d &, int) {
+Acad::ErrorStatus PipingCompBase_2C::getGripPoints(const AcDbObject *, AcArray<AcDbGripData *> &,
+                                                   double, int, const AcGeVector3d &, int) {
   return Acad::eOk;
 }
 
 Acad::ErrorStatus PipingCompBase_2C::moveGripPointsAt(AcDbObject *, const AcArray<void *> &,
-                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &) {
+                                                      const AcGeVector3d &, int,
+                                                      PIPE_GRIP_INFOR &) {
   return result(PipeGrip::kNotHandled);
 }
 
-Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                                   double unitSize, int gripSize,
-                                                   const AcGeVector3d &viewDirection, int flags) {
+Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity,
+                                                   AcArray<AcDbGripData *> &grips, double unitSize,
+                                                   int gripSize, const AcGeVector3d &viewDirection,
+                                                   int flags) {
   const Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
@@ -404,8 +418,8 @@ Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity, AcA
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kInlineMid, turn, false);
   if (group == 10 && component->getCompType() != 19 && !removedXdata &&
       !hasAttachedComponent(component))
-    addGripPoint(entity, grips, turn + side * (size * 0.7), viewDirection, PipeGrip::kReducerSideArrow,
-                 StartPointToDraw, true);
+    addGripPoint(entity, grips, turn + side * (size * 0.7), viewDirection,
+                 PipeGrip::kReducerSideArrow, StartPointToDraw, true);
   if ((group == 17 || group == 2 || group == 20 || group == 15 || group == 12) && !removedXdata) {
     const AcGePoint3d at = commandGripPoint(turn, side, normal, viewDirection, size);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
@@ -414,8 +428,10 @@ Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity, AcA
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity,
+                                                      const AcArray<void *> &appData,
+                                                      const AcGeVector3d &, int,
+                                                      PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
   pipe_grip_data *record = nullptr;
   if (component != nullptr)
@@ -432,18 +448,25 @@ Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity, const 
     if (hasNeighbour(component, 0) || hasNeighbour(component, 1))
       return described(info, PipeGrip::kMoveHeld, 0);
     return result(PipeGrip::kNotHandled);
-  case 1: return described(info, PipeGrip::kStretch, 0);
-  case 3: return described(info, PipeGrip::kStretch, 1);
-  case PipeGrip::kReplace: return described(info, PipeGrip::kReplaceComponent);
-  case PipeGrip::kReplaceTopworks: return described(info, PipeGrip::kReplaceTopworksAction);
-  case PipeGrip::kFlipRotate: return described(info, PipeGrip::kFlipRotateAction);
-  default: return result(PipeGrip::kNotHandled);
+  case 1:
+    return described(info, PipeGrip::kStretch, 0);
+  case 3:
+    return described(info, PipeGrip::kStretch, 1);
+  case PipeGrip::kReplace:
+    return described(info, PipeGrip::kReplaceComponent);
+  case PipeGrip::kReplaceTopworks:
+    return described(info, PipeGrip::kReplaceTopworksAction);
+  case PipeGrip::kFlipRotate:
+    return described(info, PipeGrip::kFlipRotateAction);
+  default:
+    return result(PipeGrip::kNotHandled);
   }
 }
 
-Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                                   double unitSize, int gripSize,
-                                                   const AcGeVector3d &viewDirection, int flags) {
+Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity,
+                                                   AcArray<AcDbGripData *> &grips, double unitSize,
+                                                   int gripSize, const AcGeVector3d &viewDirection,
+                                                   int flags) {
   const Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
@@ -458,8 +481,10 @@ Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity, AcA
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity,
+                                                      const AcArray<void *> &appData,
+                                                      const AcGeVector3d &, int,
+                                                      PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
   pipe_grip_data *record = nullptr;
   if (component != nullptr)
@@ -481,18 +506,25 @@ Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity, const 
     if (!n1 && n0 && position != 1)
       return described(info, PipeGrip::kMoveFreeEnd, 1);
     return result(PipeGrip::kNotHandled);
-  case 1: return described(info, PipeGrip::kStretch, 0);
-  case 3: return described(info, PipeGrip::kStretch, 1);
-  case PipeGrip::kReplace: return described(info, PipeGrip::kReplaceComponent);
-  case PipeGrip::kReplaceTopworks: return described(info, PipeGrip::kReplaceTopworksAction);
-  case PipeGrip::kFlipRotate: return described(info, PipeGrip::kFlipRotateAction);
-  default: return result(PipeGrip::kNotHandled);
+  case 1:
+    return described(info, PipeGrip::kStretch, 0);
+  case 3:
+    return described(info, PipeGrip::kStretch, 1);
+  case PipeGrip::kReplace:
+    return described(info, PipeGrip::kReplaceComponent);
+  case PipeGrip::kReplaceTopworks:
+    return described(info, PipeGrip::kReplaceTopworksAction);
+  case PipeGrip::kFlipRotate:
+    return described(info, PipeGrip::kFlipRotateAction);
+  default:
+    return result(PipeGrip::kNotHandled);
   }
 }
 
-Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                                   double unitSize, int gripSize,
-                                                   const AcGeVector3d &viewDirection, int flags) {
+Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity,
+                                                   AcArray<AcDbGripData *> &grips, double unitSize,
+                                                   int gripSize, const AcGeVector3d &viewDirection,
+                                                   int flags) {
   const Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
@@ -503,7 +535,8 @@ Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity, AcA
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
   if (group == 14 && !removedXdata && !hasAttachedComponent(component)) {
     const AcGePoint3d at = commandGripPoint(turn, -side, normal, viewDirection, size);
-    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kTeeSide, StartPointToDraw, true);
+    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kTeeSide, StartPointToDraw,
+                         true);
   }
   if (group == 17 && !removedXdata) {
     const AcGePoint3d at = turn - side * (size * 0.4);
@@ -513,7 +546,8 @@ Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity, AcA
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
+                                                      const AcArray<void *> &appData,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
@@ -556,9 +590,10 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity, const 
   return result(PipeGrip::kNotHandled);
 }
 
-Acad::ErrorStatus PipingCompBase_3y::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                                   double unitSize, int gripSize,
-                                                   const AcGeVector3d &viewDirection, int flags) {
+Acad::ErrorStatus PipingCompBase_3y::getGripPoints(const AcDbObject *entity,
+                                                   AcArray<AcDbGripData *> &grips, double unitSize,
+                                                   int gripSize, const AcGeVector3d &viewDirection,
+                                                   int flags) {
   if (componentOf(entity) == nullptr)
     return Acad::eOk;
   const AcGePoint3d turn = getTurnPoint();
@@ -567,7 +602,8 @@ Acad::ErrorStatus PipingCompBase_3y::getGripPoints(const AcDbObject *entity, AcA
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
+                                                      const AcArray<void *> &appData,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
@@ -604,9 +640,10 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity, const 
   return result(PipeGrip::kNotHandled);
 }
 
-Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                                   double unitSize, int gripSize,
-                                                   const AcGeVector3d &viewDirection, int flags) {
+Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity,
+                                                   AcArray<AcDbGripData *> &grips, double unitSize,
+                                                   int gripSize, const AcGeVector3d &viewDirection,
+                                                   int flags) {
   const Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
@@ -621,8 +658,10 @@ Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity, AcA
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                                      const AcGeVector3d &, int, PIPE_GRIP_INFOR &info) {
+Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
+                                                      const AcArray<void *> &appData,
+                                                      const AcGeVector3d &, int,
+                                                      PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
   pipe_grip_data *record = nullptr;
   if (component != nullptr)
@@ -666,10 +705,14 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity, const 
       return describeAt(PipeGrip::kMoveFreeEnd, type == 0 ? 0 : 1, point);
     return describe(PipeGrip::kMoveHeld, point);
   }
-  case 1: return describeAt(PipeGrip::kStretch, 0, StartPointToDraw);
-  case 3: return describeAt(PipeGrip::kStretch, 1, getEndPoint());
-  case 5: return describeAt(PipeGrip::kStretch, 2, getLeftPoint());
-  case 7: return describeAt(PipeGrip::kStretch, 3, getRightPoint());
+  case 1:
+    return describeAt(PipeGrip::kStretch, 0, StartPointToDraw);
+  case 3:
+    return describeAt(PipeGrip::kStretch, 1, getEndPoint());
+  case 5:
+    return describeAt(PipeGrip::kStretch, 2, getLeftPoint());
+  case 7:
+    return describeAt(PipeGrip::kStretch, 3, getRightPoint());
   case 4:
   case 6: {
     const AcGePoint3d point = type == 4 ? getLeftPoint() : getRightPoint();
@@ -681,7 +724,8 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity, const 
       return describeAt(PipeGrip::kMoveFreeEnd, type == 4 ? 2 : 3, point);
     return describe(PipeGrip::kMoveHeld, point);
   }
-  case PipeGrip::kTurnPoint: return describe(PipeGrip::kMoveHeld, getTurnPoint());
+  case PipeGrip::kTurnPoint:
+    return describe(PipeGrip::kMoveHeld, getTurnPoint());
   case PipeGrip::kReplace:
     info.entity = record->entity;
     info.componentGroup = component->getCompGroup();
@@ -690,6 +734,7 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity, const 
     info.entity = record->entity;
     info.componentGroup = component->getCompGroup();
     return described(info, PipeGrip::kReplaceTopworksAction);
-  default: return result(PipeGrip::kNotHandled);
+  default:
+    return result(PipeGrip::kNotHandled);
   }
 }

@@ -27,7 +27,8 @@ AcDbEntity *outlineOf(PipingCompData &data, int mode, double singleWidth, int ma
   AcDbEntity *outline = nullptr;
   AcArray<Adesk::Int64> markers;
   if (mode == 2)
-    data.drawDoubleMode(static_cast<AcGiWorldDraw *>(nullptr), outline, markers, nullptr, true, marker);
+    data.drawDoubleMode(static_cast<AcGiWorldDraw *>(nullptr), outline, markers, nullptr, true,
+                        marker);
   else
     data.drawSingleMode(nullptr, outline, markers, nullptr, singleWidth, true, marker);
   return outline;
@@ -48,8 +49,9 @@ Acad::ErrorStatus intersectComponent(PipingCompData &data, const std::vector<Seg
     if (mine == nullptr)
       return Acad::eOk;
     const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(other);
-    PipingCompData *otherData =
-        component == nullptr ? nullptr : const_cast<PipingCompData *>(component->getComDataForRead());
+    PipingCompData *otherData = component == nullptr
+                                    ? nullptr
+                                    : const_cast<PipingCompData *>(component->getComDataForRead());
     if (otherData != nullptr) {
       AcDbEntity *theirs = outlineOf(*otherData, mode, width, otherMarker);
       if (theirs != nullptr) {
@@ -99,7 +101,8 @@ struct SurfaceSegment {
   int connection;
 };
 
-AcGePoint3d projectOnAxis(const AcGePoint3d &point, const AcGePoint3d &origin, const AcGeVector3d &axis) {
+AcGePoint3d projectOnAxis(const AcGePoint3d &point, const AcGePoint3d &origin,
+                          const AcGeVector3d &axis) {
   const AcGeVector3d offset = point - origin;
   if (offset.isZeroLength() || axis.isZeroLength())
     return origin;
@@ -125,23 +128,24 @@ bool onSurface(const PipingCompData &data, const std::vector<SurfaceSegment> &se
 // ---- PipingCompBase_1 ---------------------------------------------------
 
 Acad::ErrorStatus PipingCompBase_1::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                  const AcGePlane &plane, AcArray<AcGePoint3d> &points,
-                                                  int thisMarker, int otherMarker) {
+                                                  const AcGePlane &plane,
+                                                  AcArray<AcGePoint3d> &points, int thisMarker,
+                                                  int otherMarker) {
   const AcGePoint3d end = StartPointToDraw + direction * getMainLen();
-  return intersectComponent(*this, {{StartPointToDraw, end}}, other, type, &plane, points, thisMarker,
-                            otherMarker);
+  return intersectComponent(*this, {{StartPointToDraw, end}}, other, type, &plane, points,
+                            thisMarker, otherMarker);
 }
 
 Acad::ErrorStatus PipingCompBase_1::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                                   AcArray<AcGePoint3d> &points, int thisMarker,
                                                   int otherMarker) {
   const AcGePoint3d end = StartPointToDraw + direction * getMainLen();
-  return intersectComponent(*this, {{StartPointToDraw, end}}, other, type, nullptr, points, thisMarker,
-                            otherMarker);
+  return intersectComponent(*this, {{StartPointToDraw, end}}, other, type, nullptr, points,
+                            thisMarker, otherMarker);
 }
 
-bool PipingCompBase_1::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
-                                           const int &mode) {
+bool PipingCompBase_1::isPointOnCenterLine(const AcGePoint3d &point,
+                                           const AcGeVector3d &viewDirection, const int &mode) {
   if (!isPointOnLine(point, StartPointToDraw, StartPointToDraw + direction * getMainLen()))
     return false;
   if (mode == 0)
@@ -149,7 +153,8 @@ bool PipingCompBase_1::isPointOnCenterLine(const AcGePoint3d &point, const AcGeV
   return mode == 2;
 }
 
-bool PipingCompBase_1::isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) {
+bool PipingCompBase_1::isPointOnSurface(const AcGePoint3d &point,
+                                        const AcGeVector3d &viewDirection) {
   const AcGeTol &tol = velmora::moduleTolerance();
   return point.isEqualTo(StartPointToDraw + direction * getMainLen(), tol) &&
          viewDirection.isEqualTo(direction, tol);
@@ -157,8 +162,9 @@ bool PipingCompBase_1::isPointOnSurface(const AcGePoint3d &point, const AcGeVect
 
 // ---- PipingCompBase_2C --------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_2C::intersectWith(const AcDbEntity *, AcDb::Intersect, const AcGePlane &,
-                                                   AcArray<AcGePoint3d> &, int, int) {
+Acad::ErrorStatus PipingCompBase_2C::intersectWith(const AcDbEntity *, AcDb::Intersect,
+                                                   const AcGePlane &, AcArray<AcGePoint3d> &, int,
+                                                   int) {
   return Acad::eOk;
 }
 
@@ -170,8 +176,9 @@ Acad::ErrorStatus PipingCompBase_2C::intersectWith(const AcDbEntity *, AcDb::Int
 // ---- PipingCompBase_2I --------------------------------------------------
 
 Acad::ErrorStatus PipingCompBase_2I::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane, AcArray<AcGePoint3d> &points,
-                                                   int thisMarker, int otherMarker) {
+                                                   const AcGePlane &plane,
+                                                   AcArray<AcGePoint3d> &points, int thisMarker,
+                                                   int otherMarker) {
   return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}}, other, type, &plane, points,
                             thisMarker, otherMarker);
 }
@@ -179,12 +186,12 @@ Acad::ErrorStatus PipingCompBase_2I::intersectWith(const AcDbEntity *other, AcDb
 Acad::ErrorStatus PipingCompBase_2I::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                                    AcArray<AcGePoint3d> &points, int thisMarker,
                                                    int otherMarker) {
-  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}}, other, type, nullptr, points,
-                            thisMarker, otherMarker);
+  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}}, other, type, nullptr,
+                            points, thisMarker, otherMarker);
 }
 
-bool PipingCompBase_2I::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
-                                            const int &mode) {
+bool PipingCompBase_2I::isPointOnCenterLine(const AcGePoint3d &point,
+                                            const AcGeVector3d &viewDirection, const int &mode) {
   const AcGePoint3d end = getEndPoint();
   if (!isPointOnLine(point, end - direction * getMainLen(), end))
     return false;
@@ -193,7 +200,8 @@ bool PipingCompBase_2I::isPointOnCenterLine(const AcGePoint3d &point, const AcGe
   return mode != 1;
 }
 
-bool PipingCompBase_2I::isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) {
+bool PipingCompBase_2I::isPointOnSurface(const AcGePoint3d &point,
+                                         const AcGeVector3d &viewDirection) {
   const AcGePoint3d end = getEndPoint();
   const AcGePoint3d origin = end - direction * getMainLen();
   return onSurface(*this, {{{origin, end}, origin, direction, 1}}, point, &viewDirection);
@@ -202,11 +210,12 @@ bool PipingCompBase_2I::isPointOnSurface(const AcGePoint3d &point, const AcGeVec
 // ---- PipingCompBase_2V --------------------------------------------------
 
 Acad::ErrorStatus PipingCompBase_2V::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane, AcArray<AcGePoint3d> &points,
-                                                   int thisMarker, int otherMarker) {
+                                                   const AcGePlane &plane,
+                                                   AcArray<AcGePoint3d> &points, int thisMarker,
+                                                   int otherMarker) {
   const AcGePoint3d turn = getTurnPoint();
-  return intersectComponent(*this, {{StartPointToDraw, turn}, {turn, getEndPoint()}}, other, type, &plane,
-                            points, thisMarker, otherMarker);
+  return intersectComponent(*this, {{StartPointToDraw, turn}, {turn, getEndPoint()}}, other, type,
+                            &plane, points, thisMarker, otherMarker);
 }
 
 Acad::ErrorStatus PipingCompBase_2V::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
@@ -217,112 +226,129 @@ Acad::ErrorStatus PipingCompBase_2V::intersectWith(const AcDbEntity *other, AcDb
                             nullptr, points, thisMarker, otherMarker);
 }
 
-bool PipingCompBase_2V::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &, const int &mode) {
+bool PipingCompBase_2V::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &,
+                                            const int &mode) {
   const AcGePoint3d turn = getTurnPoint();
-  const bool onLine = isPointOnLine(point, StartPointToDraw, turn) || isPointOnLine(point, getEndPoint(), turn);
+  const bool onLine =
+      isPointOnLine(point, StartPointToDraw, turn) || isPointOnLine(point, getEndPoint(), turn);
   return onLine && mode == 2;
 }
 
 // ---- PipingCompBase_3T --------------------------------------------------
 
 Acad::ErrorStatus PipingCompBase_3T::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane, AcArray<AcGePoint3d> &points,
-                                                   int thisMarker, int otherMarker) {
-  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
+                                                   const AcGePlane &plane,
+                                                   AcArray<AcGePoint3d> &points, int thisMarker,
+                                                   int otherMarker) {
+  return intersectComponent(*this,
+                            {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
                             other, type, &plane, points, thisMarker, otherMarker);
 }
 
 Acad::ErrorStatus PipingCompBase_3T::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                                    AcArray<AcGePoint3d> &points, int thisMarker,
                                                    int otherMarker) {
-  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
+  return intersectComponent(*this,
+                            {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
                             other, type, nullptr, points, thisMarker, otherMarker);
 }
 
-bool PipingCompBase_3T::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
-                                            const int &mode) {
-  return onBranchCentreLine(*this, {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
+bool PipingCompBase_3T::isPointOnCenterLine(const AcGePoint3d &point,
+                                            const AcGeVector3d &viewDirection, const int &mode) {
+  return onBranchCentreLine(*this,
+                            {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
                             point, viewDirection, mode);
 }
 
-bool PipingCompBase_3T::isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) {
+bool PipingCompBase_3T::isPointOnSurface(const AcGePoint3d &point,
+                                         const AcGeVector3d &viewDirection) {
   const AcGePoint3d end = getEndPoint();
   const AcGePoint3d turn = getTurnPoint();
   const AcGePoint3d left = getLeftPoint();
-  return onSurface(*this,
-                   {{{StartPointToDraw, end}, StartPointToDraw, (end - StartPointToDraw).normalize(), 0},
-                    {{turn, left}, left, (left - turn).normalize(), 2}},
-                   point, &viewDirection);
+  return onSurface(
+      *this,
+      {{{StartPointToDraw, end}, StartPointToDraw, (end - StartPointToDraw).normalize(), 0},
+       {{turn, left}, left, (left - turn).normalize(), 2}},
+      point, &viewDirection);
 }
 
 // ---- PipingCompBase_3y --------------------------------------------------
 
-bool PipingCompBase_3y::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
-                                            const int &mode) {
+bool PipingCompBase_3y::isPointOnCenterLine(const AcGePoint3d &point,
+                                            const AcGeVector3d &viewDirection, const int &mode) {
   const AcGePoint3d turn = getTurnPoint();
-  return onBranchCentreLine(*this, {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}},
-                            point, viewDirection, mode);
+  return onBranchCentreLine(
+      *this, {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}}, point,
+      viewDirection, mode);
 }
 
 bool PipingCompBase_3y::isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &) {
   const AcGePoint3d turn = getTurnPoint();
   const AcGePoint3d end = getEndPoint();
   const AcGePoint3d left = getLeftPoint();
-  return onSurface(*this,
-                   {{{StartPointToDraw, turn}, StartPointToDraw, (turn - StartPointToDraw).normalize(), 0},
-                    {{turn, end}, end, (end - turn).normalize(), 1},
-                    {{turn, left}, left, (left - turn).normalize(), 2}},
-                   point, nullptr);
+  return onSurface(
+      *this,
+      {{{StartPointToDraw, turn}, StartPointToDraw, (turn - StartPointToDraw).normalize(), 0},
+       {{turn, end}, end, (end - turn).normalize(), 1},
+       {{turn, left}, left, (left - turn).normalize(), 2}},
+      point, nullptr);
 }
 
 // ---- PipingCompBase_4X --------------------------------------------------
 
 Acad::ErrorStatus PipingCompBase_4X::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane, AcArray<AcGePoint3d> &points,
-                                                   int thisMarker, int otherMarker) {
-  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
+                                                   const AcGePlane &plane,
+                                                   AcArray<AcGePoint3d> &points, int thisMarker,
+                                                   int otherMarker) {
+  return intersectComponent(*this,
+                            {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
                             other, type, &plane, points, thisMarker, otherMarker);
 }
 
 Acad::ErrorStatus PipingCompBase_4X::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                                    AcArray<AcGePoint3d> &points, int thisMarker,
                                                    int otherMarker) {
-  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
+  return intersectComponent(*this,
+                            {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
                             other, type, nullptr, points, thisMarker, otherMarker);
 }
 
-bool PipingCompBase_4X::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
-                                            const int &mode) {
-  return onBranchCentreLine(*this, {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
+bool PipingCompBase_4X::isPointOnCenterLine(const AcGePoint3d &point,
+                                            const AcGeVector3d &viewDirection, const int &mode) {
+  return onBranchCentreLine(*this,
+                            {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
                             point, viewDirection, mode);
 }
 
-bool PipingCompBase_4X::isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) {
+bool PipingCompBase_4X::isPointOnSurface(const AcGePoint3d &point,
+                                         const AcGeVector3d &viewDirection) {
   const AcGePoint3d end = getEndPoint();
   const AcGePoint3d left = getLeftPoint();
   const AcGePoint3d right = getRightPoint();
-  return onSurface(*this,
-                   {{{StartPointToDraw, end}, StartPointToDraw, (end - StartPointToDraw).normalize(), 0},
-                    {{left, right}, left, (right - left).normalize(), 2}},
-                   point, &viewDirection);
+  return onSurface(
+      *this,
+      {{{StartPointToDraw, end}, StartPointToDraw, (end - StartPointToDraw).normalize(), 0},
+       {{left, right}, left, (right - left).normalize(), 2}},
+      point, &viewDirection);
 }
 
 // A wye's run does not go straight from its start to its end: its crossings
 // are taken on the three legs of its centre line, as its point tests do.
 Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane, AcArray<AcGePoint3d> &points,
-                                                   int thisMarker, int otherMarker) {
+                                                   const AcGePlane &plane,
+                                                   AcArray<AcGePoint3d> &points, int thisMarker,
+                                                   int otherMarker) {
   const AcGePoint3d turn = getTurnPoint();
-  return intersectComponent(*this,
-                            {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}},
-                            other, type, &plane, points, thisMarker, otherMarker);
+  return intersectComponent(
+      *this, {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}}, other, type,
+      &plane, points, thisMarker, otherMarker);
 }
 
 Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                                    AcArray<AcGePoint3d> &points, int thisMarker,
                                                    int otherMarker) {
   const AcGePoint3d turn = getTurnPoint();
-  return intersectComponent(*this,
-                            {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}},
-                            other, type, nullptr, points, thisMarker, otherMarker);
+  return intersectComponent(
+      *this, {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}}, other, type,
+      nullptr, points, thisMarker, otherMarker);
 }

@@ -21,10 +21,14 @@ template <typename Record> CString recordName(const AcDbObjectId &id) {
 
 const wchar_t *boltHoleOrientationName(int mode) {
   switch (mode) {
-  case 0: return L"2-holes";
-  case 1: return L"1-hole";
-  case 2: return L"user defined";
-  default: return L"";
+  case 0:
+    return L"2-holes";
+  case 1:
+    return L"1-hole";
+  case 2:
+    return L"user defined";
+  default:
+    return L"";
   }
 }
 
@@ -85,7 +89,8 @@ void PipingCompData::getPrintInfo(CStringArray &lines) const {
           topWorkDirection.z);
   out.add(L"topwork norm(Vx,Vy,Vz): (%0.3f,%0.3f,%0.3f)", topWorkNormal.x, topWorkNormal.y,
           topWorkNormal.z);
-  out.add(L"topwork side(Vx,Vy,Vz): (%0.3f,%0.3f,%0.3f)", topWorkSide.x, topWorkSide.y, topWorkSide.z);
+  out.add(L"topwork side(Vx,Vy,Vz): (%0.3f,%0.3f,%0.3f)", topWorkSide.x, topWorkSide.y,
+          topWorkSide.z);
   out.add(L"remove xData?      : %s", yesNo(removedXdata));
   out.add(L"elbow center line? : %s", yesNo(elbowCenterLine));
   out.add(L"layer by line number mode : %d", layerByLineNumberMode);

@@ -40,8 +40,8 @@ struct SnapRequest {
   }
 
   void hostSnap(const AcDbEntity *entity) const {
-    entity->getOsnapPoints(mode, static_cast<Adesk::GsMarker>(marker), pick, last, view, points, geomIds,
-                           insertion);
+    entity->getOsnapPoints(mode, static_cast<Adesk::GsMarker>(marker), pick, last, view, points,
+                           geomIds, insertion);
   }
 };
 
@@ -69,11 +69,13 @@ bool snapDrawing(PipingCompData &data, DrawBranch branch, const SnapRequest &req
   AcArray<Adesk::Int64> markers;
   switch (branch) {
   case DrawBranch::kDoubleLine:
-    data.drawDoubleMode(static_cast<AcGiWorldDraw *>(nullptr), entity, markers, nullptr, true, request.marker);
+    data.drawDoubleMode(static_cast<AcGiWorldDraw *>(nullptr), entity, markers, nullptr, true,
+                        request.marker);
     snapAndDelete(request, entity);
     return true;
   case DrawBranch::kSingleLine:
-    data.drawSingleMode(nullptr, entity, markers, nullptr, data.getSingleWidth(), true, request.marker);
+    data.drawSingleMode(nullptr, entity, markers, nullptr, data.getSingleWidth(), true,
+                        request.marker);
     snapAndDelete(request, entity);
     return true;
   case DrawBranch::kSolid:
@@ -149,7 +151,8 @@ void addTangent(const SnapRequest &request, const std::vector<TangentCircle> &ci
 
 // The nearest point along the view on each segment; the one the view shows
 // nearest the pick (the first on a tie).
-AcGePoint3d nearestAlongView(const SnapRequest &request, const AcGePoint3d &from, const AcGePoint3d &to) {
+AcGePoint3d nearestAlongView(const SnapRequest &request, const AcGePoint3d &from,
+                             const AcGePoint3d &to) {
   const AcGeVector3d view = request.viewDirection();
   if (from.isEqualTo(to))
     return from;
@@ -158,7 +161,8 @@ AcGePoint3d nearestAlongView(const SnapRequest &request, const AcGePoint3d &from
                              : segment.projClosestPointTo(request.pick, view);
 }
 
-AcGePoint3d nearestInSpace(const AcGePoint3d &pick, const AcGePoint3d &from, const AcGePoint3d &to) {
+AcGePoint3d nearestInSpace(const AcGePoint3d &pick, const AcGePoint3d &from,
+                           const AcGePoint3d &to) {
   if (from.isEqualTo(to))
     return from;
   return AcGeLineSeg3d(from, to).closestPointTo(pick);
@@ -168,7 +172,8 @@ void addNearestOfLegs(const SnapRequest &request, const AcGePoint3d &a0, const A
                       const AcGePoint3d &b0, const AcGePoint3d &b1) {
   const AcGePoint3d first = nearestAlongView(request, a0, a1);
   const AcGePoint3d second = nearestAlongView(request, b0, b1);
-  const bool useSecond = request.viewDistance(second, request.pick) < request.viewDistance(first, request.pick);
+  const bool useSecond =
+      request.viewDistance(second, request.pick) < request.viewDistance(first, request.pick);
   request.points.append(useSecond ? second : first);
 }
 
@@ -176,8 +181,8 @@ void addNearestOfLegs(const SnapRequest &request, const AcGePoint3d &a0, const A
 // flange rim; a start angle that falls between two bolt holes moves to
 // their middle.
 std::vector<double> orificeTapAngles(double count, double tapDiameter, double startAngleDegrees,
-                                                     int boltHoles, double boltCircle, int boltHoleMode,
-                                                     double boltHoleAngleDegrees) {
+                                     int boltHoles, double boltCircle, int boltHoleMode,
+                                     double boltHoleAngleDegrees) {
   std::vector<double> angles;
   if (!(count > kCalcEpsilon && tapDiameter > kCalcEpsilon))
     return angles;
@@ -212,9 +217,11 @@ std::vector<double> orificeTapAngles(double count, double tapDiameter, double st
 
 // ---- PipingCompBase_1 ---------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_1::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                                   const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                                   AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
+Acad::ErrorStatus PipingCompBase_1::getOsnapPoints(AcDb::OsnapMode mode, int marker,
+                                                   const AcGePoint3d &pick, const AcGePoint3d &last,
+                                                   const AcGeMatrix3d &view,
+                                                   AcArray<AcGePoint3d> &points,
+                                                   AcArray<int> &geomIds,
                                                    const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
   if (snapDrawing(*this, branchOf(*this), request))
@@ -224,25 +231,38 @@ Acad::ErrorStatus PipingCompBase_1::getOsnapPoints(AcDb::OsnapMode mode, int mar
   const AcGeVector3d side = direction.crossProduct(normal).normal();
   switch (mode) {
   case AcDb::kOsModeEnd:
-  case AcDb::kOsModeCen: points.append(c0); break;
-  case AcDb::kOsModeMid: points.append(StartPointToDraw + direction * (getMainLen() / 2.0)); break;
-  case AcDb::kOsModeQuad: addQuadrants(request, normal, {{c0, side, r0}}); break;
-  case AcDb::kOsModePerp: addPerpendicular(request, {AcGeLine3d(c0, direction)}); break;
-  case AcDb::kOsModeTan: addTangent(request, {{StartPointToDraw, direction, r0, StartPointToDraw}}); break;
+  case AcDb::kOsModeCen:
+    points.append(c0);
+    break;
+  case AcDb::kOsModeMid:
+    points.append(StartPointToDraw + direction * (getMainLen() / 2.0));
+    break;
+  case AcDb::kOsModeQuad:
+    addQuadrants(request, normal, {{c0, side, r0}});
+    break;
+  case AcDb::kOsModePerp:
+    addPerpendicular(request, {AcGeLine3d(c0, direction)});
+    break;
+  case AcDb::kOsModeTan:
+    addTangent(request, {{StartPointToDraw, direction, r0, StartPointToDraw}});
+    break;
   case AcDb::kOsModeNear:
     if (turnCenterLine) {
       const AcGePoint3d onAxis = nearestAlongView(request, c0, getConnectionPoint(1));
       AcGeCircArc3d rim(c0, direction, r0);
       const AcGeVector3d viewDirection = request.viewDirection();
-      const AcGePoint3d onRim =
-          viewDirection.isZeroLength() ? rim.closestPointTo(pick) : rim.projClosestPointTo(pick, viewDirection);
-      points.append(request.viewDistance(onRim, pick) < request.viewDistance(onAxis, pick) ? onRim : onAxis);
+      const AcGePoint3d onRim = viewDirection.isZeroLength()
+                                    ? rim.closestPointTo(pick)
+                                    : rim.projClosestPointTo(pick, viewDirection);
+      points.append(
+          request.viewDistance(onRim, pick) < request.viewDistance(onAxis, pick) ? onRim : onAxis);
     } else {
       AcDbCircle rim(c0, direction, r0);
       request.hostSnap(&rim);
     }
     break;
-  default: break;
+  default:
+    break;
   }
   return Acad::eOk;
 }
@@ -259,10 +279,11 @@ bool hasOrificeTaps(int code) {
 }
 } // namespace
 
-Acad::ErrorStatus PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                                    const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                                    AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                                    const AcGeMatrix3d &insertion) {
+Acad::ErrorStatus
+PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
+                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
+                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
+                                  const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
   const AcGePoint3d c0 = getConnectionPoint(0);
   const AcGePoint3d c1 = getConnectionPoint(1);
@@ -311,28 +332,36 @@ Acad::ErrorStatus PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int ma
                                              : StartPointToDraw + direction * (getMainLen() / 2.0));
     break;
   case AcDb::kOsModeQuad:
-    addQuadrants(request, normal,
-                 {{c0, side, getActualSizeAtPost(0) * 0.5}, {c1, side, getActualSizeAtPost(1) * 0.5}});
+    addQuadrants(
+        request, normal,
+        {{c0, side, getActualSizeAtPost(0) * 0.5}, {c1, side, getActualSizeAtPost(1) * 0.5}});
     break;
-  case AcDb::kOsModePerp: addPerpendicular(request, {AcGeLine3d(StartPointToDraw, direction)}); break;
+  case AcDb::kOsModePerp:
+    addPerpendicular(request, {AcGeLine3d(StartPointToDraw, direction)});
+    break;
   case AcDb::kOsModeTan: {
     const AcGePoint3d end = getEndPoint();
-    addTangent(request, {{StartPointToDraw, direction, getActualSizeAtPost(0) * 0.5, StartPointToDraw},
-                         {end, -getEndVector(), getActualSizeAtPost(1) * 0.5, end}});
+    addTangent(request,
+               {{StartPointToDraw, direction, getActualSizeAtPost(0) * 0.5, StartPointToDraw},
+                {end, -getEndVector(), getActualSizeAtPost(1) * 0.5, end}});
     break;
   }
-  case AcDb::kOsModeNear: points.append(nearestAlongView(request, c0, c1)); break;
-  default: break;
+  case AcDb::kOsModeNear:
+    points.append(nearestAlongView(request, c0, c1));
+    break;
+  default:
+    break;
   }
   return Acad::eOk;
 }
 
 // ---- PipingCompBase_2V --------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                                    const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                                    AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                                    const AcGeMatrix3d &insertion) {
+Acad::ErrorStatus
+PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
+                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
+                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
+                                  const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
   if (snapDrawing(*this, branchOf(*this), request))
     return Acad::eOk;
@@ -347,7 +376,9 @@ Acad::ErrorStatus PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int ma
     points.append(c0);
     points.append(c1);
     break;
-  case AcDb::kOsModeMid: points.append(turn); break;
+  case AcDb::kOsModeMid:
+    points.append(turn);
+    break;
   case AcDb::kOsModeQuad:
     addQuadrants(request, normal,
                  {{c0, direction.crossProduct(normal).normal(), r0},
@@ -357,7 +388,8 @@ Acad::ErrorStatus PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int ma
     addPerpendicular(request, {AcGeLine3d(c0, direction), AcGeLine3d(c1, -getEndVector())});
     break;
   case AcDb::kOsModeTan:
-    addTangent(request, {{StartPointToDraw, direction, r0, c0}, {getEndPoint(), -getEndVector(), r1, c1}});
+    addTangent(request,
+               {{StartPointToDraw, direction, r0, c0}, {getEndPoint(), -getEndVector(), r1, c1}});
     break;
   case AcDb::kOsModeNear:
     if (turnCenterLine) {
@@ -368,7 +400,8 @@ Acad::ErrorStatus PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int ma
       points.append(q1.distanceTo(c1) > q0.distanceTo(c0) ? c0 : c1);
     }
     break;
-  default: break;
+  default:
+    break;
   }
   return Acad::eOk;
 }
@@ -378,8 +411,8 @@ Acad::ErrorStatus PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int ma
 namespace {
 // The snap points of the three-connection bases in the solid draw modes.
 void addBranchSnapPoints(PipingCompData &data, const SnapRequest &request, bool isWye,
-                         const AcGePoint3d &start, const AcGeVector3d &direction, const AcGeVector3d &normal,
-                         bool centreLinesShown) {
+                         const AcGePoint3d &start, const AcGeVector3d &direction,
+                         const AcGeVector3d &normal, bool centreLinesShown) {
   const AcGePoint3d c0 = data.getConnectionPoint(0);
   const AcGePoint3d c1 = data.getConnectionPoint(1);
   const AcGePoint3d c2 = data.getConnectionPoint(2);
@@ -402,10 +435,14 @@ void addBranchSnapPoints(PipingCompData &data, const SnapRequest &request, bool 
     points.append(c1);
     points.append(c2);
     break;
-  case AcDb::kOsModeMid: points.append(isWye ? turn : c0 + (c1 - c0) * 0.5); break;
+  case AcDb::kOsModeMid:
+    points.append(isWye ? turn : c0 + (c1 - c0) * 0.5);
+    break;
   case AcDb::kOsModeQuad:
     addQuadrants(request, normal,
-                 {{c0, side, r0}, {c1, side, r1}, {c2, normal.crossProduct(data.getLeftVector()).normal(), r2}});
+                 {{c0, side, r0},
+                  {c1, side, r1},
+                  {c2, normal.crossProduct(data.getLeftVector()).normal(), r2}});
     break;
   case AcDb::kOsModePerp:
     addPerpendicular(request, {AcGeLine3d(c0, direction), AcGeLine3d(c2, -data.getLeftVector())});
@@ -433,25 +470,28 @@ void addBranchSnapPoints(PipingCompData &data, const SnapRequest &request, bool 
       points.append(candidate);
     }
     break;
-  default: break;
+  default:
+    break;
   }
 }
 } // namespace
 
-Acad::ErrorStatus PipingCompBase_3T::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                                    const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                                    AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                                    const AcGeMatrix3d &insertion) {
+Acad::ErrorStatus
+PipingCompBase_3T::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
+                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
+                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
+                                  const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
   if (!snapDrawing(*this, branchOf(*this), request))
     addBranchSnapPoints(*this, request, false, StartPointToDraw, direction, normal, turnCenterLine);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompBase_3y::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                                    const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                                    AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                                    const AcGeMatrix3d &insertion) {
+Acad::ErrorStatus
+PipingCompBase_3y::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
+                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
+                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
+                                  const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
   if (!snapDrawing(*this, branchOf(*this), request))
     addBranchSnapPoints(*this, request, true, StartPointToDraw, direction, normal, turnCenterLine);
@@ -460,10 +500,11 @@ Acad::ErrorStatus PipingCompBase_3y::getOsnapPoints(AcDb::OsnapMode mode, int ma
 
 // ---- PipingCompBase_4X --------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_4X::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                                    const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                                    AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                                    const AcGeMatrix3d &insertion) {
+Acad::ErrorStatus
+PipingCompBase_4X::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
+                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
+                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
+                                  const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
   if (snapDrawing(*this, branchOf(*this), request))
     return Acad::eOk;
@@ -487,10 +528,15 @@ Acad::ErrorStatus PipingCompBase_4X::getOsnapPoints(AcDb::OsnapMode mode, int ma
     for (const AcGePoint3d &point : c)
       points.append(point);
     break;
-  case AcDb::kOsModeMid: points.append(StartPointToDraw + direction * (getMainLen() / 2.0)); break;
+  case AcDb::kOsModeMid:
+    points.append(StartPointToDraw + direction * (getMainLen() / 2.0));
+    break;
   case AcDb::kOsModeQuad:
     addQuadrants(request, normal,
-                 {{c[0], side, r[0]}, {c[1], side, r[1]}, {c[2], branchSide, r[2]}, {c[3], branchSide, r[3]}});
+                 {{c[0], side, r[0]},
+                  {c[1], side, r[1]},
+                  {c[2], branchSide, r[2]},
+                  {c[3], branchSide, r[3]}});
     break;
   case AcDb::kOsModePerp:
     addPerpendicular(request, {AcGeLine3d(c[0], direction), AcGeLine3d(c[2], -getLeftVector())});
@@ -516,7 +562,8 @@ Acad::ErrorStatus PipingCompBase_4X::getOsnapPoints(AcDb::OsnapMode mode, int ma
       points.append(c[best]);
     }
     break;
-  default: break;
+  default:
+    break;
   }
   return Acad::eOk;
 }

@@ -44,16 +44,23 @@ int PipingCompData::getTopworksWeightIndex() const {
   if (m < 0)
     return -1;
   switch (static_cast<int>(GeoData[m + 1])) {
-  case 501: return m + 13;
+  case 501:
+    return m + 13;
   case 502:
-  case 503: return m + 12;
-  case 504: return m + 7;
+  case 503:
+    return m + 12;
+  case 504:
+    return m + 7;
   case 505:
-  case 506: return m + 9;
-  case 507: return m + 8;
+  case 506:
+    return m + 9;
+  case 507:
+    return m + 8;
   case 508:
-  case 509: return m + 7;
-  default: return -1;
+  case 509:
+    return m + 7;
+  default:
+    return -1;
   }
 }
 

@@ -35,12 +35,17 @@ bool isRecognisedMarker(int value) {
 // Topworks block positions that hold counts, flags or placements.
 bool isKeptTopworksPosition(int type, int position) {
   switch (type) {
-  case 501: return position == 12 || position == 14 || position == 15;
-  case 503: return position == 13 || position == 14;
-  case 507: return position == 7;
+  case 501:
+    return position == 12 || position == 14 || position == 15;
+  case 503:
+    return position == 13 || position == 14;
+  case 507:
+    return position == 7;
   case 508:
-  case 509: return position == 4;
-  default: return false;
+  case 509:
+    return position == 4;
+  default:
+    return false;
   }
 }
 
@@ -50,23 +55,31 @@ enum class Scale { kNone, kLength, kWeight };
 Scale topworksEntryScale(int type, int entry) {
   switch (type) {
   case 501:
-    if (entry == 12) return Scale::kWeight;
+    if (entry == 12)
+      return Scale::kWeight;
     return (entry == 11 || entry == 13 || entry == 14) ? Scale::kNone : Scale::kLength;
-  case 502: return entry == 11 ? Scale::kWeight : Scale::kLength;
+  case 502:
+    return entry == 11 ? Scale::kWeight : Scale::kLength;
   case 503:
-    if (entry == 11) return Scale::kWeight;
+    if (entry == 11)
+      return Scale::kWeight;
     return (entry == 12 || entry == 13) ? Scale::kNone : Scale::kLength;
-  case 504: return entry == 6 ? Scale::kWeight : Scale::kLength;
+  case 504:
+    return entry == 6 ? Scale::kWeight : Scale::kLength;
   case 505:
-  case 506: return entry == 8 ? Scale::kWeight : Scale::kLength;
+  case 506:
+    return entry == 8 ? Scale::kWeight : Scale::kLength;
   case 507:
-    if (entry == 7) return Scale::kWeight;
+    if (entry == 7)
+      return Scale::kWeight;
     return entry == 6 ? Scale::kNone : Scale::kLength;
   case 508:
   case 509:
-    if (entry == 4) return Scale::kWeight;
+    if (entry == 4)
+      return Scale::kWeight;
     return entry == 3 ? Scale::kNone : Scale::kLength;
-  default: return Scale::kLength;
+  default:
+    return Scale::kLength;
   }
 }
 } // namespace
@@ -119,9 +132,14 @@ void PipingCompData::addTopWorksData(const AcArray<double> &values, const int &u
     const int type = static_cast<int>(copy[0]);
     for (int entry = 1; entry < copy.length(); ++entry) {
       switch (topworksEntryScale(type, entry)) {
-      case Scale::kWeight: copy[entry] *= factors.weight; break;
-      case Scale::kLength: copy[entry] *= factors.length; break;
-      case Scale::kNone: break;
+      case Scale::kWeight:
+        copy[entry] *= factors.weight;
+        break;
+      case Scale::kLength:
+        copy[entry] *= factors.length;
+        break;
+      case Scale::kNone:
+        break;
       }
     }
   }

@@ -3,8 +3,8 @@
 #include "data/PipeGripData.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbDatabase.h"
-#include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/AcDbGripData.h"
+#include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/ge/AcGeMatrix3d.h"
@@ -174,7 +174,8 @@ TEST_F(Grips, InlineComponentHeldAtItsStart) {
     PipeLike pipe;
     pipe.transformBy(frame);
     const std::vector<Grip> grips = gripsOf(pipe, owner, frame * AcGeVector3d(0, 0, 1));
-    expectGrips(grips, {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}}, frame);
+    expectGrips(grips, {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}},
+                frame);
     expectMoves(grips, {{26, {10, 7, 0}}, {0, {10, 7, 0}}, {2, {10, 7, 0}}, {3, {10, 4, 1}}},
                 [&](const AcGePoint3d &at) { return move(pipe, owner, at); });
     ASSERT_EQ(PipingCompData::msHoverGripTypes.length(), 1);
@@ -189,9 +190,13 @@ TEST_F(Grips, FreeInlineComponentMovesItself) {
   Velmora_Plant_Component *owner = entity(9);
   PipeLike pipe;
   const std::vector<Grip> grips = gripsOf(pipe, owner);
-  expectGrips(grips, {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
-  expectMoves(grips, {{26, {1, -1, -1}}, {0, {1, -1, -1}}, {1, {10, 4, 0}}, {2, {1, -1, -1}}, {3, {10, 4, 1}}},
-              [&](const AcGePoint3d &at) { return move(pipe, owner, at); });
+  expectGrips(
+      grips,
+      {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
+  expectMoves(
+      grips,
+      {{26, {1, -1, -1}}, {0, {1, -1, -1}}, {1, {10, 4, 0}}, {2, {1, -1, -1}}, {3, {10, 4, 1}}},
+      [&](const AcGePoint3d &at) { return move(pipe, owner, at); });
 }
 
 TEST_F(Grips, TeeWithTheRunHeld) {
@@ -293,8 +298,9 @@ TEST_F(Grips, AngleValveAndCapGrips) {
   connect(valve, {0, 1});
   AngleValveLike angle;
   // Turn point (10, 0, 0); topworks along X with the side +Y.
-  expectGrips(gripsOf(angle, valve),
-              {{24, {10, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 3, 0}}, {30, {12, -1, 0}}, {29, {10.8, 0, 0}}});
+  expectGrips(
+      gripsOf(angle, valve),
+      {{24, {10, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 3, 0}}, {30, {12, -1, 0}}, {29, {10.8, 0, 0}}});
   PipingCompData::deleteAppData();
 
   Velmora_Plant_Component *cap = entity(1);
@@ -347,7 +353,8 @@ TEST_F(Grips, RecordListGrowsThenShrinksByOne) {
   PipeLike pipe;
   AcArray<AcDbGripData *> grips;
   for (int i = 0; i < 31; ++i)
-    pipe.addGripPoint(owner, grips, AcGePoint3d(i, 0, 0), {0, 0, 1}, 26, AcGePoint3d(i, 0, 0), false);
+    pipe.addGripPoint(owner, grips, AcGePoint3d(i, 0, 0), {0, 0, 1}, 26, AcGePoint3d(i, 0, 0),
+                      false);
   for (AcDbGripData *grip : grips)
     shown.push_back(grip);
   EXPECT_EQ(PipingCompData::msAppData.size(), 31u);
@@ -366,11 +373,13 @@ TEST_F(Grips, OpenEndsGetArrows) {
   PipeLike pipe;
   Velmora_Plant_Component *atNozzle = entity(9);
   atNozzle->setComponentStatus(1, 1);
-  expectGrips(gripsOf(pipe, atNozzle), {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}});
+  expectGrips(gripsOf(pipe, atNozzle),
+              {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}});
   PipingCompData::deleteAppData();
 
   Velmora_Plant_Component *olet = entity(8);
-  expectGrips(gripsOf(pipe, olet), {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
+  expectGrips(gripsOf(pipe, olet),
+              {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
   PipingCompData::deleteAppData();
 
   Velmora_Plant_Component *weld = entity(6);
@@ -394,7 +403,8 @@ TEST_F(Grips, GenericMovesStretchArrowsOnly) {
     AcDbGripData grip(at, nullptr);
     PipingCompData::hotGripfunc(&grip, AcDbObjectId(), 0);
     PIPE_GRIP_INFOR info;
-    const int result = pipe.PipingCompData::moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info);
+    const int result =
+        pipe.PipingCompData::moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info);
     return std::vector<int>{result, info.gripAction, info.connectionIndex};
   };
   EXPECT_EQ(genericMove({1, 1, 1}), (std::vector<int>{10, 4, 8}));

@@ -14,16 +14,20 @@ std::vector<AcGePoint3d> crossings(PipingCompData &data, const AcDbEntity &other
   AcArray<AcGePoint3d> points;
   EXPECT_EQ(data.intersectWith(&other, AcDb::kOnBothOperands, points, 0, 0), Acad::eOk);
   AcArray<AcGePoint3d> projected;
-  EXPECT_EQ(data.intersectWith(&other, AcDb::kOnBothOperands, AcGePlane(), projected, 0, 0), Acad::eOk);
-  EXPECT_EQ(projected.length(), points.length()) << "the plane overload finds the same in the XY plane";
+  EXPECT_EQ(data.intersectWith(&other, AcDb::kOnBothOperands, AcGePlane(), projected, 0, 0),
+            Acad::eOk);
+  EXPECT_EQ(projected.length(), points.length())
+      << "the plane overload finds the same in the XY plane";
   return std::vector<AcGePoint3d>(points.begin(), points.end());
 }
 
-void expectPoints(const std::vector<AcGePoint3d> &actual, const std::vector<AcGePoint3d> &expected) {
+void expectPoints(const std::vector<AcGePoint3d> &actual,
+                  const std::vector<AcGePoint3d> &expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < actual.size(); ++i)
     EXPECT_TRUE(actual[i].isEqualTo(expected[i], AcGeTol(1e-9, 1e-9)))
-        << "point " << i << " (" << actual[i].x << ", " << actual[i].y << ", " << actual[i].z << ")";
+        << "point " << i << " (" << actual[i].x << ", " << actual[i].y << ", " << actual[i].z
+        << ")";
 }
 
 TEST(Intersect, CentreLinesInTheSolidDrawModes) {

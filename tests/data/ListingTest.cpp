@@ -66,8 +66,8 @@ TEST(Listing, EnhancementBoltHolesTopworksAndTheAdjustedStart) {
   data.setSpecification(L"CS150");
   AcArray<double> geo;
   // A socket weld at connection 0 moves the listed start 0.5 outward.
-  for (double v : {2.0, 1.0, -3000.0, 14.0, 0.0, 1.5, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5, 0.5, -3000.0,
-                   -11000.0, 504.0, 0.0, 0.0, 0.0, 0.0, 0.0, 12.25, -11000.0})
+  for (double v : {2.0, 1.0, -3000.0, 14.0,     0.0,   1.5, 0.0, 0.0, 0.0, 0.0, 0.0,   1.0,
+                   0.5, 0.5, -3000.0, -11000.0, 504.0, 0.0, 0.0, 0.0, 0.0, 0.0, 12.25, -11000.0})
     geo.append(v);
   data.setGeoData(geo, 1);
   const std::vector<std::wstring> lines = linesOf(data);

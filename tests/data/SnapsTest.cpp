@@ -22,20 +22,24 @@ AcGeMatrix3d viewAlong(const AcGeVector3d &direction) {
   return view;
 }
 
-std::vector<AcGePoint3d> snap(PipingCompData &data, AcDb::OsnapMode mode, const AcGePoint3d &pick = {},
-                              const AcGePoint3d &last = {}, const AcGeVector3d &view = {0, 0, 1}) {
+std::vector<AcGePoint3d> snap(PipingCompData &data, AcDb::OsnapMode mode,
+                              const AcGePoint3d &pick = {}, const AcGePoint3d &last = {},
+                              const AcGeVector3d &view = {0, 0, 1}) {
   AcArray<AcGePoint3d> points;
   AcArray<int> ids;
-  EXPECT_EQ(data.getOsnapPoints(mode, 0, pick, last, viewAlong(view), points, ids, AcGeMatrix3d::kIdentity),
+  EXPECT_EQ(data.getOsnapPoints(mode, 0, pick, last, viewAlong(view), points, ids,
+                                AcGeMatrix3d::kIdentity),
             Acad::eOk);
   return std::vector<AcGePoint3d>(points.begin(), points.end());
 }
 
-void expectPoints(const std::vector<AcGePoint3d> &actual, const std::vector<AcGePoint3d> &expected) {
+void expectPoints(const std::vector<AcGePoint3d> &actual,
+                  const std::vector<AcGePoint3d> &expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < actual.size(); ++i)
     EXPECT_TRUE(actual[i].isEqualTo(expected[i], AcGeTol(1e-9, 1e-9)))
-        << "point " << i << ": (" << actual[i].x << ", " << actual[i].y << ", " << actual[i].z << ")";
+        << "point " << i << ": (" << actual[i].x << ", " << actual[i].y << ", " << actual[i].z
+        << ")";
 }
 
 // Lengths: main 10, turn 4, left 3, right 2; outer diameter 2 everywhere.
@@ -57,7 +61,8 @@ TEST(Snaps, EndCentreAndMidpointPerBase) {
   expectPoints(snap(wye, AcDb::kOsModeMid), {{4, 0, 0}});
 
   CrossLike cross;
-  expectPoints(snap(cross, AcDb::kOsModeEnd), {{0, 0, 0}, {10, 0, 0}, {4, 0, 0}, {4, 3, 0}, {4, -2, 0}});
+  expectPoints(snap(cross, AcDb::kOsModeEnd),
+               {{0, 0, 0}, {10, 0, 0}, {4, 0, 0}, {4, 3, 0}, {4, -2, 0}});
   expectPoints(snap(cross, AcDb::kOsModeCen), {{0, 0, 0}, {10, 0, 0}, {4, 3, 0}, {4, -2, 0}});
 
   CapLike cap;
@@ -75,9 +80,11 @@ TEST(Snaps, QuadrantsOfEveryConnectionCircle) {
   ASSERT_EQ(points.size(), 16u);
   // Circle 0: +N, -N, then the side axis direction x normal, which does not
   // follow turnLeft.
-  expectPoints({points.begin(), points.begin() + 4}, {{0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, 1, 0}});
+  expectPoints({points.begin(), points.begin() + 4},
+               {{0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, 1, 0}});
   // Circle 2 on the branch: its side is normal x the branch vector.
-  expectPoints({points.begin() + 8, points.begin() + 12}, {{4, 3, 1}, {4, 3, -1}, {3, 3, 0}, {5, 3, 0}});
+  expectPoints({points.begin() + 8, points.begin() + 12},
+               {{4, 3, 1}, {4, 3, -1}, {3, 3, 0}, {5, 3, 0}});
 
   PipeLike pipe;
   pipe.setProgramCode(10); // a reducer: circle 1 has the reduced diameter
@@ -100,7 +107,8 @@ TEST(Snaps, TangentFromTheLastPoint) {
   // Circle 0 lies in the plane x = 0 with radius 1; from (0, 3, 0) the
   // tangent points are (0, 1/3, +-sqrt(8)/3); the view along Y picks the
   // one nearer the pick.
-  const std::vector<AcGePoint3d> points = snap(pipe, AcDb::kOsModeTan, {0, 0, 2}, {0, 3, 0}, {0, 1, 0});
+  const std::vector<AcGePoint3d> points =
+      snap(pipe, AcDb::kOsModeTan, {0, 0, 2}, {0, 3, 0}, {0, 1, 0});
   ASSERT_EQ(points.size(), 1u);
   EXPECT_NEAR(points[0].y, 1.0 / 3.0, 1e-6);
   EXPECT_NEAR(points[0].z, std::sqrt(8.0) / 3.0, 1e-6);

@@ -58,7 +58,9 @@ std::vector<ConnectionCase> defaultFrameCases() {
       {"wye",
        make<WyeLike>,
        0,
-       {{0, 0, 0}, {4 + 5 * kHalfRoot2, 5 * kHalfRoot2, 0}, {4 + 3 * kHalfRoot2, -3 * kHalfRoot2, 0}},
+       {{0, 0, 0},
+        {4 + 5 * kHalfRoot2, 5 * kHalfRoot2, 0},
+        {4 + 3 * kHalfRoot2, -3 * kHalfRoot2, 0}},
        {-x, {kHalfRoot2, kHalfRoot2, 0}, {kHalfRoot2, -kHalfRoot2, 0}},
        {4, 0, 0}},
       {"cross",
@@ -89,8 +91,9 @@ TEST(TopologyBases, ConnectionPointsAndVectorsInTheDefaultFrame) {
 }
 
 TEST(TopologyBases, RotatedMirroredFrameCarriesEveryPointAndVector) {
-  AcGeMatrix3d frame = AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 3).normal(), AcGePoint3d(5, -1, 2)) *
-                       AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 1, 0)));
+  AcGeMatrix3d frame =
+      AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 3).normal(), AcGePoint3d(5, -1, 2)) *
+      AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 1, 0)));
   for (const ConnectionCase &c : defaultFrameCases()) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<PipingCompData> moved = c.make();
@@ -100,7 +103,8 @@ TEST(TopologyBases, RotatedMirroredFrameCarriesEveryPointAndVector) {
     for (std::size_t k = 0; k < c.points.size(); ++k) {
       const int connection = static_cast<int>(k);
       expectPoint(moved->getConnectionPoint(connection), frame * c.points[k], "connection point");
-      expectVector(moved->getEndTypeConnectionVector(connection), frame * c.vectors[k], "outward vector");
+      expectVector(moved->getEndTypeConnectionVector(connection), frame * c.vectors[k],
+                   "outward vector");
     }
     // A cap has no turn point of its own: the origin stays.
     const AcGePoint3d turn = std::string(c.name) == "cap" ? c.turn : frame * c.turn;
@@ -214,8 +218,8 @@ TEST(TopologyBases, EveryBaseListsExactlyTheCommonLines) {
   CStringArray expected;
   reference.PipingCompData::getPrintInfo(expected);
   const std::vector<std::function<std::unique_ptr<PipingCompData>()>> makers = {
-      make<CapLike>, make<ElbowLike>, make<PipeLike>, make<AngleValveLike>, make<TeeLike>, make<WyeLike>,
-      make<CrossLike>};
+      make<CapLike>, make<ElbowLike>, make<PipeLike>, make<AngleValveLike>,
+      make<TeeLike>, make<WyeLike>,   make<CrossLike>};
   for (const auto &maker : makers) {
     std::unique_ptr<PipingCompData> data = maker();
     CStringArray lines;

@@ -34,8 +34,9 @@ TEST(TopworksData, ALoneMarkerAtTheEndIsNoTopworks) {
 }
 
 TEST(TopworksData, WeightIndexByType) {
-  const std::vector<std::pair<int, int>> cases = {{501, 13}, {502, 12}, {503, 12}, {504, 7}, {505, 9},
-                                                  {506, 9},  {507, 8},  {508, 7},  {509, 7},  {510, -1}};
+  const std::vector<std::pair<int, int>> cases = {{501, 13}, {502, 12}, {503, 12}, {504, 7},
+                                                  {505, 9},  {506, 9},  {507, 8},  {508, 7},
+                                                  {509, 7},  {510, -1}};
   for (const auto &c : cases) {
     PipeLike valve;
     valve.setGeoData(values({3, -11000, static_cast<double>(c.first), -11000}), 1);

@@ -112,12 +112,14 @@ TEST(UnitConversion, EqualOrUnknownSystemsLeaveEverything) {
 TEST(UnitConversion, CustomEndTypeBlocksKeepCodesAndFlags) {
   // End-type block, then the custom block: the third marker, closed nine
   // places on.
-  const std::vector<double> before = {1.0, -3000, 14, 0, 1.5, -3000, -3000, 15, 1, 1, 0, 0, 1, 7, 1, -3000};
+  const std::vector<double> before = {1.0, -3000, 14, 0, 1.5, -3000, -3000, 15,
+                                      1,   1,     0,  0, 1,   7,     1,     -3000};
   PipeLike pipe;
   pipe.setGeoData(values(before), 1);
   pipe.setSystemMeasure(2);
   pipe.convertDataIfNeed();
-  expectValues(geoDataOf(pipe), {25.4, -3000, 14, 0, 1.5 * 25.4, -3000, -3000, 15, 1, 1, 0, 0, 1, 7, 1, -3000});
+  expectValues(geoDataOf(pipe),
+               {25.4, -3000, 14, 0, 1.5 * 25.4, -3000, -3000, 15, 1, 1, 0, 0, 1, 7, 1, -3000});
 }
 
 TEST(UnitConversion, TopworksBlockKeepsTypeCountsAndPlacements) {
