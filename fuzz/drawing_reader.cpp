@@ -1,8 +1,12 @@
 // Feeds arbitrary bytes to the drawing reader, once as a file would arrive
 // and once past the checksums, so that every object reader meets damaged
-// streams too. Whatever opens must save again.
+// streams too. Whatever opens must save again, and what a reader accepted
+// must bear being listed, measured and drawn.
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/DrawingFile.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/gi/RecordingDraw.h"
+#include "platform/rx/PrintCapture.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
@@ -46,6 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (velmora::DrawingFile::read(bytes, &db, &message, nullptr, verify) == Acad::eOk) {
       std::string again;
       velmora::DrawingFile::write(&db, again, &message);
+      velmora::PrintCapture capture;
+      for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(&db)) {
+        AcDbEntity *entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+          continue;
+        AcDbExtents extents;
+        entity->getGeomExtents(extents);
+        entity->list();
+        velmora::RecordingDraw draw;
+        draw.drawAsHost(entity);
+        entity->close();
+      }
     } else if (message.empty()) {
       __builtin_trap(); // a failure must say why
     }
