@@ -316,6 +316,17 @@ public:
   AcGeVector3d getDirection() const;
   AcGeVector3d getNormal() const;
   AcGeVector3d getVside() const;
+  // Connection points 0 and 1 with their end-type allowance; the origin
+  // without data.
+  AcGePoint3d getStartPoint() const;
+  AcGePoint3d getEndPoint() const;
+  // Lengths of the body with the end-type allowances of their ends.
+  double getMainLen() const;
+  double getLeftLen() const;
+  double getRightLen() const;
+  double getSizeAtPost(const int &connection) const;
+  bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
+                           const int &connection) const;
   double getMainActualSize() const;
   double getReduceActualSize() const;
   double getElbowRadius() const;
@@ -349,6 +360,18 @@ public:
   int getNumberConnections() const;
   void getListConnections(AcArray<int> &connections) const;
   int getEndTypeAt(int const &connection) const;
+  int getActualEndTypeForCheckEndTypeRule(int const &connection) const;
+  bool getPointAtConnection(int const &connection, AcGePoint3d &point) const;
+  bool getVectorAtConnection(int const &connection, AcGeVector3d &vector) const;
+  void getListConnectionPoints(AcArray<AcGePoint3d> &points, AcArray<int> &connections) const;
+  // The open connections: their points, outward vectors and sizes.
+  void getConnectionsNull(AcArray<AcGePoint3d> &points, AcArray<AcGeVector3d> &vectors,
+                          AcArray<double> &sizes) const;
+  bool isConnectionPoint(AcGePoint3d const &point, int &connection, bool ignored = false) const;
+  bool isXrefConnection(AcGePoint3d const &point, AcGeMatrix3d const &xform,
+                        int &connection) const;
+  bool isReducingConnection(int const &connection) const;
+  bool isPointOnSurface(AcGePoint3d const &point, AcGeVector3d const &viewDirection) const;
 
   // ---- end-type names ----------------------------------------------------
   static CString GetBaseEndTypeName(int const &code);

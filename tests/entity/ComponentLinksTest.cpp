@@ -1,11 +1,13 @@
 #include "ModuleFixture.h"
 
+#include "data/PipingCompData.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/db/resbuf.h"
+#include "platform/rx/PrintCapture.h"
 
 #include <vector>
 
@@ -140,6 +142,44 @@ TEST_F(ComponentLinks, NeighbourOfTheWorkingDrawingThatOpensAsAComponent) {
   EXPECT_EQ(pipe.getNeighborPosAtConnection(1), -1);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   EXPECT_TRUE(pipe.getNeighborIdAtConnection(0).isNull()); // not of the working drawing
+}
+
+TEST_F(ComponentLinks, ConnectionPointsOfTheData) {
+  Velmora_Plant_Component tap(21, CString());
+  ASSERT_TRUE(tap.createNewGeoParam(0, false));
+  tap.getComDataForWrite()->setStartPointToDraw(AcGePoint3d(1, 2, 3));
+  int connection = -1;
+  AcGePoint3d point;
+  ASSERT_TRUE(tap.getPointAtConnection(0, point));
+  EXPECT_TRUE(point.isEqualTo(AcGePoint3d(1, 2, 3)));
+  EXPECT_FALSE(tap.isConnectionPoint(AcGePoint3d(1, 2, 3.001), connection));
+  velmora::PrintCapture quiet;
+  acrxEntryPoint(AcRx::kLoadDwgMsg, nullptr); // the drawing tolerance from now on
+  EXPECT_TRUE(tap.isConnectionPoint(AcGePoint3d(1, 2, 3.001), connection));
+  EXPECT_EQ(connection, 0);
+  tap.setProgramCode(210); // a tap connection is never found at its start
+  connection = -1;
+  EXPECT_EQ(tap.isConnectionPoint(AcGePoint3d(1, 2, 3), connection),
+            tap.getEndPoint().isEqualTo(AcGePoint3d(1, 2, 3), AcGeTol(0.01, 0.001)));
+  EXPECT_NE(connection, 0);
+  EXPECT_FALSE(tap.getPointAtConnection(2, point));
+
+  Velmora_Plant_Component none(20, CString());
+  EXPECT_FALSE(none.getPointAtConnection(0, point));
+  EXPECT_EQ(none.getStartPoint(), AcGePoint3d::kOrigin);
+  EXPECT_EQ(none.getActualEndTypeForCheckEndTypeRule(0), 55);
+}
+
+TEST_F(ComponentLinks, OletSizesAreMainAtTheHeaderAndReducedElsewhere) {
+  Velmora_Plant_Component olet(8, CString());
+  ASSERT_TRUE(olet.createNewGeoParam(0, false));
+  olet.setMainSize(6.0);
+  olet.setReduceSize(2.0);
+  EXPECT_EQ(olet.getSizeAtPost(1), 6.0);
+  EXPECT_EQ(olet.getSizeAtPost(0), 2.0);
+  Velmora_Plant_Component tee(14, CString());
+  ASSERT_TRUE(tee.createNewGeoParam(0, false));
+  EXPECT_EQ(tee.getRightLen(), 0.0);
 }
 
 TEST_F(ComponentLinks, ExtendedDataOfTheSixApplications) {
