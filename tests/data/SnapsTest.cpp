@@ -116,6 +116,17 @@ TEST(Snaps, TangentFromTheLastPoint) {
       << "no tangent from inside the circle";
 }
 
+TEST(Snaps, TangentOnTheBranchCircleNearestThePick) {
+  TeeLike tee;
+  // Circle 2 lies in the plane y = 3 about (4, 3, 0); from (4, 3, 3) its
+  // tangent points stand at z = 1/3.
+  const std::vector<AcGePoint3d> points = snap(tee, AcDb::kOsModeTan, {4, 3.5, 0}, {4, 3, 3});
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_NEAR(points[0].y, 3.0, 1e-9);
+  EXPECT_NEAR(points[0].z, 1.0 / 3.0, 1e-6);
+  EXPECT_NEAR(points[0].distanceTo({4, 3, 0}), 1.0, 1e-6);
+}
+
 TEST(Snaps, NearestPerBase) {
   TeeLike tee;
   tee.setTurnCenterLine(true);
