@@ -3,7 +3,12 @@
 #include "platform/solid/detail/KernelCall.h"
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
 #include <BinTools.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 
 #include <sstream>
 #include <string>
@@ -34,6 +39,31 @@ std::uint32_t getUInt32(const std::uint8_t *bytes) {
   for (int i = 0; i < 4; ++i)
     value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
   return value;
+}
+
+// The kernel's checker trusts that every edge has a curve and every face a
+// surface; a chunk built to lack them must be turned away before it runs.
+bool structurallySound(const TopoDS_Shape &shape) {
+  for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+    const TopoDS_Face &face = TopoDS::Face(faces.Current());
+    if (BRep_Tool::Surface(face).IsNull())
+      return false;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+      const TopoDS_Edge &edge = TopoDS::Edge(edges.Current());
+      double first = 0.0, last = 0.0;
+      if (BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull())
+        return false;
+      if (!BRep_Tool::Degenerated(edge) && BRep_Tool::Curve(edge, first, last).IsNull())
+        return false;
+    }
+  }
+  for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next()) {
+    const TopoDS_Edge &edge = TopoDS::Edge(edges.Current());
+    double first = 0.0, last = 0.0;
+    if (!BRep_Tool::Degenerated(edge) && BRep_Tool::Curve(edge, first, last).IsNull())
+      return false;
+  }
+  return true;
 }
 
 } // namespace
@@ -82,7 +112,7 @@ bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Sha
     std::istringstream stream(std::string(reinterpret_cast<const char *>(payload), payloadLength),
                               std::ios::in | std::ios::binary);
     BinTools::Read(read, stream);
-    return !read.IsNull() && BRepCheck_Analyzer(read).IsValid();
+    return !read.IsNull() && structurallySound(read) && BRepCheck_Analyzer(read).IsValid();
   });
   if (!ok)
     return false;
