@@ -260,4 +260,47 @@ TEST(DrawingRoundTrip, WellTypedButAbsurdValuesReadBackAsNullShapes) {
   }
 }
 
+// Whatever a damaged record reads back as, the entity answers safely.
+void exercise(AcDbEntity &entity) {
+  velmora::RecordingDraw rec;
+  entity.worldDraw(rec.asWorldDraw());
+  AcDbExtents extents;
+  entity.getGeomExtents(extents);
+  AcGePoint3dArray points;
+  AcDbIntArray ids;
+  entity.getOsnapPoints(AcDb::kOsModeNear, 0, AcGePoint3d(1, 1, 0), AcGePoint3d(2, 0, 0), AcGeMatrix3d::kIdentity,
+                        points, ids);
+  entity.getOsnapPoints(AcDb::kOsModeTan, 0, AcGePoint3d(1, 1, 0), AcGePoint3d(2, 0, 0), AcGeMatrix3d::kIdentity,
+                        points, ids);
+  AcDbLine probe(AcGePoint3d(-10, 0.5, 0), AcGePoint3d(10, 0.5, 0));
+  probe.intersectWith(&entity, AcDb::kExtendBoth, points);
+  AcDbVoidPtrArray parts;
+  if (entity.explode(parts) == Acad::eOk)
+    for (int i = 0; i < parts.length(); ++i)
+      delete static_cast<AcDbEntity *>(parts[i]);
+}
+
+TEST(DrawingRoundTrip, TruncatedOrFlippedRecordsNeverCrash) {
+  for (const auto &make : everyKind()) {
+    std::unique_ptr<AcDbEntity> entity(make());
+    velmora::MemoryFiler out(AcDb::kFileFiler);
+    ASSERT_EQ(entity->dwgOutFields(&out), Acad::eOk);
+    const std::string bytes = out.bytes();
+    for (size_t n = 0; n < bytes.size(); ++n) {
+      for (int damage = 0; damage < 2; ++damage) {
+        std::string broken = bytes;
+        if (damage == 0)
+          broken.resize(n);
+        else
+          broken[n] = static_cast<char>(broken[n] ^ 0x5A);
+        std::unique_ptr<AcDbEntity> target(make());
+        velmora::MemoryFiler in(AcDb::kFileFiler);
+        in.setBytes(broken);
+        if (target->dwgInFields(&in) == Acad::eOk)
+          exercise(*target);
+      }
+    }
+  }
+}
+
 } // namespace
