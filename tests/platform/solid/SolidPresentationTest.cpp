@@ -19,8 +19,6 @@ using namespace solidtest;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A pipe piece: a tube with a flange.
 std::unique_ptr<AcDb3dSolid> pipePiece() {
   auto body = std::make_unique<AcDb3dSolid>();
