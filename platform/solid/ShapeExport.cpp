@@ -48,10 +48,19 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
   const bool written = kernelCall([&] {
     STEPControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    bool any = false;
     for (const TopoDS_Shape &shape : shapes) {
       if (shape.IsNull())
         continue;
       if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
+        return false;
+      any = true;
+    }
+    if (!any) {
+      // A drawing without solids still gives a valid (empty) file.
+      TopoDS_Compound nothing;
+      BRep_Builder().MakeCompound(nothing);
+      if (writer.Transfer(nothing, STEPControl_AsIs) != IFSelect_RetDone)
         return false;
     }
     return writer.Write(path.c_str()) == IFSelect_RetDone;

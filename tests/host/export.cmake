@@ -31,3 +31,12 @@ add_test(NAME host.export.missing_module
                  --stl ${export_dir}/unwritten.stl)
 set_tests_properties(host.export.missing_module PROPERTIES WILL_FAIL TRUE
                      FIXTURES_REQUIRED solid_drawing)
+
+# The sample drawing's components are solids when the module reads them;
+# bodies it has not built are skipped and the files are still written.
+add_test(NAME host.export.sample
+         COMMAND velmora-host export ${CMAKE_BINARY_DIR}/host-sample.vdwg
+                 --step ${export_dir}/sample.step --stl ${export_dir}/sample.stl)
+set_tests_properties(host.export.sample PROPERTIES
+                     FIXTURES_REQUIRED "host_sample_drawing;solid_drawing_dir"
+                     PASS_REGULAR_EXPRESSION "Exported [0-9]+ solid")
