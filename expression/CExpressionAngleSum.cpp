@@ -53,8 +53,10 @@ void CExpression::Combine(CString &s) {
     position = e.position;
     return;
   }
+  // Terms are cut from the printed text where a sign follows an operator,
+  // so that no term is cut in two.
   CStringArray terms;
-  Split(s, terms);
+  Split(velmora::holdsSignAfterOperator(s) ? e.ToString() : s, terms);
   if (terms.GetSize() < 2)
     return;
   std::vector<std::unique_ptr<TermLists>> lists;

@@ -4,13 +4,24 @@
 #include "expression/ExpressionText.h"
 #include "expression/TemporaryExpression.h"
 
+namespace {
+// An operand's text as it is cut into terms. A sign right after an operator
+// (a*-b) would be cut inside a term; the printed tree keeps it there.
+CString splittable(CExpression &operand) {
+  CString s = operand.GetExpression();
+  if (operand.tree != nullptr && velmora::holdsSignAfterOperator(s))
+    s = operand.ToString();
+  return s;
+}
+} // namespace
+
 CString CExpression::productText(CExpression &right) {
   error = 0;
   right.error = 0;
   CStringArray a;
   CStringArray b;
-  Split(GetExpression(), a);
-  Split(right.GetExpression(), b);
+  Split(splittable(*this), a);
+  Split(splittable(right), b);
   CString combined;
   for (INT_PTR i = 0; i < a.GetSize(); ++i) {
     for (INT_PTR j = 0; j < b.GetSize(); ++j) {
@@ -33,10 +44,12 @@ CString CExpression::productText(CExpression &right) {
 bool CExpression::sumText(CExpression &right, bool subtract, CString &combined) {
   error = 0;
   right.error = 0;
-  const CString r = right.GetExpression();
-  if (r.IsEmpty())
+  if (right.GetExpression().IsEmpty())
     return false;
-  combined = GetExpression();
+  // Printed where needed, so that a sign after an operator in the left text
+  // cannot take the appended terms into its own operand.
+  combined = splittable(*this);
+  const CString r = splittable(right);
   if (subtract) {
     CStringArray terms;
     Split(r, terms);
@@ -86,14 +99,14 @@ CExpression CExpression::operator+(CExpression &right) {
 CExpression CExpression::operator/(CExpression &right) {
   error = 0;
   right.error = 0;
-  CString l = GetExpression();
-  CString r = right.GetExpression();
   CString combined;
-  if (l == r) {
+  if (GetExpression() == right.GetExpression()) {
     combined = L"1";
-  } else if (r == L"1") {
-    combined = l;
+  } else if (right.GetExpression() == L"1") {
+    combined = GetExpression();
   } else {
+    CString l = splittable(*this);
+    CString r = splittable(right);
     CStringArray terms;
     Split(l, terms);
     if (terms.GetSize() >= 2) {

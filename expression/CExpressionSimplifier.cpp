@@ -219,9 +219,14 @@ void CExpression::Simple(CString &s) {
 }
 
 void CExpression::simplify(CString &s) {
+  velmora::TemporaryExpression work(variables);
+  // A sign right after an operator would cut the text inside a term (a*-b
+  // into a* and -b) and lose its value; printed, the same text keeps the
+  // sign inside the term.
+  if (velmora::holdsSignAfterOperator(s) && work.parse(s) == -1)
+    s = work.ToString();
   CStringArray terms;
   Split(s, terms);
-  velmora::TemporaryExpression work(variables);
 
   // Terms without variables are added up; the others are printed afresh.
   auto takeNumbers = [&](CStringArray &list) {

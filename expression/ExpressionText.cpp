@@ -70,6 +70,16 @@ void tidySigns(CString &s, bool removeBlanks) {
     s.Delete(0, 1);
 }
 
+bool holdsSignAfterOperator(const CString &s) {
+  static const wchar_t *const kPatterns[] = {L"*-", L"/-", L"^-", L"*+", L"/+", L"^+",
+                                             L"+-", L"--", L"-+", L"++", L"(+"};
+  for (const wchar_t *pattern : kPatterns) {
+    if (s.Find(pattern) >= 0)
+      return true;
+  }
+  return false;
+}
+
 namespace {
 std::vector<unsigned> utf16Units(const CString &s) {
   std::vector<unsigned> units;

@@ -26,6 +26,10 @@ bool isSign(wchar_t ch);
 // removeBlanks, blanks and NUL characters go before the last step.
 void tidySigns(CString &s, bool removeBlanks);
 
+// True when a sign follows an operator or another sign (a*-b, x--y): such
+// a text would be cut inside a term when split into its terms.
+bool holdsSignAfterOperator(const CString &s);
+
 // The sum of the text's UTF-16 code units.
 unsigned codeUnitSum(const CString &s);
 // True when a is greater than b comparing UTF-16 code units; a longer text

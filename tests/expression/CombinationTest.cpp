@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CombineCase{L"-cos(x)*cos(y)-sin(x)*sin(y)", L"-cos(x-y)"},
                       CombineCase{L"a*sin(x)*cos(y)+a*cos(x)*sin(y)", L"a*sin(x+y)"},
                       CombineCase{L"sin(x)*cos(y)/b+cos(x)*sin(y)/b", L"sin(x+y)/b"},
-                      CombineCase{L"sin(x)*cos(y)+z+cos(x)*sin(y)", L"z+sin(x+y)"}));
+                      CombineCase{L"sin(x)*cos(y)+z+cos(x)*sin(y)", L"z+sin(x+y)"},
+                      CombineCase{L"sin(x)*cos(y)+cos(x)*sin(y)+x*-y", L"-x*y+sin(x+y)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NoMatch, CombineTable,

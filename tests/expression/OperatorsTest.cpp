@@ -117,6 +117,30 @@ TEST_F(Operands, Quotient) {
   same.variables = nullptr;
 }
 
+// Operand texts with a sign right after an operator (x*-y) must not be cut
+// inside a term, nor take the other operand into their unary minus.
+TEST_F(Operands, SignsAfterOperatorsKeepTheirValue) {
+  struct Case {
+    const wchar_t *left;
+    const wchar_t *right;
+  };
+  for (const Case &c : {Case{L"x*-y", L"z"}, Case{L"a*-z+2", L"b-3"}, Case{L"1/--z/y", L"x*y"}}) {
+    set(c.left, c.right);
+    const CString l = L"(" + left.GetExpression() + L")";
+    const CString r = L"(" + right.GetExpression() + L")";
+    CExpression sum = left + right;
+    expectValue(sum.GetExpression(), (l + L"+" + r).GetString());
+    CExpression difference = left - right;
+    expectValue(difference.GetExpression(), (l + L"-" + r).GetString());
+    CExpression product = left * right;
+    expectValue(product.GetExpression(), (l + L"*" + r).GetString());
+    CExpression quotient = left / right;
+    expectValue(quotient.GetExpression(), (l + L"/" + r).GetString());
+    for (CExpression *x : {&sum, &difference, &product, &quotient})
+      x->variables = nullptr;
+  }
+}
+
 // Every operation that works through temporaries sharing the caller's map
 // leaves the caller's values where they were.
 TEST(VariablesMap, SurvivesEveryTemporary) {
