@@ -39,4 +39,5 @@ add_test(NAME host.export.sample
                  --step ${export_dir}/sample.step --stl ${export_dir}/sample.stl)
 set_tests_properties(host.export.sample PROPERTIES
                      FIXTURES_REQUIRED "host_sample_drawing;solid_drawing_dir"
-                     PASS_REGULAR_EXPRESSION "Exported [0-9]+ solid")
+                     PASS_REGULAR_EXPRESSION "Exported [0-9]+ solid" ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
