@@ -177,6 +177,17 @@ TEST_F(SolidTest, ExplodedSlotGivesLinesAndArcs) {
   EXPECT_EQ(arcs, 2);
 }
 
+TEST_F(SolidTest, RegionCloneCarriesItsFace) {
+  auto region = discRegion(AcGePoint3d(1, 2, 3), AcGeVector3d::kXAxis, 2);
+  ASSERT_NE(region, nullptr);
+  std::unique_ptr<AcDbRegion> copy(AcDbRegion::cast(region->clone()));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(relativelyNear(areaOf(copy.get()), 4 * kPi));
+  AcGeVector3d normal;
+  ASSERT_EQ(copy->getNormal(normal), Acad::eOk);
+  EXPECT_TRUE(normal.isEqualTo(AcGeVector3d::kXAxis));
+}
+
 TEST_F(SolidTest, RegionMovesAndScales) {
   auto region = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
   ASSERT_NE(region, nullptr);
