@@ -40,7 +40,7 @@ public:
   Velmora_Plant_Component(const int &group, const CString &text);
   ~Velmora_Plant_Component() override;
 
-  // Entity and module records exchange these only by the Parts' own names.
+  // Defaults for construction only: owned pointers are cleared, not freed.
   void InitializeDataMembers();
   void InitializeSpares();
   bool HasCenterLine() const;

@@ -79,13 +79,13 @@ std::vector<SampleComponent> sampleComponents() {
 bool hasEnd(const SampleComponent &c) { return c.group != 1 && c.group != 16 && c.group != 22; }
 
 struct Placed {
-  SampleComponent spec;
+  SampleComponent component;
   AcDbObjectId id;
   AcGePoint3d start;
 };
 
 void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
-  const SampleComponent &c = p.spec;
+  const SampleComponent &c = p.component;
   f.writeDouble(2017.01);
   f.writeInt32(3);                       // drawMode
   f.writeInt32(0);                       // viewMode
@@ -144,7 +144,7 @@ struct Attachment {
 void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
                           const std::vector<Joint> &joints,
                           const std::vector<Attachment> &attachments, int index) {
-  const SampleComponent &c = p.spec;
+  const SampleComponent &c = p.component;
   f.writeInt32(c.version);
   f.writeInt32(c.group);
   f.writeInt32(c.type);
@@ -249,7 +249,7 @@ int runSample(const std::vector<std::string> &args) {
   std::vector<std::vector<Joint>> joints(placed.size());
   int previous = -1;
   for (size_t i = 0; i < placed.size(); ++i) {
-    const SampleComponent &c = placed[i].spec;
+    const SampleComponent &c = placed[i].component;
     if (c.group == 8 || c.group == 22 || c.version != 3002)
       continue;
     if (previous >= 0) {
@@ -268,7 +268,7 @@ int runSample(const std::vector<std::string> &args) {
     AcDbProxyEntity properties;
     properties.setDatabaseDefaults(&db);
     properties.setColorIndex(static_cast<Adesk::UInt16>(1 + i % 7));
-    attachExtendedData(properties, p.spec, static_cast<int>(i));
+    attachExtendedData(properties, p.component, static_cast<int>(i));
     properties.AcDbEntity::dwgOutFields(&stream);
     writeComponentRecord(stream, p, layer, joints[i], attachments[i], static_cast<int>(i));
     AcDbProxyEntity *entry = nullptr;

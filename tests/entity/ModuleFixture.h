@@ -3,16 +3,13 @@
 // and removed again after each test.
 #pragma once
 
+#include "entity/ModuleStateReset.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/PlatformReset.h"
 
 #include <gtest/gtest.h>
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packet);
-
-namespace velmora {
-void resetModuleStateForTests();
-}
 
 class ModuleFixture : public ::testing::Test {
 protected:
