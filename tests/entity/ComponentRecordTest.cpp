@@ -216,6 +216,24 @@ TEST_F(ComponentRecord, ARecordCutShortAtAnyItemLeavesTheComponentAsItWas) {
   }
 }
 
+TEST_F(ComponentRecord, ARecordTruncatedAtAnyByteLeavesTheComponentAsItWas) {
+  auto written = velmora::testing::makeFilledComponent(17, 52);
+  written->adoptTopWorksSolid(new AcDb3dSolid());
+  written->setTurnOnTopWork(1);
+  MemoryFiler record;
+  written->dwgOutFields(&record);
+  const std::string bytes = record.bytes();
+
+  auto target = velmora::testing::makeFilledComponent(1, 0);
+  const std::string before = moduleState(*target);
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    MemoryFiler cut;
+    cut.setBytes(bytes.substr(0, length));
+    ASSERT_NE(target->dwgInFields(&cut), Acad::eOk) << "cut after " << length << " bytes";
+    ASSERT_EQ(moduleState(*target), before) << "cut after " << length << " bytes";
+  }
+}
+
 TEST_F(ComponentRecord, ADrawingWithADamagedComponentOpensItAsAProxy) {
   AcDbDatabase db;
   AcDbObjectId id;
