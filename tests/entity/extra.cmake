@@ -21,9 +21,11 @@ set_target_properties(module_host_design_application PROPERTIES PREFIX "" SUFFIX
                       OUTPUT_NAME "VelmoraPlant.arx" LIBRARY_OUTPUT_DIRECTORY ${module_host_dir})
 velmora_warnings(module_host_design_application)
 
-add_dependencies(test_module_loading VelmoraPlant module_host_dim_extension
+# Runs on every build, so the host folder always holds the module just built.
+add_custom_target(module_host_module ALL
+                  COMMAND ${CMAKE_COMMAND} -E make_directory ${module_host_dir}
+                  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:VelmoraPlant> ${module_host_dir}/)
+add_dependencies(module_host_module VelmoraPlant)
+add_dependencies(test_module_loading module_host_module module_host_dim_extension
                  module_host_design_application)
-add_custom_command(TARGET test_module_loading POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E make_directory ${module_host_dir}
-                   COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:VelmoraPlant> ${module_host_dir}/)
 gtest_discover_tests(test_module_loading DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
