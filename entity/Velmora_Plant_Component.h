@@ -469,6 +469,8 @@ protected:
   CString m_creationText;
 
   // ---- transient state (neither filed nor cloned) ------------------------
+  // Set by the reader when the record keeps the insulation solid held.
+  bool m_readKeepsInsulationSolid = false;
   bool m_topWorksUnited = false;
   bool m_insulationUnited = false;
   bool showCompass = false;

@@ -226,6 +226,9 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgInFields(AcDbDwgFiler *filer) {
       exchangeSolids();
     return Acad::eMakeMeProxy;
   }
+  // Insulation filed as data only leaves the solid held as it is.
+  if (scratch.m_readKeepsInsulationSolid && !translating)
+    std::swap(m_insulationSolid, scratch.m_insulationSolid);
   swapRecord(scratch);
   return filer->filerStatus();
 }
@@ -330,6 +333,7 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
   filer->readBool(&m_calculateInsulation);
   if (m_hasInsulation && m_calculateInsulation) {
     filer->readBool(&m_insulationDataOnly);
+    m_readKeepsInsulationSolid = m_insulationDataOnly;
     if (!m_insulationDataOnly) {
       AcDbHardPointerId layer;
       filer->readHardPointerId(&layer);

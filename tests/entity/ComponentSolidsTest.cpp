@@ -111,6 +111,16 @@ TEST_F(SeparateSolids, InsulationWithoutASolidIsFiledByWhatItIs) {
   EXPECT_FALSE(read->ShowInsulation());
   EXPECT_EQ(read->GetInsulationThickness(), 1.5);
 
+  // Read over a component that holds an insulation solid, which stays.
+  MemoryFiler filer;
+  dataOnly->dwgOutFields(&filer);
+  filer.rewind();
+  auto holder = velmora::testing::makeFilledComponent(9, 0);
+  AcDb3dSolid *held = box(1, 1, 1);
+  holder->adoptInsulationSolid(held);
+  ASSERT_EQ(holder->dwgInFields(&filer), Acad::eOk);
+  EXPECT_EQ(holder->GetPointerToInsulationSolid(), held);
+
   // Calculated, but its build failed: calculate comes back off.
   auto failed = velmora::testing::makeFilledComponent(9, 0);
   failed->SetInsulationDataOnly(false);
