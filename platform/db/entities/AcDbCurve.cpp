@@ -15,15 +15,21 @@ using velmora::CurvePath;
 using velmora::CurvePiece;
 using velmora::HostCurveGeometry;
 
+// The path's box; false when it has none.
+bool extentsOf(const CurvePath &path, AcGePoint3d &lo, AcGePoint3d &hi) {
+  const double inf = std::numeric_limits<double>::infinity();
+  lo.set(inf, inf, inf);
+  hi.set(-inf, -inf, -inf);
+  path.addExtents(lo, hi);
+  return lo.x <= hi.x;
+}
+
 // How far a point may lie off the curve and still be on it, and how far a
 // parameter or distance may run past the ends.
 double slackOf(const CurvePath &path) {
-  AcGePoint3d lo(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-                 std::numeric_limits<double>::infinity());
-  AcGePoint3d hi(-lo.x, -lo.y, -lo.z);
-  path.addExtents(lo, hi);
+  AcGePoint3d lo, hi;
   double size = 1.0;
-  if (lo.x <= hi.x)
+  if (extentsOf(path, lo, hi))
     size = std::max({size, std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x),
                      std::fabs(hi.y), std::fabs(hi.z)});
   return std::max(AcGeContext::gTol.equalPoint(), 1e-9 * size);
@@ -263,14 +269,10 @@ bool curvesOf(const AcDbEntity *entity, std::vector<CurvePath> &paths) {
   return any;
 }
 
-Acad::ErrorStatus intersectCurvesOf(const AcDbCurve *self, const AcDbEntity *entity,
-                                    AcDb::Intersect intType, const AcGePlane *plane,
-                                    AcGePoint3dArray &points) {
+Acad::ErrorStatus intersectCurvesOf(const CurvePath &path, const AcDbEntity *entity, AcDb::Intersect intType,
+                                    const AcGePlane *plane, AcGePoint3dArray &points) {
   if (entity == nullptr)
     return Acad::eNullEntityPointer;
-  HostCurveGeometry g;
-  if (!velmora::hostCurveGeometry(self, g))
-    return Acad::eNotImplementedYet;
   std::vector<CurvePath> others;
   if (!curvesOf(entity, others))
     return Acad::eNotImplementedYet;
@@ -278,9 +280,9 @@ Acad::ErrorStatus intersectCurvesOf(const AcDbCurve *self, const AcDbEntity *ent
   const bool extendArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
   for (const CurvePath &other : others) {
     const std::vector<velmora::CurveHit> hits =
-        plane ? velmora::intersectCurvesProjected(g.path, other, plane->pointOnPlane(),
-                                                  plane->normal(), extendThis, extendArg)
-              : velmora::intersectCurves(g.path, other, extendThis, extendArg);
+        plane ? velmora::intersectCurvesProjected(path, other, plane->pointOnPlane(), plane->normal(),
+                                                  extendThis, extendArg)
+              : velmora::intersectCurves(path, other, extendThis, extendArg);
     for (const velmora::CurveHit &hit : hits)
       points.append(hit.point);
   }
@@ -296,7 +298,7 @@ Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity *entity, AcDb::In
   HostCurveGeometry g;
   if (!velmora::hostCurveGeometry(this, g))
     return AcDbEntity::subIntersectWith(entity, intType, points, thisGsMarker, otherGsMarker);
-  return intersectCurvesOf(this, entity, intType, nullptr, points);
+  return intersectCurvesOf(g.path, entity, intType, nullptr, points);
 }
 
 Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity *entity, AcDb::Intersect intType,
@@ -307,7 +309,7 @@ Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity *entity, AcDb::In
   HostCurveGeometry g;
   if (!velmora::hostCurveGeometry(this, g))
     return AcDbEntity::subIntersectWith(entity, intType, projPlane, points, thisGsMarker, otherGsMarker);
-  return intersectCurvesOf(this, entity, intType, &projPlane, points);
+  return intersectCurvesOf(g.path, entity, intType, &projPlane, points);
 }
 
 Acad::ErrorStatus AcDbCurve::subGetGeomExtents(AcDbExtents &extents) const {
@@ -315,11 +317,8 @@ Acad::ErrorStatus AcDbCurve::subGetGeomExtents(AcDbExtents &extents) const {
   HostCurveGeometry g;
   if (!velmora::hostCurveGeometry(this, g))
     return AcDbEntity::subGetGeomExtents(extents);
-  AcGePoint3d lo(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-                 std::numeric_limits<double>::infinity());
-  AcGePoint3d hi(-lo.x, -lo.y, -lo.z);
-  g.path.addExtents(lo, hi);
-  if (!(lo.x <= hi.x))
+  AcGePoint3d lo, hi;
+  if (!extentsOf(g.path, lo, hi))
     return Acad::eInvalidExtents;
   extents.set(lo, hi);
   return Acad::eOk;
