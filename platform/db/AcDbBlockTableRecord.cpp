@@ -99,14 +99,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler *filer) const 
   filer->writePoint3d(mOrigin);
   filer->writeBool(mIsXref);
   filer->writeString(mXrefPath.c_str());
-  Adesk::Int32 n = 0;
-  for (const AcDbObjectId &id : mEntities)
-    if (velmora::detail::isFiledReference(filer, id))
-      ++n;
-  filer->writeInt32(n);
-  for (const AcDbObjectId &id : mEntities)
-    if (velmora::detail::isFiledReference(filer, id))
-      filer->writeHardOwnershipId(id);
+  velmora::detail::writeFiledIds(filer, mEntities, velmora::detail::FiledIdRole::kHardOwner);
   return filer->filerStatus();
 }
 

@@ -137,14 +137,7 @@ Acad::ErrorStatus AcDbGroup::dwgOutFields(AcDbDwgFiler *filer) const {
     return es;
   filer->writeString(mDescription.c_str());
   filer->writeBool(mSelectable);
-  Adesk::Int32 n = 0;
-  for (const AcDbObjectId &id : mEntities)
-    if (velmora::detail::isFiledReference(filer, id))
-      ++n;
-  filer->writeInt32(n);
-  for (const AcDbObjectId &id : mEntities)
-    if (velmora::detail::isFiledReference(filer, id))
-      filer->writeHardPointerId(id);
+  velmora::detail::writeFiledIds(filer, mEntities, velmora::detail::FiledIdRole::kHardPointer);
   return filer->filerStatus();
 }
 

@@ -232,6 +232,23 @@ bool velmora::detail::isFiledReference(const AcDbDwgFiler *filer, const AcDbObje
   return id.isValid() && (filer->database() == nullptr || id.database() == filer->database());
 }
 
+void velmora::detail::writeFiledIds(AcDbDwgFiler *filer, const std::vector<AcDbObjectId> &ids,
+                                    FiledIdRole role) {
+  Adesk::Int32 n = 0;
+  for (const AcDbObjectId &id : ids)
+    if (isFiledReference(filer, id))
+      ++n;
+  filer->writeInt32(n);
+  for (const AcDbObjectId &id : ids) {
+    if (!isFiledReference(filer, id))
+      continue;
+    if (role == FiledIdRole::kHardOwner)
+      filer->writeHardOwnershipId(id);
+    else
+      filer->writeHardPointerId(id);
+  }
+}
+
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler *filer) const {
   assertReadEnabled();
   filer->writeInt32(static_cast<Adesk::Int32>(mXData.size()));

@@ -97,14 +97,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler *filer) const {
   Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
   if (es != Acad::eOk)
     return es;
-  Adesk::Int32 n = 0;
-  for (const AcDbObjectId &id : mRecords)
-    if (velmora::detail::isFiledReference(filer, id))
-      ++n;
-  filer->writeInt32(n);
-  for (const AcDbObjectId &id : mRecords)
-    if (velmora::detail::isFiledReference(filer, id))
-      filer->writeHardOwnershipId(id);
+  velmora::detail::writeFiledIds(filer, mRecords, velmora::detail::FiledIdRole::kHardOwner);
   return filer->filerStatus();
 }
 

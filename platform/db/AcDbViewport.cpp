@@ -82,14 +82,7 @@ Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler *filer) const {
   filer->writeVector3d(mViewDirection);
   filer->writeHardPointerId(velmora::detail::isFiledReference(filer, mVisualStyle) ? mVisualStyle
                                                                                   : AcDbObjectId::kNull);
-  Adesk::Int32 n = 0;
-  for (const AcDbObjectId &id : mFrozenLayers)
-    if (velmora::detail::isFiledReference(filer, id))
-      ++n;
-  filer->writeInt32(n);
-  for (const AcDbObjectId &id : mFrozenLayers)
-    if (velmora::detail::isFiledReference(filer, id))
-      filer->writeHardPointerId(id);
+  velmora::detail::writeFiledIds(filer, mFrozenLayers, velmora::detail::FiledIdRole::kHardPointer);
   return filer->filerStatus();
 }
 

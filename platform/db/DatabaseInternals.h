@@ -6,6 +6,8 @@
 #include "platform/db/AcDbObject.h"
 #include "platform/db/ObjectStub.h"
 
+#include <vector>
+
 class AcDbDwgFiler;
 
 namespace velmora::detail {
@@ -70,5 +72,10 @@ struct DatabaseAccess {
 // database) are written, so that a saved, opened and saved-again drawing
 // keeps the same bytes.
 bool isFiledReference(const AcDbDwgFiler *filer, const AcDbObjectId &id);
+
+// Writes how many of ids are filed references, then those ids, as hard
+// owners (the writer's children) or as hard pointers.
+enum class FiledIdRole { kHardOwner, kHardPointer };
+void writeFiledIds(AcDbDwgFiler *filer, const std::vector<AcDbObjectId> &ids, FiledIdRole role);
 
 } // namespace velmora::detail
