@@ -489,12 +489,7 @@ Acad::ErrorStatus MemoryFiler::readDouble(double *value) {
   return mStatus;
 }
 
-Acad::ErrorStatus MemoryFiler::writeDouble(double value) {
-  if (!beginWrite(FilerItemKind::Double))
-    return mStatus;
-  putDoubles(&value, 1);
-  return mStatus;
-}
+Acad::ErrorStatus MemoryFiler::writeDouble(double value) { return writeDoubles(FilerItemKind::Double, {value}); }
 
 #define VELMORA_FIXED_TUPLE(Name, Type, N, ...)                                                                \
   Acad::ErrorStatus MemoryFiler::read##Name(Type *value) {                                                     \
@@ -514,44 +509,31 @@ VELMORA_FIXED_TUPLE(Vector3d, AcGeVector3d, 3, v[0], v[1], v[2])
 VELMORA_FIXED_TUPLE(Scale3d, AcGeScale3d, 3, v[0], v[1], v[2])
 #undef VELMORA_FIXED_TUPLE
 
-Acad::ErrorStatus MemoryFiler::writePoint2d(const AcGePoint2d &value) {
-  if (!beginWrite(FilerItemKind::Point2d))
+Acad::ErrorStatus MemoryFiler::writeDoubles(FilerItemKind kind, std::initializer_list<double> values) {
+  if (!beginWrite(kind))
     return mStatus;
-  double v[2] = {value.x, value.y};
-  putDoubles(v, 2);
+  putDoubles(values.begin(), static_cast<int>(values.size()));
   return mStatus;
+}
+
+Acad::ErrorStatus MemoryFiler::writePoint2d(const AcGePoint2d &value) {
+  return writeDoubles(FilerItemKind::Point2d, {value.x, value.y});
 }
 
 Acad::ErrorStatus MemoryFiler::writeVector2d(const AcGeVector2d &value) {
-  if (!beginWrite(FilerItemKind::Vector2d))
-    return mStatus;
-  double v[2] = {value.x, value.y};
-  putDoubles(v, 2);
-  return mStatus;
+  return writeDoubles(FilerItemKind::Vector2d, {value.x, value.y});
 }
 
 Acad::ErrorStatus MemoryFiler::writePoint3d(const AcGePoint3d &value) {
-  if (!beginWrite(FilerItemKind::Point3d))
-    return mStatus;
-  double v[3] = {value.x, value.y, value.z};
-  putDoubles(v, 3);
-  return mStatus;
+  return writeDoubles(FilerItemKind::Point3d, {value.x, value.y, value.z});
 }
 
 Acad::ErrorStatus MemoryFiler::writeVector3d(const AcGeVector3d &value) {
-  if (!beginWrite(FilerItemKind::Vector3d))
-    return mStatus;
-  double v[3] = {value.x, value.y, value.z};
-  putDoubles(v, 3);
-  return mStatus;
+  return writeDoubles(FilerItemKind::Vector3d, {value.x, value.y, value.z});
 }
 
 Acad::ErrorStatus MemoryFiler::writeScale3d(const AcGeScale3d &value) {
-  if (!beginWrite(FilerItemKind::Scale3d))
-    return mStatus;
-  double v[3] = {value.sx, value.sy, value.sz};
-  putDoubles(v, 3);
-  return mStatus;
+  return writeDoubles(FilerItemKind::Scale3d, {value.sx, value.sy, value.sz});
 }
 
 // ---- inspection

@@ -11,6 +11,7 @@
 
 #include "platform/db/AcDbDwgFiler.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,8 @@ private:
   Adesk::UInt64 takeU64();
   Adesk::UInt32 takeU32();
   void takeDoubles(double *values, int n);
+  // One item of kind holding the values.
+  Acad::ErrorStatus writeDoubles(FilerItemKind kind, std::initializer_list<double> values);
   Acad::ErrorStatus writeId(FilerItemKind kind, const AcDbObjectId &id);
   Acad::ErrorStatus readId(FilerItemKind kind, AcDbObjectId *id);
   Acad::ErrorStatus fail(Acad::ErrorStatus status);
