@@ -299,11 +299,9 @@ Acad::ErrorStatus MemoryFiler::writeSoftPointerId(const AcDbSoftPointerId &id) {
 // ---- counted kinds
 
 Acad::ErrorStatus MemoryFiler::readString(ACHAR **text) {
-  Adesk::UInt32 count = 0;
-  if (!beginCountedRead(FilerItemKind::String, count))
+  std::wstring wide;
+  if (MemoryFiler::readString(wide) != Acad::eOk)
     return mStatus;
-  std::wstring wide = wideFromUtf8(mBytes.data() + mReadPos, count);
-  mReadPos += count;
   if (text != nullptr) {
     ACHAR *copy = new ACHAR[wide.size() + 1];
     std::wmemcpy(copy, wide.c_str(), wide.size() + 1);
