@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/AcDbEntity.h"
+#include "platform/db/ProxyRecord.h"
 
 #include <string>
 
@@ -13,14 +14,13 @@ class AcDbProxyEntity : public AcDbEntity {
 public:
   AcDbProxyEntity() = default;
 
-  const ACHAR *originalClassName() const { return mClassName.c_str(); }
-  const std::string &rawStream() const { return mRawStream; }
+  const ACHAR *originalClassName() const { return mOriginal.className.c_str(); }
+  const std::string &rawStream() const { return mOriginal.rawStream; }
   void setOriginal(const std::wstring &className, std::string rawStream);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
 
 private:
-  std::wstring mClassName;
-  std::string mRawStream;
+  velmora::detail::ProxyRecord mOriginal;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/AcDbObject.h"
+#include "platform/db/ProxyRecord.h"
 
 #include <string>
 
@@ -13,9 +14,9 @@ class AcDbProxyObject : public AcDbObject {
 public:
   AcDbProxyObject() = default;
 
-  const ACHAR *originalClassName() const { return mClassName.c_str(); }
+  const ACHAR *originalClassName() const { return mOriginal.className.c_str(); }
   // The record as it was read, item kinds included.
-  const std::string &rawStream() const { return mRawStream; }
+  const std::string &rawStream() const { return mOriginal.rawStream; }
   void setOriginal(const std::wstring &className, std::string rawStream);
 
   // Other filers than drawing files carry the class name and the raw stream.
@@ -23,6 +24,5 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
 
 private:
-  std::wstring mClassName;
-  std::string mRawStream;
+  velmora::detail::ProxyRecord mOriginal;
 };
