@@ -1,5 +1,5 @@
 // Stands in for an entity whose class is not registered, or whose record
-// its class could not read (301): it keeps its place in its block, draws
+// its class could not read (eMakeMeProxy): it keeps its place in its block, draws
 // nothing, and writes its class name and raw stream back unchanged.
 #pragma once
 

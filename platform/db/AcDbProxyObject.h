@@ -1,5 +1,5 @@
 // Stands in for an object whose class is not registered, or whose record
-// its class could not read (301): it holds the record's class name and raw
+// its class could not read (eMakeMeProxy): it holds the record's class name and raw
 // stream and writes them back unchanged, so nothing is lost.
 #pragma once
 

@@ -20,7 +20,7 @@ public:
   Acad::ErrorStatus getName(CString &name) const;
   const ACHAR *name() const { return mName.c_str(); }
   // An empty name is refused; so is the name of another record of the same
-  // table (405).
+  // table (eDuplicateKey).
   Acad::ErrorStatus setName(const ACHAR *name);
   // Names of records that come from an external reference hold a '|'.
   bool isDependent() const;

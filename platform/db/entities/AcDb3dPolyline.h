@@ -34,7 +34,7 @@ public:
   int numVerts() const { return static_cast<int>(mVertices.size()); }
   std::vector<AcGePoint3d> positions() const;
 
-  // 2: no offset of a 3D polyline.
+  // eNotApplicable: no offset of a 3D polyline.
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray &offsetCurves) const override;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;

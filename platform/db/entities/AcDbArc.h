@@ -18,7 +18,7 @@ public:
   AcGePoint3d center() const;
   Acad::ErrorStatus setCenter(const AcGePoint3d &center);
   double radius() const;
-  // A radius of zero or less is refused (3), the old one kept.
+  // A radius of zero or less is refused (eInvalidInput), the old one kept.
   Acad::ErrorStatus setRadius(double radius);
   AcGeVector3d normal() const;
   Acad::ErrorStatus setNormal(const AcGeVector3d &normal);

@@ -2,7 +2,7 @@
 // about the normal; the parameter of the point at angle a is
 // atan2(sin a, ratio * cos a). The minor axis is
 // unit(normal x majorAxis) * ratio * |majorAxis|. A radius ratio outside
-// (0, 1] is refused (3) and the ellipse stays as it was; one constructed
+// (0, 1] is refused (eInvalidInput) and the ellipse stays as it was; one constructed
 // with such a ratio is null and draws nothing.
 #pragma once
 

@@ -44,7 +44,7 @@ public:
   bool isSolidFill() const;
 
   // Edges: AcGeLineSeg2d (1), AcGeCircArc2d (2), AcGeEllipArc2d (3), as
-  // pointers the caller keeps; other kinds are refused (3).
+  // pointers the caller keeps; other kinds are refused (eInvalidInput).
   Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGeVoidPointerArray &edgePtrs,
                                const AcGeIntArray &edgeTypes);
   // A polyline loop; bulges may be shorter than the vertices (missing ones

@@ -30,7 +30,7 @@ public:
   AcGeVector3d normal() const;
   Acad::ErrorStatus setNormal(const AcGeVector3d &normal);
   AcGeVector3d direction() const;
-  // Projected into the plane; a direction along the normal is refused (3).
+  // Projected into the plane; a direction along the normal is refused (eInvalidInput).
   Acad::ErrorStatus setDirection(const AcGeVector3d &direction);
   // Angle of the direction from the ECS x axis.
   double rotation() const;

@@ -48,7 +48,7 @@ public:
   Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc3d &arc) const;
   // One width for every segment.
   Acad::ErrorStatus setConstantWidth(double width);
-  // Fails (3) when the segments' widths differ.
+  // Fails (eInvalidInput) when the segments' widths differ.
   Acad::ErrorStatus getConstantWidth(double &width) const;
 
   double elevation() const;

@@ -52,7 +52,7 @@ public:
   // The spline's curve (empty when null).
   const velmora::NurbsCurve &nurbs() const { return mCurve; }
 
-  // 2: no offset of a spline.
+  // eNotApplicable: no offset of a spline.
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray &offsetCurves) const override;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;

@@ -1,6 +1,6 @@
 // Small entity and object classes of the database tests: a marker point
 // that files its position, and a record whose reader can be told to refuse
-// (301) to stand for a record newer than its class.
+// (eMakeMeProxy) to stand for a record newer than its class.
 #pragma once
 
 #include "platform/db/AcDbEntity.h"
