@@ -4,10 +4,10 @@
 // and entities on layers that are off or frozen are left out) into a
 // recording, and writes that as a picture in the chosen view.
 #include "HostCommand.h"
+#include "ModuleSession.h"
 
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbEntity.h"
-#include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/AcDbLayerTableRecord.h"
 #include "platform/db/AcDbLinetypeTableRecord.h"
 #include "platform/db/ModelSpace.h"
@@ -132,22 +132,6 @@ private:
   std::map<AcDbObjectId, bool> mContinuous;
 };
 
-// Makes the drawing the one commands work on while it is drawn, as the host
-// does for the open document.
-class WorkingDatabaseScope {
-public:
-  explicit WorkingDatabaseScope(AcDbDatabase *database)
-      : mPrevious(acdbHostApplicationServices()->workingDatabase()) {
-    acdbHostApplicationServices()->setWorkingDatabase(database);
-  }
-  ~WorkingDatabaseScope() { acdbHostApplicationServices()->setWorkingDatabase(mPrevious); }
-  WorkingDatabaseScope(const WorkingDatabaseScope &) = delete;
-  WorkingDatabaseScope &operator=(const WorkingDatabaseScope &) = delete;
-
-private:
-  AcDbDatabase *mPrevious;
-};
-
 int runDraw(const std::vector<std::string> &args) {
   DrawArguments parsed;
   if (!parseArguments(args, parsed))
@@ -159,6 +143,14 @@ int runDraw(const std::vector<std::string> &args) {
     return 2;
   }
 
+  // Components draw themselves only when the module that defines them is
+  // there; without it they stay as saved and draw nothing.
+  ModuleSession module;
+  std::string message;
+  if (!module.load(ModuleSession::Need::Optional, message)) {
+    std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
+    return 1;
+  }
   AcDbDatabase database(false, true);
   if (database.readDwgFile(wideFromUtf8(parsed.input).c_str()) != Acad::eOk) {
     std::fprintf(stderr, "velmora-host draw: %s\n", database.lastFileMessage().c_str());

@@ -5,18 +5,14 @@
 // (which must load), else beside the program (without it, components stay
 // as saved and only plain solids are written).
 #include "HostCommand.h"
+#include "ModuleSession.h"
 
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbEntity.h"
-#include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/DrawingFile.h"
 #include "platform/db/ModelSpace.h"
-#include "platform/os/WindowsModules.h"
-#include "platform/rx/AcRx.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/SolidExport.h"
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <memory>
@@ -25,60 +21,6 @@
 
 namespace velmora::host {
 namespace {
-
-using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void *);
-
-// The module, loaded for the time of one command when there is one.
-class OptionalModule {
-public:
-  OptionalModule() = default;
-  OptionalModule(const OptionalModule &) = delete;
-  OptionalModule &operator=(const OptionalModule &) = delete;
-  ~OptionalModule() {
-    if (mEntry != nullptr) {
-      mEntry(AcRx::kUnloadDwgMsg, &mAppId);
-      mEntry(AcRx::kUnloadAppMsg, &mAppId);
-    }
-    if (mByPath != nullptr)
-      dlclose(mByPath);
-    if (mByName != nullptr)
-      FreeLibrary(mByName);
-  }
-
-  // False only when --module names a module that cannot be loaded.
-  bool load(std::string &message) {
-    const std::string &path = hostOptions().modulePath;
-    void *entry = nullptr;
-    if (!path.empty()) {
-      mByPath = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (mByPath == nullptr) {
-        message = "cannot load the module " + path;
-        return false;
-      }
-      entry = dlsym(mByPath, "acrxEntryPoint");
-      if (entry == nullptr) {
-        message = "the module has no acrxEntryPoint";
-        return false;
-      }
-    } else {
-      mByName = LoadLibraryW(L"VelmoraPlant.dbx");
-      if (mByName != nullptr)
-        entry = reinterpret_cast<void *>(GetProcAddress(mByName, "acrxEntryPoint"));
-    }
-    if (entry != nullptr) {
-      mEntry = reinterpret_cast<EntryPoint>(entry);
-      mEntry(AcRx::kInitAppMsg, &mAppId);
-      mEntry(AcRx::kLoadDwgMsg, &mAppId);
-    }
-    return true;
-  }
-
-private:
-  void *mByPath = nullptr;
-  HMODULE mByName = nullptr;
-  EntryPoint mEntry = nullptr;
-  int mAppId = 0;
-};
 
 struct ExportRequest {
   std::string input;
@@ -121,9 +63,9 @@ int runExport(const std::vector<std::string> &args) {
   ExportRequest request;
   if (!parse(args, request))
     return 2;
-  OptionalModule module;
+  ModuleSession module;
   std::string message;
-  if (!module.load(message)) {
+  if (!module.load(ModuleSession::Need::Optional, message)) {
     std::fprintf(stderr, "velmora-host export: %s\n", message.c_str());
     return 1;
   }
@@ -132,9 +74,7 @@ int runExport(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host export: %s\n", message.c_str());
     return 1;
   }
-  AcDbHostApplicationServices *services = acdbHostApplicationServices();
-  if (services != nullptr)
-    services->setWorkingDatabase(db.get());
+  auto working = std::make_unique<WorkingDatabaseScope>(db.get());
   std::vector<AcDbEntity *> opened;
   std::vector<const AcDb3dSolid *> solids;
   for (AcDbObjectId id : modelSpaceEntityIds(db.get())) {
@@ -150,8 +90,7 @@ int runExport(const std::vector<std::string> &args) {
     entity->close();
   if (ok)
     std::printf("Exported %zu solid(s)\n", solids.size());
-  if (services != nullptr)
-    services->setWorkingDatabase(nullptr);
+  working.reset();
   // The module's objects go before the module does.
   db.reset();
   return ok ? 0 : 1;

@@ -4,18 +4,14 @@
 // initialisation and load-drawing messages first and the unload message
 // when the drawing is closed again.
 #include "HostCommand.h"
+#include "ModuleSession.h"
 
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbEntity.h"
-#include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/AcDbProxyEntity.h"
 #include "platform/db/DrawingFile.h"
 #include "platform/db/ModelSpace.h"
-#include "platform/os/WindowsModules.h"
-#include "platform/rx/AcRx.h"
 #include "platform/rx/AcutPrintf.h"
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <memory>
@@ -23,61 +19,6 @@
 
 namespace velmora::host {
 namespace {
-
-using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void *);
-
-// The module, loaded for the time of one command.
-class ModuleSession {
-public:
-  ModuleSession() = default;
-  ModuleSession(const ModuleSession &) = delete;
-  ModuleSession &operator=(const ModuleSession &) = delete;
-  ~ModuleSession() {
-    if (mEntry != nullptr)
-      mEntry(AcRx::kUnloadAppMsg, &mAppId);
-    if (mByPath != nullptr)
-      dlclose(mByPath);
-    if (mByName != nullptr)
-      FreeLibrary(mByName);
-  }
-
-  // From --module PATH when given, else by name from the program's folder.
-  bool load(std::string &message) {
-    const std::string &path = hostOptions().modulePath;
-    void *entry = nullptr;
-    if (!path.empty()) {
-      mByPath = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (mByPath == nullptr) {
-        const char *reason = dlerror();
-        message = "cannot load the module " + path + (reason != nullptr ? ": " + std::string(reason) : "");
-        return false;
-      }
-      entry = dlsym(mByPath, "acrxEntryPoint");
-    } else {
-      mByName = LoadLibraryW(L"VelmoraPlant.dbx");
-      if (mByName == nullptr) {
-        message = "cannot load VelmoraPlant.dbx from the program's folder";
-        return false;
-      }
-      entry = reinterpret_cast<void *>(GetProcAddress(mByName, "acrxEntryPoint"));
-    }
-    if (entry == nullptr) {
-      message = "the module has no acrxEntryPoint";
-      return false;
-    }
-    mEntry = reinterpret_cast<EntryPoint>(entry);
-    mEntry(AcRx::kInitAppMsg, &mAppId);
-    return true;
-  }
-
-  void send(AcRx::AppMsgCode message) { mEntry(message, &mAppId); }
-
-private:
-  void *mByPath = nullptr;
-  HMODULE mByName = nullptr;
-  EntryPoint mEntry = nullptr;
-  int mAppId = 0;
-};
 
 void listEntity(AcDbObjectId id) {
   AcDbEntity *entity = nullptr;
@@ -98,11 +39,10 @@ int runList(const std::vector<std::string> &args) {
   }
   ModuleSession module;
   std::string message;
-  if (!module.load(message)) {
+  if (!module.load(ModuleSession::Need::Required, message)) {
     std::fprintf(stderr, "velmora-host list: %s\n", message.c_str());
     return 1;
   }
-  module.send(AcRx::kLoadDwgMsg);
 
   std::unique_ptr<AcDbDatabase> db;
   DrawingFile::ReadInfo info;
@@ -110,14 +50,12 @@ int runList(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host list: %s\n", message.c_str());
     return 1;
   }
-  AcDbHostApplicationServices *services = acdbHostApplicationServices();
-  if (services != nullptr)
-    services->setWorkingDatabase(db.get());
-  for (AcDbObjectId id : modelSpaceEntityIds(db.get()))
-    listEntity(id);
-  acutPrintf(L"\n%d objects read, %d kept as proxies.\n", info.objects, info.proxies);
-  if (services != nullptr)
-    services->setWorkingDatabase(nullptr);
+  {
+    WorkingDatabaseScope working(db.get());
+    for (AcDbObjectId id : modelSpaceEntityIds(db.get()))
+      listEntity(id);
+    acutPrintf(L"\n%d objects read, %d kept as proxies.\n", info.objects, info.proxies);
+  }
   // The module's objects go before the module does.
   db.reset();
   return 0;

@@ -18,7 +18,7 @@ execute_process(COMMAND ${HOST} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE o
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "draw failed: ${status}")
 endif()
-if(NOT out STREQUAL "5 entities drawn, 5 primitives\n")
+if(NOT out MATCHES "(^|\n)5 entities drawn, 5 primitives\n$")
   message(FATAL_ERROR "unexpected summary: ${out}")
 endif()
 file(READ ${OUT}.svg svg)
@@ -68,7 +68,7 @@ add_test(NAME host.draw.not_a_drawing
          COMMAND velmora-host draw ${CMAKE_CURRENT_LIST_FILE} --view plan
                  --svg ${CMAKE_CURRENT_BINARY_DIR}/never.svg)
 set_tests_properties(host.draw.not_a_drawing PROPERTIES PASS_REGULAR_EXPRESSION
-                     "^velmora-host draw: not a drawing file\n$")
+                     "(^|\n)velmora-host draw: not a drawing file\n")
 add_test(NAME host.draw.not_a_drawing_fails
          COMMAND velmora-host draw ${CMAKE_CURRENT_LIST_FILE} --view plan
                  --svg ${CMAKE_CURRENT_BINARY_DIR}/never.svg)

@@ -1,0 +1,57 @@
+// The module, loaded for the time of one command, and the open drawing made
+// the working database for that time, as the host does for its documents.
+#pragma once
+
+#include "platform/os/WindowsTypes.h"
+#include "platform/rx/AcRx.h"
+
+#include <string>
+
+class AcDbDatabase;
+
+namespace velmora::host {
+
+class ModuleSession {
+public:
+  enum class Need {
+    Required, // the command cannot work without the module
+    Optional  // without a module beside the program the command goes on
+  };
+
+  ModuleSession() = default;
+  ModuleSession(const ModuleSession &) = delete;
+  ModuleSession &operator=(const ModuleSession &) = delete;
+  // Sends the unload-drawing and unload messages, then frees the module.
+  // Objects of the module's classes must be gone by then.
+  ~ModuleSession();
+
+  // Loads from --module PATH when given (which must then load), else
+  // VelmoraPlant.dbx from the program's folder, and sends the
+  // initialisation and load-drawing messages. False, with a one-line
+  // message, when the module is needed and cannot be had.
+  bool load(Need need, std::string &message);
+  bool isLoaded() const { return mEntry != nullptr; }
+
+private:
+  using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void *);
+
+  void send(AcRx::AppMsgCode message) { mEntry(message, &mAppId); }
+
+  void *mByPath = nullptr;
+  HMODULE mByName = nullptr;
+  EntryPoint mEntry = nullptr;
+  int mAppId = 0;
+};
+
+class WorkingDatabaseScope {
+public:
+  explicit WorkingDatabaseScope(AcDbDatabase *database);
+  ~WorkingDatabaseScope();
+  WorkingDatabaseScope(const WorkingDatabaseScope &) = delete;
+  WorkingDatabaseScope &operator=(const WorkingDatabaseScope &) = delete;
+
+private:
+  AcDbDatabase *mPrevious;
+};
+
+} // namespace velmora::host
