@@ -331,15 +331,20 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
                    viewDirection, 2 * k + 1, point, true);
   }
 
-  // The flip/rotate grip (type 31) of valves and couplings waits for the
-  // entity to expose its flip/rotate switch; the design application is the
-  // only one to set it.
   if (group == 17) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * size - topWorkSide * (size * 0.5);
     addGripPoint_ReplaceTopwork(entity, grips, at, viewDirection, PipeGrip::kReplaceTopworks, at,
                                 true);
+  }
+  if ((group == 17 || group == 2) && component->getFlipRotateGripSwitch() == 1) {
+    const AcGePoint3d turn = getTurnPoint();
+    const double size = getActualSizeAtPost(0);
+    const AcGePoint3d at =
+        turn + topWorkDirection * (size * 1.5) + topWorkSide * (size * 0.75);
+    addGripPoint_Flip_Rot_GraphicOverlay(entity, grips, at, viewDirection, PipeGrip::kFlipRotate,
+                                         at, true);
   }
   return Acad::eOk;
 }

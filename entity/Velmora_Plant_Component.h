@@ -78,6 +78,10 @@ public:
   void SetPersistentId(const AcDbObjectId &id);
   int getComponentStatus() const;
   int getPosToNozzle() const;
+  // Set by the design application only: 1 offers the flip/rotate grip of
+  // valves and couplings.
+  int getFlipRotateGripSwitch() const;
+  void setFlipRotateGripSwitch(int value);
   void setComponentStatus(const int &status, const int &positionToNozzle);
   int getComponentID() const;
   void setComponentID(const int &id);

@@ -80,6 +80,16 @@ int Velmora_Plant_Component::getPosToNozzle() const {
   return m_posToNozzle;
 }
 
+int Velmora_Plant_Component::getFlipRotateGripSwitch() const {
+  assertReadEnabled();
+  return m_flipRotateGripSwitch;
+}
+
+void Velmora_Plant_Component::setFlipRotateGripSwitch(int value) {
+  assertWriteEnabled();
+  m_flipRotateGripSwitch = value;
+}
+
 void Velmora_Plant_Component::setComponentStatus(const int &status, const int &positionToNozzle) {
   assertWriteEnabled();
   m_componentStatus = status;

@@ -424,3 +424,38 @@ TEST_F(Grips, NoHotRecordMeansNotHandled) {
 }
 
 } // namespace
+
+namespace {
+
+// The flip/rotate grip shows on valves and couplings only, and only while
+// the design application has switched it on.
+TEST_F(Grips, FlipRotateGripFollowsTheSwitch) {
+  for (int group : {2, 17, 9}) {
+    Velmora_Plant_Component *owner = entity(group);
+    PipeLike data;
+    data.setTopWorkDirection({0, 0, 1});
+    data.setTopWorkSide({0, 1, 0});
+    auto flipGrips = [&]() {
+      std::vector<Grip> found;
+      for (const Grip &grip : gripsOf(data, owner))
+        if (grip.type == 31)
+          found.push_back(grip);
+      PipingCompData::deleteAppData();
+      return found;
+    };
+    EXPECT_TRUE(flipGrips().empty()) << "group " << group << " with the switch off";
+    owner->setFlipRotateGripSwitch(1);
+    const std::vector<Grip> shownFlip = flipGrips();
+    if (group == 9) {
+      EXPECT_TRUE(shownFlip.empty());
+      continue;
+    }
+    ASSERT_EQ(shownFlip.size(), 1u) << "group " << group;
+    const double size = data.getActualSizeAtPost(0);
+    const AcGePoint3d expected =
+        data.getTurnPoint() + AcGeVector3d(0, 0, 1) * (size * 1.5) + AcGeVector3d(0, 1, 0) * (size * 0.75);
+    EXPECT_TRUE(shownFlip[0].point.isEqualTo(expected, AcGeTol(1e-9, 1e-9))) << "group " << group;
+  }
+}
+
+} // namespace
