@@ -10,10 +10,6 @@
 
 VELMORA_RX_DEFINE_DXF_MEMBERS(AcDb2dPolyline, AcDbCurve, 0, 0, 0, L"POLYLINE", L"");
 
-namespace {
-constexpr Adesk::Int32 kMaxVertices = 10000000;
-} // namespace
-
 AcDb2dPolyline::AcDb2dPolyline() = default;
 
 AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray &vertices, double elevation,
@@ -23,17 +19,11 @@ AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray &ve
       mClosed(closed) {
   for (int i = 0; i < vertices.length(); ++i) {
     const double bulge = bulges && i < bulges->length() ? (*bulges)[i] : 0.0;
-    mVertices.push_back(new AcDb2dVertex(vertices[i], bulge, defStartWidth, defEndWidth));
+    mVertices.append(new AcDb2dVertex(vertices[i], bulge, defStartWidth, defEndWidth));
   }
 }
 
-AcDb2dPolyline::~AcDb2dPolyline() { clearVertices(); }
-
-void AcDb2dPolyline::clearVertices() {
-  for (AcDb2dVertex *v : mVertices)
-    delete v;
-  mVertices.clear();
-}
+AcDb2dPolyline::~AcDb2dPolyline() = default;
 
 AcDb::Poly2dType AcDb2dPolyline::polyType() const {
   assertReadEnabled();
@@ -124,7 +114,7 @@ Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex *vertex) {
   if (vertex == nullptr)
     return Acad::eNullEntityPointer;
   assertWriteEnabled();
-  mVertices.push_back(vertex);
+  mVertices.append(vertex);
   return Acad::eOk;
 }
 
@@ -137,15 +127,14 @@ Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId &vertexId, AcDb2dVer
 
 AcDbObjectIterator *AcDb2dPolyline::vertexIterator() const {
   assertReadEnabled();
-  mPublished.publish(*this, mVertices);
-  return new AcDbObjectIterator(std::vector<AcDbEntity *>(mVertices.begin(), mVertices.end()), mPublished.ids());
+  return mVertices.iterator(*this);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subErase(bool erasing) {
   Acad::ErrorStatus es = AcDbCurve::subErase(erasing);
   if (es != Acad::eOk)
     return es;
-  mPublished.erase(erasing);
+  mVertices.eraseCounterparts(erasing);
   return Acad::eOk;
 }
 
@@ -208,10 +197,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler *filer) const {
   filer->writeDouble(mThickness);
   filer->writeDouble(mDefaultStartWidth);
   filer->writeDouble(mDefaultEndWidth);
-  filer->writeInt32(static_cast<Adesk::Int32>(mVertices.size()));
-  for (const AcDb2dVertex *v : mVertices)
-    v->writeVertexFields(filer);
-  mPublished.write(filer);
+  mVertices.write(filer);
   return filer->filerStatus();
 }
 
@@ -219,7 +205,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler *filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk)
     return es;
-  Adesk::Int32 type = 0, count = 0;
+  Adesk::Int32 type = 0;
   bool closed = false;
   double elevation = 0.0, thickness = 0.0, startWidth = 0.0, endWidth = 0.0;
   AcGeVector3d normal;
@@ -230,25 +216,12 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler *filer) {
   filer->readDouble(&thickness);
   filer->readDouble(&startWidth);
   filer->readDouble(&endWidth);
-  filer->readInt32(&count);
-  if (filer->filerStatus() != Acad::eOk || type < AcDb::k2dSimplePoly || type > AcDb::k2dCubicSplinePoly ||
-      count < 0 || count > kMaxVertices)
+  if (filer->filerStatus() != Acad::eOk || type < AcDb::k2dSimplePoly || type > AcDb::k2dCubicSplinePoly)
     return Acad::eMakeMeProxy;
-  std::vector<AcDb2dVertex *> vertices;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    AcDb2dVertex *v = new AcDb2dVertex();
-    vertices.push_back(v);
-    if (v->readVertexFields(filer) != Acad::eOk)
-      break;
-  }
-  std::vector<AcDbObjectId> ids;
-  if (filer->filerStatus() != Acad::eOk || !mPublished.read(filer, count, ids)) {
-    for (AcDb2dVertex *v : vertices)
-      delete v;
+  velmora::OwnedVertices<AcDb2dVertex> vertices;
+  if (!vertices.read(filer))
     return Acad::eMakeMeProxy;
-  }
-  clearVertices();
-  mVertices = std::move(vertices);
+  mVertices.adopt(filer, vertices);
   mType = static_cast<AcDb::Poly2dType>(type);
   mClosed = closed;
   mElevation = elevation;
@@ -256,7 +229,6 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler *filer) {
   mThickness = thickness;
   mDefaultStartWidth = startWidth;
   mDefaultEndWidth = endWidth;
-  mPublished.adopt(filer, std::move(ids), mVertices);
   return Acad::eOk;
 }
 
@@ -314,7 +286,7 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d &xform) {
   mThickness *= scale;
   mDefaultStartWidth *= scale;
   mDefaultEndWidth *= scale;
-  mPublished.sync(mVertices);
+  mVertices.sync();
   return Acad::eOk;
 }
 
@@ -351,6 +323,6 @@ Acad::ErrorStatus AcDb2dPolyline::subMoveStretchPointsAt(const AcDbIntArray &ind
     const AcGePoint3d p = mVertices[index]->position();
     mVertices[index]->setPosition(AcGePoint3d(p.x + dx, p.y + dy, p.z));
   }
-  mPublished.sync(mVertices);
+  mVertices.sync();
   return Acad::eOk;
 }

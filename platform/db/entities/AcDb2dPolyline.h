@@ -7,7 +7,7 @@
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/db/entities/AcDbObjectIterator.h"
 #include "platform/db/entities/BulgedOutline.h"
-#include "platform/db/entities/PublishedVertices.h"
+#include "platform/db/entities/OwnedVertices.h"
 
 #include <vector>
 
@@ -75,11 +75,8 @@ protected:
   Acad::ErrorStatus subErase(bool erasing) override;
 
 private:
-  void clearVertices();
-
   AcDb::Poly2dType mType = AcDb::k2dSimplePoly;
-  std::vector<AcDb2dVertex *> mVertices; // owned
-  mutable velmora::PublishedVertices<AcDb2dVertex> mPublished;
+  velmora::OwnedVertices<AcDb2dVertex> mVertices;
   double mElevation = 0.0;
   AcGeVector3d mNormal = AcGeVector3d::kZAxis;
   double mThickness = 0.0;

@@ -9,25 +9,15 @@
 
 VELMORA_RX_DEFINE_DXF_MEMBERS(AcDb3dPolyline, AcDbCurve, 0, 0, 0, L"POLYLINE", L"");
 
-namespace {
-constexpr Adesk::Int32 kMaxVertices = 10000000;
-} // namespace
-
 AcDb3dPolyline::AcDb3dPolyline() = default;
 
 AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray &vertices, Adesk::Boolean closed)
     : mType(type), mClosed(closed) {
   for (int i = 0; i < vertices.length(); ++i)
-    mVertices.push_back(new AcDb3dPolylineVertex(vertices[i]));
+    mVertices.append(new AcDb3dPolylineVertex(vertices[i]));
 }
 
-AcDb3dPolyline::~AcDb3dPolyline() { clearVertices(); }
-
-void AcDb3dPolyline::clearVertices() {
-  for (AcDb3dPolylineVertex *v : mVertices)
-    delete v;
-  mVertices.clear();
-}
+AcDb3dPolyline::~AcDb3dPolyline() = default;
 
 AcDb::Poly3dType AcDb3dPolyline::polyType() const {
   assertReadEnabled();
@@ -61,7 +51,7 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDb3dPolylineVertex *vertex) {
   if (vertex == nullptr)
     return Acad::eNullEntityPointer;
   assertWriteEnabled();
-  mVertices.push_back(vertex);
+  mVertices.append(vertex);
   return Acad::eOk;
 }
 
@@ -74,15 +64,14 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId &vertexId, AcDb3dPol
 
 AcDbObjectIterator *AcDb3dPolyline::vertexIterator() const {
   assertReadEnabled();
-  mPublished.publish(*this, mVertices);
-  return new AcDbObjectIterator(std::vector<AcDbEntity *>(mVertices.begin(), mVertices.end()), mPublished.ids());
+  return mVertices.iterator(*this);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::subErase(bool erasing) {
   Acad::ErrorStatus es = AcDbCurve::subErase(erasing);
   if (es != Acad::eOk)
     return es;
-  mPublished.erase(erasing);
+  mVertices.eraseCounterparts(erasing);
   return Acad::eOk;
 }
 
@@ -105,10 +94,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler *filer) const {
     return es;
   filer->writeInt32(static_cast<Adesk::Int32>(mType));
   filer->writeBool(mClosed);
-  filer->writeInt32(static_cast<Adesk::Int32>(mVertices.size()));
-  for (const AcDb3dPolylineVertex *v : mVertices)
-    v->writeVertexFields(filer);
-  mPublished.write(filer);
+  mVertices.write(filer);
   return filer->filerStatus();
 }
 
@@ -116,32 +102,18 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler *filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk)
     return es;
-  Adesk::Int32 type = 0, count = 0;
+  Adesk::Int32 type = 0;
   bool closed = false;
   filer->readInt32(&type);
   filer->readBool(&closed);
-  filer->readInt32(&count);
-  if (filer->filerStatus() != Acad::eOk || type < AcDb::k3dSimplePoly || type > AcDb::k3dCubicSplinePoly ||
-      count < 0 || count > kMaxVertices)
+  if (filer->filerStatus() != Acad::eOk || type < AcDb::k3dSimplePoly || type > AcDb::k3dCubicSplinePoly)
     return Acad::eMakeMeProxy;
-  std::vector<AcDb3dPolylineVertex *> vertices;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    AcDb3dPolylineVertex *v = new AcDb3dPolylineVertex();
-    vertices.push_back(v);
-    if (v->readVertexFields(filer) != Acad::eOk)
-      break;
-  }
-  std::vector<AcDbObjectId> ids;
-  if (filer->filerStatus() != Acad::eOk || !mPublished.read(filer, count, ids)) {
-    for (AcDb3dPolylineVertex *v : vertices)
-      delete v;
+  velmora::OwnedVertices<AcDb3dPolylineVertex> vertices;
+  if (!vertices.read(filer))
     return Acad::eMakeMeProxy;
-  }
-  clearVertices();
-  mVertices = std::move(vertices);
+  mVertices.adopt(filer, vertices);
   mType = static_cast<AcDb::Poly3dType>(type);
   mClosed = closed;
-  mPublished.adopt(filer, std::move(ids), mVertices);
   return Acad::eOk;
 }
 
@@ -167,7 +139,7 @@ Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d &xform) {
   assertWriteEnabled();
   for (AcDb3dPolylineVertex *v : mVertices)
     v->setPosition(velmora::transformedPoint(xform, v->position()));
-  mPublished.sync(mVertices);
+  mVertices.sync();
   return Acad::eOk;
 }
 
@@ -209,6 +181,6 @@ Acad::ErrorStatus AcDb3dPolyline::subMoveStretchPointsAt(const AcDbIntArray &ind
     if (index >= 0 && index < static_cast<int>(mVertices.size()))
       mVertices[index]->setPosition(mVertices[index]->position() + offset);
   }
-  mPublished.sync(mVertices);
+  mVertices.sync();
   return Acad::eOk;
 }

@@ -5,7 +5,7 @@
 #include "platform/db/entities/AcDb3dPolylineVertex.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/db/entities/AcDbObjectIterator.h"
-#include "platform/db/entities/PublishedVertices.h"
+#include "platform/db/entities/OwnedVertices.h"
 
 #include <vector>
 
@@ -57,10 +57,7 @@ protected:
   Acad::ErrorStatus subErase(bool erasing) override;
 
 private:
-  void clearVertices();
-
   AcDb::Poly3dType mType = AcDb::k3dSimplePoly;
-  std::vector<AcDb3dPolylineVertex *> mVertices; // owned
-  mutable velmora::PublishedVertices<AcDb3dPolylineVertex> mPublished;
+  velmora::OwnedVertices<AcDb3dPolylineVertex> mVertices;
   bool mClosed = false;
 };

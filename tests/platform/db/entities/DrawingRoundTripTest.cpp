@@ -280,6 +280,39 @@ void exercise(AcDbEntity &entity) {
       delete static_cast<AcDbEntity *>(parts[i]);
 }
 
+// The last vertex is where nothing after it would trip the read: an unknown
+// vertex kind there must still refuse the whole polyline.
+TEST(DrawingRoundTrip, AnUnknownKindOfTheLastVertexRefusesThePolyline) {
+  const std::vector<std::function<AcDbEntity *()>> polylines = {
+      [] { return new AcDb2dPolyline(AcDb::k2dSimplePoly, points({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}})); },
+      [] { return new AcDb3dPolyline(AcDb::k3dSimplePoly, points({{0, 0, 0}, {1, 2, 3}, {4, 5, 6}})); }};
+  for (const auto &make : polylines) {
+    std::unique_ptr<AcDbEntity> entity(make());
+    velmora::MemoryFiler out(AcDb::kFileFiler);
+    ASSERT_EQ(entity->dwgOutFields(&out), Acad::eOk);
+    // The record ends with two Int32 items: the last vertex's kind and the
+    // count of vertex ids.
+    const std::vector<velmora::FilerItem> items = out.items();
+    ASSERT_GE(items.size(), 2u);
+    ASSERT_EQ(items[items.size() - 2].kind, velmora::FilerItemKind::Int32);
+    ASSERT_EQ(items.back().kind, velmora::FilerItemKind::Int32);
+    std::string broken = out.bytes();
+    broken[broken.size() - 9] = 99;
+
+    std::unique_ptr<AcDbEntity> target(make());
+    AcGePoint3dArray before, after;
+    target->getStretchPoints(before);
+    velmora::MemoryFiler in(AcDb::kFileFiler);
+    in.setBytes(broken);
+    EXPECT_EQ(target->dwgInFields(&in), Acad::eMakeMeProxy) << target->isA()->name();
+    target->getStretchPoints(after);
+    std::vector<AcGePoint3d> expected;
+    for (int i = 0; i < before.length(); ++i)
+      expected.push_back(before[i]);
+    EXPECT_TRUE(entity_test::samePoints(after, expected)) << target->isA()->name();
+  }
+}
+
 TEST(DrawingRoundTrip, TruncatedOrFlippedRecordsNeverCrash) {
   for (const auto &make : everyKind()) {
     std::unique_ptr<AcDbEntity> entity(make());
