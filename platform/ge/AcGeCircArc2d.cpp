@@ -1,21 +1,11 @@
 #include "platform/ge/AcGeCircArc2d.h"
 
+#include "platform/ge/ArcEndAngle.h"
+
 #include <cmath>
 
 namespace {
-
 const double kTwoPi = 2.0 * M_PI;
-
-double normalisedEnd(double start, double end) {
-  if (!std::isfinite(start) || !std::isfinite(end))
-    return start;
-  if (end < start)
-    end += kTwoPi * std::ceil((start - end) / kTwoPi);
-  if (end - start > kTwoPi)
-    end = start + kTwoPi;
-  return end;
-}
-
 } // namespace
 
 AcGeCircArc2d::AcGeCircArc2d() = default;
@@ -56,7 +46,7 @@ AcGeCircArc2d &AcGeCircArc2d::set(const AcGePoint2d &center, double radius, doub
   mCenter = center;
   mRadius = radius;
   mStartAng = startAngle;
-  mEndAng = normalisedEnd(startAngle, endAngle);
+  mEndAng = velmora::arcEndAngle(startAngle, endAngle);
   mRefVec = refVec.isZeroLength() ? AcGeVector2d::kXAxis : refVec.normal();
   mClockWise = isClockWise;
   return *this;

@@ -4,6 +4,7 @@
 #include "platform/ge/AcGeLinearEnt3d.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGePlane.h"
+#include "platform/ge/ArcEndAngle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +14,6 @@
 namespace {
 
 const double kTwoPi = 2.0 * M_PI;
-
-// Keeps end within one turn at or above start.
-double normalisedEnd(double start, double end) {
-  if (!std::isfinite(start) || !std::isfinite(end))
-    return start;
-  if (end < start)
-    end += kTwoPi * std::ceil((start - end) / kTwoPi);
-  if (end - start > kTwoPi)
-    end = start + kTwoPi;
-  return end;
-}
 
 // Unit refVec perpendicular to the unit normal, falling back to the
 // arbitrary axis when refVec has no component in the plane.
@@ -68,7 +58,7 @@ AcGeCircArc3d &AcGeCircArc3d::set(const AcGePoint3d &center, const AcGeVector3d 
   mRefVec = planarRefVec(mNormal, refVec);
   mRadius = radius;
   mStartAng = startAngle;
-  mEndAng = normalisedEnd(startAngle, endAngle);
+  mEndAng = velmora::arcEndAngle(startAngle, endAngle);
   return *this;
 }
 
@@ -116,7 +106,7 @@ AcGeCircArc3d &AcGeCircArc3d::setRadius(double radius) {
 
 AcGeCircArc3d &AcGeCircArc3d::setAngles(double startAngle, double endAngle) {
   mStartAng = startAngle;
-  mEndAng = normalisedEnd(startAngle, endAngle);
+  mEndAng = velmora::arcEndAngle(startAngle, endAngle);
   return *this;
 }
 

@@ -1,23 +1,12 @@
 #include "platform/ge/AcGeEllipArc2d.h"
 
+#include "platform/ge/ArcEndAngle.h"
 #include "platform/ge/EllipseAngles.h"
 
 #include <cmath>
 
 namespace {
-
 const double kTwoPi = 2.0 * M_PI;
-
-double normalisedEnd(double start, double end) {
-  if (!std::isfinite(start) || !std::isfinite(end))
-    return start;
-  if (end < start)
-    end += kTwoPi * std::ceil((start - end) / kTwoPi);
-  if (end - start > kTwoPi)
-    end = start + kTwoPi;
-  return end;
-}
-
 } // namespace
 
 AcGeEllipArc2d::AcGeEllipArc2d() = default;
@@ -36,11 +25,11 @@ AcGeEllipArc2d &AcGeEllipArc2d::set(const AcGePoint2d &center, const AcGeVector2
   mMinorAxis = minorAxis.normal();
   mMajorRadius = majorRadius;
   mMinorRadius = minorRadius;
-  double sweep = normalisedEnd(startAngle, endAngle) - startAngle;
+  double sweep = velmora::arcEndAngle(startAngle, endAngle) - startAngle;
   mStartParam = velmora::ellipseParamAtAngle(startAngle, ratio());
   mEndParam = sweep >= kTwoPi
                   ? mStartParam + kTwoPi
-                  : normalisedEnd(mStartParam,
+                  : velmora::arcEndAngle(mStartParam,
                                   velmora::ellipseParamAtAngle(startAngle + sweep, ratio()));
   return *this;
 }

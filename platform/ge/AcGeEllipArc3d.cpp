@@ -3,24 +3,13 @@
 #include "platform/ge/AcGeCircArc3d.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGePlane.h"
+#include "platform/ge/ArcEndAngle.h"
 #include "platform/ge/EllipseAngles.h"
 
 #include <cmath>
 
 namespace {
-
 const double kTwoPi = 2.0 * M_PI;
-
-double normalisedEnd(double start, double end) {
-  if (!std::isfinite(start) || !std::isfinite(end))
-    return start;
-  if (end < start)
-    end += kTwoPi * std::ceil((start - end) / kTwoPi);
-  if (end - start > kTwoPi)
-    end = start + kTwoPi;
-  return end;
-}
-
 } // namespace
 
 AcGeEllipArc3d::AcGeEllipArc3d() = default;
@@ -49,13 +38,13 @@ AcGeEllipArc3d &AcGeEllipArc3d::set(const AcGePoint3d &center, const AcGeVector3
 
 AcGeEllipArc3d &AcGeEllipArc3d::setAngles(double startAngle, double endAngle) {
   // A full turn stays a full turn whatever the ratio does to the ends.
-  double sweep = normalisedEnd(startAngle, endAngle) - startAngle;
+  double sweep = velmora::arcEndAngle(startAngle, endAngle) - startAngle;
   mStartParam = velmora::ellipseParamAtAngle(startAngle, radiusRatio());
   if (sweep >= kTwoPi) {
     mEndParam = mStartParam + kTwoPi;
   } else {
     double end = velmora::ellipseParamAtAngle(startAngle + sweep, radiusRatio());
-    mEndParam = normalisedEnd(mStartParam, end);
+    mEndParam = velmora::arcEndAngle(mStartParam, end);
   }
   return *this;
 }
