@@ -77,7 +77,9 @@ OutlinePath plinePath(const DrawEntry &e) {
 
 void appendMesh(PrimitiveOutline &outline, const DrawEntry &e) {
   const std::vector<AcGePoint3d> &v = e.worldPoints;
-  if (e.rows < 2 || e.columns < 2) {
+  // One row or column, or a grid short of vertices (none given), is drawn
+  // as a line through the vertices there are.
+  if (e.rows < 2 || e.columns < 2 || v.size() < static_cast<size_t>(e.rows) * e.columns) {
     outline.paths.push_back({v, false});
     return;
   }

@@ -182,11 +182,16 @@ TEST(SvgPicture, BadGeometryIsLeftOutAndThePictureStaysWellFormed) {
   const double nan = std::nan("");
   const AcGePoint3d broken[3] = {{0, 0, 0}, {nan, 1, 0}, {2, 2, 0}};
   rec.worldGeometry().polyline(3, broken);
+  // A mesh of 2 by 2 with no vertices.
+  rec.worldGeometry().mesh(2, 2, nullptr);
 
   std::string svg = velmora::svgOfRecording(rec, SvgOptions());
   std::string shell = tagOfKind(svg, "shell");
   ASSERT_FALSE(shell.empty());
   EXPECT_EQ(attribute(shell, "d"), "");
+  std::string mesh = tagOfKind(svg, "mesh");
+  ASSERT_FALSE(mesh.empty());
+  EXPECT_EQ(attribute(mesh, "d"), "");
   std::string path = attribute(tagOfKind(svg, "polyline"), "d");
   EXPECT_EQ(std::count(path.begin(), path.end(), 'L'), 1) << "the NaN point is skipped";
   EXPECT_EQ(svg.find("nan"), std::string::npos);
