@@ -29,12 +29,8 @@ struct ObjectAccess {
   }
   static void addReactor(AcDbObject *object, AcDbObjectId id);
   static void removeReactor(AcDbObject *object, AcDbObjectId id);
-  static void clearReactors(AcDbObject *object) { object->mReactors.removeAll(); }
   // The open checks of acdbOpenAcDbObject, on the object itself.
   static Acad::ErrorStatus open(AcDbObject *object, AcDb::OpenMode mode);
-  static bool isOpen(const AcDbObject *object) {
-    return object->mWriter || object->mReaders > 0 || object->mNotifiers > 0;
-  }
 
   // Lets the platform read or write an object whatever its open state,
   // without recording undo, for the length of a scope.
