@@ -35,7 +35,7 @@ void pad(std::wstring &out, int count, wchar_t fill) {
     out.append(static_cast<size_t>(count), fill);
 }
 
-// Places body in a field of the spec's width; zeros, when asked, go after the
+// Places body in a field of the conversion's width; zeros, when asked, go after the
 // sign or prefix that leads the body.
 void emitField(std::wstring &out, const Spec &spec, const std::wstring &lead, const std::wstring &body,
                bool zeroPadAllowed) {
