@@ -24,6 +24,23 @@ AcGeVector3d planarRefVec(const AcGeVector3d &normal, const AcGeVector3d &refVec
   return r.normal();
 }
 
+// Where the line through foot along the unit dir crosses a circle in the
+// line's plane whose centre lies at distance e from foot: false when it
+// passes by, one point when it touches.
+bool appendChordEnds(const AcGePoint3d &foot, const AcGeVector3d &dir, double e, double radius, double eps,
+                     std::vector<AcGePoint3d> &points) {
+  if (e > radius + eps)
+    return false;
+  double half = e >= radius ? 0.0 : std::sqrt(radius * radius - e * e);
+  if (half <= eps) {
+    points.push_back(foot);
+  } else {
+    points.push_back(foot - dir * half);
+    points.push_back(foot + dir * half);
+  }
+  return true;
+}
+
 } // namespace
 
 AcGeCircArc3d::AcGeCircArc3d() = default;
@@ -228,17 +245,8 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d &arc, int &numInt, AcGePoi
     if (!own.intersectWith(other, line, tol))
       return false;
     AcGePoint3d foot = line.closestPointTo(mCenter);
-    AcGeVector3d dir = line.direction();
-    double e = foot.distanceTo(mCenter);
-    if (e > mRadius + eps)
+    if (!appendChordEnds(foot, line.direction(), foot.distanceTo(mCenter), mRadius, eps, candidates))
       return false;
-    double half = e >= mRadius ? 0.0 : std::sqrt(mRadius * mRadius - e * e);
-    if (half <= eps) {
-      candidates.push_back(foot);
-    } else {
-      candidates.push_back(foot + dir * half);
-      candidates.push_back(foot - dir * half);
-    }
     std::vector<AcGePoint3d> onBoth;
     for (const AcGePoint3d &q : candidates)
       if (std::fabs(q.distanceTo(arc.mCenter) - arc.mRadius) <= eps)
@@ -275,16 +283,8 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d &line, int &numInt, AcGe
     if (std::fabs(mNormal.dotProduct(base - mCenter)) > eps)
       return false; // parallel to the plane, off it
     AcGePoint3d foot = base + dir * dir.dotProduct(mCenter - base);
-    double e = foot.distanceTo(mCenter);
-    if (e > mRadius + eps)
+    if (!appendChordEnds(foot, dir, foot.distanceTo(mCenter), mRadius, eps, candidates))
       return false;
-    double half = e >= mRadius ? 0.0 : std::sqrt(mRadius * mRadius - e * e);
-    if (half <= eps) {
-      candidates.push_back(foot);
-    } else {
-      candidates.push_back(foot - dir * half);
-      candidates.push_back(foot + dir * half);
-    }
   } else {
     double s = mNormal.dotProduct(mCenter - base) / mNormal.dotProduct(dir);
     AcGePoint3d q = base + dir * s;
