@@ -49,6 +49,8 @@ bool isUsableAxisPair(const AcGeVector3d &x, const AcGeVector3d &y) {
   return x.crossProduct(y).length() > 1e-10 * lx * ly;
 }
 
+bool isUsableScale(double scale) { return std::isfinite(scale) && scale > 0.0; }
+
 template <typename T> bool isObjectOf(const AcDbObjectId &id) {
   return id.isValid() && T::cast(id.stub()->object) != nullptr;
 }
@@ -168,7 +170,7 @@ Acad::ErrorStatus DatabaseAccess::readHeader(AcDbDatabase *db, AcDbDwgFiler *fil
                isObjectOf<AcDbUCSTable>(tables[AcDbDatabase::kUCSTable]) &&
                isObjectOf<AcDbViewportTable>(tables[AcDbDatabase::kViewportTable]) &&
                isObjectOf<AcDbRegAppTable>(regApps) && isObjectOf<AcDbDictionary>(dictionary) &&
-               std::isfinite(celtscale) && celtscale > 0.0 && std::isfinite(ltscale) && ltscale > 0.0 &&
+               isUsableScale(celtscale) && isUsableScale(ltscale) &&
                isUsableAxisPair(ucsX, ucsY) && isUsableAxisPair(pucsX, pucsY);
   if (!valid)
     return Acad::eInvalidInput;
@@ -428,14 +430,14 @@ Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId styleId) {
 }
 
 Acad::ErrorStatus AcDbDatabase::setCeltscale(double scale) {
-  if (!std::isfinite(scale) || scale <= 0.0)
+  if (!isUsableScale(scale))
     return Acad::eInvalidInput;
   mCeltscale = scale;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
-  if (!std::isfinite(scale) || scale <= 0.0)
+  if (!isUsableScale(scale))
     return Acad::eInvalidInput;
   mLtscale = scale;
   return Acad::eOk;
