@@ -183,7 +183,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler *filer) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
   if (es != Acad::eOk)
     return es;
-  filer->writeHardPointerId(velmora::detail::isFiledReference(filer, mBlockId) ? mBlockId : AcDbObjectId::kNull);
+  filer->writeHardPointerId(velmora::detail::filedReference(filer, mBlockId));
   filer->writePoint3d(mPosition);
   filer->writeVector3d(mNormal);
   filer->writeDouble(mRotation);

@@ -253,17 +253,14 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler *filer) const {
   Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
   if (es != Acad::eOk)
     return es;
-  auto filed = [filer](AcDbObjectId id) {
-    return velmora::detail::isFiledReference(filer, id) ? id : AcDbObjectId::kNull;
-  };
-  filer->writeHardPointerId(filed(mLayerId));
-  filer->writeHardPointerId(filed(mLinetypeId));
+  filer->writeHardPointerId(velmora::detail::filedReference(filer, mLayerId));
+  filer->writeHardPointerId(velmora::detail::filedReference(filer, mLinetypeId));
   velmora::detail::writeColor(filer, mColor);
   filer->writeInt16(static_cast<Adesk::Int16>(mVisibility));
   filer->writeDouble(mLinetypeScale);
   filer->writeInt16(static_cast<Adesk::Int16>(mLineWeight));
   filer->writeUInt32(mTransparency.serializeOut());
-  filer->writeHardPointerId(filed(mMaterialId));
+  filer->writeHardPointerId(velmora::detail::filedReference(filer, mMaterialId));
   return filer->filerStatus();
 }
 

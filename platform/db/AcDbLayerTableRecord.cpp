@@ -104,8 +104,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler *filer) const 
   if (es != Acad::eOk)
     return es;
   velmora::detail::writeColor(filer, mColor);
-  filer->writeHardPointerId(velmora::detail::isFiledReference(filer, mLinetypeId) ? mLinetypeId
-                                                                                 : AcDbObjectId::kNull);
+  filer->writeHardPointerId(velmora::detail::filedReference(filer, mLinetypeId));
   filer->writeInt16(static_cast<Adesk::Int16>(mLineWeight));
   filer->writeUInt32(mTransparency.serializeOut());
   Adesk::UInt8 flags = (mFrozen ? 1 : 0) | (mOff ? 2 : 0) | (mLocked ? 4 : 0) | (mPlottable ? 8 : 0) |

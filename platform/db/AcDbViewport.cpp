@@ -80,8 +80,7 @@ Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler *filer) const {
     return es;
   filer->writeInt16(static_cast<Adesk::Int16>(mShadePlot));
   filer->writeVector3d(mViewDirection);
-  filer->writeHardPointerId(velmora::detail::isFiledReference(filer, mVisualStyle) ? mVisualStyle
-                                                                                  : AcDbObjectId::kNull);
+  filer->writeHardPointerId(velmora::detail::filedReference(filer, mVisualStyle));
   velmora::detail::writeFiledIds(filer, mFrozenLayers, velmora::detail::FiledIdRole::kHardPointer);
   return filer->filerStatus();
 }

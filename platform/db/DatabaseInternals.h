@@ -68,6 +68,10 @@ struct DatabaseAccess {
 // database) are written, so that a saved, opened and saved-again drawing
 // keeps the same bytes.
 bool isFiledReference(const AcDbDwgFiler *filer, const AcDbObjectId &id);
+// The id when it is written, else null.
+inline AcDbObjectId filedReference(const AcDbDwgFiler *filer, const AcDbObjectId &id) {
+  return isFiledReference(filer, id) ? id : AcDbObjectId::kNull;
+}
 
 // Writes how many of ids are filed references, then those ids, as hard
 // owners (the writer's children) or as hard pointers.
