@@ -31,16 +31,6 @@ std::string classNameOf(const AcGiDrawable &drawable) {
   return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-AcGePoint3d transformed(const AcGeMatrix3d &m, const AcGePoint3d &p) {
-  AcGePoint3d q = p;
-  return q.transformBy(m);
-}
-
-AcGeVector3d transformed(const AcGeMatrix3d &m, const AcGeVector3d &v) {
-  AcGeVector3d w = v;
-  return w.transformBy(m);
-}
-
 std::wstring textOrEmpty(const ACHAR *text) { return text ? std::wstring(text) : std::wstring(); }
 
 } // namespace
@@ -194,14 +184,14 @@ void RecordingDraw::logEllipse(const AcGePoint3d &center, const AcGeVector3d &no
                                double startAngle, double endAngle) {
   DrawEntry &e = newEntry(DrawEntryKind::Ellipse);
   e.center = center;
-  e.worldCenter = transformed(e.modelToWorld, center);
+  e.worldCenter = e.modelToWorld * center;
   e.points = {center};
   e.worldPoints = {e.worldCenter};
   e.normal = normal;
   e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);
   e.hasNormal = true;
   e.majorAxis = majorAxis;
-  e.worldMajorAxis = transformed(e.modelToWorld, majorAxis);
+  e.worldMajorAxis = e.modelToWorld * majorAxis;
   e.radiusRatio = radiusRatio;
   e.startAngle = startAngle;
   e.endAngle = endAngle;
@@ -212,12 +202,12 @@ void RecordingDraw::logText(const AcGePoint3d &position, const AcGeVector3d &nor
                             const ACHAR *text) {
   DrawEntry &e = newEntry(DrawEntryKind::EntityText);
   e.points = {position};
-  e.worldPoints = {transformed(e.modelToWorld, position)};
+  e.worldPoints = {e.modelToWorld * position};
   e.normal = normal;
   e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);
   e.hasNormal = true;
   e.direction = direction;
-  e.worldDirection = transformed(e.modelToWorld, direction);
+  e.worldDirection = e.modelToWorld * direction;
   e.height = height;
   e.width = widthFactor;
   e.text = textOrEmpty(text);
@@ -228,12 +218,12 @@ void RecordingDraw::logMText(const AcGePoint3d &location, const AcGeVector3d &no
                              const ACHAR *contents) {
   DrawEntry &e = newEntry(DrawEntryKind::MText);
   e.points = {location};
-  e.worldPoints = {transformed(e.modelToWorld, location)};
+  e.worldPoints = {e.modelToWorld * location};
   e.normal = normal;
   e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);
   e.hasNormal = true;
   e.direction = direction;
-  e.worldDirection = transformed(e.modelToWorld, direction);
+  e.worldDirection = e.modelToWorld * direction;
   e.width = width;
   e.height = textHeight;
   e.text = textOrEmpty(contents);
@@ -261,7 +251,7 @@ void RecordingDraw::logBody(double volume, const AcGePoint3d &extentsMin,
   for (int i = 0; i < 8; ++i) {
     AcGePoint3d corner((i & 1) ? extentsMax.x : extentsMin.x, (i & 2) ? extentsMax.y : extentsMin.y,
                        (i & 4) ? extentsMax.z : extentsMin.z);
-    AcGePoint3d w = transformed(e.modelToWorld, corner);
+    AcGePoint3d w = e.modelToWorld * corner;
     if (first) {
       e.worldExtentsMin = e.worldExtentsMax = w;
       first = false;

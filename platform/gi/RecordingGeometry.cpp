@@ -9,20 +9,10 @@
 namespace velmora::detail {
 namespace {
 
-AcGePoint3d toWorld(const AcGeMatrix3d &m, const AcGePoint3d &p) {
-  AcGePoint3d q = p;
-  return q.transformBy(m);
-}
-
-AcGeVector3d toWorld(const AcGeMatrix3d &m, const AcGeVector3d &v) {
-  AcGeVector3d w = v;
-  return w.transformBy(m);
-}
-
 // A length in the plane of normal, as the transform stretches it.
 double worldLength(const AcGeMatrix3d &m, const AcGeVector3d &normal, double length) {
   AcGeVector3d along = normal.isZeroLength() ? AcGeVector3d::kXAxis : normal.perpVector().normal();
-  return toWorld(m, along).length() * length;
+  return (m * along).length() * length;
 }
 
 void setPoints(DrawEntry &entry, const AcGePoint3d *points, size_t count) {
@@ -31,7 +21,7 @@ void setPoints(DrawEntry &entry, const AcGePoint3d *points, size_t count) {
   entry.points.assign(points, points + count);
   entry.worldPoints.reserve(count);
   for (const AcGePoint3d &p : entry.points)
-    entry.worldPoints.push_back(toWorld(entry.modelToWorld, p));
+    entry.worldPoints.push_back(entry.modelToWorld * p);
 }
 
 void setNormal(DrawEntry &entry, const AcGeVector3d &normal) {
@@ -57,7 +47,7 @@ void setText(DrawEntry &entry, const AcGePoint3d &position, const AcGeVector3d &
   setPoints(entry, &position, 1);
   setNormal(entry, normal);
   entry.direction = direction;
-  entry.worldDirection = toWorld(entry.modelToWorld, direction);
+  entry.worldDirection = entry.modelToWorld * direction;
 }
 
 } // namespace
@@ -90,7 +80,7 @@ Adesk::Boolean RecordingGeometry::circle(const AcGePoint3d &center, const double
                                          const AcGeVector3d &normal) const {
   DrawEntry &e = mDraw.newEntry(DrawEntryKind::Circle);
   e.center = center;
-  e.worldCenter = toWorld(e.modelToWorld, center);
+  e.worldCenter = e.modelToWorld * center;
   setPoints(e, &center, 1);
   e.radius = radius;
   e.worldRadius = worldLength(e.modelToWorld, normal, radius);
@@ -119,12 +109,12 @@ Adesk::Boolean RecordingGeometry::circularArc(const AcGePoint3d &center, const d
                                               const AcGiArcType arcType) const {
   DrawEntry &e = mDraw.newEntry(DrawEntryKind::CircularArc);
   e.center = center;
-  e.worldCenter = toWorld(e.modelToWorld, center);
+  e.worldCenter = e.modelToWorld * center;
   e.radius = radius;
   e.worldRadius = worldLength(e.modelToWorld, normal, radius);
   setNormal(e, normal);
   e.startVector = startVector;
-  e.worldStartVector = toWorld(e.modelToWorld, startVector);
+  e.worldStartVector = e.modelToWorld * startVector;
   e.sweepAngle = sweepAngle;
   e.arcType = arcType;
   // Centre, start and end point.
