@@ -55,11 +55,7 @@ AcGePoint3d EcsFrame::toEcs(const AcGePoint3d &w) const {
   return AcGePoint3d(v.dotProduct(xAxis), v.dotProduct(yAxis), v.dotProduct(normal));
 }
 
-AcGeVector3d transformedVector(const AcGeMatrix3d &m, const AcGeVector3d &v) {
-  return AcGeVector3d(m(0, 0) * v.x + m(0, 1) * v.y + m(0, 2) * v.z,
-                      m(1, 0) * v.x + m(1, 1) * v.y + m(1, 2) * v.z,
-                      m(2, 0) * v.x + m(2, 1) * v.y + m(2, 2) * v.z);
-}
+AcGeVector3d transformedVector(const AcGeMatrix3d &m, const AcGeVector3d &v) { return m * v; }
 
 AcGePoint3d transformedPoint(const AcGeMatrix3d &m, const AcGePoint3d &p) {
   const AcGeVector3d v = transformedVector(m, p.asVector());
