@@ -76,7 +76,10 @@ CString CExpression::ToStr(node *n) {
     if (current->op == opNumber) {
       frames.pop_back();
       CString s = ftoa(current->value, -1);
-      printed.push_back(current->value < 0 ? parenthesised(s) : s);
+      // A negative zero prints as "-0" and, left bare after an operator,
+      // would read back as a minus over the rest of the sum.
+      const bool negative = current->value < 0 || (current->value == 0 && std::signbit(current->value));
+      printed.push_back(negative ? parenthesised(s) : s);
       continue;
     }
     const bool binary = Is2(current->op) != 0;

@@ -85,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DerivativeCase{L"sqrt(x)", L"0", 2}, DerivativeCase{L"sqrt(2)+x", L"1", 2},
                       DerivativeCase{L"x*sqrt(2)", L"1.414213562373", 2}, DerivativeCase{L"sqrt(x)*x", L"0", 2}));
 
+// A rule that folds -1 times a zero rate makes a negative zero; printed bare
+// it took the rest of the sum into a minus (y*-0*sin(x*0)+1 is -y).
+INSTANTIATE_TEST_SUITE_P(Mended, DifferTable,
+                         ::testing::Values(DerivativeCase{L"y*cos(x*0)+x", L"1", 0},
+                                           DerivativeCase{L"cos(x*0)*y+x^2", L"2*x", 0}));
+
 TEST(Differentiation, ByValueOverMoreRules) {
   const wchar_t *sources[] = {L"x^(2*x)",     L"cosh(x)*tgh(x)", L"acos(x/4)",  L"actg(x)",      L"sinh(x^2)",
                               L"ln(x^2+1)",   L"2^x",            L"x^y",        L"y/(x^2+1)",    L"(x+y)/(x-3)",

@@ -73,6 +73,8 @@ TEST(Printing, Numbers) {
   EXPECT_TRUE(e.ToStr(n) == L"0");
   n->value = -4e-13;
   EXPECT_TRUE(e.ToStr(n) == L"(-0)");
+  n->value = -0.0;
+  EXPECT_TRUE(e.ToStr(n) == L"(-0)");
   e.FreeMem(n);
   EXPECT_TRUE(e.ftoa(2.0, 0) == L"2");
   EXPECT_TRUE(e.ftoa(2.5, 3) == L"2.5");
