@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CombineCase{L"sin(x)*cos(y)/a+cos(x)*sin(y)/b", L"sin(x)*cos(y)/a+sin(y)*cos(x)/b"},
                       CombineCase{L"sin(x)^2*cos(y)+cos(x)*sin(y)", L"sin(y)*cos(x)+sin(x)^2*cos(y)"},
                       CombineCase{L"sinh(x)*cosh(y)+cosh(x)*sinh(y)", L"sinh(x)*cosh(y)+sinh(y)*cosh(x)"},
+                      CombineCase{L"2*3*sin(x)*cos(y)+6*cos(x)*sin(y)", L"6*sin(x)*cos(y)+6*sin(y)*cos(x)"},
+                      CombineCase{L"0*z+sin(x)*cos(y)+cos(x)*sin(y)", L"sin(x+y)"},
                       CombineCase{L"0*x+0*y", L"0"}));
 
 TEST(Combination, OneTermOrNoParseComesBackUnchanged) {

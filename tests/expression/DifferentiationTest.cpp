@@ -113,7 +113,7 @@ TEST(Differentiation, RuleTrees) {
     const wchar_t *source;
     const wchar_t *tree;
   };
-  for (const Case &c : {Case{L"(2*x)^3", L"6*(2*x)^2"}, Case{L"(2*x)^2", L"4*2*x"}, Case{L"tgh(x)", L"1/cosh(x)^2"},
+  for (const Case &c : {Case{L"x-x", L"1-1"}, Case{L"x/2", L"1/2"}, Case{L"(2*x)^3", L"6*(2*x)^2"}, Case{L"(2*x)^2", L"4*2*x"}, Case{L"tgh(x)", L"1/cosh(x)^2"},
                         Case{L"ctgh(x)", L"(-1)/sinh(x)^2"}, Case{L"x^(2*x)", L"x^(2*x)*(2*ln(x)+2/1)"},
                         Case{L"cosh(x)*tgh(x)", L"sinh(x)*tgh(x)+1/cosh(x)^2*cosh(x)"}}) {
     OwnedVariables variables;

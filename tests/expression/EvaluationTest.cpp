@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{L"cosh(1)-sinh(1)", std::exp(-1.0), 0}, ValueCase{L"tgh(1)", std::tanh(1.0), 0},
                       ValueCase{L"asin(1)+acos(1)+atg(1)", 3.141592653589793 / 2 + 3.141592653589793 / 4, 0},
                       ValueCase{L"1/0+ln(0)", -1.0, 1}, ValueCase{L"ln(0)/0", 0.0, 4},
-                      ValueCase{L"PI+pI", 2 * 3.141592653589793, 0}));
+                      ValueCase{L"PI+pI", 2 * 3.141592653589793, 0}, ValueCase{L"2x", 1.0, 0},
+                      ValueCase{L"2.5e3", 1.0, 0}, ValueCase{L"2x*x", 3.0, 0}));
 
 TEST(Evaluation, ValueWithoutATree) {
   CExpression e;
@@ -155,6 +156,53 @@ TEST(Archive, ExpressionIsStoredAsItsWideTextWithTheNulCharacters) {
   EXPECT_EQ(v, -3.0);
   // The archive holds neither the map nor the identifiers.
   EXPECT_EQ(loaded.identifiers.GetSize(), 1);
+}
+
+// 300 characters and the two NUL characters: the length no longer fits the
+// one-byte form.
+TEST(Archive, LongTextTakesTheTwoByteLength) {
+  OwnedVariables variables;
+  CExpression e(variables.get());
+  CString text(L"x");
+  for (int i = 0; i < 149; ++i)
+    text += L"+x";
+  ASSERT_EQ(e.ChangeExpression(text, 0), -1);
+  ASSERT_EQ(e.text.GetLength(), 301);
+  CArchive out(CArchive::store);
+  e.Serialize(out);
+  const std::vector<BYTE> &bytes = out.GetStoredBytes();
+  ASSERT_EQ(bytes.size(), 6u + 2u * 301u);
+  EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.begin() + 8),
+            (std::vector<BYTE>{0xFF, 0xFE, 0xFF, 0xFF, 0x2D, 0x01, 'x', 0}));
+  EXPECT_EQ(std::vector<BYTE>(bytes.end() - 4, bytes.end()), (std::vector<BYTE>{0, 0, 0, 0}));
+  CArchive in(bytes);
+  CExpression loaded(variables.get());
+  loaded.Serialize(in);
+  loaded.AddVariable(L"x", 2.0);
+  double v = 0.0;
+  EXPECT_EQ(loaded.Value(v), 0);
+  EXPECT_EQ(v, 300.0);
+}
+
+// A narrow archive string is widened; loading replaces the tree and resets
+// the cursor and the error code.
+TEST(Archive, LoadingANarrowTextParsesItAfresh) {
+  OwnedVariables variables;
+  CExpression e(variables.get());
+  ASSERT_EQ(e.ChangeExpression(CString(L"q*q"), 0), -1);
+  e.error = 3;
+  e.position = 2;
+  const std::vector<BYTE> narrowText{5, '-', 'a', '*', '.', '5'};
+  CArchive in(narrowText);
+  e.Serialize(in);
+  EXPECT_FALSE(in.IsFailed());
+  EXPECT_EQ(e.error, 0);
+  EXPECT_EQ(e.position, 7);
+  EXPECT_TRUE(e.GetExpression() == L"-a*0.5") << velmora::test::narrow(e.GetExpression());
+  e.AddVariable(L"a", 4.0);
+  double v = 0.0;
+  EXPECT_EQ(e.Value(v), 0);
+  EXPECT_EQ(v, -2.0);
 }
 
 TEST(Archive, ValueIsStoredAsItsDoubleOnly) {

@@ -74,9 +74,11 @@ TEST_F(Operands, EmptyRightOperand) {
   copy.variables = nullptr;
   CExpression::node *before = left.tree;
   left.error = 3;
+  right.error = 2;
   left += right;
   EXPECT_EQ(left.tree, before);
   EXPECT_EQ(left.error, 0);
+  EXPECT_EQ(right.error, 0);
 }
 
 TEST_F(Operands, Product) {
@@ -92,6 +94,17 @@ TEST_F(Operands, Product) {
   set(L"x-2", L"x+2");
   left *= right;
   expectValue(left.GetExpression(), L"x^2-4");
+  // A zero term pairs into "+0" pieces, which simplify away.
+  set(L"x+0", L"y-z");
+  left *= right;
+  EXPECT_TRUE(left.GetExpression() == L"x*y-x*z") << narrow(left.GetExpression());
+  // An empty right operand splits as the unsigned term "0": the piece a*
+  // does not parse and is dropped.
+  set(L"a", L"");
+  right.text.Empty();
+  CExpression none = left * right;
+  EXPECT_TRUE(none.GetExpression() == L"0") << narrow(none.GetExpression());
+  none.variables = nullptr;
 }
 
 TEST_F(Operands, Quotient) {

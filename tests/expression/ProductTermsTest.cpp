@@ -97,6 +97,8 @@ TEST(ProductTerms, AnalysisCutsAndWritesOutGroups) {
   EXPECT_EQ(items(d), (std::vector<std::wstring>{L"c"}));
   e.AnalysisMulDiv(CString(L"x*(sin(y)^2+cos(y)^2)"), m, d);
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"x", L"1"}));
+  e.AnalysisMulDiv(CString(L"x*(sin(y)^2+cos(z)^2)"), m, d);
+  EXPECT_EQ(items(m), (std::vector<std::wstring>{L"x", L"(sin(y)^2+cos(z)^2)"}));
   e.AnalysisMulDiv(CString(L"z/(a/b)"), m, d);
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"z", L"b"}));
   EXPECT_EQ(items(d), (std::vector<std::wstring>{L"a"}));
