@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -456,6 +457,155 @@ TEST_F(Grips, FlipRotateGripFollowsTheSwitch) {
         data.getTurnPoint() + AcGeVector3d(0, 0, 1) * (size * 1.5) + AcGeVector3d(0, 1, 0) * (size * 0.75);
     EXPECT_TRUE(shownFlip[0].point.isEqualTo(expected, AcGeTol(1e-9, 1e-9))) << "group " << group;
   }
+}
+
+} // namespace
+
+namespace {
+
+// Turn point (10, 0, 0), end (10, 3, 0) on the side; held at its end only.
+TEST_F(Grips, AngleValveHeldAtItsEnd) {
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "rotated, mirrored frame" : "default frame");
+    clearGripTables();
+    const AcGeMatrix3d frame = mirrored ? rotatedMirroredFrame() : AcGeMatrix3d::kIdentity;
+    Velmora_Plant_Component *owner = entity(17, 52);
+    connect(owner, {1});
+    AngleValveLike valve;
+    valve.transformBy(frame);
+    const std::vector<Grip> grips = gripsOf(valve, owner, frame * AcGeVector3d(0, 0, 1));
+    expectGrips(grips,
+                {{24, {10, 0, 0}},
+                 {0, {0, 0, 0}},
+                 {1, {-0.4, 0, 0}},
+                 {2, {10, 3, 0}},
+                 {30, {12, -1, 0}},
+                 {29, {10.8, 0, 0}}},
+                frame);
+    expectMoves(grips,
+                {{24, {1, -1, -1}},
+                 {0, {10, 3, 0}},
+                 {1, {10, 4, 0}},
+                 {2, {1, -1, -1}},
+                 {30, {10, 14, -1}},
+                 {29, {10, 13, -1}}},
+                [&](const AcGePoint3d &at) { return move(valve, owner, at); });
+    PipingCompData::deleteAppData();
+  }
+}
+
+TEST_F(Grips, AngleValveHeldAtItsStartMovesItsEnd) {
+  Velmora_Plant_Component *owner = entity(17, 39);
+  connect(owner, {0});
+  AngleValveLike valve;
+  const std::vector<Grip> grips = gripsOf(valve, owner);
+  EXPECT_EQ(move(valve, owner, {10, 3, 0}).action, 3);
+  EXPECT_EQ(move(valve, owner, {10, 3, 0}).connection, 1);
+  EXPECT_EQ(move(valve, owner, {0, 0, 0}).result, 1);
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *atNozzle = entity(17, 39);
+  connect(atNozzle, {0});
+  atNozzle->setComponentStatus(1, 1);
+  gripsOf(valve, atNozzle);
+  EXPECT_EQ(move(valve, atNozzle, {10, 3, 0}).result, 1) << "its end sits on a nozzle";
+}
+
+// Turn point (4, 0, 0); the end arm of 5 turns to +Y, the left arm of 3 to -Y.
+TEST_F(Grips, WyeHeldAtItsBranchOnly) {
+  const double h = std::sqrt(0.5);
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "rotated, mirrored frame" : "default frame");
+    clearGripTables();
+    const AcGeMatrix3d frame = mirrored ? rotatedMirroredFrame() : AcGeMatrix3d::kIdentity;
+    Velmora_Plant_Component *owner = entity(18);
+    connect(owner, {2});
+    WyeLike wye;
+    wye.transformBy(frame);
+    const std::vector<Grip> grips = gripsOf(wye, owner, frame * AcGeVector3d(0, 0, 1));
+    expectGrips(grips,
+                {{24, {4, 0, 0}},
+                 {0, {0, 0, 0}},
+                 {1, {-0.4, 0, 0}},
+                 {2, {4 + 5 * h, 5 * h, 0}},
+                 {3, {4 + 5.4 * h, 5.4 * h, 0}},
+                 {4, {4 + 3 * h, -3 * h, 0}}},
+                frame);
+    expectMoves(grips,
+                {{24, {1, -1, -1}},
+                 {0, {10, 3, 0}},
+                 {1, {10, 4, 0}},
+                 {2, {10, 3, 1}},
+                 {3, {10, 4, 1}},
+                 {4, {1, -1, -1}}},
+                [&](const AcGePoint3d &at) { return move(wye, owner, at); });
+    PipingCompData::deleteAppData();
+  }
+}
+
+TEST_F(Grips, WyeValveHeldOnItsRunAndBranchMovesAsHeld) {
+  Velmora_Plant_Component *owner = entity(17);
+  connect(owner, {0, 2});
+  WyeLike wye;
+  const std::vector<Grip> grips = gripsOf(wye, owner);
+  for (const Grip &grip : grips)
+    EXPECT_NE(grip.type, 5) << "the branch is held";
+  const Move turned = move(wye, owner, {4, 0, 0});
+  EXPECT_EQ(turned.result, 10);
+  EXPECT_EQ(turned.action, 7);
+  EXPECT_EQ(turned.connection, 0);
+}
+
+TEST_F(Grips, CapInARotatedMirroredFrame) {
+  const AcGeMatrix3d frame = rotatedMirroredFrame();
+  Velmora_Plant_Component *owner = entity(1);
+  CapLike cap;
+  cap.transformBy(frame);
+  const std::vector<Grip> grips = gripsOf(cap, owner, frame * AcGeVector3d(0, 0, 1));
+  expectGrips(grips, {{0, {0, 0, 0}}, {1, {-0.4, 0, 0}}}, frame);
+  expectMoves(grips, {{0, {1, -1, -1}}, {1, {10, 4, 0}}},
+              [&](const AcGePoint3d &at) { return move(cap, owner, at); });
+}
+
+TEST_F(Grips, ElbowBaseLeavesItsGripsToTheElbow) {
+  Velmora_Plant_Component *owner = entity(4);
+  ElbowLike elbow;
+  EXPECT_TRUE(gripsOf(elbow, owner).empty());
+  PipeLike pipe;
+  gripsOf(pipe, owner);
+  EXPECT_EQ(move(elbow, owner, {0, 0, 0}).result, 1);
+}
+
+TEST_F(Grips, ReducerWithAnAttachmentHasNoSideArrow) {
+  Velmora_Plant_Component *reducer = entity(10, 5);
+  reducer->attchOletsToComp(3, neighbour(), 0.5);
+  AcArray<AcDbObjectId> attached;
+  AcArray<int> types;
+  reducer->getListAttachComp(attached, types);
+  ASSERT_EQ(attached.length(), 1);
+  PipeLike data;
+  for (const Grip &grip : gripsOf(data, reducer))
+    EXPECT_NE(grip.type, 27);
+}
+
+TEST_F(Grips, TeeSideGripOnlyOnTees) {
+  Velmora_Plant_Component *lateral = entity(7);
+  TeeLike data;
+  for (const Grip &grip : gripsOf(data, lateral))
+    EXPECT_NE(grip.type, 25);
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *tee = entity(14);
+  tee->attchOletsToComp(3, neighbour(), 0.5);
+  for (const Grip &grip : gripsOf(data, tee))
+    EXPECT_NE(grip.type, 25) << "a tee carrying an attachment";
+}
+
+TEST_F(Grips, CouplingsGetNoTopworksGrip) {
+  Velmora_Plant_Component *coupling = entity(2);
+  PipeLike data;
+  for (const Grip &grip : gripsOf(data, coupling))
+    EXPECT_NE(grip.type, 30);
 }
 
 } // namespace
