@@ -208,9 +208,11 @@ void CExpression::Combine(CString &s) {
     if (lists[static_cast<std::size_t>(i)]->multiplied.GetSize() < 2)
       continue;
     TermLists *current = lists[static_cast<std::size_t>(i)].get();
+    // The index i is skipped even where a removal before it has moved the
+    // current term down; the current term itself never matches.
     for (INT_PTR j = i == 0 ? 1 : 0; j < n;) {
       TermLists *partner = lists[static_cast<std::size_t>(j)].get();
-      if (partner == current || !attempt(*current, *partner)) {
+      if (j == i || partner == current || !attempt(*current, *partner)) {
         ++j;
         continue;
       }

@@ -53,6 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CombineCase{L"0*z+sin(x)*cos(y)+cos(x)*sin(y)", L"sin(x+y)"},
                       CombineCase{L"0*x+0*y", L"0"}));
 
+// The second term takes the first (already combined with the fourth) as its
+// partner; the index the scan is at then names the third term, which is
+// passed over although it would combine too.
+INSTANTIATE_TEST_SUITE_P(
+    ScanOrder, CombineTable,
+    ::testing::Values(CombineCase{L"cos(c)*cos(d)*sin(a)*cos(b)+cos(c)*sin(d)*cos(a+b)+sin(c)*cos(a+b+d)+"
+                                  L"cos(c)*cos(d)*cos(a)*sin(b)+h",
+                                  L"h+sin(a+b+d)*cos(c)+sin(c)*cos(a+b+d)"}));
+
 TEST(Combination, OneTermOrNoParseComesBackUnchanged) {
   OwnedVariables variables;
   CExpression e(variables.get());
