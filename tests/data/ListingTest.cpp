@@ -1,5 +1,7 @@
 #include "DataTestComponents.h"
 
+#include "platform/db/AcDbDatabase.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +81,29 @@ TEST(Listing, EnhancementBoltHolesTopworksAndTheAdjustedStart) {
   EXPECT_EQ(lines[19], L"bolt hole orient on flange:  5 ()");
   EXPECT_EQ(lines[23], L"topwork weight :  12.250");
   EXPECT_EQ(lines[30], L"geom data length  : 24");
+}
+
+// Layer and linetype are looked up each in its own table: a null linetype
+// lists empty beside a named layer, and an id of the wrong kind names nothing.
+TEST(Listing, CentreLineLayerAndLinetypeByTheirRecords) {
+  AcDbDatabase db;
+  PipeLike data;
+  data.setCenterLayer(db.layerZero());
+  std::vector<std::wstring> lines = linesOf(data);
+  ASSERT_EQ(lines.size(), 33u);
+  EXPECT_EQ(lines[4], L"Center line layer: 0");
+  EXPECT_EQ(lines[31], L"Center line type: ");
+
+  data.setCenterLineType(db.continuousLinetype());
+  lines = linesOf(data);
+  EXPECT_EQ(lines[4], L"Center line layer: 0");
+  EXPECT_EQ(lines[31], L"Center line type: Continuous");
+
+  data.setCenterLayer(db.continuousLinetype());
+  data.setCenterLineType(db.layerZero());
+  lines = linesOf(data);
+  EXPECT_EQ(lines[4], L"Center line layer: ");
+  EXPECT_EQ(lines[31], L"Center line type: ");
 }
 
 } // namespace
