@@ -121,6 +121,7 @@ TEST(Differentiation, RuleTrees) {
     e.ChangeExpression(CString(c.source), 0);
     CExpression::node *d = e.differ(e.tree, CString(L"x"));
     EXPECT_TRUE(e.ToStr(d) == c.tree) << narrow(e.ToStr(d)) << " for " << narrow(CString(c.source));
+    expectDerivativeByValue(CString(c.source), e.ToStr(d), L"x");
     e.FreeMem(d);
   }
 }
@@ -254,6 +255,7 @@ TEST(TotalDifferentiation, RuleTreesAndTheList) {
     e.ChangeExpression(CString(c.source), 0);
     CExpression::node *d = e.T_differ(e.tree, list);
     EXPECT_TRUE(e.ToStr(d) == c.tree) << narrow(e.ToStr(d)) << " for " << narrow(CString(c.source));
+    expectTotalDerivativeByValue(CString(c.source), e.ToStr(d));
     e.FreeMem(d);
   }
   for (const wchar_t *s : {L"3/t", L"ctg(t)", L"t^x", L"(2*t)^a", L"tgh(t)", L"sin(x*t)/x", L"exp(x^2)*t"}) {

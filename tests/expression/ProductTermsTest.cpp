@@ -26,6 +26,23 @@ CStringArray arrayOf(std::initializer_list<const wchar_t *> texts) {
   return list;
 }
 
+// The value of a product of factors over a product of divisors, as texts.
+CString quotientOf(const CStringArray &multiplied, const CStringArray &divided) {
+  CString s(L"1");
+  for (INT_PTR i = 0; i < multiplied.GetSize(); ++i)
+    s += L"*(" + multiplied[i] + L")";
+  for (INT_PTR i = 0; i < divided.GetSize(); ++i)
+    s += L"/(" + divided[i] + L")";
+  return s;
+}
+
+void expectSameValue(const CString &expected, const CString &actual) {
+  for (const auto &at : samplePoints()) {
+    EXPECT_TRUE(closeEnough(evaluate(expected, at).value, evaluate(actual, at).value))
+        << narrow(expected) << " is not " << narrow(actual);
+  }
+}
+
 TEST(ProductTerms, CommonDivisor) {
   ExposedExpression e;
   EXPECT_EQ(e.divisor(6, 4), 2);
@@ -90,19 +107,25 @@ TEST(ProductTerms, AnalysisCutsAndWritesOutGroups) {
   CStringArray m;
   CStringArray d;
   e.AnalysisMulDiv(CString(L"sin(1+1)"), m, d);
+  expectSameValue(CString(L"sin(1+1)"), quotientOf(m, d));
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"sin(2)"}));
   EXPECT_TRUE(d.IsEmpty());
   e.AnalysisMulDiv(CString(L"-a*b/c"), m, d);
+  expectSameValue(CString(L"-a*b/c"), quotientOf(m, d));
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"-1", L"a", L"b"}));
   EXPECT_EQ(items(d), (std::vector<std::wstring>{L"c"}));
   e.AnalysisMulDiv(CString(L"x*(sin(y)^2+cos(y)^2)"), m, d);
+  expectSameValue(CString(L"x*(sin(y)^2+cos(y)^2)"), quotientOf(m, d));
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"x", L"1"}));
   e.AnalysisMulDiv(CString(L"x*(sin(y)^2+cos(z)^2)"), m, d);
+  expectSameValue(CString(L"x*(sin(y)^2+cos(z)^2)"), quotientOf(m, d));
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"x", L"(sin(y)^2+cos(z)^2)"}));
   e.AnalysisMulDiv(CString(L"z/(a/b)"), m, d);
+  expectSameValue(CString(L"z/(a/b)"), quotientOf(m, d));
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"z", L"b"}));
   EXPECT_EQ(items(d), (std::vector<std::wstring>{L"a"}));
   e.AnalysisMulDiv(CString(L"x*(2-5)"), m, d);
+  expectSameValue(CString(L"x*(2-5)"), quotientOf(m, d));
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"x", L"(-3)"}));
 }
 
@@ -112,6 +135,7 @@ TEST(ProductTerms, SineCosinePairs) {
   CStringArray m = arrayOf({L"sin(x)", L"cos(x)"});
   CStringArray d;
   e.combine(m, d);
+  expectSameValue(CString(L"sin(x)*cos(x)"), quotientOf(m, d));
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"sin(2*x)"}));
   EXPECT_EQ(items(d), (std::vector<std::wstring>{L"2"}));
   CStringArray single = arrayOf({L"y"});
@@ -124,6 +148,7 @@ TEST(ProductTerms, SineCosinePairs) {
   CStringArray top = arrayOf({L"a", L"b"});
   CStringArray bottom = arrayOf({L"cos(y)", L"sin(y)"});
   e.combine(top, bottom);
+  expectSameValue(CString(L"a*b/(cos(y)*sin(y))"), quotientOf(top, bottom));
   EXPECT_EQ(items(top), (std::vector<std::wstring>{L"a", L"b", L"2"}));
   EXPECT_EQ(items(bottom), (std::vector<std::wstring>{L"sin(2*y)"}));
 }
@@ -139,6 +164,7 @@ TEST(ProductTerms, MergeMulCoefficientsAndPowers) {
   EXPECT_EQ(cn, 2.0);
   EXPECT_EQ(cd, 4.0);
   EXPECT_EQ(items(m), (std::vector<std::wstring>{L"x^3", L"1"}));
+  expectSameValue(CString(L"2*x*x^2*y/(4*y)"), L"2/4*" + quotientOf(m, d));
   EXPECT_TRUE(d.IsEmpty());
   CStringArray zeroTop = arrayOf({L"0", L"x"});
   CStringArray none;
@@ -165,6 +191,14 @@ TEST(TermSplitting, Split) {
     CStringArray terms;
     e.Split(CString(c.text), terms);
     EXPECT_EQ(items(terms), c.terms) << narrow(CString(c.text));
+    CString sum(L"0");
+    bool everyTermParses = true;
+    for (INT_PTR i = 0; i < terms.GetSize(); ++i) {
+      everyTermParses = everyTermParses && evaluate(terms[i], {}).parsed;
+      sum += terms[i];
+    }
+    if (everyTermParses && !CString(c.text).IsEmpty())
+      expectSameValue(CString(c.text), sum);
   }
 }
 
