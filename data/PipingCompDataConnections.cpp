@@ -1,4 +1,5 @@
 #include "data/PipingCompData.h"
+#include "data/TruncatedInt.h"
 
 #include "entity/ModuleTolerance.h"
 #include "entity/Velmora_Plant_Component.h"
@@ -31,7 +32,7 @@ bool isNonAdjusting(int code) {
 double adjustmentOf(const AcArray<double> &block) {
   if (block.isEmpty())
     return 0.0;
-  if (isNonAdjusting(static_cast<int>(block[0] < 0.0 ? 0.0 : block[0])))
+  if (isNonAdjusting(velmora::truncatedInt(blockValue(block, 0), -1)))
     return 0.0;
   const double oal = blockValue(block, 2);
   const double pel = blockValue(block, 8);
@@ -153,7 +154,7 @@ AcGePoint3d PipingCompData::getEndTypeConnectionPoint(const int &connection) {
   }
   AcArray<double> block;
   getEndTypeDataAt(connection, block);
-  const int code = block.isEmpty() ? 0 : static_cast<int>(blockValue(block, 0));
+  const int code = block.isEmpty() ? 0 : velmora::truncatedInt(blockValue(block, 0), -1);
   if (IsForceEndTypeLengthWithinComponentLength(connection)) {
     if (block.isEmpty() || isOneOf(code, {3, 4, 14, 15, 16, 17}))
       return point;

@@ -1,4 +1,5 @@
 #include "data/PipingCompData.h"
+#include "data/TruncatedInt.h"
 
 #include <cmath>
 #include <map>
@@ -40,7 +41,7 @@ int customBlockStart(const AcArray<double> &values, int marker) {
   return -1;
 }
 
-bool flagSet(double value) { return static_cast<int>(value) == 1; }
+bool flagSet(double value) { return velmora::truncatedInt(value, 0) == 1; }
 
 // The custom block of a connection in a component's own array; codes 166 to
 // 168 keep every connection's blocks under connection 0's marker.
@@ -65,7 +66,7 @@ bool PipingCompData::CheckEndTypeDataToDraw(const AcArray<double> &block,
   const double oal = g(block, 2);
   if (block.isEmpty() || oal < kCalcEpsilon)
     return false;
-  const int code = static_cast<int>(block[0]);
+  const int code = velmora::truncatedInt(block[0], -2);
   switch (code) {
   case 18:
   case 19:
@@ -152,7 +153,7 @@ bool PipingCompData::IsCustomEndTypeAtConnection(const int &connection) const {
   const int start = ownCustomBlockStart(GeoData, programCode, connection);
   if (start < 0)
     return false;
-  const int custom = static_cast<int>(GeoData[start + 1]);
+  const int custom = velmora::truncatedInt(GeoData[start + 1], -1);
   if (custom == -1)
     return false;
   return custom != getEndTypeAt(connection);
@@ -186,7 +187,8 @@ bool PipingCompData::GetBackUpFlangeId(const int &connection, int &id) const {
   id = -1;
   if (!customFlag(GeoData, programCode, connection, 3))
     return false;
-  id = static_cast<int>(GeoData[ownCustomBlockStart(GeoData, programCode, connection) + 7]);
+  id =
+      velmora::truncatedInt(GeoData[ownCustomBlockStart(GeoData, programCode, connection) + 7], -1);
   return true;
 }
 

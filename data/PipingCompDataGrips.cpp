@@ -7,6 +7,7 @@
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
 #include "data/PipingCompData.h"
+#include "data/TruncatedInt.h"
 #include "entity/ModuleTolerance.h"
 
 #include "entity/Velmora_Plant_Component.h"
@@ -72,7 +73,7 @@ bool hasStrainerDrainAttachment(const Velmora_Plant_Component *component) {
   std::vector<AcGeVector3d> directions;
   component->getListAttach(ids, types, values, directions);
   for (int i = 0; i < types.length() && i < values.length(); ++i)
-    if (types[i] == 19 && static_cast<int>(values[i]) == 2)
+    if (types[i] == 19 && velmora::truncatedInt(values[i], 0) == 2)
       return true;
   return false;
 }
@@ -341,8 +342,7 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
   if ((group == 17 || group == 2) && component->getFlipRotateGripSwitch() == 1) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
-    const AcGePoint3d at =
-        turn + topWorkDirection * (size * 1.5) + topWorkSide * (size * 0.75);
+    const AcGePoint3d at = turn + topWorkDirection * (size * 1.5) + topWorkSide * (size * 0.75);
     addGripPoint_Flip_Rot_GraphicOverlay(entity, grips, at, viewDirection, PipeGrip::kFlipRotate,
                                          at, true);
   }

@@ -4,6 +4,7 @@
 #include "data/PipingCompBase_3T.h"
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
+#include "data/TruncatedInt.h"
 
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/ge/AcGeCircArc3d.h"
@@ -319,8 +320,8 @@ PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
         return index < 0 ? 0.0 : GeoData[index];
       };
       const std::vector<double> angles =
-          orificeTapAngles(static_cast<int>(blockValue(10)), blockValue(8), blockValue(9),
-                           static_cast<int>(blockValue(7)), getBCD(), BHOFMode, BHOFAng);
+          orificeTapAngles(velmora::truncatedInt(blockValue(10), 0), blockValue(8), blockValue(9),
+                           velmora::truncatedInt(blockValue(7), 0), getBCD(), BHOFMode, BHOFAng);
       const AcGePoint3d middle = StartPointToDraw + direction * (getGeoDataValueAt(3) / 2.0);
       const double rim = getGeoDataValueAt(4) / 2.0;
       for (double angle : angles)

@@ -1,4 +1,5 @@
 #include "data/PipingCompData.h"
+#include "data/TruncatedInt.h"
 #include "entity/ModuleTolerance.h"
 
 namespace {
@@ -32,7 +33,7 @@ double valueAt(const AcArray<double> &block, int element) {
 
 int PipingCompData::getTopWorksType() const {
   const int m = topworksMarkerIndex(GeoData);
-  return m < 0 ? 500 : static_cast<int>(GeoData[m + 1]);
+  return m < 0 ? 500 : velmora::truncatedInt(GeoData[m + 1], -1);
 }
 
 void PipingCompData::getTopworkData(AcArray<double> &values) const {
@@ -43,7 +44,7 @@ int PipingCompData::getTopworksWeightIndex() const {
   const int m = topworksMarkerIndex(GeoData);
   if (m < 0)
     return -1;
-  switch (static_cast<int>(GeoData[m + 1])) {
+  switch (velmora::truncatedInt(GeoData[m + 1], -1)) {
   case 501:
     return m + 13;
   case 502:
@@ -77,7 +78,7 @@ void PipingCompData::setTopworksWeight(const double &weight) {
 
 int PipingCompData::getTopWorkMirrorPlate() const {
   const int index = flagIndex(GeoData, getTopWorksType(), 14, 13);
-  return index < 0 ? 0 : static_cast<int>(GeoData[index]);
+  return index < 0 ? 0 : velmora::truncatedInt(GeoData[index], 0);
 }
 
 void PipingCompData::setTopWorkMirrorPlate(const int &mirror) {
@@ -88,7 +89,7 @@ void PipingCompData::setTopWorkMirrorPlate(const int &mirror) {
 
 int PipingCompData::getTopWorkWheelPosition() const {
   const int index = flagIndex(GeoData, getTopWorksType(), 15, 14);
-  return index < 0 ? 0 : static_cast<int>(GeoData[index]);
+  return index < 0 ? 0 : velmora::truncatedInt(GeoData[index], 0);
 }
 
 void PipingCompData::setTopWorkWheelPosition(const int &position) {
@@ -103,10 +104,11 @@ bool PipingCompData::getTopWorkTurnPoint(AcGePoint3d &point) {
   if (block.isEmpty())
     return false;
   // Element k of the block is position k + 1.
-  const int type = static_cast<int>(block[0]);
+  const int type = velmora::truncatedInt(block[0], -1);
   if (type == 500 || type == 504 || type == 507)
     return false;
-  if ((type == 508 || type == 509) && (block.length() < 6 || static_cast<int>(block[5]) != 1))
+  if ((type == 508 || type == 509) &&
+      (block.length() < 6 || velmora::truncatedInt(block[5], 0) != 1))
     return false;
   double offset = 0.0;
   if (type == 501)

@@ -1,4 +1,5 @@
 #include "data/PipingCompData.h"
+#include "data/TruncatedInt.h"
 
 namespace {
 constexpr double kInchToMillimetre = 25.4;
@@ -97,7 +98,7 @@ void PipingCompData::convertDataIfNeed() {
   int marker = 0; // 0: the head, before any marker
   int position = 0;
   for (int i = 0; i < GeoData.length(); ++i) {
-    const int truncated = static_cast<int>(GeoData[i]);
+    const int truncated = velmora::truncatedInt(GeoData[i], 0);
     if (isRecognisedMarker(truncated)) {
       marker = truncated;
       position = 0;
@@ -129,7 +130,7 @@ void PipingCompData::addTopWorksData(const AcArray<double> &values, const int &u
   AcArray<double> copy = values;
   UnitFactors factors{1.0, 1.0};
   if (systemMeasure != units && factorsFor(systemMeasure, units, factors)) {
-    const int type = static_cast<int>(copy[0]);
+    const int type = velmora::truncatedInt(copy[0], -1);
     for (int entry = 1; entry < copy.length(); ++entry) {
       switch (topworksEntryScale(type, entry)) {
       case Scale::kWeight:

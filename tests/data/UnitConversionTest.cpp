@@ -71,6 +71,12 @@ TEST(UnitConversion, DimensionArrayByRegion) {
        -1,
        {-3000, 1, 1, -3000, -12000, 1, 0, -12000},
        {-3000, 1, 25.4, -3000, -12000, 1, 0, -12000}},
+      {"values no int can hold are no markers",
+       2,
+       1,
+       -1,
+       {1e12, -1e300, -3000, 1e12, 1e12, -3000},
+       {2.54e13, -2.54e301, -3000, 1e12, 2.54e13, -3000}},
   };
   for (const ConversionCase &c : cases) {
     SCOPED_TRACE(c.name);
