@@ -453,8 +453,8 @@ TEST_F(Grips, FlipRotateGripFollowsTheSwitch) {
     }
     ASSERT_EQ(shownFlip.size(), 1u) << "group " << group;
     const double size = data.getActualSizeAtPost(0);
-    const AcGePoint3d expected =
-        data.getTurnPoint() + AcGeVector3d(0, 0, 1) * (size * 1.5) + AcGeVector3d(0, 1, 0) * (size * 0.75);
+    const AcGePoint3d expected = data.getTurnPoint() + AcGeVector3d(0, 0, 1) * (size * 1.5) +
+                                 AcGeVector3d(0, 1, 0) * (size * 0.75);
     EXPECT_TRUE(shownFlip[0].point.isEqualTo(expected, AcGeTol(1e-9, 1e-9))) << "group " << group;
   }
 }
@@ -606,6 +606,51 @@ TEST_F(Grips, CouplingsGetNoTopworksGrip) {
   PipeLike data;
   for (const Grip &grip : gripsOf(data, coupling))
     EXPECT_NE(grip.type, 30);
+}
+
+// A plain pipe of no length closes nothing: the end beside it keeps its
+// arrow; any other neighbour takes it away.
+TEST_F(Grips, ZeroLengthPipeLeavesTheEndOpen) {
+  Velmora_Plant_Component *owner = entity(9);
+  const AcDbObjectId zeroPipe = neighbour();
+  {
+    Velmora_Plant_Component *pipe = nullptr;
+    ASSERT_EQ(acdbOpenObject(pipe, zeroPipe, AcDb::kForWrite), Acad::eOk);
+    pipe->setProgramCode(1);
+    pipe->close();
+  }
+  owner->setNeighborAtConnection(1, zeroPipe, 0, 0);
+  PipeLike data;
+  expectGrips(
+      gripsOf(data, owner),
+      {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
+  PipingCompData::deleteAppData();
+
+  Velmora_Plant_Component *held = entity(9);
+  connect(held, {1});
+  expectGrips(gripsOf(data, held),
+              {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {1, {-0.4, 0, 0}}, {2, {10, 0, 0}}});
+}
+
+TEST_F(Grips, StrainerDrainHoldsItsBranch) {
+  Velmora_Plant_Component *strainer = entity(13);
+  connect(strainer, {0, 1});
+  TeeLike data;
+  const auto arrows = [&](Velmora_Plant_Component *owner) {
+    int count = 0;
+    for (const Grip &grip : gripsOf(data, owner))
+      count += grip.type % 2 == 1 && grip.type <= 17;
+    PipingCompData::deleteAppData();
+    return count;
+  };
+  EXPECT_EQ(arrows(strainer), 1) << "the free branch";
+  strainer->attchOletsToComp(19, neighbour(), 2.0);
+  EXPECT_EQ(arrows(strainer), 0);
+
+  Velmora_Plant_Component *tee = entity(14);
+  connect(tee, {0, 1});
+  tee->attchOletsToComp(19, neighbour(), 2.0);
+  EXPECT_EQ(arrows(tee), 1) << "only strainers have drains";
 }
 
 } // namespace

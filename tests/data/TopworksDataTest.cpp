@@ -25,9 +25,8 @@ std::vector<double> block501(int lastPosition) {
 
 TEST(TopworksData, ATypeNoIntCanHoldIsNoKnownType) {
   PipeLike valve;
-  valve.setGeoData(values({7, -11000, 1e12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                           -11000}),
-                   1);
+  valve.setGeoData(
+      values({7, -11000, 1e12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -11000}), 1);
   EXPECT_EQ(valve.getTopWorksType(), -1);
   EXPECT_EQ(valve.getTopworksWeightIndex(), -1);
   EXPECT_EQ(valve.getTopWorkMirrorPlate(), 0);
