@@ -51,7 +51,7 @@ void PipingCompData::setGeoData(const AcArray<double> &values, const int &units)
 }
 
 double PipingCompData::getGeoDataValueAt(const int &index) const {
-  return clampedElement(GeoData, std::max(index, 0));
+  return clampedElement(GeoData, index);
 }
 
 void PipingCompData::setGeoDataValueAt(const int &index, const double &value) {

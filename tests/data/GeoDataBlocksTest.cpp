@@ -92,7 +92,7 @@ TEST(GeoDataBlocks, HeadValuesReadClampedAndMarkersAreProtected) {
   EXPECT_EQ(data.getGeoDataValueAt(0), 4.5);
   EXPECT_EQ(data.getGeoDataValueAt(1), 0.0);
   EXPECT_EQ(data.getGeoDataValueAt(2), 0.0);
-  EXPECT_EQ(data.getGeoDataValueAt(-4), 4.5); // clamped to index 0
+  EXPECT_EQ(data.getGeoDataValueAt(-1), 0.0); // no index before the first
   EXPECT_EQ(data.getGeoDataValueAt(99), 0.0);
   data.setGeoDataValueAt(2, 7.0);
   data.setGeoDataValueAt(5, 7.0);
