@@ -63,7 +63,10 @@ Acad::ErrorStatus PipingCompData::dwgOutFields(AcDbDwgFiler *filer) const {
   filer->writeInt32(bentAllowTrimmed);
   filer->writeInt32(bentDataFromFile);
   filer->writeString(customTopWorksFileName.GetString());
-  filer->writeInt32(layerByLineNumberMode);
+  // A record of an older object version has no layer mode, and its reader
+  // reads none: writing one would put every later item out of step.
+  if (dbx_component_version >= 3002)
+    filer->writeInt32(layerByLineNumberMode);
   return status;
 }
 

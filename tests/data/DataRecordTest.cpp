@@ -117,6 +117,22 @@ TEST(DataRecord, VersionOneRecordsEndWithTheCustomTopworksFile) {
   EXPECT_EQ(next, 1); // the layer mode written by the newer record comes next
 }
 
+TEST(DataRecord, AnOlderVersionIsWrittenAsItIsRead) {
+  OlderCoupling written;
+  fill(written);
+  MemoryFiler filer;
+  written.dwgOutFields(&filer);
+  EXPECT_EQ(filer.items().size(), 37u + 7u); // no layer mode at the end
+  filer.writeInt32(4242);                    // what follows the data record
+  filer.rewind();
+  OlderCoupling read;
+  EXPECT_EQ(read.dwgInFields(&filer), Acad::eOk);
+  EXPECT_EQ(read.getCustomTopWorksFileName(), CString(L"custom.dwg"));
+  Adesk::Int32 next = 0;
+  filer.readInt32(&next);
+  EXPECT_EQ(next, 4242);
+}
+
 TEST(DataRecord, EmptyGeoDataIsTheCountAloneBeforeTheLinetype) {
   CouplingsComponent data;
   MemoryFiler filer;

@@ -177,6 +177,24 @@ TEST_F(ComponentRecord, VersionGateRemembersWhatItRefused) {
   EXPECT_EQ(text, CString(L"far"));
 }
 
+TEST_F(ComponentRecord, TheOldestReadableVersionIsSavedSoThatItOpensAgain) {
+  AcDbDatabase db;
+  auto component = velmora::testing::makeFilledComponent(14, 0);
+  component->set_dbx_component_version(3001);
+  AcDbObjectId id;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, component.release(), &id), Acad::eOk);
+  std::string before = recordAt<Velmora_Plant_Component>(&db, id);
+
+  Reopened trip = reopen(&db);
+  EXPECT_EQ(trip.info.proxies, 0);
+  ASSERT_EQ(trip.ids.size(), 1u);
+  EXPECT_EQ(recordAt<Velmora_Plant_Component>(trip.db.get(), trip.ids[0]), before);
+  Velmora_Plant_Component *read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, trip.ids[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(read->GetVersion(), 3001);
+  read->close();
+}
+
 TEST_F(ComponentRecord, AGroupWithoutAClassIsRefusedWithoutRaisingTheProxyFlag) {
   EXPECT_EQ(readVersion(3002, L"x", 20), Acad::eMakeMeProxy);
   EXPECT_EQ(DwgInFieldsReturnProxyObject(nullptr), 0);
