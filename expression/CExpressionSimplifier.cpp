@@ -33,9 +33,14 @@ CollectedTerm bodyAndCoefficient(const CString &term) {
   if (after != L'*' && after != L'/')
     return {body, CString(sign) + L"1"};
   if (after == L'/' && velmora::isAsciiDigit(body[end + 1])) {
-    ++end;
-    while (isNumberChar(body[end]))
-      ++end;
+    // The divisor belongs to the coefficient only when it is a whole factor:
+    // in 2/3^x the power binds the 3, and 2/3x divides by the name 3x.
+    int divisorEnd = end + 1;
+    while (isNumberChar(body[divisorEnd]))
+      ++divisorEnd;
+    const wchar_t next = body[divisorEnd];
+    if (next == L'*' || next == L'/' || next == L'%')
+      end = divisorEnd;
   }
   CString run = body.Left(end);
   body.Delete(0, body[end] == L'*' ? end + 1 : end);

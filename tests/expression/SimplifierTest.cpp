@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
     Mended, SimpleTable,
     ::testing::Values(SimpleCase{L"(2-5)^2*x", L"9*x", 0}, SimpleCase{L"(a*b)*(a*b)", L"a^2*b^2", 0}, SimpleCase{L"(0-x)*(0-x)", L"(-x)^2", 0},
                       SimpleCase{L"a*-b", L"-a*b", 0}, SimpleCase{L"x/-a/(y+2)+2", L"x/(-a/(y+2)-2)", 0},
-                      SimpleCase{L"1*--z+1", L"(z+1)", 0},
+                      SimpleCase{L"1*--z+1", L"(z+1)", 0}, SimpleCase{L"x+2/3^x", L"x+2/3^x", 0},
+                      SimpleCase{L"2/3^x+1/3^x", L"3/3^x", 0}, SimpleCase{L"y+2/3x", L"y+2/3x", 0},
+                      SimpleCase{L"x/3+2/3*x", L"x", 0},
                       SimpleCase{L"sin(x)^(y+1)*cos(x)^(y+1)", L"sin(x)^(y+1)*cos(x)^(y+1)", 0}));
 
 TEST(Simplifier, TermsThatDoNotParseAreDropped) {
