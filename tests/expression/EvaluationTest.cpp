@@ -121,6 +121,22 @@ TEST(Evaluation, LongSumIsEvaluatedPiecewiseToTheSameValue) {
   EXPECT_NEAR(sum, expected, 1e-6);
 }
 
+// The cut falls on the sign after "*": the first piece ends in an operator,
+// does not parse, and the evaluation stops there.
+TEST(Evaluation, LongTextWithAPieceThatDoesNotParse) {
+  OwnedVariables variables;
+  CExpression e(variables.get());
+  CString text(L"1");
+  for (int i = 0; i < 17499; ++i)
+    text += L"+1";
+  ASSERT_EQ(text.GetLength(), 34999);
+  text += L"*-1+1";
+  ASSERT_EQ(e.ChangeExpression(text, 0), -1);
+  double v = 5.0;
+  EXPECT_EQ(e.Value(v), 2);
+  EXPECT_EQ(v, 0.0);
+}
+
 TEST(Evaluation, CutExpressionSplitsOutsideParenthesesOnly) {
   CExpression e;
   CStringArray pieces;
