@@ -209,6 +209,10 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgInFields(AcDbDwgFiler *filer) {
   // was read, so a damaged record never leaves a half-read component.
   Velmora_Plant_Component scratch;
   scratch.m_version = version;
+  // The record files these only when the insulation needs them; otherwise
+  // they keep their values.
+  scratch.m_insulationLayer = m_insulationLayer;
+  scratch.m_insulationDataOnly = m_insulationDataOnly;
   // The id-translation pass reads into the solids the entity holds.
   bool translating = filer->filerType() == AcDb::kIdXlateFiler;
   auto exchangeSolids = [this, &scratch]() {
@@ -352,11 +356,15 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
         status = readSolidFromClassName(filer, name, m_insulationSolid, embedded);
         if (status != Acad::eOk)
           return status;
-        if (!undo)
-          m_insulationSolid->setLayer(m_insulationLayer, true, false);
-        if (m_insulationSolid->isNull()) {
-          m_data->drawInsulation3D(m_insulationSolid, m_insulationThickness, m_group, m_type);
-          markEmbedded(m_insulationSolid, embedded);
+        // An id-translation pass over a component without the solid has
+        // read the solid's fields past and holds none.
+        if (m_insulationSolid != nullptr) {
+          if (!undo)
+            m_insulationSolid->setLayer(m_insulationLayer, true, false);
+          if (m_insulationSolid->isNull()) {
+            m_data->drawInsulation3D(m_insulationSolid, m_insulationThickness, m_group, m_type);
+            markEmbedded(m_insulationSolid, embedded);
+          }
         }
       }
     }

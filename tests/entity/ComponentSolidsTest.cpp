@@ -2,7 +2,9 @@
 #include "ModuleFixture.h"
 
 #include "data/PipingCompData.h"
+#include "platform/db/AcDbDatabase.h"
 #include "platform/db/MemoryFiler.h"
+#include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
@@ -129,6 +131,52 @@ TEST_F(SeparateSolids, InsulationWithoutASolidIsFiledByWhatItIs) {
   EXPECT_TRUE(read->HasInsulation());
   EXPECT_FALSE(read->GetCalculateInsulation());
   EXPECT_EQ(read->GetPointerToInsulationSolid(), nullptr);
+}
+
+TEST_F(SeparateSolids, IdTranslationOverAComponentWithoutItsSolidsReadsPastThem) {
+  auto component = velmora::testing::makeFilledComponent(17, 48);
+  component->SetInsulationDataOnly(false);
+  component->SetClaculateInsulation(true);
+  component->adoptInsulationSolid(box(2, 3, 4));
+  component->adoptTopWorksSolid(box(1, 1, 5));
+  component->setTurnOnTopWork(1);
+  MemoryFiler filer(AcDb::kIdXlateFiler);
+  component->dwgOutFields(&filer);
+  filer.rewind();
+  auto bare = velmora::testing::makeFilledComponent(17, 48);
+  ASSERT_EQ(bare->dwgInFields(&filer), Acad::eOk);
+  EXPECT_TRUE(filer.atEnd());
+  EXPECT_EQ(bare->GetPointerToInsulationSolid(), nullptr);
+  EXPECT_EQ(bare->GetPointerToTopWorkSolid(), nullptr);
+  EXPECT_EQ(bare->getComDataForRead()->getSpecification(), CString(L"CS150"));
+}
+
+TEST_F(SeparateSolids, InsulationFieldsTheRecordLeavesOutKeepTheirValues) {
+  AcDbDatabase db;
+  AcDbObjectId layer;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDbLine(), &layer), Acad::eOk);
+
+  // Data only: the layer is not filed, so replaying the record keeps it.
+  auto dataOnly = velmora::testing::makeFilledComponent(9, 0);
+  dataOnly->SetInsulationLayerId(layer);
+  MemoryFiler filer(AcDb::kUndoFiler);
+  dataOnly->dwgOutFields(&filer);
+  filer.rewind();
+  ASSERT_EQ(dataOnly->dwgInFields(&filer), Acad::eOk);
+  EXPECT_EQ(dataOnly->GetInsulationLayerId(), layer);
+
+  // No insulation: neither the layer nor the data-only flag is filed.
+  auto bare = velmora::testing::makeFilledComponent(9, 0);
+  bare->SetHasInsulation(false);
+  MemoryFiler bareRecord(AcDb::kUndoFiler);
+  bare->dwgOutFields(&bareRecord);
+  bareRecord.rewind();
+  auto holder = velmora::testing::makeFilledComponent(9, 0);
+  holder->SetInsulationLayerId(layer);
+  ASSERT_EQ(holder->dwgInFields(&bareRecord), Acad::eOk);
+  EXPECT_FALSE(holder->HasInsulation());
+  EXPECT_EQ(holder->GetInsulationLayerId(), layer);
+  EXPECT_TRUE(holder->GetInsulationDataOnly());
 }
 
 TEST_F(SeparateSolids, TopworksAndUserShapeFlagsFollowTheSolidsThatExist) {
