@@ -1,5 +1,7 @@
 #include "data/PipingCompData.h"
 
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbObject.h"
 #include "platform/ge/AcGeContext.h"
 
 std::vector<double> PipingCompData::m_dExpensiveGap;
@@ -31,4 +33,33 @@ CString PipingCompData::getStringItem(const CString &text, const CString &delimi
       return token;
     ++count;
   }
+}
+
+bool PipingCompData::getAttachIdAt(const AcDbObjectId &componentId, int connection,
+                                   AcDbObjectId &neighborId, int &neighborPosition) {
+  Velmora_Plant_Component *component = nullptr;
+  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+    return false;
+  neighborId = component->getNeighborIdAtConnection(connection);
+  neighborPosition = component->getNeighborPosAtConnection(connection);
+  component->close();
+  return true;
+}
+
+int PipingCompData::getCompGroup(const AcDbObjectId &componentId) {
+  Velmora_Plant_Component *component = nullptr;
+  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+    return 0;
+  int group = component->getCompGroup();
+  component->close();
+  return group;
+}
+
+int PipingCompData::getProgramCode(const AcDbObjectId &componentId) {
+  Velmora_Plant_Component *component = nullptr;
+  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+    return 0;
+  int code = component->getProgramCode();
+  component->close();
+  return code;
 }

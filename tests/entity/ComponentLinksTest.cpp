@@ -144,6 +144,40 @@ TEST_F(ComponentLinks, NeighbourOfTheWorkingDrawingThatOpensAsAComponent) {
   EXPECT_TRUE(pipe.getNeighborIdAtConnection(0).isNull()); // not of the working drawing
 }
 
+TEST_F(ComponentLinks, DataQueriesOfAnotherComponentByItsId) {
+  AcDbObjectId first = addComponent();
+  AcDbObjectId line;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDbLine(), &line), Acad::eOk);
+  auto *tee = new Velmora_Plant_Component(14, CString());
+  ASSERT_TRUE(tee->createNewGeoParam(0, false));
+  tee->setProgramCode(31);
+  tee->setNeighborAtConnection(1, first, 0, 0);
+  AcDbObjectId teeId;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, tee, &teeId), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+
+  AcDbObjectId neighbor;
+  int position = -7;
+  EXPECT_TRUE(PipingCompData::getAttachIdAt(teeId, 1, neighbor, position));
+  EXPECT_EQ(neighbor, first);
+  EXPECT_EQ(position, 0);
+  neighbor = AcDbObjectId::kNull;
+  position = -7;
+  EXPECT_FALSE(PipingCompData::getAttachIdAt(line, 1, neighbor, position));
+  EXPECT_TRUE(neighbor.isNull());
+  EXPECT_EQ(position, -7);
+  EXPECT_EQ(PipingCompData::getCompGroup(teeId), 14);
+  EXPECT_EQ(PipingCompData::getCompGroup(line), 0);
+  EXPECT_EQ(PipingCompData::getProgramCode(teeId), 31);
+  EXPECT_EQ(PipingCompData::getProgramCode(AcDbObjectId::kNull), 0);
+
+  // Each query closed what it opened.
+  Velmora_Plant_Component *writable = nullptr;
+  ASSERT_EQ(acdbOpenObject(writable, teeId, AcDb::kForWrite), Acad::eOk);
+  writable->close();
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
 TEST_F(ComponentLinks, ConnectionPointsOfTheData) {
   Velmora_Plant_Component tap(21, CString());
   ASSERT_TRUE(tap.createNewGeoParam(0, false));
