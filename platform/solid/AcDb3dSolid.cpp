@@ -43,7 +43,7 @@ void resetSolids() {
 const velmora::PlatformResetRegistrar kResetSolids(&resetSolids);
 
 Acad::ErrorStatus fillFrom(AcDb3dSolid &solid, bool built, const TopoDS_Shape &shape) {
-  if (!built)
+  if (!built || !velmora::ShapeMeasure::hasSolidVolume(shape))
     return Acad::eInvalidInput;
   solid.body().setShape(shape);
   return Acad::eOk;
@@ -170,34 +170,61 @@ Acad::ErrorStatus AcDb3dSolid::getMassProp(double &volume, AcGePoint3d &centroid
   assertReadEnabled();
   if (mBody->isEmpty())
     return Acad::eInvalidExtents;
-  const GProp_GProps props = velmora::ShapeMeasure::volumeProperties(mBody->shape());
-  const double mass = props.Mass();
-  if (!(mass > 0.0))
+  // Worked out in full before any output is written, so that a body the
+  // kernel cannot measure leaves them untouched.
+  double mass = 0.0;
+  gp_Pnt c;
+  double moments[3], products[3], principalMoments[3], radii[3];
+  AcGeVector3d axes[3];
+  const bool measured = velmora::kernelCall([&] {
+    const GProp_GProps props = velmora::ShapeMeasure::volumeProperties(mBody->shape());
+    mass = props.Mass();
+    if (!std::isfinite(mass) || !(mass > 0.0))
+      return false;
+    c = props.CentreOfMass();
+    // The kernel's matrix is about the centroid with products negated; move
+    // it to the world origin (parallel axes) and answer plain products.
+    const gp_Mat central = props.MatrixOfInertia();
+    const double cc[3] = {c.X(), c.Y(), c.Z()};
+    const double squared = cc[0] * cc[0] + cc[1] * cc[1] + cc[2] * cc[2];
+    for (int i = 0; i < 3; ++i)
+      moments[i] = central.Value(i + 1, i + 1) + mass * (squared - cc[i] * cc[i]);
+    const int pairs[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+    for (int k = 0; k < 3; ++k) {
+      const int i = pairs[k][0];
+      const int j = pairs[k][1];
+      products[k] = -central.Value(i + 1, j + 1) + mass * cc[i] * cc[j];
+    }
+    const GProp_PrincipalProps principal = props.PrincipalProperties();
+    principal.Moments(principalMoments[0], principalMoments[1], principalMoments[2]);
+    axes[0] = velmora::toGe(principal.FirstAxisOfInertia());
+    axes[1] = velmora::toGe(principal.SecondAxisOfInertia());
+    axes[2] = velmora::toGe(principal.ThirdAxisOfInertia());
+    for (int i = 0; i < 3; ++i)
+      radii[i] = std::sqrt(std::max(0.0, moments[i]) / mass);
+    bool finite = std::isfinite(c.X()) && std::isfinite(c.Y()) && std::isfinite(c.Z());
+    for (int i = 0; i < 3; ++i)
+      finite = finite && std::isfinite(moments[i]) && std::isfinite(products[i]) &&
+               std::isfinite(principalMoments[i]) && std::isfinite(radii[i]);
+    return finite;
+  });
+  if (!measured)
     return Acad::eGeneralModelingFailure;
-  const gp_Pnt c = props.CentreOfMass();
-  // The kernel's matrix is about the centroid with products negated; move
-  // it to the world origin (parallel axes) and answer plain products.
-  const gp_Mat central = props.MatrixOfInertia();
-  const double cc[3] = {c.X(), c.Y(), c.Z()};
-  const double squared = cc[0] * cc[0] + cc[1] * cc[1] + cc[2] * cc[2];
-  for (int i = 0; i < 3; ++i)
-    momInertia[i] = central.Value(i + 1, i + 1) + mass * (squared - cc[i] * cc[i]);
-  const int pairs[3][2] = {{0, 1}, {1, 2}, {2, 0}};
-  for (int k = 0; k < 3; ++k) {
-    const int i = pairs[k][0];
-    const int j = pairs[k][1];
-    prodInertia[k] = -central.Value(i + 1, j + 1) + mass * cc[i] * cc[j];
+  AcDbExtents box;
+  const Acad::ErrorStatus status = subGetGeomExtents(box);
+  if (status != Acad::eOk)
+    return status;
+  for (int i = 0; i < 3; ++i) {
+    momInertia[i] = moments[i];
+    prodInertia[i] = products[i];
+    prinMoments[i] = principalMoments[i];
+    prinAxes[i] = axes[i];
+    radiiGyration[i] = radii[i];
   }
-  const GProp_PrincipalProps principal = props.PrincipalProperties();
-  principal.Moments(prinMoments[0], prinMoments[1], prinMoments[2]);
-  prinAxes[0] = velmora::toGe(principal.FirstAxisOfInertia());
-  prinAxes[1] = velmora::toGe(principal.SecondAxisOfInertia());
-  prinAxes[2] = velmora::toGe(principal.ThirdAxisOfInertia());
-  for (int i = 0; i < 3; ++i)
-    radiiGyration[i] = std::sqrt(std::max(0.0, momInertia[i]) / mass);
   volume = mass;
   centroid = velmora::toGe(c);
-  return subGetGeomExtents(extents);
+  extents = box;
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane &plane,
@@ -207,13 +234,21 @@ Acad::ErrorStatus AcDb3dSolid::getSection(const AcGePlane &plane,
   if (mBody->isEmpty())
     return Acad::eInvalidInput;
   gp_Dir normal;
-  if (!velmora::toDirection(plane.normal(), normal))
+  if (!velmora::inKernelRange(plane.pointOnPlane()) ||
+      !velmora::toDirection(plane.normal(), normal))
     return Acad::eInvalidInput;
   TopoDS_Shape cut;
   const bool ok = velmora::kernelCall([&] {
-    const double reach = 10.0 * velmora::ShapeMeasure::size(mBody->shape()) +
-                         velmora::toGp(plane.pointOnPlane()).Distance(gp::Origin());
-    const gp_Pln cutPlane(velmora::toGp(plane.pointOnPlane()), normal);
+    // A sheet about the body's centre seen on the plane, however far along
+    // the plane its given point lies.
+    const Bnd_Box box = velmora::ShapeMeasure::tightBox(mBody->shape());
+    if (box.IsVoid())
+      return false;
+    const gp_Pnt middle = box.CornerMin().XYZ() * 0.5 + box.CornerMax().XYZ() * 0.5;
+    const double height = gp_Vec(velmora::toGp(plane.pointOnPlane()), middle).Dot(gp_Vec(normal));
+    const gp_Pnt foot = middle.Translated(-gp_Vec(normal) * height);
+    const gp_Pln cutPlane(foot, normal);
+    const double reach = 2.0 * std::sqrt(box.SquareExtent()) + 1.0;
     const TopoDS_Face sheet = BRepBuilderAPI_MakeFace(cutPlane, -reach, reach, -reach, reach);
     BRepAlgoAPI_Common common(mBody->shape(), sheet);
     if (!common.IsDone() || common.HasErrors())
@@ -311,11 +346,15 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
 
 Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
   assertWriteEnabled();
+  if (!velmora::isFinite(xform))
+    return Acad::eInvalidInput;
   gp_Trsf transform;
   if (!velmora::toRigidTransform(xform, transform))
     return Acad::eCannotScaleNonUniformly;
   if (mBody->isEmpty())
     return Acad::eOk;
+  if (!velmora::ShapeMeasure::staysInRange(mBody->shape(), transform))
+    return Acad::eInvalidInput;
   TopoDS_Shape moved;
   const bool ok = velmora::kernelCall([&] {
     BRepBuilderAPI_Transform make(mBody->shape(), transform, Standard_True);

@@ -147,7 +147,8 @@ Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion *region, double height, 
   const TopoDS_Face profile = velmora::EntityCurves::profileOf(region);
   gp_Pnt origin;
   gp_Dir normal;
-  if (profile.IsNull() || !std::isfinite(height) || height == 0.0 || !std::isfinite(taperAngle) ||
+  if (profile.IsNull() || !velmora::inKernelRange(height) || height == 0.0 ||
+      !std::isfinite(taperAngle) ||
       std::fabs(taperAngle) >= M_PI / 2 || !planeOf(profile, origin, normal) ||
       !taperLeavesAProfile(profile, std::fabs(height), taperAngle))
     return Acad::eInvalidInput;
@@ -187,8 +188,9 @@ Acad::ErrorStatus AcDb3dSolid::createRevolvedSolid(AcDbEntity *revolveEntity,
                                                    AcDbRevolveOptions &revolveOptions) {
   TopoDS_Face profile = velmora::EntityCurves::profileOf(revolveEntity);
   gp_Dir direction;
-  if (profile.IsNull() || !velmora::toDirection(axisDir, direction) || !std::isfinite(revAngle) ||
-      revAngle == 0.0 || !std::isfinite(startAngle))
+  if (profile.IsNull() || !velmora::inKernelRange(axisPoint) ||
+      !velmora::toDirection(axisDir, direction) || !std::isfinite(revAngle) || revAngle == 0.0 ||
+      !std::isfinite(startAngle))
     return Acad::eInvalidInput;
   const gp_Ax1 axis(velmora::toGp(axisPoint), direction);
   if (startAngle != 0.0) {
@@ -229,6 +231,8 @@ Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEnt
       return Acad::eInvalidInput;
     gp_Pnt base;
     if (sweepOptions.hasBasePoint()) {
+      if (!velmora::inKernelRange(sweepOptions.basePoint()))
+        return Acad::eInvalidInput;
       base = velmora::toGp(sweepOptions.basePoint());
     } else {
       GProp_GProps props;

@@ -172,11 +172,15 @@ Adesk::Boolean AcDbRegion::subWorldDraw(AcGiWorldDraw *mode) {
 
 Acad::ErrorStatus AcDbRegion::subTransformBy(const AcGeMatrix3d &xform) {
   assertWriteEnabled();
+  if (!velmora::isFinite(xform))
+    return Acad::eInvalidInput;
   gp_Trsf transform;
   if (!velmora::toRigidTransform(xform, transform))
     return Acad::eCannotScaleNonUniformly;
   if (mBody->isEmpty())
     return Acad::eOk;
+  if (!velmora::ShapeMeasure::staysInRange(mBody->shape(), transform))
+    return Acad::eInvalidInput;
   TopoDS_Shape moved;
   const bool ok = velmora::kernelCall([&] {
     moved = BRepBuilderAPI_Transform(mBody->shape(), transform, Standard_True).Shape();

@@ -6,6 +6,20 @@
 
 namespace velmora {
 
+bool inKernelRange(double value) { return std::fabs(value) < kKernelRange; }
+
+bool inKernelRange(const AcGePoint3d &p) {
+  return inKernelRange(p.x) && inKernelRange(p.y) && inKernelRange(p.z);
+}
+
+bool isFinite(const AcGeMatrix3d &m) {
+  for (const auto &row : m.entry)
+    for (double value : row)
+      if (!std::isfinite(value))
+        return false;
+  return true;
+}
+
 bool toDirection(const AcGeVector3d &v, gp_Dir &direction) {
   const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (!(length > 1.0e-12) || !std::isfinite(length))

@@ -1,5 +1,6 @@
 #include "platform/solid/detail/PrimitiveBuilder.h"
 
+#include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
 
 #include <BRepBuilderAPI_GTransform.hxx>
@@ -17,7 +18,8 @@
 
 namespace velmora {
 namespace {
-bool positive(double value) { return std::isfinite(value) && value > 0.0; }
+// Sizes past the kernel's range would overflow its measures.
+bool positive(double value) { return value > 0.0 && inKernelRange(value); }
 } // namespace
 
 bool PrimitiveBuilder::box(double x, double y, double z, TopoDS_Shape &out) {
@@ -32,7 +34,7 @@ bool PrimitiveBuilder::box(double x, double y, double z, TopoDS_Shape &out) {
 
 bool PrimitiveBuilder::frustum(double height, double rx, double ry, double rTopX,
                                TopoDS_Shape &out) {
-  if (!positive(height) || !positive(rx) || !positive(ry) || !std::isfinite(rTopX) || rTopX < 0.0)
+  if (!positive(height) || !positive(rx) || !positive(ry) || !inKernelRange(rTopX) || rTopX < 0.0)
     return false;
   return kernelCall([&] {
     const gp_Ax2 base(gp_Pnt(0, 0, -height / 2), gp_Dir(0, 0, 1));

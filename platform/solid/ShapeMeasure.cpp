@@ -1,5 +1,6 @@
 #include "platform/solid/detail/ShapeMeasure.h"
 
+#include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
 
 #include <BRepAdaptor_Curve.hxx>
@@ -123,6 +124,26 @@ double ShapeMeasure::size(const TopoDS_Shape &shape) {
   if (box.IsVoid())
     return 0.0;
   return std::sqrt(box.SquareExtent());
+}
+
+bool ShapeMeasure::staysInRange(const TopoDS_Shape &shape, const gp_Trsf &transform) {
+  Bnd_Box box;
+  if (shape.IsNull())
+    return true;
+  kernelCall([&] {
+    BRepBndLib::Add(shape, box, Standard_False);
+    return true;
+  });
+  if (box.IsVoid())
+    return true;
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  for (double x : {x0, x1})
+    for (double y : {y0, y1})
+      for (double z : {z0, z1})
+        if (!inKernelRange(toGe(gp_Pnt(x, y, z).Transformed(transform))))
+          return false;
+  return true;
 }
 
 } // namespace velmora

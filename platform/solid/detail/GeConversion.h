@@ -18,6 +18,14 @@ inline AcGePoint3d toGe(const gp_Pnt &p) { return AcGePoint3d(p.X(), p.Y(), p.Z(
 inline AcGeVector3d toGe(const gp_Vec &v) { return AcGeVector3d(v.X(), v.Y(), v.Z()); }
 inline AcGeVector3d toGe(const gp_Dir &d) { return AcGeVector3d(d.X(), d.Y(), d.Z()); }
 
+// Values the kernel can work with: finite and well short of the magnitude
+// it treats as unbounded (beyond it its arithmetic overflows).
+constexpr double kKernelRange = 1.0e99;
+bool inKernelRange(double value);
+bool inKernelRange(const AcGePoint3d &p);
+// Every entry finite.
+bool isFinite(const AcGeMatrix3d &m);
+
 // False for a vector too short to have a direction.
 bool toDirection(const AcGeVector3d &v, gp_Dir &direction);
 

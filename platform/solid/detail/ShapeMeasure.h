@@ -4,6 +4,7 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
 
 namespace velmora {
 
@@ -20,6 +21,8 @@ public:
   static Bnd_Box tightBox(const TopoDS_Shape &shape);
   // Diagonal of the box; 0 for an empty shape.
   static double size(const TopoDS_Shape &shape);
+  // True when the shape, moved so, stays within the kernel's range.
+  static bool staysInRange(const TopoDS_Shape &shape, const gp_Trsf &transform);
 };
 
 } // namespace velmora
