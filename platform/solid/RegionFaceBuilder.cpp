@@ -2,7 +2,9 @@
 
 #include "platform/solid/detail/KernelCall.h"
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
@@ -75,6 +77,13 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
     TopoDS_Face face = make.Face();
     GProp_GProps props;
     BRepGProp::SurfaceProperties(face, props);
+    // A loop that folds back on itself or crosses itself encloses nothing
+    // a body can be made of.
+    Bnd_Box box;
+    BRepBndLib::Add(face, box, Standard_False);
+    if (box.IsVoid() || std::fabs(props.Mass()) <= 1.0e-12 * box.SquareExtent() ||
+        !BRepCheck_Analyzer(face).IsValid())
+      return false;
     if (props.Mass() < 0.0) {
       BRepBuilderAPI_MakeFace again(TopoDS::Wire(wire.Wire().Reversed()), Standard_True);
       if (!again.IsDone())

@@ -102,6 +102,21 @@ TEST_F(SolidTest, OpenCurvesGiveNoRegionAndBadEntriesAreRefused) {
   EXPECT_EQ(AcDbRegion::createFromCurves(wrong, regions.list), Acad::eInvalidInput);
 }
 
+// Loops that fold back on themselves or cross themselves enclose no face.
+TEST_F(SolidTest, DegenerateLoopsGiveNoRegion) {
+  const std::vector<std::vector<AcGePoint3d>> loops = {
+      {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}},          // collinear
+      {{0, 0, 0}, {1, 0, 0}, {1, 1e-300, 0}},     // no area
+      {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}, // crosses itself
+  };
+  for (const auto &points : loops) {
+    SCOPED_TRACE(points.size());
+    EXPECT_EQ(polygonRegion(points), nullptr);
+  }
+  // A proper loop beside them still makes its region.
+  EXPECT_NE(polygonRegion({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}), nullptr);
+}
+
 TEST_F(SolidTest, RegionFaultFailsTheBuild) {
   velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kRegion, 1);
   AcDbCircle circle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
