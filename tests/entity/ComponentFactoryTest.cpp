@@ -138,6 +138,46 @@ TEST_F(DataFactory, KeepsTheVersionWhenAskedAndCopiesTheSpares) {
                    ->IsNeighborWithCoupling());
 }
 
+TEST_F(DataFactory, ForwardingAccessorsKeepTheirCompanionRules) {
+  Velmora_Plant_Component coupling(2, CString());
+  ASSERT_TRUE(coupling.createNewGeoParam(120, false));
+  coupling.setDrawMode(5);
+  EXPECT_TRUE(coupling.getEnhancement());
+  coupling.setDrawMode(3);
+  EXPECT_FALSE(coupling.getEnhancement());
+  coupling.setProgramCode(200);
+  EXPECT_EQ(coupling.getComDataForRead()->getSubProgramCode(), 120);
+  coupling.setCompType(7);
+  coupling.getComDataForWrite()->setSubProgramCode(0);
+  coupling.setProgramCode(200);
+  EXPECT_EQ(coupling.getComDataForRead()->getSubProgramCode(), 0);
+
+  coupling.setCenterColor(3);
+  coupling.setColorIndex(5);
+  EXPECT_EQ(coupling.getCenterColor(), 3);
+  coupling.setLayerByLineNumberMode(1);
+  EXPECT_EQ(coupling.getCenterColor(), 5);
+
+  AcArray<double> sizes;
+  for (double value : {6.625, 3.5, 2.0, 0.5})
+    sizes.append(value);
+  coupling.setGeoData(sizes, 1);
+  coupling.setProgramCode(4);
+  EXPECT_EQ(coupling.getReduceActualSize(), 3.5);
+  coupling.setProgramCode(5);
+  EXPECT_EQ(coupling.getReduceActualSize(), 0.0);
+  EXPECT_EQ(coupling.getElbowRadius(), 0.0);
+  coupling.setAngleForElbow(1.2);
+  EXPECT_EQ(coupling.getGeoDataValueAt(3), 0.5);
+
+  Velmora_Plant_Component elbow(4, CString());
+  ASSERT_TRUE(elbow.createNewGeoParam(0, false));
+  elbow.setGeoData(sizes, 1);
+  EXPECT_EQ(elbow.getElbowRadius(), 2.0);
+  elbow.setAngleForElbow(1.2);
+  EXPECT_EQ(elbow.getGeoDataValueAt(3), 1.2);
+}
+
 TEST_F(DataFactory, ADefaultComponentHasTheDocumentedDefaults) {
   Velmora_Plant_Component component;
   EXPECT_EQ(component.GetVersion(), 3002);
