@@ -4,6 +4,8 @@
 
 #include "platform/ge/AcGeContext.h"
 
+#include <algorithm>
+
 AcGePoint3d PipingCompData::getEndPoint() { return AcGePoint3d::kOrigin; }
 AcGePoint3d PipingCompData::getLeftPoint() { return AcGePoint3d::kOrigin; }
 AcGePoint3d PipingCompData::getRightPoint() { return AcGePoint3d::kOrigin; }
@@ -76,7 +78,15 @@ double PipingCompData::getEnhaceActualSizeAtPost(const int &connection) const {
   double thickness = isReducingConnection(connection) ? getReduceThickNess() : getMainThickNess();
   if (thickness <= 0.0001)
     return 0.0;
-  return getActualSizeAtPost(connection) - 2.0 * thickness;
+  double bore = getActualSizeAtPost(connection) - 2.0 * thickness;
+  // These variants keep their bore in dimension 2, which the bore never
+  // exceeds.
+  static const int kBoreLimitedCodes[] = {67, 68, 69, 138, 139, 140, 160};
+  for (int code : kBoreLimitedCodes) {
+    if (programCode == code)
+      return std::min(bore, getGeoDataValueAt(2));
+  }
+  return bore;
 }
 
 bool PipingCompData::isReducingConnection(const int &) const { return false; }

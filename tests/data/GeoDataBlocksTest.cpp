@@ -87,6 +87,16 @@ TEST(GeoDataBlocks, EndTypeCodeAloneLeavesNoOverallLength) {
   EXPECT_EQ(PipingCompData::getOAL(block), 0.0);
 }
 
+TEST(GeoDataBlocks, TheBoreOfSomeVariantsIsLimitedByDimensionTwo) {
+  Blocks data{6.0, 4.0, 5.0, -1000, 0.25, 0.5, -1000};
+  EXPECT_EQ(data.getEnhaceActualSizeAtPost(0), 5.5);
+  data.setProgramCode(67);
+  EXPECT_EQ(data.getEnhaceActualSizeAtPost(0), 5.0);
+  data.setProgramCode(160);
+  data.setGeoDataValueAt(2, 6.0);
+  EXPECT_EQ(data.getEnhaceActualSizeAtPost(0), 5.5);
+}
+
 TEST(GeoDataBlocks, HeadValuesReadClampedAndMarkersAreProtected) {
   Blocks data{4.5, -3.0, -3000, 1, -3000, -12000, -1000.5};
   EXPECT_EQ(data.getGeoDataValueAt(0), 4.5);
