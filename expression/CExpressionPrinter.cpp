@@ -174,6 +174,9 @@ std::size_t printedTokens(const CExpression::node *n) {
     const CExpression::node *current = pending.back();
     pending.pop_back();
     ++tokens;
+    // A number without a value prints as (0-1)^0.5, five tokens.
+    if (current != nullptr && current->op == CExpression::opNumber && std::isnan(current->value))
+      tokens += 4;
     if (current == nullptr || current->op == CExpression::opNumber || current->op == CExpression::opVariable)
       continue;
     pending.push_back(current->left);

@@ -155,6 +155,14 @@ TEST(Printing, NamesAndComparison) {
   b.ChangeExpression(CString(L"b+a"), 0);
   EXPECT_EQ(e.compare(a.tree, b.tree), 0);
   EXPECT_EQ(e.compare(nullptr, nullptr), 1);
+  // Trees are alike when they print alike, also a number without a value
+  // against the power that prints the same.
+  CExpression::node *noValue = e.MakeNode(CString(L"0"), 2);
+  noValue->value = std::nan("");
+  b.ChangeExpression(CString(L"(0-1)^0.5"), 0);
+  EXPECT_TRUE(e.ToStr(noValue) == e.ToStr(b.tree));
+  EXPECT_EQ(e.compare(noValue, b.tree), 1);
+  e.FreeMem(noValue);
   EXPECT_EQ(e.compare(a.tree, nullptr), 0);
   a.variables = nullptr;
   b.variables = nullptr;
