@@ -144,6 +144,52 @@ TEST_F(ComponentLinks, NeighbourOfTheWorkingDrawingThatOpensAsAComponent) {
   EXPECT_TRUE(pipe.getNeighborIdAtConnection(0).isNull()); // not of the working drawing
 }
 
+TEST_F(ComponentLinks, NeighbourQueriesPickTheirRecordByTheirOwnRule) {
+  AcDbObjectId a = addComponent();
+  AcDbObjectId b = addComponent();
+  AcDbDatabase other;
+  AcDbObjectId elsewhere;
+  ASSERT_EQ(velmora::appendToModelSpace(&other, new Velmora_Plant_Component(9, CString()),
+                                        &elsewhere),
+            Acad::eOk);
+  auto equipment = [this](int kind) {
+    auto *line = new AcDbLine();
+    resbuf *data =
+        acutBuildList(1001, L"ADVANCED_EQUIPMENT_COMPONENT", 1000, L"N1", 1071, kind, 0);
+    line->setXData(data);
+    acutRelRb(data);
+    AcDbObjectId id;
+    EXPECT_EQ(velmora::appendToModelSpace(&db, line, &id), Acad::eOk);
+    return id;
+  };
+  AcDbObjectId nozzle = equipment(14);
+  AcDbObjectId notANozzle = equipment(13);
+  AcDbObjectId plainLine;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDbLine(), &plainLine), Acad::eOk);
+
+  Velmora_Plant_Component pipe(9, CString());
+  ASSERT_TRUE(pipe.createNewGeoParam(0, false));
+  pipe.setNeighborData({NeighborInfor(elsewhere, 5, 1, 1, AcDbObjectId::kNull),
+                        NeighborInfor(a, 2, 1, 0, AcDbObjectId::kNull),
+                        NeighborInfor(b, 3, 1, 7, AcDbObjectId::kNull),
+                        NeighborInfor(nozzle, 0, 0, 0, AcDbObjectId::kNull),
+                        NeighborInfor(notANozzle, 0, 2, 0, AcDbObjectId::kNull),
+                        NeighborInfor(a, 1, 2, 0, AcDbObjectId::kNull),
+                        NeighborInfor(plainLine, 0, 3, 0, AcDbObjectId::kNull),
+                        NeighborInfor(a, 1, 3, 0, AcDbObjectId::kNull)});
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  EXPECT_EQ(pipe.getNeighborIdAtConnection(1), a);   // the first of the working drawing
+  EXPECT_EQ(pipe.getNeighborPosAtConnection(1), 3);  // the last component
+  EXPECT_EQ(pipe.getNeighborGroupFlagAtConnection(1), 7);
+  EXPECT_EQ(pipe.getNeighborIdAtConnection(0), nozzle);
+  EXPECT_EQ(pipe.getNeighborIdAtConnection(2), a);   // other equipment is passed over
+  EXPECT_TRUE(pipe.getNeighborIdAtConnection(3).isNull()); // anything else ends the search
+  pipe.setProgramCode(24); // a bolt set takes neighbours of any drawing
+  EXPECT_EQ(pipe.getNeighborIdAtConnection(1), elsewhere);
+  EXPECT_EQ(pipe.getNeighborPosAtConnection(1), 3);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
 TEST_F(ComponentLinks, DataQueriesOfAnotherComponentByItsId) {
   AcDbObjectId first = addComponent();
   AcDbObjectId line;
