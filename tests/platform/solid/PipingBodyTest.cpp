@@ -291,6 +291,84 @@ TEST_F(SolidTest, TeeOfARunAndABranchWithItsBoreRemoved) {
   expectExtents(tee, AcGePoint3d(-half, -outer, -outer), AcGePoint3d(half, branch, outer));
 }
 
+// The middle of the arc from a to b whose centre lies along v from a.
+AcGePoint3d arcMiddle(const AcGePoint3d &a, const AcGePoint3d &b, const AcGeVector3d &v) {
+  const AcGeVector3d u = (b - a).normal();
+  const double chord = a.distanceTo(b);
+  const double radius = chord * 0.5 / std::cos(u.angleTo(v));
+  const AcGePoint3d centre = a + v * radius;
+  return centre + ((a + u * chord * 0.5) - centre).normal() * radius;
+}
+
+Acad::ErrorStatus loftedQuarterBend(AcDb3dSolid &target, const AcDbArc &path,
+                                    const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                    const AcGeVector3d &n1, const AcGeVector3d &n2, double d1,
+                                    double d2) {
+  auto first = discRegion(p1, n1, d1 / 2);
+  auto second = discRegion(p2, n2, d2 / 2);
+  if (first == nullptr || second == nullptr)
+    return Acad::eInvalidInput;
+  AcArray<AcDbEntity *> sections;
+  sections.append(first.get());
+  sections.append(second.get());
+  AcArray<AcDbEntity *> guides;
+  AcDbLoftOptions options;
+  return target.createLoftedSolid(sections, guides, const_cast<AcDbArc *>(&path), options);
+}
+
+// Slab of thickness a under the arcs p1-p2-p3 and p3-p4-p5, centred on their
+// plane.
+Acad::ErrorStatus crotchSlab(AcDb3dSolid &target, double a, const AcGePoint3d &p1,
+                             const AcGePoint3d &p2, const AcGePoint3d &p3, const AcGePoint3d &p4,
+                             const AcGePoint3d &p5, const AcGeVector3d &normal) {
+  auto region = regionOf({arcThrough(p1, p2, p3), arcThrough(p3, p4, p5), new AcDbLine(p1, p5)});
+  if (region == nullptr)
+    return Acad::eInvalidInput;
+  const Acad::ErrorStatus moved =
+      region->transformBy(AcGeMatrix3d::translation(normal * (a * 0.5)));
+  if (moved != Acad::eOk)
+    return moved;
+  AcDbLine path(p1 + normal * (a * 0.5), p1 - normal * (a * 0.5));
+  return target.extrudeAlongPath(region.get(), &path);
+}
+
+// Two lofted quarter bends from the run's ends into the branch, the slab
+// between them and the run, united in that order.
+Acad::ErrorStatus equalLegTee(AcDb3dSolid &target, double d, double s) {
+  const AcGePoint3d p = AcGePoint3d::kOrigin;
+  const AcGeVector3d vr = AcGeVector3d::kXAxis, vb = AcGeVector3d::kYAxis;
+  const AcGePoint3d a = p + (vr + vb) * s, b = p + vr * (2 * s);
+  const AcGePoint3d m1 = arcMiddle(p, a, vb), m2 = arcMiddle(b, a, vb);
+  std::unique_ptr<AcDbArc> arc1(arcThrough(p, m1, a)), arc2(arcThrough(b, m2, a));
+  Acad::ErrorStatus status = loftedQuarterBend(target, *arc1, p, a, vr, vb, d, d);
+  if (status != Acad::eOk)
+    return status;
+  AcDb3dSolid bend;
+  if ((status = loftedQuarterBend(bend, *arc2, a, b, vb, vr, d, d)) != Acad::eOk ||
+      (status = target.booleanOper(AcDb::kBoolUnite, &bend)) != Acad::eOk)
+    return status;
+  AcDb3dSolid slab;
+  if ((status = crotchSlab(slab, d, p, m1, a, m2, b, AcGeVector3d::kZAxis)) != Acad::eOk ||
+      (status = target.booleanOper(AcDb::kBoolUnite, &slab)) != Acad::eOk)
+    return status;
+  return uniteCylinder(target, p, b, d);
+}
+
+TEST_F(SolidTest, EqualLegTeeOfLoftedBendsWithItsInsideRemoved) {
+  AcDb3dSolid outer, inner;
+  ASSERT_EQ(equalLegTee(outer, 6, 10), Acad::eOk);
+  ASSERT_EQ(equalLegTee(inner, 5, 10), Acad::eOk);
+  const double outerVolume = volumeOf(outer), innerVolume = volumeOf(inner);
+  // Each bend alone is a quarter torus: more than one, less than both plus
+  // the run.
+  const double bend = kPi * 9 * 10 * kPi / 2;
+  EXPECT_GT(outerVolume, bend + kPi * 9 * 20 * 0.5);
+  EXPECT_LT(outerVolume, 2 * bend + kPi * 9 * 20);
+  expectExtents(outer, AcGePoint3d(0, -3, -3), AcGePoint3d(20, 10, 3));
+  ASSERT_EQ(outer.booleanOper(AcDb::kBoolSubtract, &inner), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(outer), outerVolume - innerVolume));
+}
+
 TEST_F(SolidTest, TeeCrotchSlabBetweenTwoArcsAndTheirChord) {
   // The flat piece of a tee: bounded by two quarter arcs of radius 10 and
   // the chord under them, moved half its thickness off its plane and carried
