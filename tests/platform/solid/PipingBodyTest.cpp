@@ -426,6 +426,48 @@ TEST_F(SolidTest, HexagonNutExtrudedFromItsFirstCornerWithTheBoreRemoved) {
   EXPECT_TRUE(relativelyNear(volumeOf(nut), (hexagon - kPi * 25) * t));
 }
 
+// A nut of bolt diameter d and thickness t on its first face at p, along u.
+Acad::ErrorStatus fillNut(AcDb3dSolid &target, const AcGePoint3d &p, const AcGeVector3d &u,
+                          double d, double t) {
+  const std::vector<AcGePoint3d> corners = nutCorners(p, u, d);
+  AcGePoint3dArray vertices;
+  for (const AcGePoint3d &corner : corners)
+    vertices.append(corner);
+  auto region = regionOf({new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, Adesk::kTrue)});
+  if (region == nullptr)
+    return Acad::eInvalidInput;
+  AcDbLine path(corners[0], corners[0] + u * t);
+  return target.extrudeAlongPath(region.get(), &path, 0.0);
+}
+
+// A headed bolt: head at p, one washer and two nuts beyond the joint; each
+// piece meets the next face to face and the shank runs through them all.
+TEST_F(SolidTest, HeadedBoltWithWasherAndNutsUnitesFaceToFace) {
+  const double d = 10, joint = 30, tn = 8, tw = 2, extension = 3;
+  for (const AcGeVector3d &u : {AcGeVector3d::kZAxis, AcGeVector3d(1, 2, 2).normal()}) {
+    SCOPED_TRACE(u.x);
+    const AcGePoint3d p(1, 2, 3);
+    AcDb3dSolid bolt;
+    ASSERT_EQ(fillCylinder(bolt, p - u * tn, p + u * (2 * tn + joint + tw + extension), d),
+              Acad::eOk);
+    AcDb3dSolid head;
+    ASSERT_EQ(fillNut(head, p, -u, d, tn), Acad::eOk);
+    ASSERT_EQ(bolt.booleanOper(AcDb::kBoolUnite, &head), Acad::eOk);
+    ASSERT_EQ(uniteCylinder(bolt, p + u * joint, p + u * (joint + tw), 2.2 * d), Acad::eOk);
+    for (int k = 0; k < 2; ++k) {
+      AcDb3dSolid nut;
+      ASSERT_EQ(fillNut(nut, p + u * (joint + tw + k * tn), u, d, tn), Acad::eOk);
+      ASSERT_EQ(bolt.booleanOper(AcDb::kBoolUnite, &nut), Acad::eOk);
+    }
+    const double cornerRadius = 0.8 * d / std::cos(kPi / 6);
+    const double hexagon = 1.5 * std::sqrt(3.0) * cornerRadius * cornerRadius;
+    const double shank = kPi * 25;
+    EXPECT_TRUE(relativelyNear(volumeOf(bolt), shank * (3 * tn + joint + tw + extension) +
+                                                   (hexagon - shank) * 3 * tn +
+                                                   (kPi * 121 - shank) * tw));
+  }
+}
+
 TEST_F(SolidTest, SquarePrismFromFourLines) {
   std::vector<AcDbEntity *> lines;
   const AcGePoint3d corners[4] = {{1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
