@@ -72,9 +72,7 @@ bool taperLeavesAProfile(const TopoDS_Face &profile, double length, double taper
   return velmora::SweepBuilder::equivalentRadius(profile) - length * std::tan(taper) > 0.0;
 }
 
-// Builds the body of a profile carried along a path; eInvalidInput for what
-// the path cannot carry, eGeneralModelingFailure when the kernel fails.
-Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, double taper,
+Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, double taper,
                              TopoDS_Shape &out) {
   if (!std::isfinite(taper) || std::fabs(taper) >= M_PI / 2)
     return Acad::eInvalidInput;
@@ -117,6 +115,19 @@ Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, 
     return Acad::eInvalidInput;
   return velmora::SweepBuilder::pipe(profile, spine, out) ? Acad::eOk
                                                           : Acad::eGeneralModelingFailure;
+}
+
+// Builds the body of a profile carried along a path; eInvalidInput for what
+// the path cannot carry, eGeneralModelingFailure when the kernel fails
+// (also by throwing, as it may on geometry far out).
+Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, double taper,
+                             TopoDS_Shape &out) {
+  Acad::ErrorStatus status = Acad::eGeneralModelingFailure;
+  velmora::kernelCall([&] {
+    status = buildSweep(profile, path, taper, out);
+    return true;
+  });
+  return status;
 }
 
 Acad::ErrorStatus fill(AcDb3dSolid &solid, Acad::ErrorStatus status, const TopoDS_Shape &shape) {

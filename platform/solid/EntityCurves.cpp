@@ -63,6 +63,30 @@ AcDbEntity *splineEntityOf(const BRepAdaptor_Curve &curve, double first, double 
                         weights);
 }
 
+// Every point of the piece within the kernel's range (a conic lies within
+// its axes' lengths of its centre).
+bool pieceInRange(const CurvePiece &piece) {
+  if (!std::isfinite(piece.t0) || !std::isfinite(piece.t1))
+    return false;
+  switch (piece.kind) {
+  case CurvePiece::Kind::kLine:
+    return inKernelRange(piece.startPoint()) && inKernelRange(piece.endPoint());
+  case CurvePiece::Kind::kConic: {
+    const double reach = piece.u.length() + piece.v.length();
+    return inKernelRange(reach) && inKernelRange(piece.origin) &&
+           inKernelRange(piece.origin.asVector().length() + reach);
+  }
+  case CurvePiece::Kind::kNurbs:
+    if (piece.nurbs == nullptr)
+      return false;
+    for (const AcGePoint3d &point : piece.nurbs->controlPoints())
+      if (!inKernelRange(point))
+        return false;
+    return true;
+  }
+  return false;
+}
+
 } // namespace
 
 bool EntityCurves::pathOf(const AcDbEntity *entity, CurvePath &path, bool *hasNormal,
@@ -70,6 +94,9 @@ bool EntityCurves::pathOf(const AcDbEntity *entity, CurvePath &path, bool *hasNo
   HostCurveGeometry geometry;
   if (entity == nullptr || !hostCurveGeometry(entity, geometry) || geometry.path.isEmpty())
     return false;
+  for (const CurvePiece &piece : geometry.path.pieces)
+    if (!pieceInRange(piece))
+      return false;
   path = geometry.path;
   if (hasNormal != nullptr) {
     const bool planar = geometry.profile == SnapProfile::kArc ||

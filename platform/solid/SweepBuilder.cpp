@@ -104,18 +104,23 @@ bool SweepBuilder::profileBesideAxis(const TopoDS_Face &profile, const gp_Ax1 &a
   const double tolerance = 1.0e-9 * std::max(1.0, ShapeMeasure::size(profile));
   bool below = false;
   bool above = false;
-  for (TopExp_Explorer it(profile, TopAbs_EDGE); it.More(); it.Next()) {
-    BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
-    const int samples = 64;
-    for (int i = 0; i <= samples; ++i) {
-      const double t =
-          curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / samples;
-      const double offset = gp_Vec(axis.Location(), curve.Value(t)).Dot(side);
-      below = below || offset < -tolerance;
-      above = above || offset > tolerance;
+  const bool sampled = kernelCall([&] {
+    for (TopExp_Explorer it(profile, TopAbs_EDGE); it.More(); it.Next()) {
+      BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
+      const int samples = 64;
+      for (int i = 0; i <= samples; ++i) {
+        const double t = curve.FirstParameter() +
+                         (curve.LastParameter() - curve.FirstParameter()) * i / samples;
+        const double offset = gp_Vec(axis.Location(), curve.Value(t)).Dot(side);
+        if (!std::isfinite(offset))
+          return false;
+        below = below || offset < -tolerance;
+        above = above || offset > tolerance;
+      }
     }
-  }
-  return !(below && above);
+    return true;
+  });
+  return sampled && !(below && above);
 }
 
 bool SweepBuilder::revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, double angle,

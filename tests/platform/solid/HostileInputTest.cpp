@@ -2,6 +2,9 @@
 // as it was: no exception, no crash, no hang.
 #include "SolidTestSupport.h"
 
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbPolyline.h"
 #include "platform/ge/AcGePlane.h"
 
 #include <chrono>
@@ -126,6 +129,39 @@ TEST_F(SolidTest, SectionPlaneGivenByAFarOrNonFinitePoint) {
   EXPECT_EQ(section->getArea(area), Acad::eOk);
   EXPECT_NEAR(area, 4, 1e-9);
   delete section;
+}
+
+// Curves far out: a region of them is refused, a sweep along them answers a
+// status (the kernel's arithmetic overflows or throws there).
+TEST_F(SolidTest, CurvesFarOutAnswerAStatus) {
+  for (double far : {1e98, 1e150, 1e300}) {
+    SCOPED_TRACE(far);
+    AcDbVoidPtrArray curves, regions;
+    AcDbCircle circle(AcGePoint3d(far, 0, 0), AcGeVector3d::kZAxis, 1);
+    curves.append(&circle);
+    AcDbRegion::createFromCurves(curves, regions);
+    EXPECT_EQ(regions.length(), 0);
+    for (int i = 0; i < regions.length(); ++i)
+      delete static_cast<AcDbRegion *>(regions[i]);
+
+    auto disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
+    ASSERT_NE(disc, nullptr);
+    AcDb3dSolid solid;
+    AcDbArc arc(AcGePoint3d(-far, 0, 0), AcGeVector3d::kYAxis, far, 0, 1);
+    EXPECT_NE(solid.extrudeAlongPath(disc.get(), &arc), Acad::eOk);
+    EXPECT_NE(solid.extrudeAlongPath(disc.get(), &arc, 0.1), Acad::eOk);
+    AcDbPolyline bulged;
+    bulged.addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+    bulged.addVertexAt(1, AcGePoint2d(0, far));
+    EXPECT_NE(solid.extrudeAlongPath(disc.get(), &bulged), Acad::eOk);
+    AcGePoint3dArray corners;
+    corners.append(AcGePoint3d(0, 0, 0));
+    corners.append(AcGePoint3d(0, 0, 5));
+    corners.append(AcGePoint3d(far, 0, 5));
+    AcDb3dPolyline bent(AcDb::k3dSimplePoly, corners);
+    EXPECT_NE(solid.extrudeAlongPath(disc.get(), &bent), Acad::eOk);
+    EXPECT_TRUE(solid.isNull());
+  }
 }
 
 } // namespace
