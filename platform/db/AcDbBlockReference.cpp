@@ -20,13 +20,22 @@ bool isUsableScale(const AcGeScale3d &s) {
 }
 
 // Blocks being drawn or measured through references, so that a block that
-// holds (maybe indirectly) a reference to itself is entered once only.
+// holds (maybe indirectly) a reference to itself is entered once only. A
+// drawing may also nest blocks deeper than the stack bears, or reference the
+// next level several times at each level so that a small file unfolds into
+// billions of entities: past a depth, or past a number of blocks entered in
+// one outermost draw or measure, further references are left out.
 class BlockInUse {
 public:
   explicit BlockInUse(AcDbObjectId block) : mBlock(block) {
-    mEntered = std::find(stack().begin(), stack().end(), block) == stack().end();
-    if (mEntered)
+    if (stack().empty())
+      enteredCount() = 0;
+    mEntered = std::find(stack().begin(), stack().end(), block) == stack().end() &&
+               stack().size() < kMaxDepth && enteredCount() < kMaxEntered;
+    if (mEntered) {
       stack().push_back(block);
+      ++enteredCount();
+    }
   }
   ~BlockInUse() {
     if (mEntered)
@@ -37,9 +46,15 @@ public:
   bool entered() const { return mEntered; }
 
 private:
+  static constexpr size_t kMaxDepth = 128;
+  static constexpr size_t kMaxEntered = 100000;
   static std::vector<AcDbObjectId> &stack() {
     static std::vector<AcDbObjectId> blocks;
     return blocks;
+  }
+  static size_t &enteredCount() {
+    static size_t count = 0;
+    return count;
   }
   AcDbObjectId mBlock;
   bool mEntered = false;

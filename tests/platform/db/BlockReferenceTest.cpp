@@ -95,4 +95,59 @@ TEST_F(BlockReference, ABlockHoldingAReferenceToItselfIsEnteredOnce) {
   EXPECT_EQ(outer.getGeomExtents(box), Acad::eOk);
 }
 
+// Blocks "N0".."N39", each holding two references to the next and the last
+// a line: a few hundred bytes of drawing that would unfold to 2^40 lines.
+TEST_F(BlockReference, NestingThatDoublesAtEachLevelIsDrawnWithinABudget) {
+  AcDbBlockTable *blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId next = blockId;
+  for (int level = 39; level >= 0; --level) {
+    auto *record = new AcDbBlockTableRecord;
+    record->setName((L"N" + std::to_wstring(level)).c_str());
+    AcDbObjectId id;
+    ASSERT_EQ(blocks->add(id, record), Acad::eOk);
+    for (int copy = 0; copy < 2; ++copy) {
+      auto *ref = new AcDbBlockReference(AcGePoint3d(copy, 0, 0), next);
+      ASSERT_EQ(record->appendAcDbEntity(ref), Acad::eOk);
+      ref->close();
+    }
+    record->close();
+    next = id;
+  }
+  blocks->close();
+  AcDbBlockReference top(AcGePoint3d(0, 0, 0), next);
+  velmora::RecordingDraw rec;
+  rec.drawAsHost(&top);
+  EXPECT_GT(rec.entriesOfKind(velmora::DrawEntryKind::Polyline).size(), 0u);
+  EXPECT_LT(rec.entries().size(), 10000000u);
+  AcDbExtents box;
+  EXPECT_EQ(top.getGeomExtents(box), Acad::eOk);
+}
+
+// A chain of references far deeper than any drawing needs stops at a depth
+// the stack bears.
+TEST_F(BlockReference, NestingDeeperThanTheLimitStopsDrawing) {
+  AcDbBlockTable *blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId next = blockId;
+  for (int level = 0; level < 3000; ++level) {
+    auto *record = new AcDbBlockTableRecord;
+    record->setName((L"D" + std::to_wstring(level)).c_str());
+    AcDbObjectId id;
+    ASSERT_EQ(blocks->add(id, record), Acad::eOk);
+    auto *ref = new AcDbBlockReference(AcGePoint3d(0, 0, 0), next);
+    ASSERT_EQ(record->appendAcDbEntity(ref), Acad::eOk);
+    ref->close();
+    record->close();
+    next = id;
+  }
+  blocks->close();
+  AcDbBlockReference top(AcGePoint3d(0, 0, 0), next);
+  velmora::RecordingDraw rec;
+  rec.drawAsHost(&top);
+  EXPECT_TRUE(rec.entriesOfKind(velmora::DrawEntryKind::Polyline).empty());
+  AcDbExtents box;
+  EXPECT_NE(top.getGeomExtents(box), Acad::eOk);
+}
+
 } // namespace
