@@ -187,6 +187,11 @@ std::vector<double> orificeTapAngles(double count, double tapDiameter, double st
   std::vector<double> angles;
   if (!(count > kCalcEpsilon && tapDiameter > kCalcEpsilon))
     return angles;
+  // No flange carries thousands of taps or bolt holes: such counts come from
+  // a damaged record and would only exhaust memory.
+  constexpr double kMostRimFeatures = 4096;
+  if (count > kMostRimFeatures || boltHoles > kMostRimFeatures)
+    return angles;
   const double step = 2.0 * kPi / count;
   double theta = kPi * startAngleDegrees / 180.0;
   if (boltHoles > 0 && boltCircle > kCalcEpsilon) {

@@ -185,7 +185,8 @@ TEST(Snaps, NodeAndInsertionAddNothingOfTheirOwn) {
 
 // An orifice flange: thickness 1 and outer diameter 8 in the head, bolt
 // circle, bolt holes and taps in the enhance data block.
-PipeLike orificeFlange(int boltHoleMode, double boltHoleAngle, int boltHoles, double boltCircle) {
+PipeLike orificeFlange(int boltHoleMode, double boltHoleAngle, double boltHoles, double boltCircle,
+                       double taps = 4.0) {
   PipeLike flange;
   flange.setProgramCode(17);
   flange.setEnhancement(true);
@@ -193,7 +194,7 @@ PipeLike orificeFlange(int boltHoleMode, double boltHoleAngle, int boltHoles, do
   flange.setBHOFAng(boltHoleAngle);
   AcArray<double> geo;
   for (double v : {2.0, 1.0, 2.0, 1.0, 8.0, -1000.0, 0.0, 0.0, 0.0, 0.0, 0.0, boltCircle,
-                   static_cast<double>(boltHoles), 0.5, 0.0, 4.0, -1000.0})
+                   boltHoles, 0.5, 0.0, taps, -1000.0})
     geo.append(v);
   flange.setGeoData(geo, 1);
   return flange;
@@ -229,6 +230,13 @@ TEST(Snaps, OrificeTapsMoveOffTheBoltHoles) {
   expectAngles(tapAngles(noHoles, AcDb::kOsModeEnd), {0, 90, 180, 270});
   PipeLike noCircle = orificeFlange(1, 0, 4, 0.00005);
   expectAngles(tapAngles(noCircle, AcDb::kOsModeEnd), {0, 90, 180, 270});
+}
+
+TEST(Snaps, DamagedTapCountsGiveNoTaps) {
+  PipeLike manyTaps = orificeFlange(1, 0, 4, 6, 1e9);
+  EXPECT_EQ(snap(manyTaps, AcDb::kOsModeEnd).size(), 2u);
+  PipeLike manyHoles = orificeFlange(1, 0, 1e9, 6);
+  EXPECT_EQ(snap(manyHoles, AcDb::kOsModeEnd).size(), 2u);
 }
 
 TEST(Snaps, OnlyEnhancedOrificeFlangesHaveTaps) {
