@@ -493,13 +493,18 @@ Acad::ErrorStatus AcDbDatabase::undo() {
       ObjectAccess::setErased(object, true);
       continue;
     }
+    // The erased state comes back first: readers refuse erased objects, and
+    // a snapshot taken while erased may hold nothing, which must not be read
+    // into the live object.
+    ObjectAccess::setErased(object, record.wasErased);
+    if (record.bytes.empty())
+      continue;
     ObjectAccess::Filing writing(object, true);
     velmora::MemoryFiler filer(AcDb::kUndoFiler, this);
     filer.setBytes(std::move(record.bytes));
     Acad::ErrorStatus es = object->dwgInFields(&filer);
     if (es != Acad::eOk && result == Acad::eOk)
       result = es;
-    ObjectAccess::setErased(object, record.wasErased);
   }
   mReplayingUndo = false;
   return result;

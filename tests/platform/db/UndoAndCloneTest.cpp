@@ -59,6 +59,37 @@ TEST(Undo, BringsBackErasedObjectsAndTakesAwayNewOnes) {
   EXPECT_EQ(velmora::modelSpaceEntityIds(&db), std::vector<AcDbObjectId>{kept});
 }
 
+// Files nothing while erased, as readers and writers of erased objects do.
+class ErasedRefusingMarker : public DbTestMarker {
+public:
+  using DbTestMarker::DbTestMarker;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override {
+    return isErased() ? Acad::eWasErased : DbTestMarker::dwgOutFields(filer);
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override {
+    return isErased() ? Acad::eWasErased : DbTestMarker::dwgInFields(filer);
+  }
+};
+
+TEST(Undo, TakesBackAnUneraseOfAnObjectThatFilesNothingWhileErased) {
+  AcDbDatabase db;
+  AcDbObjectId id;
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new ErasedRefusingMarker(AcGePoint3d(1, 0, 0)), &id), Acad::eOk);
+  AcDbEntity *entity = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(entity->erase(), Acad::eOk);
+  entity->close();
+  db.setUndoRecording(true);
+  db.startUndoMark();
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, true), Acad::eOk);
+  ASSERT_EQ(entity->erase(false), Acad::eOk);
+  entity->close();
+  moveTo(id, AcGePoint3d(5, 0, 0));
+  EXPECT_EQ(db.undo(), Acad::eOk);
+  EXPECT_TRUE(id.isErased());
+  EXPECT_EQ(positionOf(id), AcGePoint3d(1, 0, 0));
+}
+
 TEST(Clone, CopiesFieldsOutsideTheDatabaseWithoutReactors) {
   AcDbDatabase db;
   AcDbObjectId id, watcher;
