@@ -172,7 +172,7 @@ Acad::ErrorStatus DatabaseAccess::readHeader(AcDbDatabase *db, AcDbDwgFiler *fil
                isObjectOf<AcDbRegAppTable>(regApps) && isObjectOf<AcDbDictionary>(dictionary) &&
                isUsableScale(celtscale) && isUsableScale(ltscale) &&
                isUsableAxisPair(ucsX, ucsY) && isUsableAxisPair(pucsX, pucsY);
-  if (!valid)
+  if (!valid || seed.value() >= kHandleCeiling)
     return Acad::eInvalidInput;
   for (int i = 0; i < 8; ++i)
     db->mTableIds[i] = tables[i];
@@ -302,7 +302,9 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId &id, bool createIfN
   id = AcDbObjectId::kNull;
   if (handle.isNull())
     return Acad::eNullObjectId;
-  ObjectStub *stub = DatabaseAccess::stubOf(this, handle, createIfNotFound);
+  // No slot is made at the top of the range, where the seed would wrap.
+  ObjectStub *stub =
+      DatabaseAccess::stubOf(this, handle, createIfNotFound && handle.value() < velmora::detail::kHandleCeiling);
   if (stub == nullptr)
     return Acad::eKeyNotFound;
   id = AcDbObjectId(stub);

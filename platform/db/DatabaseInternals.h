@@ -12,6 +12,11 @@ class AcDbDwgFiler;
 
 namespace velmora::detail {
 
+// Handles a drawing may hold, and the seed it may give: far above any this
+// system hands out, and far enough below the top that adding objects never
+// wraps the seed round onto handles already in use.
+constexpr Adesk::UInt64 kHandleCeiling = Adesk::UInt64(1) << 62;
+
 struct ObjectAccess {
   static ObjectStub *stub(const AcDbObject *object) { return object->mStub; }
   static void attach(AcDbObject *object, ObjectStub *stub) {

@@ -264,7 +264,8 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     bool framed = bodySize >= kMinBody && part.u64(entry.handle) && part.u64(entry.owner) &&
                   part.u8(entry.flags) && part.u32(nameSize) && part.take(nameSize, name) &&
                   part.u32(streamSize) && part.take(streamSize, entry.stream) && part.left() == 0;
-    if (!framed || entry.handle == 0 || entry.flags > kEntityFlag || nameSize == 0)
+    if (!framed || entry.handle == 0 || entry.handle >= detail::kHandleCeiling || entry.owner >= detail::kHandleCeiling ||
+        entry.flags > kEntityFlag || nameSize == 0)
       return failWith(Acad::eInvalidInput, "the drawing file is corrupted (" + where + " is malformed)", message);
     entry.className = wideFromUtf8(name, nameSize);
     entry.streamSize = streamSize;

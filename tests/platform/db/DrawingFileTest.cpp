@@ -193,6 +193,82 @@ TEST_F(DrawingFiles, FlippedBytesGiveAClearErrorOrProxiesNeverACrash) {
   }
 }
 
+// The container as its parts, to change single fields and seal it again.
+struct ContainerParts {
+  std::string head;   // magic and version
+  std::string header; // the drawing variables' stream
+  std::vector<std::string> bodies;
+};
+
+Adesk::UInt32 loadU32(const std::string &bytes, size_t at) {
+  Adesk::UInt32 v = 0;
+  for (int i = 0; i < 4; ++i)
+    v |= static_cast<Adesk::UInt32>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  return v;
+}
+
+void putU32(std::string &out, Adesk::UInt32 v) {
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+ContainerParts splitContainer(const std::string &bytes) {
+  ContainerParts parts;
+  parts.head = bytes.substr(0, 14);
+  size_t at = 14;
+  Adesk::UInt32 size = loadU32(bytes, at);
+  parts.header = bytes.substr(at + 4, size);
+  at += 4 + size + 4;
+  Adesk::UInt32 count = loadU32(bytes, at);
+  at += 4;
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    size = loadU32(bytes, at);
+    parts.bodies.push_back(bytes.substr(at + 4, size));
+    at += 4 + size + 4;
+  }
+  return parts;
+}
+
+std::string sealContainer(const ContainerParts &parts) {
+  std::string out = parts.head;
+  putU32(out, static_cast<Adesk::UInt32>(parts.header.size()));
+  out += parts.header;
+  putU32(out, velmora::crc32(parts.header.data(), parts.header.size()));
+  putU32(out, static_cast<Adesk::UInt32>(parts.bodies.size()));
+  for (const std::string &body : parts.bodies) {
+    putU32(out, static_cast<Adesk::UInt32>(body.size()));
+    out += body;
+    putU32(out, velmora::crc32(body.data(), body.size()));
+  }
+  return out;
+}
+
+// A handle at the top of the range would leave the handle seed to wrap
+// round to handles the drawing already holds once objects are added.
+TEST_F(DrawingFiles, HandlesAndSeedsWithoutRoomAboveThemAreRefused) {
+  std::unique_ptr<AcDbDatabase> db = makeSampleDrawing();
+  std::string bytes;
+  ASSERT_EQ(DrawingFile::write(db.get(), bytes), Acad::eOk);
+  ContainerParts parts = splitContainer(bytes);
+  ASSERT_EQ(sealContainer(parts), bytes);
+
+  ContainerParts lastAtTop = parts;
+  lastAtTop.bodies.back().replace(0, 8, std::string(8, '\xff'));
+  ContainerParts seedAtTop = parts;
+  seedAtTop.header.replace(1, 8, std::string(8, '\xff')); // after the item's kind byte
+  for (const ContainerParts *damaged : {&lastAtTop, &seedAtTop}) {
+    AcDbDatabase into(false);
+    std::string message;
+    EXPECT_EQ(DrawingFile::read(sealContainer(*damaged), &into, &message), Acad::eInvalidInput);
+    EXPECT_NE(message.find("corrupted"), std::string::npos) << message;
+  }
+  AcDbObjectId atTop;
+  EXPECT_EQ(db->getAcDbObjectId(atTop, true, AcDbHandle(~Adesk::UInt64(0))), Acad::eKeyNotFound);
+  AcDbObjectId added;
+  ASSERT_EQ(velmora::appendToModelSpace(db.get(), new DbTestMarker, &added), Acad::eOk);
+  EXPECT_LT(added.handle().value(), Adesk::UInt64(1000));
+}
+
 TEST_F(DrawingFiles, NotADrawingAndOtherVersions) {
   struct Case {
     std::string bytes;
