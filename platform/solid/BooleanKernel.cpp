@@ -45,6 +45,10 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target, const T
       return false;
     const TopoDS_Shape result = algorithm->Shape();
     if (!ShapeMeasure::hasSolidVolume(result)) {
+      // Nothing left is a true answer of a cut or a common part; two
+      // bodies never unite into nothing.
+      if (operation == kUnite)
+        return false;
       out.Nullify();
       return true;
     }
