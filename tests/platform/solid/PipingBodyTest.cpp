@@ -154,6 +154,40 @@ INSTANTIATE_TEST_SUITE_P(Ends, RuledReducer,
                                            ReducerCase{"eccentric", AcGePoint3d(20, -2, 0)}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The oblique frustum of an eccentric reducer's insulation: a right cone
+// whose generator through the large end's low rim point runs along the
+// flat side, trimmed by a cylinder behind each end plane.
+TEST_F(SolidTest, ObliqueFrustumTrimmedFromARightCone) {
+  const AcGePoint3d p1(0, 0, 0), p2(20, -2, 0);
+  const double d1 = 10, d2 = 6, length = 20;
+  const AcGeVector3d va = AcGeVector3d::kXAxis, vs = AcGeVector3d::kYAxis;
+  const double t = (d1 - d2) / length, x = d1 / t, s = std::sqrt(d1 * d1 + x * x);
+  const double y = std::sqrt((s - x) * (s - x) + d1 * d1);
+  const double z = std::sqrt((x - length) * (x - length) + d2 * d2);
+  const AcGePoint3d pa = p1 + vs * (d1 * 0.5), pb = p1 - vs * (d1 * 0.5), apex = pb + va * x;
+  const AcGePoint3d q = pb - va * (s - x), k = q + (pa - q) * 0.5;
+  AcGePoint3dArray corners;
+  corners.append(k);
+  corners.append(pa);
+  corners.append(apex);
+  auto region = regionOf({new AcDb3dPolyline(AcDb::k3dSimplePoly, corners, Adesk::kTrue)});
+  ASSERT_NE(region, nullptr);
+  AcDb3dSolid body;
+  AcDbRevolveOptions options;
+  ASSERT_EQ(body.createRevolvedSolid(region.get(), k, (apex - k).normal(), 2 * kPi, 0, options),
+            Acad::eOk);
+  // Base radius |Pa - K|, height |A - K|.
+  EXPECT_TRUE(relativelyNear(volumeOf(body), kPi * (pa - k).lengthSqrd() * (apex - k).length() / 3));
+  ASSERT_EQ(subtractCylinder(body, p1, p1 - va * y, y), Acad::eOk);
+  ASSERT_EQ(subtractCylinder(body, p2, p2 + va * (z * 1.1), z * 1.1), Acad::eOk);
+  // Between the end planes, flat along y = -5.
+  const AcDbExtents extents = extentsOf(body);
+  EXPECT_NEAR(extents.minPoint().x, 0, 1e-6);
+  EXPECT_NEAR(extents.maxPoint().x, 20, 1e-6);
+  EXPECT_NEAR(extents.minPoint().y, -5, 1e-6);
+  EXPECT_NEAR(extents.maxPoint().y, 5, 1e-6);
+}
+
 TEST_F(SolidTest, ReducerWithEqualEndsIsACylinder) {
   AcDb3dSolid solid;
   ASSERT_EQ(ruledReducer(solid, AcGePoint3d::kOrigin, 8, AcGePoint3d(0, 0, 12), 8,
