@@ -7,6 +7,7 @@
 #include "platform/rx/AcutStrings.h"
 
 #include <algorithm>
+#include <set>
 
 VELMORA_RX_DEFINE_MEMBERS(AcDbGroup, AcDbObject, 0);
 
@@ -157,11 +158,12 @@ Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler *filer) {
     filer->setFilerStatus(Acad::eMakeMeProxy);
     return Acad::eMakeMeProxy;
   }
+  // Repeats dropped through a set, so that a large group reads in n log n.
   std::vector<AcDbObjectId> entities;
+  std::set<AcDbObjectId> seen;
   for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbHardPointerId id;
-    if (filer->readHardPointerId(&id) == Acad::eOk && !id.isNull() &&
-        std::find(entities.begin(), entities.end(), id) == entities.end())
+    if (filer->readHardPointerId(&id) == Acad::eOk && !id.isNull() && seen.insert(id).second)
       entities.push_back(id);
   }
   if (filer->filerStatus() != Acad::eOk)

@@ -9,6 +9,7 @@
 #include "platform/rx/AcRxClass.h"
 
 #include <cwctype>
+#include <set>
 
 VELMORA_RX_DEFINE_ABSTRACT_MEMBERS(AcDbObject, AcRxObject);
 
@@ -388,10 +389,10 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler *filer) {
   if (filer->filerStatus() == Acad::eOk && (reactorCount < 0 || reactorCount > kMaxXDataItems))
     filer->setFilerStatus(Acad::eMakeMeProxy);
   AcDbVoidPtrArray reactors;
+  std::set<AcDbObjectId> seen;
   for (Adesk::Int32 i = 0; i < reactorCount && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbSoftPointerId id;
-    if (filer->readSoftPointerId(&id) == Acad::eOk && !id.isNull() &&
-        !reactors.contains(reinterpret_cast<void *>(encodeReactor(id))))
+    if (filer->readSoftPointerId(&id) == Acad::eOk && !id.isNull() && seen.insert(id).second)
       reactors.append(reinterpret_cast<void *>(encodeReactor(id)));
   }
   if (filer->filerStatus() != Acad::eOk) {

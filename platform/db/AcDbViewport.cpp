@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 VELMORA_RX_DEFINE_MEMBERS(AcDbViewport, AcDbEntity, 0);
 
@@ -105,10 +106,10 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   }
   std::vector<AcDbObjectId> frozen;
+  std::set<AcDbObjectId> seen;
   for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbHardPointerId id;
-    if (filer->readHardPointerId(&id) == Acad::eOk && !id.isNull() &&
-        std::find(frozen.begin(), frozen.end(), id) == frozen.end())
+    if (filer->readHardPointerId(&id) == Acad::eOk && !id.isNull() && seen.insert(id).second)
       frozen.push_back(id);
   }
   if (filer->filerStatus() != Acad::eOk)
