@@ -27,7 +27,7 @@
 namespace {
 
 using velmora::CurvePath;
-using velmora::CurvePiece;
+using velmora::CurveSpan;
 
 bool planeOf(const TopoDS_Face &face, gp_Pnt &origin, gp_Dir &normal) {
   Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
@@ -45,13 +45,13 @@ bool spineOf(const CurvePath &path, TopoDS_Wire &spine) {
   if (!velmora::CurveEdgeBuilder::edgesOf(path, edges))
     return false;
   double size = 0.0;
-  for (const CurvePiece &piece : path.pieces)
+  for (const CurveSpan &piece : path.pieces)
     size = std::max(size, piece.startPoint().distanceTo(piece.endPoint()));
   return velmora::CurveEdgeBuilder::wireOf(edges, std::max(1.0e-6, 1.0e-9 * size), spine);
 }
 
-bool isCircularPiece(const CurvePiece &piece) {
-  return piece.kind == CurvePiece::Kind::kConic && piece.isCircular();
+bool isCircularPiece(const CurveSpan &piece) {
+  return piece.kind == CurveSpan::Kind::kConic && piece.isCircular();
 }
 
 // True when the profile's plane holds the axis, so that turning it about
@@ -77,8 +77,8 @@ Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, 
   if (!std::isfinite(taper) || std::fabs(taper) >= M_PI / 2)
     return Acad::eInvalidInput;
   const bool single = path.pieces.size() == 1;
-  const CurvePiece *piece = single ? &path.pieces.front() : nullptr;
-  if (single && piece->kind == CurvePiece::Kind::kLine) {
+  const CurveSpan *piece = single ? &path.pieces.front() : nullptr;
+  if (single && piece->kind == CurveSpan::Kind::kLine) {
     const gp_Vec travel(velmora::toGp(piece->startPoint()), velmora::toGp(piece->endPoint()));
     if (travel.Magnitude() <= 0.0 || !taperLeavesAProfile(profile, travel.Magnitude(), taper))
       return Acad::eInvalidInput;
@@ -236,7 +236,7 @@ Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEnt
     gp_Pnt origin;
     gp_Dir normal;
     gp_Dir tangent;
-    const CurvePiece &first = curve.pieces.front();
+    const CurveSpan &first = curve.pieces.front();
     if (!planeOf(profile, origin, normal) ||
         !velmora::toDirection(first.derivAt(first.t0), tangent))
       return Acad::eInvalidInput;
@@ -287,7 +287,7 @@ Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity *> &crossSec
   if (hasPath && (!velmora::EntityCurves::pathOf(pathCurve, curve) || curve.isEmpty()))
     return Acad::eInvalidInput;
   const bool straight = !hasPath || (curve.pieces.size() == 1 &&
-                                     curve.pieces.front().kind == CurvePiece::Kind::kLine);
+                                     curve.pieces.front().kind == CurveSpan::Kind::kLine);
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;

@@ -25,7 +25,7 @@
 namespace velmora {
 namespace {
 
-bool conicEdge(const CurvePiece &piece, TopoDS_Edge &edge) {
+bool conicEdge(const CurveSpan &piece, TopoDS_Edge &edge) {
   const gp_Vec u = toGp(piece.u);
   const gp_Vec v = toGp(piece.v);
   const double lu = u.Magnitude();
@@ -69,7 +69,7 @@ bool conicEdge(const CurvePiece &piece, TopoDS_Edge &edge) {
   return true;
 }
 
-bool splineEdge(const CurvePiece &piece, TopoDS_Edge &edge) {
+bool splineEdge(const CurveSpan &piece, TopoDS_Edge &edge) {
   const NurbsCurve &curve = *piece.nurbs;
   if (!curve.isValid())
     return false;
@@ -112,10 +112,10 @@ bool splineEdge(const CurvePiece &piece, TopoDS_Edge &edge) {
 
 } // namespace
 
-bool CurveEdgeBuilder::edgeOf(const CurvePiece &piece, TopoDS_Edge &edge) {
+bool CurveEdgeBuilder::edgeOf(const CurveSpan &piece, TopoDS_Edge &edge) {
   return kernelCall([&] {
     switch (piece.kind) {
-    case CurvePiece::Kind::kLine: {
+    case CurveSpan::Kind::kLine: {
       const gp_Pnt start = toGp(piece.startPoint());
       const gp_Pnt end = toGp(piece.endPoint());
       if (start.Distance(end) <= 1.0e-12)
@@ -123,9 +123,9 @@ bool CurveEdgeBuilder::edgeOf(const CurvePiece &piece, TopoDS_Edge &edge) {
       edge = BRepBuilderAPI_MakeEdge(start, end);
       return true;
     }
-    case CurvePiece::Kind::kConic:
+    case CurveSpan::Kind::kConic:
       return conicEdge(piece, edge);
-    case CurvePiece::Kind::kNurbs:
+    case CurveSpan::Kind::kNurbs:
       return piece.nurbs != nullptr && splineEdge(piece, edge);
     }
     return false;
@@ -134,9 +134,9 @@ bool CurveEdgeBuilder::edgeOf(const CurvePiece &piece, TopoDS_Edge &edge) {
 
 bool CurveEdgeBuilder::edgesOf(const CurvePath &path, std::vector<TopoDS_Edge> &edges) {
   edges.clear();
-  for (const CurvePiece &piece : path.pieces) {
+  for (const CurveSpan &piece : path.pieces) {
     TopoDS_Edge edge;
-    if (piece.kind == CurvePiece::Kind::kLine &&
+    if (piece.kind == CurveSpan::Kind::kLine &&
         piece.startPoint().distanceTo(piece.endPoint()) <= 1.0e-12)
       continue; // coincident vertices make no edge
     if (!edgeOf(piece, edge))

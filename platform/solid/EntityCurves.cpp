@@ -65,18 +65,18 @@ AcDbEntity *splineEntityOf(const BRepAdaptor_Curve &curve, double first, double 
 
 // Every point of the piece within the kernel's range (a conic lies within
 // its axes' lengths of its centre).
-bool pieceInRange(const CurvePiece &piece) {
+bool pieceInRange(const CurveSpan &piece) {
   if (!std::isfinite(piece.t0) || !std::isfinite(piece.t1))
     return false;
   switch (piece.kind) {
-  case CurvePiece::Kind::kLine:
+  case CurveSpan::Kind::kLine:
     return inKernelRange(piece.startPoint()) && inKernelRange(piece.endPoint());
-  case CurvePiece::Kind::kConic: {
+  case CurveSpan::Kind::kConic: {
     const double reach = piece.u.length() + piece.v.length();
     return inKernelRange(reach) && inKernelRange(piece.origin) &&
            inKernelRange(piece.origin.asVector().length() + reach);
   }
-  case CurvePiece::Kind::kNurbs:
+  case CurveSpan::Kind::kNurbs:
     if (piece.nurbs == nullptr)
       return false;
     for (const AcGePoint3d &point : piece.nurbs->controlPoints())
@@ -94,7 +94,7 @@ bool EntityCurves::pathOf(const AcDbEntity *entity, CurvePath &path, bool *hasNo
   HostCurveGeometry geometry;
   if (entity == nullptr || !hostCurveGeometry(entity, geometry) || geometry.path.isEmpty())
     return false;
-  for (const CurvePiece &piece : geometry.path.pieces)
+  for (const CurveSpan &piece : geometry.path.pieces)
     if (!pieceInRange(piece))
       return false;
   path = geometry.path;

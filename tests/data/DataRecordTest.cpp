@@ -149,7 +149,7 @@ TEST(DataRecord, AFailedTextReadKeepsTheOldText) {
   MemoryFiler filer;
   written.dwgOutFields(&filer);
   filer.rewind();
-  filer.failItem(15); // the specification
+  filer.failItem(15); // the setSpecification text
   CouplingsComponent read;
   read.setSpecification(L"kept");
   read.dwgInFields(&filer);

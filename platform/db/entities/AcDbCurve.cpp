@@ -12,7 +12,7 @@ VELMORA_RX_DEFINE_ABSTRACT_MEMBERS(AcDbCurve, AcDbEntity);
 namespace {
 
 using velmora::CurvePath;
-using velmora::CurvePiece;
+using velmora::CurveSpan;
 using velmora::HostCurveGeometry;
 
 // The path's box; false when it has none.
@@ -41,10 +41,10 @@ bool paramInside(const CurvePath &path, double param) {
 }
 
 // Twice the signed area swept by the piece about the origin, seen from n.
-double doubleSweptArea(const CurvePiece &piece, const AcGeVector3d &n) {
-  if (piece.kind == CurvePiece::Kind::kLine)
+double doubleSweptArea(const CurveSpan &piece, const AcGeVector3d &n) {
+  if (piece.kind == CurveSpan::Kind::kLine)
     return piece.startPoint().asVector().crossProduct(piece.endPoint().asVector()).dotProduct(n);
-  if (piece.kind == CurvePiece::Kind::kConic) {
+  if (piece.kind == CurveSpan::Kind::kConic) {
     const AcGeVector3d chord = piece.endPoint() - piece.startPoint();
     return piece.origin.asVector().crossProduct(chord).dotProduct(n) +
            piece.u.crossProduct(piece.v).dotProduct(n) * piece.sweep();
@@ -219,7 +219,7 @@ Acad::ErrorStatus AcDbCurve::getArea(double &area) const {
   if (!velmora::hostCurveGeometry(this, g))
     return Acad::eNotImplementedYet;
   double twice = 0.0;
-  for (const CurvePiece &piece : g.path.pieces)
+  for (const CurveSpan &piece : g.path.pieces)
     twice += doubleSweptArea(piece, g.normal);
   // An open curve counts as closed by the chord between its ends.
   if (!g.path.closed && !g.path.pieces.empty())

@@ -1,7 +1,7 @@
 #include "platform/db/entities/AcDbEllipse.h"
 
 #include "platform/db/AcDbDwgFiler.h"
-#include "platform/db/entities/CurvePiece.h"
+#include "platform/db/entities/CurveSpan.h"
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/ge/EllipseAngles.h"

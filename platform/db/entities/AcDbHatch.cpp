@@ -2,7 +2,7 @@
 
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/entities/BulgedOutline.h"
-#include "platform/db/entities/CurvePiece.h"
+#include "platform/db/entities/CurveSpan.h"
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/ge/AcGeCircArc2d.h"

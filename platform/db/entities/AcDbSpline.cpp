@@ -1,7 +1,7 @@
 #include "platform/db/entities/AcDbSpline.h"
 
 #include "platform/db/AcDbDwgFiler.h"
-#include "platform/db/entities/CurvePiece.h"
+#include "platform/db/entities/CurveSpan.h"
 #include "platform/db/entities/EcsFrame.h"
 #include "platform/db/entities/EntityListing.h"
 #include "platform/gi/AcGiWorldDraw.h"
@@ -302,7 +302,7 @@ Adesk::Boolean AcDbSpline::subWorldDraw(AcGiWorldDraw *mode) {
   assertReadEnabled();
   if (isNull())
     return Adesk::kTrue;
-  const velmora::CurvePiece piece = velmora::CurvePiece::spline(std::make_shared<velmora::NurbsCurve>(mCurve));
+  const velmora::CurveSpan piece = velmora::CurveSpan::spline(std::make_shared<velmora::NurbsCurve>(mCurve));
   std::vector<AcGePoint3d> points;
   for (double t : piece.sampleParams(32, 2))
     points.push_back(mCurve.pointAt(t));

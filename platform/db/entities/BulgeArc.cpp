@@ -17,17 +17,17 @@ bool bulgeArcCentre(const AcGePoint3d &start, const AcGePoint3d &end, double bul
   return true;
 }
 
-CurvePiece bulgeSegment(const AcGePoint3d &start, const AcGePoint3d &end, double bulge,
+CurveSpan bulgeSegment(const AcGePoint3d &start, const AcGePoint3d &end, double bulge,
                         const AcGeVector3d &unitNormal) {
   AcGePoint3d centre;
   double radius = 0.0;
   if (!bulgeArcCentre(start, end, bulge, unitNormal, centre, radius))
-    return CurvePiece::segment(start, end);
+    return CurveSpan::segment(start, end);
   const double sweep = std::fabs(4.0 * std::atan(bulge));
   const AcGeVector3d u = start - centre;
   // A clockwise segment runs the other way round the normal.
   const AcGeVector3d v = bulge > 0.0 ? unitNormal.crossProduct(u) : u.crossProduct(unitNormal);
-  CurvePiece piece = CurvePiece::conic(centre, u, v, 0.0, sweep);
+  CurveSpan piece = CurveSpan::conic(centre, u, v, 0.0, sweep);
   return piece;
 }
 

@@ -2,13 +2,13 @@
 // segment turns counter-clockwise seen from the polyline's normal.
 #pragma once
 
-#include "platform/db/entities/CurvePiece.h"
+#include "platform/db/entities/CurveSpan.h"
 
 namespace velmora {
 
 // The segment from start to end as a piece whose own parameter runs 0..1
 // (lines) or 0..|sweep| (arcs); a bulge of zero or a zero chord is a line.
-CurvePiece bulgeSegment(const AcGePoint3d &start, const AcGePoint3d &end, double bulge,
+CurveSpan bulgeSegment(const AcGePoint3d &start, const AcGePoint3d &end, double bulge,
                         const AcGeVector3d &unitNormal);
 
 // Centre and radius of a bulged segment; false for a straight one.

@@ -22,7 +22,7 @@ CurvePath BulgedOutline::curvePath() const {
     const AcGePoint3d b = frame.toWorld(vertices[(i + 1) % n].point, elevation);
     if (a == b)
       continue;
-    CurvePiece piece = bulgeSegment(a, b, vertices[i].bulge, frame.normal);
+    CurveSpan piece = bulgeSegment(a, b, vertices[i].bulge, frame.normal);
     piece.paramBase = static_cast<double>(i);
     piece.paramScale = 1.0 / (piece.t1 - piece.t0);
     path.pieces.push_back(piece);
@@ -30,7 +30,7 @@ CurvePath BulgedOutline::curvePath() const {
   if (path.pieces.empty() && n > 0) {
     // A single point (or coincident vertices) is a piece of no length.
     const AcGePoint3d a = frame.toWorld(vertices.front().point, elevation);
-    CurvePiece piece = CurvePiece::segment(a, a);
+    CurveSpan piece = CurveSpan::segment(a, a);
     path.pieces.push_back(piece);
   }
   return path;
@@ -39,7 +39,7 @@ CurvePath BulgedOutline::curvePath() const {
 std::vector<AcGePoint3d> BulgedOutline::sampledPoints(int perTurn) const {
   std::vector<AcGePoint3d> points;
   const CurvePath path = curvePath();
-  for (const CurvePiece &piece : path.pieces) {
+  for (const CurveSpan &piece : path.pieces) {
     const std::vector<double> ts = piece.sampleParams(perTurn, 2);
     for (size_t k = points.empty() ? 0 : 1; k < ts.size(); ++k)
       points.push_back(piece.pointAt(ts[k]));

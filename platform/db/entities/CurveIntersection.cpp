@@ -30,8 +30,8 @@ AcGeVector3d unitOf(const AcGeVector3d &v) {
 }
 
 Range rangeOf(const CurvePath &path, size_t index, bool extend) {
-  const CurvePiece &piece = path.pieces[index];
-  Range range{piece.t0, piece.t1, piece.kind == CurvePiece::Kind::kConic && piece.isFullConic()};
+  const CurveSpan &piece = path.pieces[index];
+  Range range{piece.t0, piece.t1, piece.kind == CurveSpan::Kind::kConic && piece.isFullConic()};
   if (!extend || path.closed)
     return range;
   switch (path.extension) {
@@ -44,7 +44,7 @@ Range rangeOf(const CurvePath &path, size_t index, bool extend) {
     range.periodic = true;
     break;
   case CurvePath::Extension::kEndSegments:
-    if (piece.kind == CurvePiece::Kind::kLine) {
+    if (piece.kind == CurveSpan::Kind::kLine) {
       if (index == 0)
         range.lo = -kInfinity;
       if (index + 1 == path.pieces.size())
@@ -58,11 +58,11 @@ Range rangeOf(const CurvePath &path, size_t index, bool extend) {
 }
 
 // Parameter slack that corresponds to the world tolerance on a piece.
-double paramSlack(const CurvePiece &piece, double tol) {
+double paramSlack(const CurveSpan &piece, double tol) {
   double speed = 0.0;
-  if (piece.kind == CurvePiece::Kind::kLine)
+  if (piece.kind == CurveSpan::Kind::kLine)
     speed = piece.u.length();
-  else if (piece.kind == CurvePiece::Kind::kConic)
+  else if (piece.kind == CurveSpan::Kind::kConic)
     speed = std::max(piece.u.length(), piece.v.length());
   else
     speed = std::max(piece.derivAt(piece.t0).length(), piece.derivAt(piece.t1).length());
@@ -70,9 +70,9 @@ double paramSlack(const CurvePiece &piece, double tol) {
 }
 
 // Brings t into the range (wrapping angles); false when it lies outside.
-bool fitInRange(const CurvePiece &piece, const Range &range, double tol, double &t) {
+bool fitInRange(const CurveSpan &piece, const Range &range, double tol, double &t) {
   const double slack = paramSlack(piece, tol);
-  if (piece.kind == CurvePiece::Kind::kConic) {
+  if (piece.kind == CurveSpan::Kind::kConic) {
     double tn = normalizeAngleFrom(t, range.lo);
     if (tn > range.lo + kTwoPi - slack)
       tn = range.lo; // just before the start
@@ -91,7 +91,7 @@ bool fitInRange(const CurvePiece &piece, const Range &range, double tol, double 
   return true;
 }
 
-double angleOn(const CurvePiece &conic, const AcGePoint3d &p) {
+double angleOn(const CurveSpan &conic, const AcGePoint3d &p) {
   double alpha = 0.0, beta = 0.0;
   conic.conicCoordinates(p, alpha, beta);
   return std::atan2(beta, alpha);
@@ -99,7 +99,7 @@ double angleOn(const CurvePiece &conic, const AcGePoint3d &p) {
 
 // World distance from a point with conic coordinates (alpha, beta) to the
 // conic along the ray from the centre.
-double gapToConic(const CurvePiece &conic, double alpha, double beta) {
+double gapToConic(const CurveSpan &conic, double alpha, double beta) {
   const double rho = std::sqrt(alpha * alpha + beta * beta);
   if (rho == 0.0)
     return std::min(conic.u.length(), conic.v.length());
@@ -107,13 +107,13 @@ double gapToConic(const CurvePiece &conic, double alpha, double beta) {
   return std::fabs(rho - 1.0) * along.length();
 }
 
-bool isDegenerateConic(const CurvePiece &conic) {
+bool isDegenerateConic(const CurveSpan &conic) {
   const AcGeVector3d n = conic.u.crossProduct(conic.v);
   const double scale = conic.u.lengthSqrd() + conic.v.lengthSqrd();
   return !(n.length() > 1e-12 * scale);
 }
 
-void lineLine(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
+void lineLine(const CurveSpan &a, const CurveSpan &b, double tol, std::vector<PieceHit> &out) {
   const AcGeVector3d w = a.origin - b.origin;
   const double aa = a.u.dotProduct(a.u), ab = a.u.dotProduct(b.u), bb = b.u.dotProduct(b.u);
   const double aw = a.u.dotProduct(w), bw = b.u.dotProduct(w);
@@ -127,7 +127,7 @@ void lineLine(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<
 }
 
 // Line and conic in one plane, or a line crossing the conic's plane.
-void lineConic(const CurvePiece &line, const CurvePiece &conic, double tol,
+void lineConic(const CurveSpan &line, const CurveSpan &conic, double tol,
                std::vector<PieceHit> &out) {
   if (isDegenerateConic(conic) || line.u.isZeroLength())
     return;
@@ -166,7 +166,7 @@ void lineConic(const CurvePiece &line, const CurvePiece &conic, double tol,
   }
 }
 
-void circleCircle(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
+void circleCircle(const CurveSpan &a, const CurveSpan &b, double tol, std::vector<PieceHit> &out) {
   const double r1 = a.radius(), r2 = b.radius();
   const AcGeVector3d between = b.origin - a.origin;
   const double d = between.length();
@@ -190,7 +190,7 @@ void circleCircle(const CurvePiece &a, const CurvePiece &b, double tol, std::vec
 
 // Two conics in one plane: roots of f(t) = |coordinates of a(t) in b|^2 - 1,
 // crossings by sign change and tangencies by minima of |f|.
-void coplanarConics(const CurvePiece &a, const CurvePiece &b, double tol,
+void coplanarConics(const CurveSpan &a, const CurveSpan &b, double tol,
                     std::vector<PieceHit> &out) {
   double c0 = 0.0, d0 = 0.0, cu = 0.0, du = 0.0, cv = 0.0, dv = 0.0;
   b.conicCoordinates(a.origin, c0, d0);
@@ -265,7 +265,7 @@ void coplanarConics(const CurvePiece &a, const CurvePiece &b, double tol,
   }
 }
 
-void conicConic(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
+void conicConic(const CurveSpan &a, const CurveSpan &b, double tol, std::vector<PieceHit> &out) {
   if (isDegenerateConic(a) || isDegenerateConic(b))
     return;
   const AcGeVector3d na = a.conicNormal(), nb = b.conicNormal();
@@ -284,8 +284,8 @@ void conicConic(const CurvePiece &a, const CurvePiece &b, double tol, std::vecto
   const double ha = a.origin.asVector().dotProduct(na), hb = b.origin.asVector().dotProduct(nb);
   const double lambda = (ha - hb * k) / (1.0 - k * k), mu = (hb - ha * k) / (1.0 - k * k);
   const AcGeVector3d base = na * lambda + nb * mu;
-  const CurvePiece line =
-      CurvePiece::segment(AcGePoint3d(base.x, base.y, base.z),
+  const CurveSpan line =
+      CurveSpan::segment(AcGePoint3d(base.x, base.y, base.z),
                           AcGePoint3d(base.x, base.y, base.z) + unitOf(axis));
   std::vector<PieceHit> onA;
   lineConic(line, a, tol, onA);
@@ -298,8 +298,8 @@ void conicConic(const CurvePiece &a, const CurvePiece &b, double tol, std::vecto
   }
 }
 
-void solveRegular(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
-  using Kind = CurvePiece::Kind;
+void solveRegular(const CurveSpan &a, const CurveSpan &b, double tol, std::vector<PieceHit> &out) {
+  using Kind = CurveSpan::Kind;
   if (a.kind == Kind::kLine && b.kind == Kind::kLine) {
     lineLine(a, b, tol, out);
   } else if (a.kind == Kind::kLine && b.kind == Kind::kConic) {
@@ -317,19 +317,19 @@ void solveRegular(const CurvePiece &a, const CurvePiece &b, double tol, std::vec
 // A conic seen edge-on (its axes parallel) is a segment run over twice:
 // centre + (a cos t + b sin t) dir.
 struct FlatConic {
-  CurvePiece line; // parameter: distance along dir from the centre
+  CurveSpan line; // parameter: distance along dir from the centre
   double a = 0.0;
   double b = 0.0;
 };
 
-bool flatConic(const CurvePiece &piece, FlatConic &flat) {
-  if (piece.kind != CurvePiece::Kind::kConic || !isDegenerateConic(piece))
+bool flatConic(const CurveSpan &piece, FlatConic &flat) {
+  if (piece.kind != CurveSpan::Kind::kConic || !isDegenerateConic(piece))
     return false;
   const AcGeVector3d longer = piece.u.lengthSqrd() >= piece.v.lengthSqrd() ? piece.u : piece.v;
   if (longer.isZeroLength())
     return false;
   const AcGeVector3d dir = unitOf(longer);
-  flat.line = CurvePiece::segment(piece.origin, piece.origin + dir);
+  flat.line = CurveSpan::segment(piece.origin, piece.origin + dir);
   flat.a = piece.u.dotProduct(dir);
   flat.b = piece.v.dotProduct(dir);
   return true;
@@ -346,7 +346,7 @@ std::vector<double> flatParams(const FlatConic &flat, double s, double tol) {
   return {phase - spread, phase + spread};
 }
 
-void solveAnalytic(const CurvePiece &a, const CurvePiece &b, double tol, std::vector<PieceHit> &out) {
+void solveAnalytic(const CurveSpan &a, const CurveSpan &b, double tol, std::vector<PieceHit> &out) {
   FlatConic fa, fb;
   const bool flatA = flatConic(a, fa), flatB = flatConic(b, fb);
   if (!flatA && !flatB) {
@@ -365,7 +365,7 @@ void solveAnalytic(const CurvePiece &a, const CurvePiece &b, double tol, std::ve
 }
 
 // Gauss-Newton on a(ta) = b(tb); false when it does not close the gap.
-bool refine(const CurvePiece &a, const CurvePiece &b, double tol, double &ta, double &tb) {
+bool refine(const CurveSpan &a, const CurveSpan &b, double tol, double &ta, double &tb) {
   for (int i = 0; i < 40; ++i) {
     AcGePoint3d pa, pb;
     AcGeVector3d da, db, dda, ddb;
@@ -381,22 +381,22 @@ bool refine(const CurvePiece &a, const CurvePiece &b, double tol, double &ta, do
       break;
     ta += (r1 * m22 - r2 * m12) / det;
     tb += (m11 * r2 - m12 * r1) / det;
-    if (a.kind == CurvePiece::Kind::kNurbs)
+    if (a.kind == CurveSpan::Kind::kNurbs)
       ta = std::min(std::max(ta, a.t0), a.t1);
-    if (b.kind == CurvePiece::Kind::kNurbs)
+    if (b.kind == CurveSpan::Kind::kNurbs)
       tb = std::min(std::max(tb, b.t0), b.t1);
   }
   return a.pointAt(ta).distanceTo(b.pointAt(tb)) <= tol;
 }
 
 // Finite stand-in for a range, for chord sampling of prolonged lines.
-CurvePiece boundedCopy(const CurvePiece &piece, const Range &range, const CurvePiece &other) {
-  CurvePiece out = piece;
+CurveSpan boundedCopy(const CurveSpan &piece, const Range &range, const CurveSpan &other) {
+  CurveSpan out = piece;
   out.t0 = range.lo;
   out.t1 = range.hi;
-  if (piece.kind == CurvePiece::Kind::kLine && piece.u.isZeroLength()) {
+  if (piece.kind == CurveSpan::Kind::kLine && piece.u.isZeroLength()) {
     out.t0 = out.t1 = 0.0;
-  } else if (piece.kind == CurvePiece::Kind::kLine && (!std::isfinite(range.lo) || !std::isfinite(range.hi))) {
+  } else if (piece.kind == CurveSpan::Kind::kLine && (!std::isfinite(range.lo) || !std::isfinite(range.hi))) {
     AcGePoint3d lo(kInfinity, kInfinity, kInfinity), hi(-kInfinity, -kInfinity, -kInfinity);
     other.addExtents(lo, hi);
     const double reach = lo.distanceTo(hi) + (lo - piece.origin).length() + 1.0;
@@ -410,23 +410,23 @@ CurvePiece boundedCopy(const CurvePiece &piece, const Range &range, const CurveP
 }
 
 // Candidates from chords of the B-spline side, refined on the true curves.
-void solveSampled(const CurvePiece &a, const Range &ra, const CurvePiece &b, const Range &rb,
+void solveSampled(const CurveSpan &a, const Range &ra, const CurveSpan &b, const Range &rb,
                   double tol, std::vector<PieceHit> &out) {
-  const CurvePiece boundedA = boundedCopy(a, ra, b), boundedB = boundedCopy(b, rb, a);
-  const bool chordA = a.kind == CurvePiece::Kind::kNurbs;
-  const CurvePiece &sampled = chordA ? boundedA : boundedB;
-  const CurvePiece &other = chordA ? boundedB : boundedA;
+  const CurveSpan boundedA = boundedCopy(a, ra, b), boundedB = boundedCopy(b, rb, a);
+  const bool chordA = a.kind == CurveSpan::Kind::kNurbs;
+  const CurveSpan &sampled = chordA ? boundedA : boundedB;
+  const CurveSpan &other = chordA ? boundedB : boundedA;
   const std::vector<double> ts = sampled.sampleParams(64, 9);
   for (size_t i = 1; i < ts.size(); ++i) {
     const AcGePoint3d p0 = sampled.pointAt(ts[i - 1]), p1 = sampled.pointAt(ts[i]);
     const double sag = sampled.pointAt(0.5 * (ts[i - 1] + ts[i])).distanceTo(p0 + (p1 - p0) * 0.5);
     const double loose = 4.0 * sag + 10.0 * tol + 1e-3 * p0.distanceTo(p1);
-    const CurvePiece chord = CurvePiece::segment(p0, p1);
+    const CurveSpan chord = CurveSpan::segment(p0, p1);
     std::vector<PieceHit> rough;
-    if (other.kind == CurvePiece::Kind::kNurbs) {
+    if (other.kind == CurveSpan::Kind::kNurbs) {
       const std::vector<double> us = other.sampleParams(64, 9);
       for (size_t j = 1; j < us.size(); ++j) {
-        const CurvePiece chord2 = CurvePiece::segment(other.pointAt(us[j - 1]), other.pointAt(us[j]));
+        const CurveSpan chord2 = CurveSpan::segment(other.pointAt(us[j - 1]), other.pointAt(us[j]));
         std::vector<PieceHit> pair;
         lineLine(chord, chord2, loose, pair);
         for (const PieceHit &h : pair)
@@ -435,7 +435,7 @@ void solveSampled(const CurvePiece &a, const Range &ra, const CurvePiece &b, con
       }
     } else {
       solveAnalytic(chord, other, loose, rough);
-      if (other.kind == CurvePiece::Kind::kLine && rough.empty()) {
+      if (other.kind == CurveSpan::Kind::kLine && rough.empty()) {
         // A chord parallel to the line: test its ends by distance.
         for (double s : {0.0, 1.0}) {
           const double r = other.closestParam(chord.pointAt(s), other.t0, other.t1);
@@ -449,8 +449,8 @@ void solveSampled(const CurvePiece &a, const Range &ra, const CurvePiece &b, con
         continue;
       double ts0 = ts[i - 1] + (ts[i] - ts[i - 1]) * std::min(std::max(h.ta, 0.0), 1.0);
       double to = h.tb;
-      const CurvePiece &realSampled = chordA ? a : b;
-      const CurvePiece &realOther = chordA ? b : a;
+      const CurveSpan &realSampled = chordA ? a : b;
+      const CurveSpan &realOther = chordA ? b : a;
       if (!refine(realSampled, realOther, tol, ts0, to))
         continue;
       out.push_back(chordA ? PieceHit{ts0, to} : PieceHit{to, ts0});
@@ -463,9 +463,9 @@ void solveSampled(const CurvePiece &a, const Range &ra, const CurvePiece &b, con
 void addPieceHits(const CurvePath &first, size_t ia, const Range &ra, const CurvePath &second,
                   size_t ib, const Range &rb, double tol, const CurvePath &pointsOn,
                   std::vector<CurveHit> &hits) {
-  const CurvePiece &a = first.pieces[ia], &b = second.pieces[ib];
+  const CurveSpan &a = first.pieces[ia], &b = second.pieces[ib];
   std::vector<PieceHit> raw;
-  if (a.kind == CurvePiece::Kind::kNurbs || b.kind == CurvePiece::Kind::kNurbs)
+  if (a.kind == CurveSpan::Kind::kNurbs || b.kind == CurveSpan::Kind::kNurbs)
     solveSampled(a, ra, b, rb, tol, raw);
   else
     solveAnalytic(a, b, tol, raw);

@@ -23,7 +23,7 @@ size_t CurvePath::locate(double param, double &ownParam) const {
   while (index + 1 < pieces.size() &&
          param > pieces[index].entityParam(pieces[index].t1))
     ++index;
-  const CurvePiece &piece = pieces[index];
+  const CurveSpan &piece = pieces[index];
   ownParam = std::min(std::max(piece.ownParam(param), piece.t0), piece.t1);
   return index;
 }
@@ -42,7 +42,7 @@ AcGeVector3d CurvePath::firstDerivAtParam(double param) const {
 
 double CurvePath::length() const {
   double total = 0.0;
-  for (const CurvePiece &piece : pieces)
+  for (const CurveSpan &piece : pieces)
     total += piece.lengthBetween(piece.t0, piece.t1);
   return total;
 }
@@ -58,7 +58,7 @@ double CurvePath::distAtParam(double param) const {
 
 double CurvePath::paramAtDist(double dist) const {
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const CurvePiece &piece = pieces[i];
+    const CurveSpan &piece = pieces[i];
     const double len = piece.lengthBetween(piece.t0, piece.t1);
     if (dist <= len || i + 1 == pieces.size())
       return piece.entityParam(piece.paramAtLength(dist));
@@ -70,7 +70,7 @@ double CurvePath::paramAtDist(double dist) const {
 double CurvePath::closestParam(const AcGePoint3d &q, AcGePoint3d &nearest, bool extend) const {
   double bestDist = kInfinity, bestParam = startParam();
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const CurvePiece &piece = pieces[i];
+    const CurveSpan &piece = pieces[i];
     double lo = piece.t0, hi = piece.t1;
     searchRange(i, extend, lo, hi);
     const double t = piece.closestParam(q, lo, hi);
@@ -86,7 +86,7 @@ double CurvePath::closestParam(const AcGePoint3d &q, AcGePoint3d &nearest, bool 
 }
 
 void CurvePath::searchRange(size_t index, bool extend, double &lo, double &hi) const {
-  const CurvePiece &piece = pieces[index];
+  const CurveSpan &piece = pieces[index];
   lo = piece.t0;
   hi = piece.t1;
   if (!extend || closed)
@@ -96,7 +96,7 @@ void CurvePath::searchRange(size_t index, bool extend, double &lo, double &hi) c
     hi = kInfinity;
   } else if (extension == Extension::kConic) {
     hi = lo + kTwoPi;
-  } else if (extension == Extension::kEndSegments && piece.kind == CurvePiece::Kind::kLine) {
+  } else if (extension == Extension::kEndSegments && piece.kind == CurveSpan::Kind::kLine) {
     if (index == 0)
       lo = -kInfinity;
     if (index + 1 == pieces.size())
@@ -105,13 +105,13 @@ void CurvePath::searchRange(size_t index, bool extend, double &lo, double &hi) c
 }
 
 void CurvePath::addExtents(AcGePoint3d &minPt, AcGePoint3d &maxPt) const {
-  for (const CurvePiece &piece : pieces)
+  for (const CurveSpan &piece : pieces)
     piece.addExtents(minPt, maxPt);
 }
 
 CurvePath CurvePath::projected(const AcGePoint3d &planePoint, const AcGeVector3d &unitDir) const {
   CurvePath out = *this;
-  for (CurvePiece &piece : out.pieces)
+  for (CurveSpan &piece : out.pieces)
     piece = piece.projected(planePoint, unitDir);
   return out;
 }

@@ -3,7 +3,7 @@
 // vertex index plus fraction, splines by knot value.
 #pragma once
 
-#include "platform/db/entities/CurvePiece.h"
+#include "platform/db/entities/CurveSpan.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ struct CurvePath {
   // How the curve may be prolonged for extended intersections.
   enum class Extension { kNone, kLine, kConic, kEndSegments };
 
-  std::vector<CurvePiece> pieces;
+  std::vector<CurveSpan> pieces;
   Extension extension = Extension::kNone;
   bool closed = false;
 

@@ -17,7 +17,7 @@ AcGeVector3d unitOf(const AcGeVector3d &v) {
 
 // Angle of a point of a conic's plane as the piece measures it, when it lies
 // on the piece's range.
-bool angleInside(const CurvePiece &piece, const AcGePoint3d &p, double &t) {
+bool angleInside(const CurveSpan &piece, const AcGePoint3d &p, double &t) {
   double alpha = 0.0, beta = 0.0;
   piece.conicCoordinates(p, alpha, beta);
   if (alpha == 0.0 && beta == 0.0)
@@ -29,7 +29,7 @@ bool angleInside(const CurvePiece &piece, const AcGePoint3d &p, double &t) {
   return piece.isFullConic() || t <= piece.t1 + slack;
 }
 
-void appendIfInside(const CurvePiece &piece, const AcGePoint3d &p, AcGePoint3dArray &points) {
+void appendIfInside(const CurveSpan &piece, const AcGePoint3d &p, AcGePoint3dArray &points) {
   double t = 0.0;
   if (angleInside(piece, p, t))
     points.append(p);
@@ -41,7 +41,7 @@ void appendEnds(const CurvePath &path, SnapProfile profile, AcGePoint3dArray &po
   if (profile == SnapProfile::kCircle || path.pieces.front().isFullConic())
     return;
   if (profile == SnapProfile::kPolyline) {
-    for (const CurvePiece &piece : path.pieces)
+    for (const CurveSpan &piece : path.pieces)
       points.append(piece.startPoint());
     if (!path.closed)
       points.append(path.pieces.back().endPoint());
@@ -54,7 +54,7 @@ void appendEnds(const CurvePath &path, SnapProfile profile, AcGePoint3dArray &po
 void appendMiddles(const CurvePath &path, SnapProfile profile, AcGePoint3dArray &points) {
   if (profile == SnapProfile::kSpline || profile == SnapProfile::kCircle)
     return;
-  for (const CurvePiece &piece : path.pieces) {
+  for (const CurveSpan &piece : path.pieces) {
     if (piece.isFullConic())
       continue;
     points.append(piece.pointAt(0.5 * (piece.t0 + piece.t1)));
@@ -64,8 +64,8 @@ void appendMiddles(const CurvePath &path, SnapProfile profile, AcGePoint3dArray 
 void appendCentres(const CurvePath &path, SnapProfile profile, AcGePoint3dArray &points) {
   if (profile == SnapProfile::kLine || profile == SnapProfile::kSpline)
     return;
-  for (const CurvePiece &piece : path.pieces)
-    if (piece.kind == CurvePiece::Kind::kConic)
+  for (const CurveSpan &piece : path.pieces)
+    if (piece.kind == CurveSpan::Kind::kConic)
       points.append(piece.origin);
 }
 
@@ -73,8 +73,8 @@ void appendQuadrants(const CurvePath &path, SnapProfile profile, const AcGeVecto
                      AcGePoint3dArray &points) {
   if (profile == SnapProfile::kLine || profile == SnapProfile::kSpline)
     return;
-  for (const CurvePiece &piece : path.pieces) {
-    if (piece.kind != CurvePiece::Kind::kConic)
+  for (const CurveSpan &piece : path.pieces) {
+    if (piece.kind != CurveSpan::Kind::kConic)
       continue;
     if (profile == SnapProfile::kEllipse) {
       // Axis ends: the piece's own axes are the ellipse's.
@@ -96,7 +96,7 @@ void appendQuadrants(const CurvePath &path, SnapProfile profile, const AcGeVecto
   }
 }
 
-AcGePoint3d inPlaneOf(const CurvePiece &piece, const AcGePoint3d &p) {
+AcGePoint3d inPlaneOf(const CurveSpan &piece, const AcGePoint3d &p) {
   const AcGeVector3d n = piece.conicNormal();
   return p - n * (p - piece.origin).dotProduct(n);
 }
@@ -105,8 +105,8 @@ void appendPerpendiculars(const CurvePath &path, SnapProfile profile, const AcGe
                           AcGePoint3dArray &points) {
   if (profile == SnapProfile::kSpline)
     return;
-  for (const CurvePiece &piece : path.pieces) {
-    if (piece.kind == CurvePiece::Kind::kLine) {
+  for (const CurveSpan &piece : path.pieces) {
+    if (piece.kind == CurveSpan::Kind::kLine) {
       const double uu = piece.u.lengthSqrd();
       if (uu == 0.0)
         continue;
@@ -116,7 +116,7 @@ void appendPerpendiculars(const CurvePath &path, SnapProfile profile, const AcGe
         points.append(piece.pointAt(s));
       continue;
     }
-    if (piece.kind != CurvePiece::Kind::kConic)
+    if (piece.kind != CurveSpan::Kind::kConic)
       continue;
     if (profile == SnapProfile::kEllipse) {
       points.append(piece.pointAt(piece.closestParam(last)));
@@ -136,7 +136,7 @@ void appendTangents(const CurvePath &path, SnapProfile profile, const AcGePoint3
   if (profile != SnapProfile::kArc && profile != SnapProfile::kCircle &&
       profile != SnapProfile::kPolyline)
     return;
-  for (const CurvePiece &piece : path.pieces) {
+  for (const CurveSpan &piece : path.pieces) {
     if (!piece.isCircular())
       continue;
     const AcGeVector3d toLast = inPlaneOf(piece, last) - piece.origin;
@@ -159,8 +159,8 @@ AcGePoint3d nearestSeenAlong(const CurvePath &path, const AcGePoint3d &pick,
   double bestDist = std::numeric_limits<double>::infinity();
   AcGePoint3d best = pick;
   for (size_t i = 0; i < path.pieces.size(); ++i) {
-    const CurvePiece &piece = path.pieces[i];
-    const CurvePiece seen = dir.isZeroLength() ? piece : piece.projected(pick, dir);
+    const CurveSpan &piece = path.pieces[i];
+    const CurveSpan seen = dir.isZeroLength() ? piece : piece.projected(pick, dir);
     double lo = 0.0, hi = 0.0;
     path.searchRange(i, extend, lo, hi);
     const double t = seen.closestParam(pick, lo, hi);

@@ -21,7 +21,7 @@ constexpr double kTwoPi = 6.28318530717958647692;
 
 bool lineGeometry(const AcDbLine &line, HostCurveGeometry &g) {
   const AcGePoint3d start = line.startPoint(), end = line.endPoint();
-  CurvePiece piece = CurvePiece::segment(start, end);
+  CurveSpan piece = CurveSpan::segment(start, end);
   const double length = start.distanceTo(end);
   if (length > 0.0)
     piece.paramScale = length;
@@ -38,7 +38,7 @@ bool circleGeometry(const AcDbCircle &circle, HostCurveGeometry &g) {
   if (circle.isNull())
     return false;
   const EcsFrame frame(circle.normal());
-  g.path.pieces.push_back(CurvePiece::arc(circle.center(), frame.normal, frame.xAxis, circle.radius(), 0.0, kTwoPi));
+  g.path.pieces.push_back(CurveSpan::arc(circle.center(), frame.normal, frame.xAxis, circle.radius(), 0.0, kTwoPi));
   g.path.closed = true;
   g.path.extension = CurvePath::Extension::kConic;
   g.profile = SnapProfile::kCircle;
@@ -52,7 +52,7 @@ bool arcGeometry(const AcDbArc &arc, HostCurveGeometry &g) {
   const EcsFrame frame(arc.normal());
   const double start = arc.startAngle();
   g.path.pieces.push_back(
-      CurvePiece::arc(arc.center(), frame.normal, frame.xAxis, arc.radius(), start, start + arc.totalAngle()));
+      CurveSpan::arc(arc.center(), frame.normal, frame.xAxis, arc.radius(), start, start + arc.totalAngle()));
   g.path.extension = CurvePath::Extension::kConic;
   g.profile = SnapProfile::kArc;
   g.normal = frame.normal;
@@ -65,7 +65,7 @@ bool ellipseGeometry(const AcDbEllipse &ellipse, HostCurveGeometry &g) {
   double t0 = 0.0, t1 = 0.0;
   ellipse.getStartParam(t0);
   ellipse.getEndParam(t1);
-  g.path.pieces.push_back(CurvePiece::conic(ellipse.center(), ellipse.majorAxis(), ellipse.minorAxis(), t0, t1));
+  g.path.pieces.push_back(CurveSpan::conic(ellipse.center(), ellipse.majorAxis(), ellipse.minorAxis(), t0, t1));
   g.path.closed = ellipse.isClosed();
   g.path.extension = CurvePath::Extension::kConic;
   g.profile = SnapProfile::kEllipse;
@@ -92,12 +92,12 @@ bool polyline3dGeometry(const AcDb3dPolyline &polyline, HostCurveGeometry &g) {
   for (size_t i = 0; i < segments; ++i) {
     if (points[i] == points[(i + 1) % n])
       continue;
-    CurvePiece piece = CurvePiece::segment(points[i], points[(i + 1) % n]);
+    CurveSpan piece = CurveSpan::segment(points[i], points[(i + 1) % n]);
     piece.paramBase = static_cast<double>(i);
     g.path.pieces.push_back(piece);
   }
   if (g.path.pieces.empty())
-    g.path.pieces.push_back(CurvePiece::segment(points.front(), points.front()));
+    g.path.pieces.push_back(CurveSpan::segment(points.front(), points.front()));
   g.path.closed = closed;
   g.path.extension = CurvePath::Extension::kEndSegments;
   g.profile = SnapProfile::kPolyline;
@@ -112,7 +112,7 @@ bool polyline3dGeometry(const AcDb3dPolyline &polyline, HostCurveGeometry &g) {
 bool splineGeometry(const AcDbSpline &spline, HostCurveGeometry &g) {
   if (spline.isNull())
     return false;
-  g.path.pieces.push_back(CurvePiece::spline(std::make_shared<NurbsCurve>(spline.nurbs())));
+  g.path.pieces.push_back(CurveSpan::spline(std::make_shared<NurbsCurve>(spline.nurbs())));
   g.path.closed = spline.isClosed();
   g.profile = SnapProfile::kSpline;
   return true;

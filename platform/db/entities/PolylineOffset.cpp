@@ -52,10 +52,10 @@ double bulgeOf(const Segment &s) {
 CurvePath prolonged(const Segment &s) {
   CurvePath path;
   if (s.isArc) {
-    path.pieces.push_back(CurvePiece::arc(s.centre, kNormal, AcGeVector3d(1, 0, 0), s.radius, 0.0, kTwoPi));
+    path.pieces.push_back(CurveSpan::arc(s.centre, kNormal, AcGeVector3d(1, 0, 0), s.radius, 0.0, kTwoPi));
     path.closed = true;
   } else {
-    path.pieces.push_back(CurvePiece::segment(s.start, s.end));
+    path.pieces.push_back(CurveSpan::segment(s.start, s.end));
     path.extension = CurvePath::Extension::kLine;
   }
   return path;

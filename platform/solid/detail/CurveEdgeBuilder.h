@@ -14,7 +14,7 @@ namespace velmora {
 class CurveEdgeBuilder {
 public:
   // False when a piece is degenerate (a zero-length line, a zero radius).
-  static bool edgeOf(const CurvePiece &piece, TopoDS_Edge &edge);
+  static bool edgeOf(const CurveSpan &piece, TopoDS_Edge &edge);
   static bool edgesOf(const CurvePath &path, std::vector<TopoDS_Edge> &edges);
   // The edges joined head to tail, ends merged within tolerance.
   static bool wireOf(const std::vector<TopoDS_Edge> &edges, double tolerance, TopoDS_Wire &wire);

@@ -13,19 +13,19 @@
 
 namespace velmora {
 
-struct CurvePiece {
+struct CurveSpan {
   enum class Kind { kLine, kConic, kNurbs };
 
-  static CurvePiece segment(const AcGePoint3d &start, const AcGePoint3d &end);
+  static CurveSpan segment(const AcGePoint3d &start, const AcGePoint3d &end);
   // Circular arc about unitNormal, angles measured from unitRef (which must
   // be perpendicular to the normal), counter-clockwise from startAngle to
   // endAngle (endAngle > startAngle).
-  static CurvePiece arc(const AcGePoint3d &centre, const AcGeVector3d &unitNormal,
+  static CurveSpan arc(const AcGePoint3d &centre, const AcGeVector3d &unitNormal,
                         const AcGeVector3d &unitRef, double radius, double startAngle,
                         double endAngle);
-  static CurvePiece conic(const AcGePoint3d &centre, const AcGeVector3d &u, const AcGeVector3d &v,
+  static CurveSpan conic(const AcGePoint3d &centre, const AcGeVector3d &u, const AcGeVector3d &v,
                           double t0, double t1);
-  static CurvePiece spline(std::shared_ptr<const NurbsCurve> curve);
+  static CurveSpan spline(std::shared_ptr<const NurbsCurve> curve);
 
   Kind kind = Kind::kLine;
   AcGePoint3d origin;
@@ -65,7 +65,7 @@ struct CurvePiece {
 
   // The piece seen along unitDir onto the plane through planePoint with that
   // normal; parameters are kept.
-  CurvePiece projected(const AcGePoint3d &planePoint, const AcGeVector3d &unitDir) const;
+  CurveSpan projected(const AcGePoint3d &planePoint, const AcGeVector3d &unitDir) const;
   // Conic coordinates (alpha, beta) of a point: p ~ origin + alpha u + beta v.
   void conicCoordinates(const AcGePoint3d &p, double &alpha, double &beta) const;
 };

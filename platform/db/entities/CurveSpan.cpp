@@ -1,4 +1,4 @@
-#include "platform/db/entities/CurvePiece.h"
+#include "platform/db/entities/CurveSpan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,9 @@ constexpr double kGaussNodes[5] = {0.1488743389816312, 0.4333953941292472, 0.679
 constexpr double kGaussWeights[5] = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
                                      0.1494513491505806, 0.0666713443086881};
 
-double speedAt(const CurvePiece &piece, double t) { return piece.derivAt(t).length(); }
+double speedAt(const CurveSpan &piece, double t) { return piece.derivAt(t).length(); }
 
-double gaussLength(const CurvePiece &piece, double a, double b) {
+double gaussLength(const CurveSpan &piece, double a, double b) {
   const double half = 0.5 * (b - a), mid = 0.5 * (a + b);
   double sum = 0.0;
   for (int i = 0; i < 5; ++i) {
@@ -63,8 +63,8 @@ int sampleSteps(double sweep, int perTurn, int minSteps) {
   return steps < 65536.0 ? static_cast<int>(steps) : 65536;
 }
 
-CurvePiece CurvePiece::segment(const AcGePoint3d &start, const AcGePoint3d &end) {
-  CurvePiece piece;
+CurveSpan CurveSpan::segment(const AcGePoint3d &start, const AcGePoint3d &end) {
+  CurveSpan piece;
   piece.kind = Kind::kLine;
   piece.origin = start;
   piece.u = end - start;
@@ -73,16 +73,16 @@ CurvePiece CurvePiece::segment(const AcGePoint3d &start, const AcGePoint3d &end)
   return piece;
 }
 
-CurvePiece CurvePiece::arc(const AcGePoint3d &centre, const AcGeVector3d &unitNormal,
+CurveSpan CurveSpan::arc(const AcGePoint3d &centre, const AcGeVector3d &unitNormal,
                            const AcGeVector3d &unitRef, double radius, double startAngle,
                            double endAngle) {
   return conic(centre, unitRef * radius, unitNormal.crossProduct(unitRef) * radius, startAngle,
                endAngle);
 }
 
-CurvePiece CurvePiece::conic(const AcGePoint3d &centre, const AcGeVector3d &u,
+CurveSpan CurveSpan::conic(const AcGePoint3d &centre, const AcGeVector3d &u,
                              const AcGeVector3d &v, double t0, double t1) {
-  CurvePiece piece;
+  CurveSpan piece;
   piece.kind = Kind::kConic;
   piece.origin = centre;
   piece.u = u;
@@ -93,8 +93,8 @@ CurvePiece CurvePiece::conic(const AcGePoint3d &centre, const AcGeVector3d &u,
   return piece;
 }
 
-CurvePiece CurvePiece::spline(std::shared_ptr<const NurbsCurve> curve) {
-  CurvePiece piece;
+CurveSpan CurveSpan::spline(std::shared_ptr<const NurbsCurve> curve) {
+  CurveSpan piece;
   piece.kind = Kind::kNurbs;
   piece.t0 = curve->startParam();
   piece.t1 = curve->endParam();
@@ -103,7 +103,7 @@ CurvePiece CurvePiece::spline(std::shared_ptr<const NurbsCurve> curve) {
   return piece;
 }
 
-void CurvePiece::evaluate(double t, AcGePoint3d &point, AcGeVector3d &first,
+void CurveSpan::evaluate(double t, AcGePoint3d &point, AcGeVector3d &first,
                           AcGeVector3d &second) const {
   switch (kind) {
   case Kind::kLine:
@@ -124,7 +124,7 @@ void CurvePiece::evaluate(double t, AcGePoint3d &point, AcGeVector3d &first,
   }
 }
 
-AcGePoint3d CurvePiece::pointAt(double t) const {
+AcGePoint3d CurveSpan::pointAt(double t) const {
   if (kind == Kind::kLine)
     return origin + u * t;
   if (kind == Kind::kConic)
@@ -132,16 +132,16 @@ AcGePoint3d CurvePiece::pointAt(double t) const {
   return nurbs->pointAt(t);
 }
 
-AcGeVector3d CurvePiece::derivAt(double t) const {
+AcGeVector3d CurveSpan::derivAt(double t) const {
   AcGePoint3d p;
   AcGeVector3d d1, d2;
   evaluate(t, p, d1, d2);
   return d1;
 }
 
-bool CurvePiece::isFullConic() const { return kind == Kind::kConic && sweep() >= kTwoPi - 1e-9; }
+bool CurveSpan::isFullConic() const { return kind == Kind::kConic && sweep() >= kTwoPi - 1e-9; }
 
-bool CurvePiece::isCircular() const {
+bool CurveSpan::isCircular() const {
   if (kind != Kind::kConic)
     return false;
   const double lu = u.length(), lv = v.length();
@@ -150,9 +150,9 @@ bool CurvePiece::isCircular() const {
          std::fabs(u.dotProduct(v)) <= 1e-12 * scale * scale;
 }
 
-AcGeVector3d CurvePiece::conicNormal() const { return unitOf(u.crossProduct(v)); }
+AcGeVector3d CurveSpan::conicNormal() const { return unitOf(u.crossProduct(v)); }
 
-double CurvePiece::lengthBetween(double ta, double tb) const {
+double CurveSpan::lengthBetween(double ta, double tb) const {
   if (tb <= ta)
     return 0.0;
   if (kind == Kind::kLine)
@@ -181,7 +181,7 @@ double CurvePiece::lengthBetween(double ta, double tb) const {
   return total;
 }
 
-double CurvePiece::paramAtLength(double dist) const {
+double CurveSpan::paramAtLength(double dist) const {
   const double total = lengthBetween(t0, t1);
   if (dist <= 0.0)
     return t0;
@@ -208,7 +208,7 @@ double CurvePiece::paramAtLength(double dist) const {
   return t;
 }
 
-std::vector<double> CurvePiece::sampleParams(int perTurn, int minCount) const {
+std::vector<double> CurveSpan::sampleParams(int perTurn, int minCount) const {
   std::vector<double> params;
   if (kind == Kind::kLine) {
     const int n = std::max(1, minCount - 1);
@@ -232,7 +232,7 @@ std::vector<double> CurvePiece::sampleParams(int perTurn, int minCount) const {
   return params;
 }
 
-double CurvePiece::closestParam(const AcGePoint3d &q, double lo, double hi) const {
+double CurveSpan::closestParam(const AcGePoint3d &q, double lo, double hi) const {
   if (kind == Kind::kLine) {
     const double uu = u.lengthSqrd();
     if (uu == 0.0)
@@ -252,7 +252,7 @@ double CurvePiece::closestParam(const AcGePoint3d &q, double lo, double hi) cons
     }
     return lo;
   }
-  CurvePiece range = *this;
+  CurveSpan range = *this;
   range.t0 = lo;
   range.t1 = hi;
   const std::vector<double> samples = range.sampleParams(64, 9);
@@ -292,7 +292,7 @@ double CurvePiece::closestParam(const AcGePoint3d &q, double lo, double hi) cons
   return t;
 }
 
-void CurvePiece::addExtents(AcGePoint3d &minPt, AcGePoint3d &maxPt) const {
+void CurveSpan::addExtents(AcGePoint3d &minPt, AcGePoint3d &maxPt) const {
   addPoint(startPoint(), minPt, maxPt);
   addPoint(endPoint(), minPt, maxPt);
   if (kind == Kind::kLine)
@@ -336,10 +336,10 @@ void CurvePiece::addExtents(AcGePoint3d &minPt, AcGePoint3d &maxPt) const {
   }
 }
 
-CurvePiece CurvePiece::projected(const AcGePoint3d &planePoint, const AcGeVector3d &unitDir) const {
+CurveSpan CurveSpan::projected(const AcGePoint3d &planePoint, const AcGeVector3d &unitDir) const {
   auto flatten = [&](const AcGeVector3d &w) { return w - unitDir * w.dotProduct(unitDir); };
   auto flattenPoint = [&](const AcGePoint3d &p) { return planePoint + flatten(p - planePoint); };
-  CurvePiece out = *this;
+  CurveSpan out = *this;
   if (kind == Kind::kNurbs) {
     out.nurbs = std::make_shared<NurbsCurve>(nurbs->mapped(flattenPoint));
     return out;
@@ -350,7 +350,7 @@ CurvePiece CurvePiece::projected(const AcGePoint3d &planePoint, const AcGeVector
   return out;
 }
 
-void CurvePiece::conicCoordinates(const AcGePoint3d &p, double &alpha, double &beta) const {
+void CurveSpan::conicCoordinates(const AcGePoint3d &p, double &alpha, double &beta) const {
   const AcGeVector3d w = p - origin;
   const double uu = u.dotProduct(u), uv = u.dotProduct(v), vv = v.dotProduct(v);
   const double wu = w.dotProduct(u), wv = w.dotProduct(v);
