@@ -128,6 +128,25 @@ Acad::ErrorStatus moveBranchGrip(const Velmora_Plant_Component *component, PIPE_
     return result(PipeGrip::kNothing);
   return described(info, PipeGrip::kMoveFreeEnd, 2);
 }
+
+// The grips both in-line bases move alike: the end arrows stretch, the
+// replace, topworks and flip/rotate grips ask for their commands.
+Acad::ErrorStatus moveInlineCommonGrip(int type, PIPE_GRIP_INFOR &info) {
+  switch (type) {
+  case 1:
+    return described(info, PipeGrip::kStretch, 0);
+  case 3:
+    return described(info, PipeGrip::kStretch, 1);
+  case PipeGrip::kReplace:
+    return described(info, PipeGrip::kReplaceComponent);
+  case PipeGrip::kReplaceTopworks:
+    return described(info, PipeGrip::kReplaceTopworksAction);
+  case PipeGrip::kFlipRotate:
+    return described(info, PipeGrip::kFlipRotateAction);
+  default:
+    return result(PipeGrip::kNotHandled);
+  }
+}
 } // namespace
 
 namespace {
@@ -453,18 +472,8 @@ Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity,
     if (hasNeighbour(component, 0) || hasNeighbour(component, 1))
       return described(info, PipeGrip::kMoveHeld, 0);
     return result(PipeGrip::kNotHandled);
-  case 1:
-    return described(info, PipeGrip::kStretch, 0);
-  case 3:
-    return described(info, PipeGrip::kStretch, 1);
-  case PipeGrip::kReplace:
-    return described(info, PipeGrip::kReplaceComponent);
-  case PipeGrip::kReplaceTopworks:
-    return described(info, PipeGrip::kReplaceTopworksAction);
-  case PipeGrip::kFlipRotate:
-    return described(info, PipeGrip::kFlipRotateAction);
   default:
-    return result(PipeGrip::kNotHandled);
+    return moveInlineCommonGrip(record->type, info);
   }
 }
 
@@ -511,18 +520,8 @@ Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity,
     if (!n1 && n0 && position != 1)
       return described(info, PipeGrip::kMoveFreeEnd, 1);
     return result(PipeGrip::kNotHandled);
-  case 1:
-    return described(info, PipeGrip::kStretch, 0);
-  case 3:
-    return described(info, PipeGrip::kStretch, 1);
-  case PipeGrip::kReplace:
-    return described(info, PipeGrip::kReplaceComponent);
-  case PipeGrip::kReplaceTopworks:
-    return described(info, PipeGrip::kReplaceTopworksAction);
-  case PipeGrip::kFlipRotate:
-    return described(info, PipeGrip::kFlipRotateAction);
   default:
-    return result(PipeGrip::kNotHandled);
+    return moveInlineCommonGrip(record->type, info);
   }
 }
 
