@@ -129,6 +129,23 @@ Acad::ErrorStatus moveBranchGrip(const Velmora_Plant_Component *component, PIPE_
   return described(info, PipeGrip::kMoveFreeEnd, 2);
 }
 
+// The record of the grip a topology base is asked to move, with the move
+// description's entity, group and base point taken from it; null when the
+// object is no component or no grip is hot.
+pipe_grip_data *recordOfBaseMove(const Velmora_Plant_Component *component,
+                                 const AcArray<void *> &appData, PIPE_GRIP_INFOR &info) {
+  if (component == nullptr)
+    return nullptr;
+  pipe_grip_data *record = nullptr;
+  PipingCompData::getGripAppDataForMoving(appData, record);
+  if (record != nullptr) {
+    info.entity = record->entity;
+    info.componentGroup = component->getCompGroup();
+    info.point = record->basePoint;
+  }
+  return record;
+}
+
 // The grips both in-line bases move alike: the end arrows stretch, the
 // replace, topworks and flip/rotate grips ask for their commands.
 Acad::ErrorStatus moveInlineCommonGrip(int type, PIPE_GRIP_INFOR &info) {
@@ -457,14 +474,9 @@ Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &, int,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  if (component != nullptr)
-    getGripAppDataForMoving(appData, record);
+  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
-  info.entity = record->entity;
-  info.componentGroup = component->getCompGroup();
-  info.point = record->basePoint;
   switch (record->type) {
   case 0:
   case 2:
@@ -500,14 +512,9 @@ Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &, int,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  if (component != nullptr)
-    getGripAppDataForMoving(appData, record);
+  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
-  info.entity = record->entity;
-  info.componentGroup = component->getCompGroup();
-  info.point = record->basePoint;
   const bool n0 = hasNeighbour(component, 0);
   const bool n1 = hasNeighbour(component, 1);
   const int position = component->getPosToNozzle();
@@ -555,15 +562,10 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  if (component != nullptr)
-    getGripAppDataForMoving(appData, record);
+  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
-  const int group = component->getCompGroup();
-  info.entity = record->entity;
-  info.componentGroup = group;
-  info.point = record->basePoint;
+  const int group = info.componentGroup;
   const int type = record->type;
   const bool n0 = hasNeighbour(component, 0);
   const bool n1 = hasNeighbour(component, 1);
@@ -611,15 +613,10 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  if (component != nullptr)
-    getGripAppDataForMoving(appData, record);
+  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
-  const int group = component->getCompGroup();
-  info.entity = record->entity;
-  info.componentGroup = group;
-  info.point = record->basePoint;
+  const int group = info.componentGroup;
   const int type = record->type;
   if (type == 1 || type == 3 || type == 5)
     return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
