@@ -1,11 +1,10 @@
 #include "entity/ModuleTolerance.h"
 
+#include "toolkit/Create3DSolidFunction.h"
+
 namespace velmora {
 
-AcGeTol &moduleTolerance() {
-  static AcGeTol tolerance;
-  return tolerance;
-}
+AcGeTol &moduleTolerance() { return Create3DSolidFunction::m_tol; }
 
 void setLoadedDrawingTolerance() {
   moduleTolerance().setEqualPoint(0.01);

@@ -1,0 +1,3 @@
+#include "toolkit/Create3DSolidFunction.h"
+
+AcGeTol Create3DSolidFunction::m_tol;
