@@ -376,6 +376,14 @@ public:
                         int &connection) const;
   bool isReducingConnection(int const &connection) const;
   bool isPointOnSurface(AcGePoint3d const &point, AcGeVector3d const &viewDirection) const;
+  // The straight pipe length a connection leaves for cutting; 0 where none.
+  double getStraightLengthAtConnection(const int &connection) const;
+  // Elbows: the point where a straight before (0) or after (1) the arc ends.
+  bool isStraightConnectionPoint(AcGePoint3d const &point, int &connection,
+                                 bool ignored = false) const;
+  int getEndPrepAtPos(const int &connection) const;
+  // The nominal size of each connection of a user shape; empty otherwise.
+  AcArray<double> getListConnectionSize() const;
 
   // ---- end-type names ----------------------------------------------------
   static CString GetBaseEndTypeName(int const &code);

@@ -1,0 +1,81 @@
+#include "entity/Velmora_Plant_Component.h"
+
+#include "components/elbow/ElbowsComponent.h"
+#include "data/PipingCompData.h"
+#include "entity/ModuleTolerance.h"
+
+namespace {
+
+constexpr int kPipeGroup = 9;
+constexpr int kElbowGroup = 4;
+constexpr int kFlangeGroup = 5;
+constexpr int kEngagementEnd = 0;
+constexpr int kButtweldEnd = 1;
+constexpr int kSocketWeldEnd = 14;
+constexpr int kNoEnd = 55;
+
+} // namespace
+
+double Velmora_Plant_Component::getStraightLengthAtConnection(const int &connection) const {
+  assertReadEnabled();
+  if (m_data == nullptr)
+    return 0.0;
+  const int endType = m_data->getEndTypeAt(connection);
+  if (endType != kEngagementEnd && endType != kButtweldEnd && endType != kNoEnd) {
+    // A pipe ends inside a socket; every other joint leaves nothing to cut.
+    if (endType != kSocketWeldEnd)
+      return 0.0;
+    // The flange takes it from its length, engagement and socket bottom,
+    // which its class does not give yet.
+    if (m_group == kFlangeGroup)
+      return 0.0;
+    return m_data->getPipeEngagementLength(connection);
+  }
+  switch (m_group) {
+  case kPipeGroup:
+    return getMainLen();
+  case kElbowGroup:
+    if (const auto *elbow = dynamic_cast<const ElbowsComponent *>(m_data)) {
+      if (connection == 0)
+        return elbow->getStraightStartLen();
+      if (connection == 1)
+        return elbow->getStraightEndLen();
+    }
+    return 0.0;
+  default:
+    // Reducers, caps, tees, crosses, laterals and flanges answer from
+    // dimension getters their classes do not give yet.
+    return 0.0;
+  }
+}
+
+bool Velmora_Plant_Component::isStraightConnectionPoint(AcGePoint3d const &point, int &connection,
+                                                        bool) const {
+  assertReadEnabled();
+  auto *elbow = m_group == kElbowGroup ? dynamic_cast<ElbowsComponent *>(m_data) : nullptr;
+  if (elbow == nullptr)
+    return false;
+  const AcGeTol &tol = velmora::moduleTolerance();
+  if (elbow->getStraightStartPoint().isEqualTo(point, tol)) {
+    connection = 0;
+    return true;
+  }
+  if (elbow->getStraightEndPoint().isEqualTo(point, tol)) {
+    connection = 1;
+    return true;
+  }
+  return false;
+}
+
+int Velmora_Plant_Component::getEndPrepAtPos(const int &) const {
+  assertReadEnabled();
+  // Pipes and reducers keep end preparations, which their classes do not
+  // give yet; every other group has none.
+  return 0;
+}
+
+AcArray<double> Velmora_Plant_Component::getListConnectionSize() const {
+  assertReadEnabled();
+  // Only a user shape lists its sizes, which its class does not give yet.
+  return AcArray<double>();
+}
