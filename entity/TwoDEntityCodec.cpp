@@ -318,7 +318,10 @@ AcDbEntity *readPolyline(AcDbDwgFiler *f) {
   polyline->setNormal(normal);
   polyline->setElevation(elevation);
   polyline->setThickness(thickness);
-  polyline->setConstantWidth(constantWidth);
+  // The writer puts 0 for a polyline whose widths vary; setting it would
+  // flatten the vertex widths just read.
+  if (constantWidth != 0.0)
+    polyline->setConstantWidth(constantWidth);
   return polyline.release();
 }
 
