@@ -1,15 +1,6 @@
 #include "data/PipingCompBase_2C.h"
 
-#include <initializer_list>
-
-namespace {
-bool isOneOf(int value, std::initializer_list<int> codes) {
-  for (int code : codes)
-    if (code == value)
-      return true;
-  return false;
-}
-} // namespace
+#include "data/ProgramCodeSets.h"
 
 int PipingCompBase_2C::getNumberConnections() const { return 2; }
 
@@ -19,7 +10,7 @@ void PipingCompBase_2C::getListConnections(AcArray<int> &connections) const {
 }
 
 bool PipingCompBase_2C::isReducingConnection(const int &connection) const {
-  return connection == 1 && isOneOf(programCode, {4, 31, 45, 145});
+  return connection == 1 && velmora::codes::isReducingElbow(programCode);
 }
 
 void PipingCompBase_2C::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,

@@ -1,15 +1,6 @@
 #include "data/PipingCompBase_2I.h"
 
-#include <initializer_list>
-
-namespace {
-bool isOneOf(int value, std::initializer_list<int> codes) {
-  for (int code : codes)
-    if (code == value)
-      return true;
-  return false;
-}
-} // namespace
+#include "data/ProgramCodeSets.h"
 
 int PipingCompBase_2I::getNumberConnections() const { return 2; }
 
@@ -27,8 +18,7 @@ AcGePoint3d PipingCompBase_2I::getTurnPoint() {
 bool PipingCompBase_2I::isReducingConnection(const int &connection) const {
   if (connection != 1)
     return false;
-  return isOneOf(programCode, {10, 11, 27, 28, 37, 51, 99, 100, 129, 130, 152, 153}) ||
-         (programCode >= 57 && programCode <= 62) || (programCode >= 111 && programCode <= 124);
+  return velmora::codes::isReducingInline(programCode);
 }
 
 void PipingCompBase_2I::getOptionToMeasure(AcArray<AcGePoint3d> &points) {

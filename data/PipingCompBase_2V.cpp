@@ -1,15 +1,6 @@
 #include "data/PipingCompBase_2V.h"
 
-#include <initializer_list>
-
-namespace {
-bool isOneOf(int value, std::initializer_list<int> codes) {
-  for (int code : codes)
-    if (code == value)
-      return true;
-  return false;
-}
-} // namespace
+#include "data/ProgramCodeSets.h"
 
 int PipingCompBase_2V::getNumberConnections() const { return 2; }
 
@@ -29,7 +20,7 @@ AcGeVector3d PipingCompBase_2V::getEndVector() {
 }
 
 bool PipingCompBase_2V::isReducingConnection(const int &connection) const {
-  return connection == 0 && isOneOf(programCode, {79, 80, 81});
+  return connection == 0 && velmora::codes::isReducingAngleValve(programCode);
 }
 
 void PipingCompBase_2V::getOptionToMeasure(AcArray<AcGePoint3d> &points) {

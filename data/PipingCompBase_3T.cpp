@@ -1,22 +1,8 @@
 #include "data/PipingCompBase_3T.h"
 
-#include <initializer_list>
+#include "data/ProgramCodeSets.h"
 
-namespace {
-bool isOneOf(int value, std::initializer_list<int> codes) {
-  for (int code : codes)
-    if (code == value)
-      return true;
-  return false;
-}
-
-constexpr double kPi = 3.141592653589793;
-
-// Program codes whose branch leaves the run at getAngle() instead of square.
-bool isAngledBranch(int programCode) {
-  return isOneOf(programCode, {15, 35, 49, 93, 94, 95, 110, 131, 151, 155, 171});
-}
-} // namespace
+using velmora::codes::isAngledBranch;
 
 int PipingCompBase_3T::getNumberConnections() const { return 3; }
 
@@ -45,7 +31,7 @@ AcGeVector3d PipingCompBase_3T::getLeftVector() {
 }
 
 bool PipingCompBase_3T::isReducingConnection(const int &connection) const {
-  return connection == 2 && isOneOf(programCode, {9, 34, 48, 148, 171});
+  return connection == 2 && velmora::codes::isReducingBranch(programCode);
 }
 
 void PipingCompBase_3T::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
@@ -58,7 +44,7 @@ void PipingCompBase_3T::getPrintInfo(CStringArray &lines) const {
   PipingCompData::getPrintInfo(lines);
 }
 
-double PipingCompBase_3T::getAngle() const { return kPi * 0.25; }
+double PipingCompBase_3T::getAngle() const { return velmora::kPi * 0.25; }
 
 void PipingCompBase_3T::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
                                                     AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

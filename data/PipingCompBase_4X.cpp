@@ -1,5 +1,7 @@
 #include "data/PipingCompBase_4X.h"
 
+#include "data/ProgramCodeSets.h"
+
 int PipingCompBase_4X::getNumberConnections() const { return 4; }
 
 void PipingCompBase_4X::getListConnections(AcArray<int> &connections) const {
@@ -16,7 +18,7 @@ AcGeVector3d PipingCompBase_4X::getRightVector() {
 }
 
 bool PipingCompBase_4X::isReducingConnection(const int &connection) const {
-  return (connection == 2 || connection == 3) && (programCode == 14 || programCode == 150);
+  return (connection == 2 || connection == 3) && velmora::codes::isReducingCross(programCode);
 }
 
 void PipingCompBase_4X::getPrintInfo(CStringArray &lines) const {

@@ -1,18 +1,18 @@
+#include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
 
-#include "entity/ModuleTolerance.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbObject.h"
 #include "platform/ge/AcGeMatrix3d.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace {
-constexpr double kCalcEpsilon = 0.0001;
-constexpr double kPi = 3.141592653589793;
-constexpr int kUserShapeGroup = 16;
+using velmora::isOneOf;
+using velmora::kCalcEpsilon;
+using velmora::kPi;
 
 // An element of an end-type block, clamped below at 0 and 0 when absent.
 double blockValue(const AcArray<double> &block, int index) {
@@ -39,13 +39,6 @@ double adjustmentOf(const AcArray<double> &block) {
   if (pel > 0.0 && oal >= pel && blockValue(block, 9) > 0.0 && blockValue(block, 10) > 0.0)
     return oal - pel;
   return 0.0;
-}
-
-bool isOneOf(int value, std::initializer_list<int> codes) {
-  for (int code : codes)
-    if (code == value)
-      return true;
-  return false;
 }
 } // namespace
 
@@ -84,7 +77,7 @@ AcGePoint3d PipingCompData::getConnectionPoint(const int &connection) {
   default:
     break;
   }
-  if (component_group == kUserShapeGroup)
+  if (component_group == velmora::kGroupUserShapes)
     return point;
   const double adjustment = getAdjustConnectionPointAt(connection);
   if (adjustment != 0.0)
@@ -237,7 +230,7 @@ void PipingCompData::moveAlongDirection(const AcGePoint3d &, const AcGeVector3d 
                                         const AcGeVector3d &dir, double maxForward,
                                         bool limitBackward, double maxBackward,
                                         AcGeMatrix3d &result) const {
-  if (dir.isZeroLength(velmora::moduleTolerance())) {
+  if (dir.isZeroLength(Create3DSolidFunction::m_tol)) {
     result.setToTranslation(move);
     return;
   }

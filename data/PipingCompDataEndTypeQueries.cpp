@@ -1,11 +1,12 @@
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
 
 #include <cmath>
 #include <map>
 
 namespace {
-constexpr double kCalcEpsilon = 0.0001;
+using velmora::kCalcEpsilon;
 
 // The marker of a connection's end-type blocks; 0 for a connection that has none.
 int connectionMarker(int connection) {
@@ -16,7 +17,7 @@ int connectionMarker(int connection) {
   return 0;
 }
 
-bool isSharedStartCode(int programCode) { return programCode >= 166 && programCode <= 168; }
+using velmora::codes::sharesConnectionZeroEndTypes;
 
 // g(n): a block value that counts only when present and not negative.
 double g(const AcArray<double> &block, int n) {
@@ -47,14 +48,14 @@ bool flagSet(double value) { return velmora::truncatedInt(value, 0) == 1; }
 // 168 keep every connection's blocks under connection 0's marker.
 int ownCustomBlockStart(const AcArray<double> &values, int programCode, int connection) {
   int marker = connectionMarker(connection);
-  if (isSharedStartCode(programCode) && marker != 0)
+  if (sharesConnectionZeroEndTypes(programCode) && marker != 0)
     marker = -3000;
   return customBlockStart(values, marker);
 }
 
 // Flag c<position> of a connection's custom block.
 bool customFlag(const AcArray<double> &values, int programCode, int connection, int position) {
-  if (isSharedStartCode(programCode) && connection == 0)
+  if (sharesConnectionZeroEndTypes(programCode) && connection == 0)
     return false;
   const int start = ownCustomBlockStart(values, programCode, connection);
   return start >= 0 && flagSet(values[start + position]);
@@ -148,7 +149,7 @@ bool PipingCompData::GetHasEndTypes() const {
 }
 
 bool PipingCompData::IsCustomEndTypeAtConnection(const int &connection) const {
-  if (isSharedStartCode(programCode) && connection == 0)
+  if (sharesConnectionZeroEndTypes(programCode) && connection == 0)
     return true;
   const int start = ownCustomBlockStart(GeoData, programCode, connection);
   if (start < 0)

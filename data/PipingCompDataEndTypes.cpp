@@ -1,10 +1,11 @@
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kCalcEpsilon = 0.0001;
+using velmora::kCalcEpsilon;
 constexpr int kNoEndType = 55;
 
 const wchar_t *const kShortNames[] = {
@@ -48,15 +49,13 @@ double element(const AcArray<double> &block, int index) {
   return std::max(block[index], 0.0);
 }
 
-bool readsConnectionZeroBlocks(int programCode) {
-  return programCode >= 166 && programCode <= 168;
-}
+using velmora::codes::sharesConnectionZeroEndTypes;
 
 } // namespace
 
 int PipingCompData::getEndTypeAt(const int &connection) const {
   int marker = endTypeMarkerOf(connection);
-  if (readsConnectionZeroBlocks(programCode)) {
+  if (sharesConnectionZeroEndTypes(programCode)) {
     if (connection == 0)
       return 1;
     marker = -3000;
@@ -74,7 +73,7 @@ int PipingCompData::getEndTypeAt(const int &connection) const {
 
 int PipingCompData::getActualEndTypeAt(const int &connection) const {
   int marker = endTypeMarkerOf(connection);
-  if (readsConnectionZeroBlocks(programCode)) {
+  if (sharesConnectionZeroEndTypes(programCode)) {
     if (connection == 0)
       return 1;
     marker = -3000;
@@ -116,7 +115,7 @@ double PipingCompData::getEndTypeLength(const int &connection) const {
   if (programCode == 200 && subProgramCode != 120)
     return 0.0;
   int code = truncatedCode(block[0], -2);
-  if (inLengthSet(code) || (code == 55 && programCode >= 125 && programCode <= 131))
+  if (inLengthSet(code) || (code == 55 && velmora::codes::isPlainPipeVariant(programCode)))
     return element(block, 2);
   return 0.0;
 }
@@ -162,7 +161,7 @@ double PipingCompData::getOutDia1OfEndType(const int &connection) const {
     return 0.0;
   int code = truncatedCode(block[0], -2);
   if (code == 55) {
-    if (programCode >= 125 && programCode <= 131)
+    if (velmora::codes::isPlainPipeVariant(programCode))
       return getActualSizeAtPost(0);
     return element(block, 6);
   }

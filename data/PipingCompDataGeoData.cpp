@@ -1,4 +1,5 @@
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 
 #include <algorithm>
 
@@ -107,7 +108,7 @@ void PipingCompData::getEndTypeDataAt(const int &connection, AcArray<double> &va
 
 void PipingCompData::setEndTypeDataAt(const int &connection, const AcArray<double> &values) {
   int target = connection;
-  if (programCode == 79 || programCode == 80 || programCode == 81) {
+  if (velmora::codes::isReducingAngleValve(programCode)) {
     if (connection == 0)
       target = 1;
     else if (connection == 1)

@@ -1,3 +1,4 @@
+#include "data/ComponentKinds.h"
 #include "data/PipeGripData.h"
 #include "data/PipingCompBase_1.h"
 #include "data/PipingCompBase_2C.h"
@@ -8,11 +9,11 @@
 #include "data/PipingCompBase_4X.h"
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
-#include "entity/ModuleTolerance.h"
 
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbGripData.h"
 #include "platform/db/AcDbObject.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ AcGePoint3d PipingCompData::msLastHoverGripPoint;
 AcGePoint3d PipingCompData::msLastHoverGripBasePoint;
 
 namespace {
-constexpr double kCalcEpsilon = 0.0001;
+using velmora::kCalcEpsilon;
 constexpr int kFreshRecordCount = 29;
 constexpr int kNozzleFreeWeld = 1000;
 
@@ -92,7 +93,7 @@ bool isWorldAxis(const AcGeVector3d &v, const AcGeTol &tol) {
 AcGePoint3d commandGripPoint(const AcGePoint3d &point, const AcGeVector3d &across,
                              const AcGeVector3d &normal, const AcGeVector3d &viewDirection,
                              double size) {
-  const AcGeTol &tol = velmora::moduleTolerance();
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
   const AcGeVector3d m = viewDirection.normal();
   if (isWorldAxis(m, tol)) {
     if (m.isParallelTo(normal, tol))
@@ -288,7 +289,7 @@ void PipingCompData::getGripAppDataForGripWorldDraw(const AcGePoint3d &point,
                                                     pipe_grip_data *&record) {
   record = nullptr;
   for (auto it = msAppData.begin(); it != msAppData.end() && !it->isFree(); ++it)
-    if (it->gripPoint.isEqualTo(point, velmora::moduleTolerance())) {
+    if (it->gripPoint.isEqualTo(point, Create3DSolidFunction::m_tol)) {
       record = &*it;
       return;
     }
@@ -301,7 +302,7 @@ AcDbGripOperations::ReturnValue PipingCompData::hotGripfunc(AcDbGripData *grip,
     if (record.isFree())
       used = false;
     record.active = used && grip != nullptr &&
-                    record.gripPoint.isEqualTo(grip->gripPoint(), velmora::moduleTolerance());
+                    record.gripPoint.isEqualTo(grip->gripPoint(), Create3DSolidFunction::m_tol);
   }
   return AcDbGripOperations::eOk;
 }
@@ -354,11 +355,11 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
   for (int k = 0; k < connections && k <= 8; ++k) {
     const AcGePoint3d point = getConnectionPoint(k);
     addGripPoint(entity, grips, point, viewDirection, 2 * k, point, false);
-    if (removedXdata || (k == 0 && group == 8))
+    if (removedXdata || (k == 0 && group == velmora::kGroupOlets))
       continue;
     const AcDbObjectId neighbour = component->getNeighborIdAtConnectionIncludeNozzle(k);
     bool occupied = !neighbour.isNull();
-    if (k == 2 && group == 13 && !occupied)
+    if (k == 2 && group == velmora::kGroupStrainers && !occupied)
       occupied = hasStrainerDrainAttachment(component);
     bool open = (!occupied && position != k) || (!neighbour.isNull() && isZeroPipe(neighbour));
     if (k <= 1 && !arrowsAllowed)
@@ -368,14 +369,15 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
                    viewDirection, 2 * k + 1, point, true);
   }
 
-  if (group == 17) {
+  if (group == velmora::kGroupValves) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * size - topWorkSide * (size * 0.5);
     addGripPoint_ReplaceTopwork(entity, grips, at, viewDirection, PipeGrip::kReplaceTopworks, at,
                                 true);
   }
-  if ((group == 17 || group == 2) && component->getFlipRotateGripSwitch() == 1) {
+  if ((group == velmora::kGroupValves || group == velmora::kGroupCouplings) &&
+      component->getFlipRotateGripSwitch() == 1) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * (size * 1.5) + topWorkSide * (size * 0.75);
@@ -457,11 +459,14 @@ Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity,
   const double size = getActualSizeAtPost(0);
   const int group = component->getCompGroup();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kInlineMid, turn, false);
-  if (group == 10 && component->getCompType() != 19 && !removedXdata &&
+  if (group == velmora::kGroupReducers && component->getCompType() != 19 && !removedXdata &&
       !hasAttachedComponent(component))
     addGripPoint(entity, grips, turn + side * (size * 0.7), viewDirection,
                  PipeGrip::kReducerSideArrow, StartPointToDraw, true);
-  if ((group == 17 || group == 2 || group == 20 || group == 15 || group == 12) && !removedXdata) {
+  if ((group == velmora::kGroupValves || group == velmora::kGroupCouplings ||
+       group == velmora::kGroupWithoutClass || group == velmora::kGroupUnions ||
+       group == velmora::kGroupSpectacleBlinds) &&
+      !removedXdata) {
     const AcGePoint3d at = commandGripPoint(turn, side, normal, viewDirection, size);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
   }
@@ -500,7 +505,7 @@ Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity,
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
   PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
   const int type = component->getCompType();
-  if (component->getCompGroup() == 17 && (type == 39 || type == 52)) {
+  if (component->getCompGroup() == velmora::kGroupValves && (type == 39 || type == 52)) {
     const AcGePoint3d at = turn + direction * (getActualSizeAtPost(0) * 0.4);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
   }
@@ -544,12 +549,12 @@ Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity,
   const double size = getActualSizeAtPost(0);
   const int group = component->getCompGroup();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
-  if (group == 14 && !removedXdata && !hasAttachedComponent(component)) {
+  if (group == velmora::kGroupTees && !removedXdata && !hasAttachedComponent(component)) {
     const AcGePoint3d at = commandGripPoint(turn, -side, normal, viewDirection, size);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kTeeSide, StartPointToDraw,
                          true);
   }
-  if (group == 17 && !removedXdata) {
+  if (group == velmora::kGroupValves && !removedXdata) {
     const AcGePoint3d at = turn - side * (size * 0.4);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
   }
@@ -572,7 +577,7 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
   const bool n2 = hasNeighbour(component, 2);
   const bool alwaysTried = type == 1 || type == 3 || type == 5 || type == PipeGrip::kReplace ||
                            type == PipeGrip::kReplaceTopworks ||
-                           (type == PipeGrip::kTeeSide && group == 14);
+                           (type == PipeGrip::kTeeSide && group == velmora::kGroupTees);
   if (!alwaysTried && !n0 && !n1 && !n2)
     return result(PipeGrip::kNotHandled);
   const bool runGrip = type == 0 || type == 2 || type == PipeGrip::kTurnPoint;
@@ -587,11 +592,11 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
     return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
   if (type == 4)
     return moveBranchGrip(component, info);
-  if (type == PipeGrip::kTeeSide && group == 14)
+  if (type == PipeGrip::kTeeSide && group == velmora::kGroupTees)
     return described(info, PipeGrip::kStretch, PipeGrip::kTeeSideConnection);
-  if (group == 17 && type == PipeGrip::kReplace)
+  if (group == velmora::kGroupValves && type == PipeGrip::kReplace)
     return described(info, PipeGrip::kReplaceComponent);
-  if (group == 17 && type == PipeGrip::kReplaceTopworks)
+  if (group == velmora::kGroupValves && type == PipeGrip::kReplaceTopworks)
     return described(info, PipeGrip::kReplaceTopworksAction);
   return result(PipeGrip::kNotHandled);
 }
@@ -626,7 +631,7 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
   if (!n0 && !n1 && !n2)
     return result(PipeGrip::kNotHandled);
   if (type == 0 || type == 2 || type == PipeGrip::kTurnPoint) {
-    if (!n2 || group == 17)
+    if (!n2 || group == velmora::kGroupValves)
       return described(info, PipeGrip::kMoveHeld, type == 2 ? 1 : 0);
     if (n0 || n1) {
       info.entity = component->getNeighborIdAtConnection(2);
@@ -651,7 +656,7 @@ Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity,
   const AcGePoint3d turn = getTurnPoint();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
   PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  if (component->getCompGroup() == 17 && !removedXdata) {
+  if (component->getCompGroup() == velmora::kGroupValves && !removedXdata) {
     const AcGePoint3d at =
         commandGripPoint(turn, -getVside(), normal, viewDirection, getActualSizeAtPost(0));
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);

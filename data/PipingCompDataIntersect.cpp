@@ -6,15 +6,17 @@
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
 
-#include "entity/ModuleTolerance.h"
+#include "data/ComponentKinds.h"
+#include "data/DrawModeDispatch.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDbLine.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
-constexpr double kSurfaceBand = 0.1;
+using velmora::kCompEpsilon;
 
 struct Segment {
   AcGePoint3d from;
@@ -24,14 +26,7 @@ struct Segment {
 // The outline a component draws in its 2D draw modes, as one host entity;
 // null when it draws none. The caller deletes it.
 AcDbEntity *outlineOf(PipingCompData &data, int mode, double singleWidth, int marker) {
-  AcDbEntity *outline = nullptr;
-  AcArray<Adesk::Int64> markers;
-  if (mode == 2)
-    data.drawDoubleMode(static_cast<AcGiWorldDraw *>(nullptr), outline, markers, nullptr, true,
-                        marker);
-  else
-    data.drawSingleMode(nullptr, outline, markers, nullptr, singleWidth, true, marker);
-  return outline;
+  return velmora::findPiece(data, velmora::pieceRoutineOf(mode), marker, singleWidth);
 }
 
 // Crossings with another entity: the 2D outlines in the 2D draw modes,
@@ -43,9 +38,10 @@ Acad::ErrorStatus intersectComponent(PipingCompData &data, const std::vector<Seg
   if (other == nullptr)
     return Acad::eOk;
   const int mode = data.getDrawMode();
-  if (mode == 1 || mode == 2) {
+  if (mode == velmora::kDrawModeSingleLine || mode == velmora::kDrawModeDoubleLine) {
     const double width = data.getSingleWidth();
-    AcDbEntity *mine = outlineOf(data, mode, width, mode == 2 ? thisMarker : 0);
+    AcDbEntity *mine =
+        outlineOf(data, mode, width, mode == velmora::kDrawModeDoubleLine ? thisMarker : 0);
     if (mine == nullptr)
       return Acad::eOk;
     const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(other);
@@ -76,7 +72,7 @@ Acad::ErrorStatus intersectComponent(PipingCompData &data, const std::vector<Seg
 }
 
 bool isPerpendicular(const AcGeVector3d &a, const AcGeVector3d &b) {
-  return a.isPerpendicularTo(b, velmora::moduleTolerance());
+  return a.isPerpendicularTo(b, Create3DSolidFunction::m_tol);
 }
 
 // Centre-line hit of the branch bases: mode 0 wants a segment seen across,
@@ -114,7 +110,7 @@ bool onSurface(const PipingCompData &data, const std::vector<SurfaceSegment> &se
   for (const SurfaceSegment &s : segments) {
     const AcGePoint3d foot = projectOnAxis(point, s.origin, s.axis);
     const double radius = data.getActualSizeAtPost(s.connection) * 0.5;
-    if (std::fabs(foot.distanceTo(point) - radius) >= kSurfaceBand)
+    if (std::fabs(foot.distanceTo(point) - radius) >= kCompEpsilon)
       continue;
     if (viewDirection != nullptr && !isPerpendicular(*viewDirection, s.axis))
       continue;
@@ -155,7 +151,7 @@ bool PipingCompBase_1::isPointOnCenterLine(const AcGePoint3d &point,
 
 bool PipingCompBase_1::isPointOnSurface(const AcGePoint3d &point,
                                         const AcGeVector3d &viewDirection) {
-  const AcGeTol &tol = velmora::moduleTolerance();
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
   return point.isEqualTo(StartPointToDraw + direction * getMainLen(), tol) &&
          viewDirection.isEqualTo(direction, tol);
 }

@@ -1,9 +1,12 @@
+#include "data/ComponentKinds.h"
+#include "data/DrawModeDispatch.h"
 #include "data/PipingCompBase_1.h"
 #include "data/PipingCompBase_2I.h"
 #include "data/PipingCompBase_2V.h"
 #include "data/PipingCompBase_3T.h"
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
+#include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
 
 #include "platform/db/entities/AcDbCircle.h"
@@ -15,8 +18,8 @@
 #include <vector>
 
 namespace {
-constexpr double kCalcEpsilon = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using velmora::kCalcEpsilon;
+using velmora::kPi;
 
 // Everything a snap query passes on to the host's own snap queries.
 struct SnapRequest {
@@ -53,38 +56,19 @@ void snapAndDelete(const SnapRequest &request, AcDbEntity *entity) {
   delete entity;
 }
 
-enum class DrawBranch { kDoubleLine, kSingleLine, kSolid };
+using velmora::PieceRoutine;
 
-DrawBranch branchOf(const PipingCompData &data) {
-  if (data.getDrawMode() == 2)
-    return DrawBranch::kDoubleLine;
-  if (data.getDrawMode() == 1)
-    return DrawBranch::kSingleLine;
-  return DrawBranch::kSolid;
+// Snaps take the 3D centre line in every draw mode without 2D pieces.
+PieceRoutine snapRoutineOf(const PipingCompData &data) {
+  const PieceRoutine routine = velmora::pieceRoutineOf(data.getDrawMode());
+  return routine == PieceRoutine::None ? PieceRoutine::CentreLine : routine;
 }
 
 // The snap points of the drawn pieces; true when a 2D draw mode answered
 // the whole query.
-bool snapDrawing(PipingCompData &data, DrawBranch branch, const SnapRequest &request) {
-  AcDbEntity *entity = nullptr;
-  AcArray<Adesk::Int64> markers;
-  switch (branch) {
-  case DrawBranch::kDoubleLine:
-    data.drawDoubleMode(static_cast<AcGiWorldDraw *>(nullptr), entity, markers, nullptr, true,
-                        request.marker);
-    snapAndDelete(request, entity);
-    return true;
-  case DrawBranch::kSingleLine:
-    data.drawSingleMode(nullptr, entity, markers, nullptr, data.getSingleWidth(), true,
-                        request.marker);
-    snapAndDelete(request, entity);
-    return true;
-  case DrawBranch::kSolid:
-    data.centerLine3D(nullptr, entity, markers, nullptr, true, request.marker);
-    snapAndDelete(request, entity);
-    return false;
-  }
-  return false;
+bool snapDrawing(PipingCompData &data, PieceRoutine routine, const SnapRequest &request) {
+  snapAndDelete(request, velmora::findPiece(data, routine, request.marker, data.getSingleWidth()));
+  return routine != PieceRoutine::CentreLine;
 }
 
 struct QuadrantCircle {
@@ -230,7 +214,7 @@ Acad::ErrorStatus PipingCompBase_1::getOsnapPoints(AcDb::OsnapMode mode, int mar
                                                    AcArray<int> &geomIds,
                                                    const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (snapDrawing(*this, branchOf(*this), request))
+  if (snapDrawing(*this, snapRoutineOf(*this), request))
     return Acad::eOk;
   const AcGePoint3d c0 = getConnectionPoint(0);
   const double r0 = getActualSizeAtPost(0) * 0.5;
@@ -276,13 +260,8 @@ Acad::ErrorStatus PipingCompBase_1::getOsnapPoints(AcDb::OsnapMode mode, int mar
 // ---- PipingCompBase_2I --------------------------------------------------
 
 namespace {
-bool isReducerCode(int code) {
-  return code == 11 || code == 28 || code == 113 || code == 114 || code == 130 || code == 153;
-}
-
-bool hasOrificeTaps(int code) {
-  return (code >= 16 && code <= 19) || (code >= 21 && code <= 23) || (code >= 115 && code <= 117);
-}
+using velmora::codes::hasOrificeTaps;
+using velmora::codes::isReducer;
 } // namespace
 
 Acad::ErrorStatus
@@ -295,16 +274,17 @@ PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
   const AcGePoint3d c1 = getConnectionPoint(1);
   // Bolt sets, gaskets and welds without a body of their own snap as their
   // 2D figure.
-  const bool figureItem = programCode == 24 || programCode == 25 || programCode == 173;
+  const bool figureItem = velmora::codes::isJointFigure(programCode);
   const bool shownAsFigure =
-      figureItem && (drawMode != 5 || (programCode == 25 && getGeoDataValueAt(3) < kCalcEpsilon));
-  DrawBranch branch = branchOf(*this);
-  if (drawMode == 2 || shownAsFigure) {
-    branch = DrawBranch::kDoubleLine;
+      figureItem && (drawMode != velmora::kDrawModeEnhanced ||
+                     (programCode == 25 && getGeoDataValueAt(3) < kCalcEpsilon));
+  PieceRoutine routine = snapRoutineOf(*this);
+  if (drawMode == velmora::kDrawModeDoubleLine || shownAsFigure) {
+    routine = PieceRoutine::DoubleLine;
     points.append(c0);
     points.append(c1);
   }
-  if (snapDrawing(*this, branch, request))
+  if (snapDrawing(*this, routine, request))
     return Acad::eOk;
   const AcGeVector3d side = direction.crossProduct(normal).normal();
   switch (mode) {
@@ -334,8 +314,8 @@ PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
     }
     break;
   case AcDb::kOsModeMid:
-    points.append(isReducerCode(programCode) ? getTurnPoint()
-                                             : StartPointToDraw + direction * (getMainLen() / 2.0));
+    points.append(isReducer(programCode) ? getTurnPoint()
+                                         : StartPointToDraw + direction * (getMainLen() / 2.0));
     break;
   case AcDb::kOsModeQuad:
     addQuadrants(
@@ -369,7 +349,7 @@ PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
                                   AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
                                   const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (snapDrawing(*this, branchOf(*this), request))
+  if (snapDrawing(*this, snapRoutineOf(*this), request))
     return Acad::eOk;
   const AcGePoint3d c0 = getConnectionPoint(0);
   const AcGePoint3d c1 = getConnectionPoint(1);
@@ -488,7 +468,7 @@ PipingCompBase_3T::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
                                   AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
                                   const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (!snapDrawing(*this, branchOf(*this), request))
+  if (!snapDrawing(*this, snapRoutineOf(*this), request))
     addBranchSnapPoints(*this, request, false, StartPointToDraw, direction, normal, turnCenterLine);
   return Acad::eOk;
 }
@@ -499,7 +479,7 @@ PipingCompBase_3y::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
                                   AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
                                   const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (!snapDrawing(*this, branchOf(*this), request))
+  if (!snapDrawing(*this, snapRoutineOf(*this), request))
     addBranchSnapPoints(*this, request, true, StartPointToDraw, direction, normal, turnCenterLine);
   return Acad::eOk;
 }
@@ -512,7 +492,7 @@ PipingCompBase_4X::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
                                   AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
                                   const AcGeMatrix3d &insertion) {
   const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (snapDrawing(*this, branchOf(*this), request))
+  if (snapDrawing(*this, snapRoutineOf(*this), request))
     return Acad::eOk;
   const AcGePoint3d c[4] = {getConnectionPoint(0), getConnectionPoint(1), getConnectionPoint(2),
                             getConnectionPoint(3)};

@@ -1,6 +1,6 @@
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
-#include "entity/ModuleTolerance.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 constexpr double kTopworksMarker = -11000.0;
@@ -147,7 +147,7 @@ void PipingCompData::removeTopWorkData() {
 
 void PipingCompData::setTopWorkLocation(const AcGeVector3d &dir, const AcGeVector3d &norm,
                                         const AcGeVector3d &side) {
-  const AcGeTol &tol = velmora::moduleTolerance();
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
   topWorkDirection = dir.isZeroLength(tol) ? AcGeVector3d(1, 0, 0) : dir;
   topWorkNormal = norm.isZeroLength(tol) ? dir.perpVector().normal() : norm;
   topWorkSide = side.isZeroLength(tol) ? norm.crossProduct(dir).normal() : side;

@@ -1,6 +1,7 @@
 // The base behaviour of the operations that a per-type class or topology
 // base may replace.
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 
 #include "platform/ge/AcGeContext.h"
 
@@ -76,16 +77,11 @@ double PipingCompData::getActualSizeAtPost(const int &connection) const {
 
 double PipingCompData::getEnhaceActualSizeAtPost(const int &connection) const {
   double thickness = isReducingConnection(connection) ? getReduceThickNess() : getMainThickNess();
-  if (thickness <= 0.0001)
+  if (thickness <= velmora::kCalcEpsilon)
     return 0.0;
   double bore = getActualSizeAtPost(connection) - 2.0 * thickness;
-  // These variants keep their bore in dimension 2, which the bore never
-  // exceeds.
-  static const int kBoreLimitedCodes[] = {67, 68, 69, 138, 139, 140, 160};
-  for (int code : kBoreLimitedCodes) {
-    if (programCode == code)
-      return std::min(bore, getGeoDataValueAt(2));
-  }
+  if (velmora::codes::keepsBoreInDimension2(programCode))
+    return std::min(bore, getGeoDataValueAt(2));
   return bore;
 }
 

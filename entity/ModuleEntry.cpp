@@ -1,12 +1,11 @@
 // The module's exported entry: every application message goes to the one
 // application object.
 #include "entity/ComponentReadState.h"
+#include "entity/ModuleExport.h"
 #include "entity/ModuleStateReset.h"
 #include "entity/ModuleTolerance.h"
 #include "entity/Velmora_Plant_DBX_App.h"
 #include "platform/os/ModuleInstance.h"
-
-#define VELMORA_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 

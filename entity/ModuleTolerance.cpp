@@ -4,13 +4,11 @@
 
 namespace velmora {
 
-AcGeTol &moduleTolerance() { return Create3DSolidFunction::m_tol; }
-
 void setLoadedDrawingTolerance() {
-  moduleTolerance().setEqualPoint(0.01);
-  moduleTolerance().setEqualVector(0.001);
+  Create3DSolidFunction::m_tol.setEqualPoint(0.01);
+  Create3DSolidFunction::m_tol.setEqualVector(0.001);
 }
 
-void resetModuleTolerance() { moduleTolerance() = AcGeTol(); }
+void resetModuleTolerance() { Create3DSolidFunction::m_tol = AcGeTol(); }
 
 } // namespace velmora

@@ -1,9 +1,8 @@
 // The two exported functions through which the design application learns
 // what the last readings refused.
 #include "entity/ComponentReadState.h"
+#include "entity/ModuleExport.h"
 #include "platform/mfc/CString.h"
-
-#define VELMORA_EXPORT extern "C" __attribute__((visibility("default")))
 
 VELMORA_EXPORT int DwgInFieldsReturnProxyObject(int *flag) {
   velmora::ComponentReadState &state = velmora::ComponentReadState::instance();

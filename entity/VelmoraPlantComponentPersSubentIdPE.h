@@ -4,16 +4,12 @@
 // sub-entity code.
 #pragma once
 
+#include "entity/ModuleClass.h"
 #include "platform/solid/AcDbAssocPersSubentIdPE.h"
 
 class VelmoraPlantComponentPersSubentIdPE : public AcDbAssocPersSubentIdPE {
-public:
-  static AcRxClass *desc();
-  AcRxClass *isA() const override;
-  static const ACHAR *className() { return L"VelmoraPlantComponentPersSubentIdPE"; }
-  static VelmoraPlantComponentPersSubentIdPE *cast(const AcRxObject *object);
+  VELMORA_MODULE_CLASS_MEMBERS(VelmoraPlantComponentPersSubentIdPE);
   static void rxInit();
-  static void rxUninit();
 
   explicit VelmoraPlantComponentPersSubentIdPE(AcDbAssocPersSubentIdPE *solidExtension = nullptr)
       : mSolidExtension(solidExtension) {}
@@ -24,5 +20,4 @@ public:
 
 private:
   AcDbAssocPersSubentIdPE *mSolidExtension;
-  static AcRxClass *gpDesc;
 };

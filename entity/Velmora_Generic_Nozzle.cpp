@@ -1,8 +1,5 @@
 #include "entity/Velmora_Generic_Nozzle.h"
 
-#include "platform/rx/AcRxAbort.h"
-#include "platform/rx/AcRxRegistry.h"
-
 namespace {
 
 const ACHAR *const kNozzleNotice =
@@ -14,39 +11,13 @@ AcRxObject *createNozzle() { return new Velmora_Generic_Nozzle(); }
 
 } // namespace
 
-AcRxClass *Velmora_Generic_Nozzle::gpDesc = nullptr;
-
-AcRxClass *Velmora_Generic_Nozzle::desc() {
-  if (gpDesc == nullptr)
-    gpDesc = acrxFindAcRxClass(className());
-  return gpDesc;
-}
-
-AcRxClass *Velmora_Generic_Nozzle::isA() const { return desc(); }
-
-Velmora_Generic_Nozzle *Velmora_Generic_Nozzle::cast(const AcRxObject *object) {
-  if (object == nullptr || desc() == nullptr || object->isA() == nullptr ||
-      !object->isA()->isDerivedFrom(desc()))
-    return nullptr;
-  return static_cast<Velmora_Generic_Nozzle *>(const_cast<AcRxObject *>(object));
-}
+VELMORA_MODULE_CLASS_DEFINE(Velmora_Generic_Nozzle);
 
 void Velmora_Generic_Nozzle::rxInit() { rxInit(nullptr); }
 
 void Velmora_Generic_Nozzle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  AcRxClass *registered = acrxFindAcRxClass(className());
-  if (gpDesc != nullptr && registered != nullptr) {
-    if (registered != gpDesc)
-      acrx_abort(L"Class mismatch");
-    return;
-  }
-  gpDesc = newAcRxClass(className(), L"AcDbCurve", 33, 174, 0, &createNozzle,
+  velmora::initModuleClass(gpDesc, className(), [&] {
+    return newAcRxClass(className(), L"AcDbCurve", 33, 174, 0, &createNozzle,
                         L"VELMORA_GENERIC_NOZZLE", kNozzleNotice, appNameChange);
-}
-
-void Velmora_Generic_Nozzle::rxUninit() {
-  AcRxClass *registered = acrxFindAcRxClass(className());
-  if (registered != nullptr)
-    deleteAcRxClass(registered);
-  gpDesc = nullptr;
+  });
 }

@@ -3,8 +3,6 @@
 #include "data/PipingCompData.h"
 #include "platform/db/entities/AcDbMText.h"
 #include "platform/rx/AcHeap.h"
-#include "platform/rx/AcRxAbort.h"
-#include "platform/rx/AcRxRegistry.h"
 
 #include <new>
 #include <utility>
@@ -18,46 +16,16 @@ const ACHAR *const kComponentNotice =
 
 } // namespace
 
-AcRxClass *Velmora_Plant_Component::gpDesc = nullptr;
-
-AcRxClass *Velmora_Plant_Component::desc() {
-  if (gpDesc == nullptr)
-    gpDesc = acrxFindAcRxClass(className());
-  return gpDesc;
-}
-
-AcRxClass *Velmora_Plant_Component::isA() const { return desc(); }
-
-Velmora_Plant_Component *Velmora_Plant_Component::cast(const AcRxObject *object) {
-  if (object == nullptr)
-    return nullptr;
-  AcRxClass *own = desc();
-  AcRxClass *its = object->isA();
-  if (own == nullptr || its == nullptr || !its->isDerivedFrom(own))
-    return nullptr;
-  return static_cast<Velmora_Plant_Component *>(const_cast<AcRxObject *>(object));
-}
+VELMORA_MODULE_CLASS_DEFINE(Velmora_Plant_Component);
 
 void Velmora_Plant_Component::rxInit() { rxInit(nullptr); }
 
 void Velmora_Plant_Component::rxInit(AppNameChangeFuncPtr appNameChange) {
-  AcRxClass *registered = acrxFindAcRxClass(className());
-  if (gpDesc != nullptr && registered != nullptr) {
-    if (registered != gpDesc)
-      acrx_abort(L"Class mismatch");
-    return;
-  }
-  gpDesc = newAcRxClass(className(), L"AcDb3dSolid", 33, 174, 0,
-                        &Velmora_Plant_Component_pseudoConstructor, className(),
-                        kComponentNotice, appNameChange);
-}
-
-void Velmora_Plant_Component::rxUninit() {
-  AcRxClass *registered = acrxFindAcRxClass(className());
-  if (registered != nullptr)
-    deleteAcRxClass(registered);
-  // A deleted class must not be answered again by desc().
-  gpDesc = nullptr;
+  velmora::initModuleClass(gpDesc, className(), [&] {
+    return newAcRxClass(className(), L"AcDb3dSolid", 33, 174, 0,
+                        &Velmora_Plant_Component_pseudoConstructor, className(), kComponentNotice,
+                        appNameChange);
+  });
 }
 
 AcRxObject *Velmora_Plant_Component_pseudoConstructor() {

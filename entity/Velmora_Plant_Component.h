@@ -8,11 +8,11 @@
 #pragma once
 
 #include "entity/ComponentAttachedData.h"
+#include "entity/ModuleClass.h"
 #include "entity/NeighborInfor.h"
 #include "platform/mfc/AcArray.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
-#include "platform/rx/AcRxClass.h"
 #include "platform/solid/AcDb3dSolid.h"
 
 #include <string>
@@ -23,17 +23,11 @@ class AcDbMText;
 class PipingCompData;
 
 class Velmora_Plant_Component : public AcDb3dSolid {
-public:
-  static AcRxClass *desc();
-  AcRxClass *isA() const override;
-  static const ACHAR *className() { return L"Velmora_Plant_Component"; }
-  static Velmora_Plant_Component *cast(const AcRxObject *object);
+  VELMORA_MODULE_CLASS_MEMBERS(Velmora_Plant_Component);
   // Registers the class (the same class again changes nothing; another class
   // of that name stops the host with "Class mismatch").
   static void rxInit();
   static void rxInit(AppNameChangeFuncPtr appNameChange);
-  // Takes the class out of the host registry and forgets the descriptor.
-  static void rxUninit();
 
   Velmora_Plant_Component();
   explicit Velmora_Plant_Component(const CString &text);
@@ -543,9 +537,6 @@ protected:
   AcDb3dSolid *supportJigStartSolid = nullptr;
   AcDb3dSolid *supportJigEndSolid = nullptr;
   AcGePoint3d supportJigEndPoint;
-
-private:
-  static AcRxClass *gpDesc;
 };
 
 // The creator the class is registered with: the entity on the host heap.

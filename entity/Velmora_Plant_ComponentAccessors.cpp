@@ -1,3 +1,4 @@
+#include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/PipingCompData.h"
@@ -610,10 +611,10 @@ double Velmora_Plant_Component::getReduceActualSize() const {
 }
 
 double Velmora_Plant_Component::getElbowRadius() const {
-  return getCompGroup() == 4 ? getGeoDataValueAt(2) : 0.0;
+  return getCompGroup() == velmora::kGroupElbows ? getGeoDataValueAt(2) : 0.0;
 }
 
 void Velmora_Plant_Component::setAngleForElbow(const double &angle) {
-  if (getCompGroup() == 4)
+  if (getCompGroup() == velmora::kGroupElbows)
     setGeoDataValueAt(3, angle);
 }

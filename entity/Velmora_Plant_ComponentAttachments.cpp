@@ -1,6 +1,6 @@
 #include "entity/Velmora_Plant_Component.h"
 
-#include "entity/ModuleTolerance.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void Velmora_Plant_Component::setAttachOletId(AcDbObjectId const &id, int const 
                                               double const &value) {
   assertWriteEnabled();
   AcGeVector3d stored =
-      direction.isZeroLength(velmora::moduleTolerance()) ? AcGeVector3d::kZAxis : direction;
+      direction.isZeroLength(Create3DSolidFunction::m_tol) ? AcGeVector3d::kZAxis : direction;
   for (ComponentAttachedData &record : m_attachments) {
     if (record.attachedId == id) {
       record.attachType = type;

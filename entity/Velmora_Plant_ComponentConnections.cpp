@@ -1,7 +1,8 @@
+#include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/PipingCompData.h"
-#include "entity/ModuleTolerance.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ double Velmora_Plant_Component::getLeftLen() const {
 
 double Velmora_Plant_Component::getRightLen() const {
   assertReadEnabled();
-  if (m_data == nullptr || m_group != 3)
+  if (m_data == nullptr || m_group != velmora::kGroupCrosses)
     return 0.0;
   return m_data->getRightLen() + m_data->getAdjustConnectionPointAt(3);
 }
@@ -46,7 +47,7 @@ double Velmora_Plant_Component::getSizeAtPost(const int &connection) const {
   assertReadEnabled();
   if (m_data == nullptr)
     return 0.0;
-  if (m_group == 8)
+  if (m_group == velmora::kGroupOlets)
     return connection == 1 ? m_data->mainSize : m_data->reduceSize;
   return m_data->getSizeAtPost(connection);
 }
@@ -124,7 +125,7 @@ bool findConnection(PipingCompData *data, const AcGePoint3d &point, const AcGeMa
                     bool sharedEndsRule, int &connection) {
   if (data == nullptr)
     return false;
-  const AcGeTol &tol = velmora::moduleTolerance();
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
   int count = data->getNumberConnections();
   auto pointAt = [&](int k) {
     AcGePoint3d p = data->getConnectionPoint(k);

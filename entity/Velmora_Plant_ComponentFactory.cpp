@@ -1,3 +1,4 @@
+#include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/branch/CrosseComponent.h"
@@ -79,47 +80,47 @@ PipingCompData *newValveData(int type) {
 
 PipingCompData *newData(int group, int type) {
   switch (group) {
-  case 1:
+  case velmora::kGroupCaps:
     return new CapsComponent();
-  case 2:
+  case velmora::kGroupCouplings:
     return new CouplingsComponent();
-  case 3:
+  case velmora::kGroupCrosses:
     return new CrosseComponent();
-  case 4:
+  case velmora::kGroupElbows:
     return new ElbowsComponent();
-  case 5:
+  case velmora::kGroupFlanges:
     return new FLangesComponent();
-  case 6:
+  case velmora::kGroupGasketBoltSets:
     return new GasketBoltComponent();
-  case 7:
+  case velmora::kGroupLaterals:
     return new LateralsComponent();
-  case 8:
+  case velmora::kGroupOlets:
     return new OLetsComponent();
-  case 9:
+  case velmora::kGroupPipe:
     return new PipeComponent();
-  case 10:
+  case velmora::kGroupReducers:
     return new ReducerComponent();
-  case 11:
+  case velmora::kGroupSanitary:
     return new SanitaryComponent();
-  case 12:
+  case velmora::kGroupSpectacleBlinds:
     return new SpecBLDRingComponent();
-  case 13:
+  case velmora::kGroupStrainers:
     return new StrainersComponent();
-  case 14:
+  case velmora::kGroupTees:
     return new TeesComponent();
-  case 15:
+  case velmora::kGroupUnions:
     return new UnionsComponent();
-  case 16:
+  case velmora::kGroupUserShapes:
     return new UserShapeComponent();
-  case 17:
+  case velmora::kGroupValves:
     return newValveData(type);
-  case 18:
+  case velmora::kGroupWyes:
     return new YShapeComponent();
-  case 19:
+  case velmora::kGroupRestraints:
     return new RestrainComponent();
-  case 21:
+  case velmora::kGroupAttachments:
     return new AttachmentComponent();
-  case 22:
+  case velmora::kGroupPipeSupports:
     return new PipeSupportComponent();
   default:
     return nullptr; // 20 and anything outside 1..22 have no class
@@ -147,7 +148,7 @@ bool Velmora_Plant_Component::createNewGeoParam(const int &type, const bool &kee
   m_data->added_endtype_to_user_shape = m_boolSpares[4];
   m_data->set_component_type(m_type);
   m_data->set_component_group(m_group);
-  if (m_group == 6 && m_intSpares[2] == 1)
+  if (m_group == velmora::kGroupGasketBoltSets && m_intSpares[2] == 1)
     static_cast<GasketBoltComponent *>(m_data)->SetNeighborWithCoupling(true);
   return true;
 }

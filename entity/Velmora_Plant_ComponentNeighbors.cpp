@@ -1,3 +1,4 @@
+#include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/PipingCompData.h"
@@ -37,7 +38,7 @@ AcDbDatabase *workingDatabase() {
 } // namespace
 
 bool Velmora_Plant_Component::isValidConnection(const int &connection) const {
-  if (m_group == 16)
+  if (m_group == velmora::kGroupUserShapes)
     return connection >= 0 && connection < (m_data != nullptr ? m_data->getNumberConnections() : 0);
   return (connection >= 0 && connection <= 8) || connection == 100;
 }

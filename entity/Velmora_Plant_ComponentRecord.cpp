@@ -1,3 +1,4 @@
+#include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/flange/GasketBoltComponent.h"
@@ -467,7 +468,7 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
   m_data->drawLateralOletByAngle = m_boolSpares[2];
   m_data->added_endtype_to_user_shape = m_boolSpares[4];
   m_data->set_component_type(m_type);
-  if (m_group == 6 && m_intSpares[2] == 1)
+  if (m_group == velmora::kGroupGasketBoltSets && m_intSpares[2] == 1)
     static_cast<GasketBoltComponent *>(m_data)->SetNeighborWithCoupling(true);
   return Acad::eOk;
 }

@@ -1,8 +1,5 @@
 #include "supports/UCSCustom.h"
 
-#include "platform/rx/AcRxAbort.h"
-#include "platform/rx/AcRxRegistry.h"
-
 namespace {
 
 const ACHAR *const kUcsNotice =
@@ -14,39 +11,13 @@ AcRxObject *createUcs() { return new UCSCustom(); }
 
 } // namespace
 
-AcRxClass *UCSCustom::gpDesc = nullptr;
-
-AcRxClass *UCSCustom::desc() {
-  if (gpDesc == nullptr)
-    gpDesc = acrxFindAcRxClass(className());
-  return gpDesc;
-}
-
-AcRxClass *UCSCustom::isA() const { return desc(); }
-
-UCSCustom *UCSCustom::cast(const AcRxObject *object) {
-  if (object == nullptr || desc() == nullptr || object->isA() == nullptr ||
-      !object->isA()->isDerivedFrom(desc()))
-    return nullptr;
-  return static_cast<UCSCustom *>(const_cast<AcRxObject *>(object));
-}
+VELMORA_MODULE_CLASS_DEFINE(UCSCustom);
 
 void UCSCustom::rxInit() { rxInit(nullptr); }
 
 void UCSCustom::rxInit(AppNameChangeFuncPtr appNameChange) {
-  AcRxClass *registered = acrxFindAcRxClass(className());
-  if (gpDesc != nullptr && registered != nullptr) {
-    if (registered != gpDesc)
-      acrx_abort(L"Class mismatch");
-    return;
-  }
-  gpDesc = newAcRxClass(className(), L"AcDbEntity", 33, 174, 0, &createUcs,
-                        L"UCSCUSTOM", kUcsNotice, appNameChange);
-}
-
-void UCSCustom::rxUninit() {
-  AcRxClass *registered = acrxFindAcRxClass(className());
-  if (registered != nullptr)
-    deleteAcRxClass(registered);
-  gpDesc = nullptr;
+  velmora::initModuleClass(gpDesc, className(), [&] {
+    return newAcRxClass(className(), L"AcDbEntity", 33, 174, 0, &createUcs, L"UCSCUSTOM",
+                        kUcsNotice, appNameChange);
+  });
 }

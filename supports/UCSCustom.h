@@ -1,24 +1,16 @@
-// The custom coordinate-system entity of pipe supports. Registered with the module's classes so that
-// drawings holding nozzles open; its own record and drawing come with the
-// nozzle's own code.
+// The custom coordinate-system entity of pipe supports. Registered with the
+// module's classes so that drawings holding one open; its own record and
+// drawing come with the supports' own code.
 #pragma once
 
+#include "entity/ModuleClass.h"
 #include "platform/db/AcDbEntity.h"
-#include "platform/rx/AcRxClass.h"
 
 class UCSCustom : public AcDbEntity {
-public:
-  static AcRxClass *desc();
-  AcRxClass *isA() const override;
-  static const ACHAR *className() { return L"UCSCustom"; }
-  static UCSCustom *cast(const AcRxObject *object);
+  VELMORA_MODULE_CLASS_MEMBERS(UCSCustom);
   static void rxInit();
   static void rxInit(AppNameChangeFuncPtr appNameChange);
-  static void rxUninit();
 
   UCSCustom() = default;
   ~UCSCustom() override = default;
-
-private:
-  static AcRxClass *gpDesc;
 };

@@ -1,4 +1,5 @@
 #include "DataTestComponents.h"
+#include "support/ModuleFixture.h"
 
 #include "data/PipeGripData.h"
 #include "entity/Velmora_Plant_Component.h"
@@ -9,8 +10,6 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGePlane.h"
-#include "platform/rx/AcRx.h"
-#include "platform/rx/PlatformReset.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packet);
-
-namespace velmora {
-void resetModuleStateForTests();
-}
 
 using namespace velmora::test;
 
@@ -50,11 +43,10 @@ void clearGripTables() {
   PipingCompData::msHoverGripPoints.setLogicalLength(0);
 }
 
-class Grips : public ::testing::Test {
+class Grips : public ModuleFixture {
 protected:
   void SetUp() override {
-    velmora::resetModuleStateForTests();
-    acrxEntryPoint(AcRx::kInitAppMsg, this);
+    ModuleFixture::SetUp();
     db = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(db.get());
     clearGripTables();
@@ -66,9 +58,7 @@ protected:
     entities.clear();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     db.reset();
-    acrxEntryPoint(AcRx::kUnloadAppMsg, this);
-    velmora::resetModuleStateForTests();
-    velmora::resetPlatformForTests();
+    ModuleFixture::TearDown();
   }
 
   // A component entity of the group with a data object of its class, so

@@ -1,4 +1,4 @@
-#include "ModuleFixture.h"
+#include "support/ModuleFixture.h"
 
 #include "components/branch/CrosseComponent.h"
 #include "components/branch/LateralsComponent.h"

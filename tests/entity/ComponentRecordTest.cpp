@@ -1,5 +1,5 @@
-#include "ComponentSamples.h"
-#include "ModuleFixture.h"
+#include "support/ComponentSamples.h"
+#include "support/ModuleFixture.h"
 
 #include "components/valve/ValveCheckComponent.h"
 #include "data/PipingCompData.h"

@@ -1,5 +1,5 @@
-#include "ComponentSamples.h"
-#include "ModuleFixture.h"
+#include "support/ComponentSamples.h"
+#include "support/ModuleFixture.h"
 
 #include "data/PipingCompData.h"
 #include "platform/db/AcDbDatabase.h"

@@ -1,4 +1,4 @@
-#include "ComponentSamples.h"
+#include "support/ComponentSamples.h"
 
 #include "data/PipingCompData.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -69,8 +69,8 @@ std::unique_ptr<Velmora_Plant_Component> makeFilledComponent(int group, int type
   data->setWeldSize(0.125);
   data->setLayerByLineNumberMode(1);
   AcArray<double> values;
-  for (double v : {4.5, 2.375, 6.0, -1000.0, 0.237, 0.154, -1000.0, -3000.0, 1.0, 0.0, 1.5,
-                   -3000.0, -4000.0, 14.0, 0.0, 1.0, -4000.0})
+  for (double v : {4.5, 2.375, 6.0, -1000.0, 0.237, 0.154, -1000.0, -3000.0, 1.0, 0.0, 1.5, -3000.0,
+                   -4000.0, 14.0, 0.0, 1.0, -4000.0})
     values.append(v);
   data->setGeoData(values, 2);
   return component;

@@ -1,0 +1,58 @@
+// The kinds a component's numbers stand for, each named once in its table
+// (ComponentGroups.def, DrawModes.def, ViewModes.def). The numbers are what
+// records hold, so the names convert to int and compare with stored values.
+#pragma once
+
+namespace velmora {
+
+enum ComponentGroup : int {
+  // Stored by some drawings; no data class is made for it.
+  kGroupWithoutClass = 20,
+#define COMPONENT_GROUP(Name, number) kGroup##Name = number,
+#include "data/ComponentGroups.def"
+};
+
+enum DrawMode : int {
+#define DRAW_MODE(Name, number, solid, word) kDrawMode##Name = number,
+#include "data/DrawModes.def"
+};
+
+enum ViewMode : int {
+#define VIEW_MODE(Name, number) kView##Name = number,
+#include "data/ViewModes.def"
+};
+
+// A group that has a data class.
+constexpr bool isComponentGroup(int group) {
+  switch (group) {
+#define COMPONENT_GROUP(Name, number) case number:
+#include "data/ComponentGroups.def"
+    return true;
+  default:
+    return false;
+  }
+}
+
+constexpr bool isDrawMode(int mode) {
+  switch (mode) {
+#define DRAW_MODE(Name, number, solid, word) case number:
+#include "data/DrawModes.def"
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Draw modes 3 and 5: the component shows its body.
+constexpr bool isSolidDrawMode(int mode) {
+  switch (mode) {
+#define DRAW_MODE(Name, number, solid, word)                                                       \
+  case number:                                                                                     \
+    return solid;
+#include "data/DrawModes.def"
+  default:
+    return false;
+  }
+}
+
+} // namespace velmora

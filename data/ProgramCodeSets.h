@@ -1,0 +1,53 @@
+// The sets of program codes that the data model's rules test, each named
+// once. A program code names the drawing and body variant of a component.
+#pragma once
+
+#include "toolkit/ToolkitConstants.h"
+
+namespace velmora::codes {
+
+constexpr bool inRange(int code, int first, int last) { return code >= first && code <= last; }
+
+// In-line components (two connections in line) reduced at connection 1.
+constexpr bool isReducingInline(int code) {
+  return isOneOf(code, {10, 11, 27, 28, 37, 51, 99, 100, 129, 130, 152, 153}) ||
+         inRange(code, 57, 62) || inRange(code, 111, 124);
+}
+// Reducers whose middle snap is their turn point.
+constexpr bool isReducer(int code) { return isOneOf(code, {11, 28, 113, 114, 130, 153}); }
+// Components with orifice taps on their flange rim.
+constexpr bool hasOrificeTaps(int code) {
+  return inRange(code, 16, 19) || inRange(code, 21, 23) || inRange(code, 115, 117);
+}
+// Bolt sets, gaskets and welds: shown as a 2D figure outside enhanced mode.
+constexpr bool isJointFigure(int code) { return isOneOf(code, {24, 25, 173}); }
+// Pipes and tubes whose missing end type still has a length and outer size.
+constexpr bool isPlainPipeVariant(int code) { return inRange(code, 125, 131); }
+
+// Variants that keep their bore in dimension 2, which the bore never
+// exceeds.
+constexpr bool keepsBoreInDimension2(int code) {
+  return isOneOf(code, {67, 68, 69, 138, 139, 140, 160});
+}
+
+// Elbows reduced at connection 1.
+constexpr bool isReducingElbow(int code) { return isOneOf(code, {4, 31, 45, 145}); }
+
+// Angle valves reduced at connection 0; their end-type blocks of
+// connections 0 and 1 are stored the other way round.
+constexpr bool isReducingAngleValve(int code) { return isOneOf(code, {79, 80, 81}); }
+
+// Tees whose branch leaves the run at an angle instead of square.
+constexpr bool isAngledBranch(int code) {
+  return isOneOf(code, {15, 35, 49, 93, 94, 95, 110, 131, 151, 155, 171});
+}
+// Tees reduced at their branch (connection 2).
+constexpr bool isReducingBranch(int code) { return isOneOf(code, {9, 34, 48, 148, 171}); }
+
+// Crosses reduced at connections 2 and 3.
+constexpr bool isReducingCross(int code) { return isOneOf(code, {14, 150}); }
+
+// Components whose end-type blocks are all those of connection 0.
+constexpr bool sharesConnectionZeroEndTypes(int code) { return inRange(code, 166, 168); }
+
+} // namespace velmora::codes
