@@ -2,7 +2,7 @@
 
 #include "components/elbow/ElbowsComponent.h"
 #include "data/PipingCompData.h"
-#include "entity/ModuleTolerance.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool Velmora_Plant_Component::isStraightConnectionPoint(AcGePoint3d const &point
   auto *elbow = m_group == kElbowGroup ? dynamic_cast<ElbowsComponent *>(m_data) : nullptr;
   if (elbow == nullptr)
     return false;
-  const AcGeTol &tol = velmora::moduleTolerance();
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
   if (elbow->getStraightStartPoint().isEqualTo(point, tol)) {
     connection = 0;
     return true;

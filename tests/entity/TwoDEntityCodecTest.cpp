@@ -1,4 +1,4 @@
-#include "ModuleFixture.h"
+#include "support/ModuleFixture.h"
 
 #include "entity/TwoDEntityCodec.h"
 #include "entity/Velmora_Plant_Component.h"
