@@ -1,5 +1,5 @@
-// Blocks, groups, layers and external-reference drawings. One concern of the toolkit; callers reach it
-// through Create3DSolidFunction.
+// Blocks, groups, layers and external-reference drawings. One concern of the toolkit; callers reach
+// it through Create3DSolidFunction.
 #pragma once
 
 class BlockTools {

@@ -1,3 +1,4 @@
+// Arcs through three points, bulges and the turn of three points.
 #include "toolkit/CurveTools.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/ge/AcGeCircArc3d.h"
@@ -64,4 +65,14 @@ double CurveTools::GetBulge(const AcGeCircArc3d &arc) {
 double CurveTools::GetBulge(const AcGePoint3d &start, const AcGePoint3d &mid,
                             const AcGePoint3d &end) {
   return GetBulge(AcGeCircArc3d(start, mid, end));
+}
+
+int CurveTools::ClockWise(const AcGePoint3d &p0, const AcGePoint3d &p1, const AcGePoint3d &p2,
+                          double tolerance) {
+  const double c = (p2.y - p1.y) * (p1.x - p0.x) - (p1.y - p0.y) * (p2.x - p1.x);
+  if (c > tolerance)
+    return -1;
+  if (c < -tolerance)
+    return 1;
+  return 0;
 }

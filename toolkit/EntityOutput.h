@@ -40,8 +40,8 @@ enum class OutputMode { Pick, Draw, Collect, None };
 
 class EntityOutput {
 public:
-  EntityOutput(AcGiWorldDraw *worldDraw, AcArray<Adesk::Int64> &markers,
-               AcArray<void *> *entities, bool pick, Adesk::Int64 pickId);
+  EntityOutput(AcGiWorldDraw *worldDraw, AcArray<Adesk::Int64> &markers, AcArray<void *> *entities,
+               bool pick, Adesk::Int64 pickId);
   // A picked entity that nobody released is the routine's temporary.
   ~EntityOutput();
   EntityOutput(const EntityOutput &) = delete;
@@ -69,8 +69,8 @@ public:
   template <class DrawFn, class MakeFn>
   void piece(Adesk::Int64 marker, DrawFn &&draw, MakeFn &&make) {
     pieceCollectAs(
-        marker, std::forward<DrawFn>(draw),
-        [&make](EntityOutput &out) { out.append(make()); }, make);
+        marker, std::forward<DrawFn>(draw), [&make](EntityOutput &out) { out.append(make()); },
+        make);
   }
 
   // A piece whose exploded entities differ from its picked one: `collect`
