@@ -1,9 +1,11 @@
 // The module's exported entry: every application message goes to the one
 // application object.
 #include "entity/ComponentReadState.h"
+#include "entity/DesignApplicationReports.h"
 #include "entity/ModuleExport.h"
 #include "entity/ModuleStateReset.h"
 #include "entity/ModuleTolerance.h"
+#include "entity/Velmora_Generic_Nozzle.h"
 #include "entity/Velmora_Plant_DBX_App.h"
 #include "platform/os/ModuleInstance.h"
 
@@ -32,6 +34,8 @@ namespace velmora {
 void resetModuleStateForTests() {
   ComponentReadState::instance().reset();
   resetModuleTolerance();
+  Velmora_Generic_Nozzle::resetSharedStateForTests();
+  gripMoveRecord() = PIPE_GRIP_INFOR();
 }
 
 } // namespace velmora

@@ -17,8 +17,10 @@ velmora_warnings(module_host_dim_extension)
 
 add_library(module_host_design_application MODULE
             ${CMAKE_CURRENT_LIST_DIR}/loading/fake/FakeDesignApplication.cpp)
+target_link_libraries(module_host_design_application PRIVATE velmora_platform)
 set_target_properties(module_host_design_application PROPERTIES PREFIX "" SUFFIX ""
-                      OUTPUT_NAME "VelmoraPlant.arx" LIBRARY_OUTPUT_DIRECTORY ${module_host_dir})
+                      OUTPUT_NAME "VelmoraPlant.arx" LIBRARY_OUTPUT_DIRECTORY ${module_host_dir}
+                      BUILD_RPATH "$ORIGIN/..")
 velmora_warnings(module_host_design_application)
 
 # Runs on every build, so the host folder always holds the module just built.
@@ -29,3 +31,7 @@ add_dependencies(module_host_module VelmoraPlant)
 add_dependencies(test_module_loading module_host_module module_host_dim_extension
                  module_host_design_application)
 gtest_discover_tests(test_module_loading DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# The module code linked into the entity tests reports grip moves to the
+# design application's stand-in.
+add_dependencies(${name} module_host_design_application)
