@@ -1,6 +1,6 @@
 #include "entity/Velmora_Generic_Nozzle.h"
 
-#include "entity/ModuleTolerance.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 
@@ -293,7 +293,7 @@ double Velmora_Generic_Nozzle::circleRadius() const {
 }
 
 AcGeVector3d Velmora_Generic_Nozzle::axis() const {
-  if (m.startPoint.isEqualTo(m.endPoint, velmora::moduleTolerance()))
+  if (m.startPoint.isEqualTo(m.endPoint, Create3DSolidFunction::m_tol))
     return AcGeVector3d::kXAxis;
   return (m.endPoint - m.startPoint).normal();
 }

@@ -1,8 +1,8 @@
 #include "entity/Velmora_Generic_Nozzle.h"
 
-#include "entity/ModuleTolerance.h"
 #include "platform/ge/AcGeLine3d.h"
 #include "platform/ge/AcGeLineSeg3d.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ Acad::ErrorStatus Velmora_Generic_Nozzle::subMoveStretchPointsAt(const AcDbIntAr
   const AcGePoint3d moved = movesStart ? m.startPoint : m.endPoint;
   const AcGePoint3d fixed = movesStart ? m.endPoint : m.startPoint;
   const AcGePoint3d target = moved + offset;
-  const AcGeTol &tol = velmora::moduleTolerance();
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
   if (target.isEqualTo(fixed, tol)) {
     translateBy(offset);
     return Acad::eOk;

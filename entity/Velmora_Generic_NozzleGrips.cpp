@@ -1,7 +1,7 @@
 #include "entity/Velmora_Generic_Nozzle.h"
 
 #include "entity/DesignApplicationReports.h"
-#include "entity/ModuleTolerance.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool Velmora_Generic_Nozzle::getGripAppDataForGripWorldDraw(const AcGePoint3d &p
   for (const pipe_grip_data &used : msAppData) {
     if (used.isFree())
       break;
-    if (used.gripPoint.isEqualTo(point, velmora::moduleTolerance())) {
+    if (used.gripPoint.isEqualTo(point, Create3DSolidFunction::m_tol)) {
       record = used;
       return true;
     }
@@ -138,7 +138,7 @@ void Velmora_Generic_Nozzle::ActiveGripfunc(AcDbGripData *grip, bool &gripsShown
   int connection = 0;
   int action = 0;
   for (pipe_grip_data &record : msAppData) {
-    if (!record.gripPoint.isEqualTo(grip->gripPoint(), velmora::moduleTolerance()))
+    if (!record.gripPoint.isEqualTo(grip->gripPoint(), Create3DSolidFunction::m_tol))
       continue;
     record.active = true;
     if (record.type == kArrowGrip) {
