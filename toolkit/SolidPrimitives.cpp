@@ -1,0 +1,304 @@
+#include "toolkit/SolidPrimitives.h"
+
+#include "platform/db/AcDbBlockTable.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbEllipse.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace velmora::solidsteps;
+using velmora::kCalcEpsilon;
+using velmora::kPi;
+
+namespace {
+
+AcGePoint3d middleOf(const AcGePoint3d &a, const AcGePoint3d &b) { return a + (b - a) * 0.5; }
+
+bool allPlaced(std::initializer_list<AcGePoint3d> points) {
+  for (const AcGePoint3d &p : points)
+    if (!isPlace(p))
+      return false;
+  return true;
+}
+
+// A point beside the axis at that distance: the rim of a revolved profile.
+AcGePoint3d besideAxis(const AcGePoint3d &onAxis, const AcGeVector3d &axis, double distance) {
+  return onAxis + axis.perpVector().normal() * distance;
+}
+
+} // namespace
+
+bool SolidPrimitives::createCylinder(AcDb3dSolid *target, const AcGePoint3d &start,
+                                     const AcGePoint3d &end, const double &diameter) {
+  if (target == nullptr || !isSize(diameter) || !allPlaced({start, end}) ||
+      !isDirection(end - start))
+    return false;
+  const std::unique_ptr<AcDbRegion> disc = discOf(start, end - start, diameter * 0.5);
+  return disc != nullptr && extrudeAlongLine(*target, *disc, start, end);
+}
+
+bool SolidPrimitives::createCylinderByFrustum(AcDb3dSolid *target, const AcGePoint3d &start,
+                                              const AcGePoint3d &end, const double &diameter) {
+  if (target == nullptr || !isSize(diameter) || !allPlaced({start, end}) ||
+      !isDirection(end - start))
+    return false;
+  const double radius = diameter * 0.5;
+  const double height = start.distanceTo(end);
+  AcDb3dSolid built;
+  if (built.createFrustum(height, radius, radius, radius) != Acad::eOk)
+    return false;
+  const AcGeVector3d d = (end - start).normal();
+  const AcGeVector3d u = d.perpVector().normal();
+  const AcGeVector3d v = d.crossProduct(u).normal();
+  const AcGeMatrix3d place =
+      AcGeMatrix3d::alignCoordSys(AcGePoint3d(0, 0, -height / 2), AcGeVector3d::kXAxis,
+                                  AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, start, u, v, d);
+  // A body left at the origin is no cylinder from start to end.
+  return built.transformBy(place) == Acad::eOk && commit(*target, built);
+}
+
+bool SolidPrimitives::createCirCylinder(AcDb3dSolid *target, const AcGePoint3d &P,
+                                        const AcGeVector3d &A, const AcGeVector3d &B, double R,
+                                        double r) {
+  if (target == nullptr || !isSize(R) || !isSize(r) || !isPlace(P) || !isDirection(A) ||
+      !isDirection(B))
+    return false;
+  const AcGeVector3d c = A.crossProduct(B);
+  const AcGePoint3d q0 = P - c * (R - r);
+  const AcGePoint3d k = q0 + A * r;
+  const AcGePoint3d q3 = k - c * r;
+  const AcGePoint3d e = P + A * r;
+  AcGeVector3d w = A * r;
+  w.rotateBy(0.75 * kPi, B);
+  const AcGePoint3d q2 = k + w;
+  CurveList curves;
+  if (!curves.add(new AcDbLine(q0, P)) || !curves.add(new AcDbLine(P, e)) ||
+      !curves.add(new AcDbLine(e, q3)) ||
+      !curves.add(Create3DSolidFunction::createArcFrom3Points(q0, q2, q3)))
+    return false;
+  const std::unique_ptr<AcDbRegion> profile = regionOf(curves);
+  return profile != nullptr && revolveFull(*target, *profile, P, A);
+}
+
+bool SolidPrimitives::createEllipsoid(AcDb3dSolid *target, const AcGePoint3d &baseCentre,
+                                      const double &D, const double &H, const AcGeVector3d &side,
+                                      const AcGeVector3d &axis, const double &sideFactor) {
+  if (target == nullptr || !isSize(D) || !isSize(H) || !isPlace(baseCentre) || !isDirection(side) ||
+      !isDirection(axis) || !std::isfinite(sideFactor) || sideFactor == 0.0)
+    return false;
+  const AcGeVector3d across = side.crossProduct(axis) * sideFactor;
+  if (!isDirection(across))
+    return false;
+  const AcGeVector3d w = across.normal();
+  const AcGeVector3d up = axis.normal();
+  const double radius = D * 0.5;
+  const AcGePoint3d rim = baseCentre + w * radius;
+  const AcGePoint3d apex = baseCentre + up * H;
+  // The quarter ellipse from the rim to the apex. The host takes no radius
+  // ratio above 1, so a head taller than its radius is drawn from its
+  // major axis along the axis instead.
+  AcDbEllipse *quarter = H <= radius
+                             ? new AcDbEllipse(baseCentre, w.crossProduct(up), rim - baseCentre,
+                                               H / radius, 0.0, 0.5 * kPi)
+                             : new AcDbEllipse(baseCentre, up.crossProduct(w), apex - baseCentre,
+                                               radius / H, 0.0, 0.5 * kPi);
+  CurveList curves;
+  curves.add(quarter);
+  curves.add(new AcDbLine(rim, baseCentre));
+  curves.add(new AcDbLine(baseCentre, apex));
+  const std::unique_ptr<AcDbRegion> profile = regionOf(curves);
+  return profile != nullptr && revolveFull(*target, *profile, baseCentre, up);
+}
+
+bool SolidPrimitives::createSymmetricFrustum3Point(AcDb3dSolid *target,
+                                                   const AcGePoint3d &axisStart,
+                                                   const AcGePoint3d &rim,
+                                                   const AcGePoint3d &axisEnd, const bool &push) {
+  if (target == nullptr || !allPlaced({axisStart, rim, axisEnd}) ||
+      !isDirection(axisEnd - axisStart) || !pointsAreValidForFrustrum(axisStart, rim, axisEnd))
+    return false;
+  const AcGeVector3d axis = (axisEnd - axisStart).normal();
+  const AcGePoint3d apex = push ? axisEnd + axis * 0.001 : axisEnd;
+  const std::unique_ptr<AcDbRegion> profile = polygonOf({axisStart, rim, apex});
+  return profile != nullptr && revolveFull(*target, *profile, axisStart, axis);
+}
+
+bool SolidPrimitives::createSymmetricFrustum4Point(AcDb3dSolid *target, const AcGePoint3d &a,
+                                                   const AcGePoint3d &b, const AcGePoint3d &c,
+                                                   const AcGePoint3d &d) {
+  if (target == nullptr || !allPlaced({a, b, c, d}) || !isDirection(d - a) ||
+      !pointsAreValidForFrustrum(a, b, c, d))
+    return false;
+  const std::unique_ptr<AcDbRegion> profile = polygonOf({a, b, c, d});
+  return profile != nullptr && revolveFull(*target, *profile, a, (d - a).normal());
+}
+
+bool SolidPrimitives::createNonSymmetricFrustum3Point(AcDb3dSolid *target, const AcGePoint3d &a,
+                                                      const AcGePoint3d &b, const AcGePoint3d &c) {
+  if (target == nullptr || !allPlaced({a, b, c}) || !isDirection(c - b) || !isDirection(b - a))
+    return false;
+  const AcGeVector3d u = (c - b).normal();
+  const AcGeVector3d v = (b - a).normal();
+  const AcGePoint3d m = a + v * (a.distanceTo(b) * 0.5);
+  const AcGePoint3d q = c - u * c.distanceTo(a);
+  const double e = a.distanceTo(q);
+  if (!isDirection(a - q))
+    return false;
+  const AcGePoint3d k = q + (a - q).normal() * (e * 0.5);
+  AcDb3dSolid built;
+  if (!createSymmetricFrustum3Point(&built, k, q, c, true))
+    return false;
+  AcDb3dSolid below;
+  return createCylinder(&below, m, m - u * b.distanceTo(q), e) && subtractFrom(built, below) &&
+         commit(*target, built);
+}
+
+bool SolidPrimitives::createNonSymmetricFrustum4Point(AcDb3dSolid *target, const AcGePoint3d &p1,
+                                                      const AcGePoint3d &p2, const double &d1,
+                                                      const double &d2, const AcGeVector3d &axis,
+                                                      const AcGeVector3d &side, const double &L) {
+  // The apex lies d1 L / (d1 - d2) from the large end: finite and beyond
+  // the small end only for d1 > d2 and L > 0.
+  if (target == nullptr || !isSize(d1) || !std::isfinite(d2) || d2 < 0.0 ||
+      !(d1 - d2 >= kCalcEpsilon) || !isSize(L) || !allPlaced({p1, p2}) || !isDirection(axis) ||
+      !isDirection(side))
+    return false;
+  const double t = (d1 - d2) / L;
+  const double x = d1 / t;
+  const double s = std::sqrt(d1 * d1 + x * x);
+  const double y = std::sqrt((s - x) * (s - x) + d1 * d1);
+  const double z = std::sqrt((x - L) * (x - L) + d2 * d2);
+  if (!isSize(x) || !isSize(s))
+    return false;
+  const AcGePoint3d pa = p1 + side * (d1 * 0.5);
+  const AcGePoint3d pb = p1 - side * (d1 * 0.5);
+  const AcGePoint3d apex = pb + axis * x;
+  const AcGePoint3d q = pb - axis * (s - x);
+  const AcGePoint3d k = middleOf(q, pa);
+  AcDb3dSolid built;
+  if (!createSymmetricFrustum3Point(&built, k, pa, apex, false))
+    return false;
+  AcDb3dSolid largeEnd;
+  if (createCylinder(&largeEnd, p1, p1 - axis * y, y) && !subtractFrom(built, largeEnd))
+    return false;
+  // Made a tenth larger so that it takes all of the cone past the small end.
+  const double reach = z * 1.1;
+  AcDb3dSolid smallEnd;
+  if (createCylinder(&smallEnd, p2, p2 + axis * reach, reach) && !subtractFrom(built, smallEnd))
+    return false;
+  return commit(*target, built);
+}
+
+bool SolidPrimitives::createSolidByExtrudingAlongArc(AcDb3dSolid *target, const AcGePoint3d &start,
+                                                     const AcGePoint3d &mid, const AcGePoint3d &end,
+                                                     const AcGeVector3d &normal,
+                                                     const double &diameter) {
+  if (target == nullptr || !isSize(diameter) || !allPlaced({start, mid, end}))
+    return false;
+  const std::unique_ptr<AcDbRegion> disc = discOf(start, normal, diameter * 0.5);
+  const std::unique_ptr<AcDbArc> path(Create3DSolidFunction::createArcFrom3Points(start, mid, end));
+  return disc != nullptr && path != nullptr && extrudeAlong(*target, *disc, *path);
+}
+
+bool SolidPrimitives::extrudeAlongPathSolid(AcDb3dSolid *target, const AcDbCurve *path,
+                                            const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                            double diameter, double taper) {
+  if (target == nullptr || path == nullptr || !isSize(diameter) || !std::isfinite(taper))
+    return false;
+  const std::unique_ptr<AcDbRegion> disc = discOf(centre, normal, diameter * 0.5);
+  return disc != nullptr && extrudeAlong(*target, *disc, *path, taper * 0.5);
+}
+
+bool SolidPrimitives::createSphereSolid(AcDb3dSolid *target, const AcGePoint3d &centre,
+                                        const double &radius) {
+  if (target == nullptr || !isSize(radius) || !isPlace(centre))
+    return false;
+  AcDb3dSolid ball;
+  if (ball.createSphere(radius) != Acad::eOk)
+    return false;
+  if (centre != AcGePoint3d::kOrigin &&
+      ball.transformBy(AcGeMatrix3d::translation(centre - AcGePoint3d::kOrigin)) != Acad::eOk)
+    return false;
+  return uniteInto(*target, ball);
+}
+
+int SolidPrimitives::createRegion(const AcArray<void *> &curves, AcArray<void *> &regions) {
+  AcArray<void *> made;
+  const Acad::ErrorStatus status = AcDbRegion::createFromCurves(curves, made);
+  AcDbRegion *first = made.isEmpty() ? nullptr : static_cast<AcDbRegion *>(made[0]);
+  for (int i = 1; i < made.length(); ++i)
+    delete static_cast<AcDbRegion *>(made[i]);
+  if (status != Acad::eOk || first == nullptr || first->isNull()) {
+    delete first;
+    return kRegionFailed;
+  }
+  regions.append(first);
+  return kRegionMade;
+}
+
+bool SolidPrimitives::pointsAreValidForFrustrum(const AcGePoint3d &a, const AcGePoint3d &b,
+                                                const AcGePoint3d &c, const AcGePoint3d &d) {
+  return pointsAreValidForFrustrum(a, b, c) && c.distanceTo(d) >= kCalcEpsilon;
+}
+
+bool SolidPrimitives::pointsAreValidForFrustrum(const AcGePoint3d &a, const AcGePoint3d &b,
+                                                const AcGePoint3d &c) {
+  // Written so that a distance that is not a number fails too.
+  return a.distanceTo(b) >= kCalcEpsilon && b.distanceTo(c) >= kCalcEpsilon;
+}
+
+void SolidPrimitives::CreatRevolve(AcDbObjectId curveId, AcGeVector3d, AcGePoint3d axisPoint,
+                                   AcGeVector3d axisDirection, double degrees) {
+  AcDbCurve *curve = nullptr;
+  if (acdbOpenObject(curve, curveId, AcDb::kForWrite) != Acad::eOk || curve == nullptr)
+    return;
+  AcArray<void *> input;
+  input.append(curve);
+  AcArray<void *> regions;
+  const int made = createRegion(input, regions);
+  curve->close();
+  if (made != kRegionMade)
+    return;
+  const std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion *>(regions[0]));
+  auto solid = std::make_unique<AcDb3dSolid>();
+  AcDbRevolveOptions options;
+  // An empty solid would be junk in the drawing: only a made body goes in.
+  if (solid->createRevolvedSolid(region.get(), axisPoint, axisDirection, kPi * degrees / 180.0, 0.0,
+                                 options) != Acad::eOk)
+    return;
+  AcDbDatabase *db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr)
+    return;
+  AcDbBlockTable *table = nullptr;
+  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk || table == nullptr)
+    return;
+  AcDbBlockTableRecord *space = nullptr;
+  const ACHAR *spaceName = db->tilemode() ? L"*Model_Space" : L"*Paper_Space";
+  if (table->getAt(spaceName, space, AcDb::kForWrite) == Acad::eOk && space != nullptr) {
+    solid->setDatabaseDefaults(db);
+    if (space->appendAcDbEntity(solid.get()) == Acad::eOk)
+      solid.release()->close();
+    space->close();
+  }
+  table->close();
+}
+
+bool SolidPrimitives::createPartOfDiaphramValve(AcDb3dSolid *target, const AcGePoint3d &p1,
+                                                const AcGePoint3d &p2, const AcGePoint3d &p3) {
+  if (target == nullptr || !allPlaced({p1, p2, p3}) || !isDirection(p2 - p1))
+    return false;
+  const AcGePoint3d centre = middleOf(p1, p2);
+  if (!isDirection(p3 - centre))
+    return false;
+  const AcGePoint3d rim = besideAxis(centre, p3 - centre, p1.distanceTo(p2) * 0.5);
+  return createSymmetricFrustum3Point(target, centre, rim, p3, false);
+}

@@ -1,0 +1,109 @@
+#include "toolkit/SolidSteps.h"
+
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/db/entities/AcDbCircle.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
+#include "toolkit/SolidPrimitives.h"
+#include "toolkit/ToolkitConstants.h"
+
+#include <cmath>
+
+namespace velmora::solidsteps {
+
+bool isSize(double value) { return std::isfinite(value) && value > 0.0 && value < kLargestLength; }
+
+bool isPlace(const AcGePoint3d &point) {
+  for (double c : {point.x, point.y, point.z})
+    if (!std::isfinite(c) || std::fabs(c) > kLargestLength)
+      return false;
+  return true;
+}
+
+bool isDirection(const AcGeVector3d &vector) {
+  for (double c : {vector.x, vector.y, vector.z})
+    if (!std::isfinite(c) || std::fabs(c) > kLargestLength)
+      return false;
+  return vector.length() >= kCalcEpsilon;
+}
+
+bool CurveList::add(AcDbEntity *curve) {
+  if (curve == nullptr)
+    return false;
+  mCurves.emplace_back(curve);
+  return true;
+}
+
+std::vector<void *> CurveList::pointers() const {
+  std::vector<void *> out;
+  for (const auto &curve : mCurves)
+    out.push_back(curve.get());
+  return out;
+}
+
+std::unique_ptr<AcDbRegion> regionOf(const CurveList &curves) {
+  if (curves.empty())
+    return nullptr;
+  AcArray<void *> input;
+  for (void *curve : curves.pointers())
+    input.append(curve);
+  AcArray<void *> regions;
+  if (SolidPrimitives::createRegion(input, regions) != SolidPrimitives::kRegionMade ||
+      regions.isEmpty())
+    return nullptr;
+  return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion *>(regions[0]));
+}
+
+std::unique_ptr<AcDbRegion> discOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                   double radius) {
+  if (!isSize(radius) || !isPlace(centre) || !isDirection(normal))
+    return nullptr;
+  CurveList curves;
+  curves.add(new AcDbCircle(centre, normal.normal(), radius));
+  return regionOf(curves);
+}
+
+std::unique_ptr<AcDbRegion> polygonOf(const std::vector<AcGePoint3d> &corners) {
+  AcGePoint3dArray vertices;
+  for (const AcGePoint3d &corner : corners) {
+    if (!isPlace(corner))
+      return nullptr;
+    vertices.append(corner);
+  }
+  CurveList curves;
+  curves.add(new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, Adesk::kTrue));
+  return regionOf(curves);
+}
+
+bool extrudeAlong(AcDb3dSolid &target, const AcDbRegion &profile, const AcDbCurve &path,
+                  double taper) {
+  return target.extrudeAlongPath(&profile, &path, taper) == Acad::eOk;
+}
+
+bool extrudeAlongLine(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &from,
+                      const AcGePoint3d &to) {
+  const AcDbLine path(from, to);
+  return extrudeAlong(target, profile, path, 0.0);
+}
+
+bool revolveFull(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &axisPoint,
+                 const AcGeVector3d &axis) {
+  AcDbRevolveOptions options;
+  return target.createRevolvedSolid(const_cast<AcDbRegion *>(&profile), axisPoint, axis, 2.0 * kPi,
+                                    0.0, options) == Acad::eOk;
+}
+
+bool uniteInto(AcDb3dSolid &target, AcDb3dSolid &piece) {
+  return target.booleanOper(AcDb::kBoolUnite, &piece) == Acad::eOk;
+}
+
+bool subtractFrom(AcDb3dSolid &target, AcDb3dSolid &piece) {
+  return target.booleanOper(AcDb::kBoolSubtract, &piece) == Acad::eOk;
+}
+
+bool commit(AcDb3dSolid &target, const AcDb3dSolid &built) {
+  return target.copyFrom(&built) == Acad::eOk;
+}
+
+} // namespace velmora::solidsteps

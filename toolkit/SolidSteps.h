@@ -1,0 +1,67 @@
+// The steps the toolkit's solid builders share: owned curve lists, the first
+// region of a profile, fills, and uniting or subtracting a piece.
+#pragma once
+
+#include "platform/ge/AcGePoint3d.h"
+#include "platform/ge/AcGeVector3d.h"
+
+#include <memory>
+#include <vector>
+
+class AcDb3dSolid;
+class AcDbCurve;
+class AcDbEntity;
+class AcDbRegion;
+
+namespace velmora::solidsteps {
+
+// Lengths and sizes past this are no piping dimension; refused as input.
+inline constexpr double kLargestLength = 1.0e10;
+
+// A length or diameter a body can have: finite, positive, not huge.
+bool isSize(double value);
+// Finite and within kLargestLength of the origin.
+bool isPlace(const AcGePoint3d &point);
+// Finite, not huge and longer than the calculation epsilon.
+bool isDirection(const AcGeVector3d &vector);
+
+// The curves of a profile, deleted with the list.
+class CurveList {
+public:
+  // Takes the curve; false (and nothing kept) for null.
+  bool add(AcDbEntity *curve);
+  std::vector<void *> pointers() const;
+  bool empty() const { return mCurves.empty(); }
+
+private:
+  std::vector<std::unique_ptr<AcDbEntity>> mCurves;
+};
+
+// The region the curves enclose (only the first when several); null when
+// they enclose nothing.
+std::unique_ptr<AcDbRegion> regionOf(const CurveList &curves);
+// The disc of that radius at the centre, facing along the normal.
+std::unique_ptr<AcDbRegion> discOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                   double radius);
+// The closed straight polygon through the points.
+std::unique_ptr<AcDbRegion> polygonOf(const std::vector<AcGePoint3d> &corners);
+
+// Fills: the target's body is replaced on success, left as it was on
+// failure.
+bool extrudeAlong(AcDb3dSolid &target, const AcDbRegion &profile, const AcDbCurve &path,
+                  double taper = 0.0);
+bool extrudeAlongLine(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &from,
+                      const AcGePoint3d &to);
+// A full turn about the axis, from angle 0.
+bool revolveFull(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &axisPoint,
+                 const AcGeVector3d &axis);
+
+// The piece joins the target (its body is consumed); false when the kernel
+// refuses, the target then as it was.
+bool uniteInto(AcDb3dSolid &target, AcDb3dSolid &piece);
+bool subtractFrom(AcDb3dSolid &target, AcDb3dSolid &piece);
+// The built body replaces the target's (used by builders of several steps,
+// so that a failure part way leaves the target untouched).
+bool commit(AcDb3dSolid &target, const AcDb3dSolid &built);
+
+} // namespace velmora::solidsteps
