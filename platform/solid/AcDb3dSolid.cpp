@@ -11,6 +11,7 @@
 #include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/PrimitiveBuilder.h"
+#include "platform/solid/detail/RevolutionBody.h"
 #include "platform/solid/detail/ShapeMeasure.h"
 #include "platform/solid/detail/SolidSubentIdPE.h"
 
@@ -71,6 +72,13 @@ Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) 
 Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, double yRadius,
                                              double topXRadius) {
   assertWriteEnabled();
+  velmora::RevolutionBody round;
+  if (xRadius == yRadius && velmora::inKernelRange(height) && velmora::inKernelRange(xRadius) &&
+      velmora::inKernelRange(topXRadius) &&
+      velmora::RevolutionBody::frustum(height, xRadius, topXRadius, round)) {
+    mBody->setRevolution(round);
+    return Acad::eOk;
+  }
   TopoDS_Shape shape;
   return fillFrom(*this,
                   velmora::PrimitiveBuilder::frustum(height, xRadius, yRadius, topXRadius, shape),
@@ -125,6 +133,24 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
     solid->body().clear();
     return Acad::eOk;
   }
+  // Two bodies of revolution on one axis combine on their profiles.
+  if (mBody->revolution().isValid() && solid->body().revolution().isValid()) {
+    const velmora::RevolutionBody::Operation profileOperation =
+        operation == AcDb::kBoolUnite       ? velmora::RevolutionBody::kUnite
+        : operation == AcDb::kBoolIntersect ? velmora::RevolutionBody::kIntersect
+                                            : velmora::RevolutionBody::kSubtract;
+    velmora::RevolutionBody combined;
+    bool nothingLeft = false;
+    if (velmora::RevolutionBody::combine(profileOperation, mBody->revolution(),
+                                         solid->body().revolution(), combined, nothingLeft)) {
+      if (nothingLeft)
+        mBody->clear();
+      else
+        mBody->setRevolution(combined);
+      solid->body().clear();
+      return Acad::eOk;
+    }
+  }
   const velmora::BooleanKernel::Operation kind =
       operation == AcDb::kBoolUnite       ? velmora::BooleanKernel::kUnite
       : operation == AcDb::kBoolIntersect ? velmora::BooleanKernel::kIntersect
@@ -139,7 +165,8 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
 
 Acad::ErrorStatus AcDb3dSolid::cleanBody() {
   assertWriteEnabled();
-  if (mBody->isEmpty())
+  // A body made from a profile has no faces to merge.
+  if (mBody->isEmpty() || mBody->revolution().isValid())
     return Acad::eOk;
   TopoDS_Shape cleaned;
   const bool ok = velmora::kernelCall([&] {
@@ -277,6 +304,11 @@ Acad::ErrorStatus AcDb3dSolid::copyFrom(const AcRxObject *other) {
     mBody->clear();
     return Acad::eOk;
   }
+  if (source->body().revolution().isValid()) {
+    // A profile never changes: holding the same one is a full copy.
+    mBody->setRevolution(source->body().revolution());
+    return Acad::eOk;
+  }
   TopoDS_Shape copy;
   const bool ok = velmora::kernelCall([&] {
     copy = BRepBuilderAPI_Copy(source->body().shape(), Standard_True, Standard_False).Shape();
@@ -285,6 +317,16 @@ Acad::ErrorStatus AcDb3dSolid::copyFrom(const AcRxObject *other) {
   if (!ok)
     return Acad::eGeneralModelingFailure;
   mBody->setShape(copy);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3dSolid::shareBodyOf(const AcDb3dSolid *source) {
+  if (source == nullptr)
+    return Acad::eInvalidInput;
+  if (source == this)
+    return Acad::eOk;
+  assertWriteEnabled();
+  *mBody = source->body();
   return Acad::eOk;
 }
 
@@ -353,11 +395,22 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
     return Acad::eCannotScaleNonUniformly;
   if (mBody->isEmpty())
     return Acad::eOk;
+  const velmora::RevolutionBody &revolution = mBody->revolution();
+  if (revolution.isValid()) {
+    const double reach = revolution.profile()->size() * std::fabs(transform.ScaleFactor());
+    const gp_Pnt origin = revolution.frame().Location().Transformed(transform);
+    if (!velmora::inKernelRange(reach) || !velmora::inKernelRange(velmora::toGe(origin)))
+      return Acad::eInvalidInput;
+    mBody->setRevolution(revolution.transformed(transform));
+    return Acad::eOk;
+  }
   if (!velmora::ShapeMeasure::staysInRange(mBody->shape(), transform))
     return Acad::eInvalidInput;
   TopoDS_Shape moved;
   const bool ok = velmora::kernelCall([&] {
-    BRepBuilderAPI_Transform make(mBody->shape(), transform, Standard_True);
+    // Rigid motions only relocate the body (its geometry is shared);
+    // mirrors and scalings make new geometry.
+    BRepBuilderAPI_Transform make(mBody->shape(), transform, Standard_False);
     if (!make.IsDone())
       return false;
     moved = make.Shape();

@@ -84,6 +84,9 @@ public:
   // The body only, deep-copied; entity properties stay. 400 for an object
   // that is not a solid.
   Acad::ErrorStatus copyFrom(const AcRxObject *other) override;
+  // The body of source, its geometry shared rather than copied: no
+  // operation changes a body in place, so the two stay independent.
+  Acad::ErrorStatus shareBodyOf(const AcDb3dSolid *source);
   // Body and entity properties.
   AcRxObject *clone() const override;
 

@@ -10,6 +10,7 @@
 #include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/LoftBuilder.h"
+#include "platform/solid/detail/RevolutionBody.h"
 #include "platform/solid/detail/ShapeMeasure.h"
 #include "platform/solid/detail/SweepBuilder.h"
 
@@ -139,6 +140,15 @@ Acad::ErrorStatus fill(AcDb3dSolid &solid, Acad::ErrorStatus status, const TopoD
   return Acad::eOk;
 }
 
+// A disc carried along its normal is held as a body of revolution.
+bool fillRound(AcDb3dSolid &solid, const TopoDS_Face &profile, const gp_Vec &travel) {
+  velmora::RevolutionBody round;
+  if (!velmora::RevolutionBody::circlePrism(profile, travel, round))
+    return false;
+  solid.body().setRevolution(round);
+  return true;
+}
+
 bool sweepFaultDue() {
   return velmora::SolidFaultInjection::shouldFail(velmora::SolidFaultInjection::kSweep);
 }
@@ -159,13 +169,15 @@ Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion *region, double height, 
   gp_Pnt origin;
   gp_Dir normal;
   if (profile.IsNull() || !velmora::inKernelRange(height) || height == 0.0 ||
-      !std::isfinite(taperAngle) ||
-      std::fabs(taperAngle) >= M_PI / 2 || !planeOf(profile, origin, normal) ||
+      !std::isfinite(taperAngle) || std::fabs(taperAngle) >= M_PI / 2 ||
+      !planeOf(profile, origin, normal) ||
       !taperLeavesAProfile(profile, std::fabs(height), taperAngle))
     return Acad::eInvalidInput;
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
+  if (taperAngle == 0.0 && fillRound(*this, profile, gp_Vec(normal) * height))
+    return Acad::eOk;
   TopoDS_Shape shape;
   const bool ok =
       velmora::SweepBuilder::taperedPrism(profile, gp_Vec(normal) * height, taperAngle, shape);
@@ -181,6 +193,12 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const 
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
+  if (taperAngle == 0.0 && curve.pieces.size() == 1 &&
+      curve.pieces.front().kind == CurveSpan::Kind::kLine &&
+      fillRound(*this, profile,
+                gp_Vec(velmora::toGp(curve.pieces.front().startPoint()),
+                       velmora::toGp(curve.pieces.front().endPoint()))))
+    return Acad::eOk;
   TopoDS_Shape shape;
   return fill(*this, sweepAlong(profile, curve, taperAngle, shape), shape);
 }
@@ -219,6 +237,12 @@ Acad::ErrorStatus AcDb3dSolid::createRevolvedSolid(AcDbEntity *revolveEntity,
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
+  velmora::RevolutionBody round;
+  if (std::fabs(revAngle) >= 2 * M_PI - 1.0e-9 && planeHoldsAxis(profile, axis) &&
+      velmora::RevolutionBody::revolvedFace(profile, axis, round)) {
+    body().setRevolution(round);
+    return Acad::eOk;
+  }
   TopoDS_Shape shape;
   const bool ok = velmora::SweepBuilder::revolve(profile, axis, revAngle, shape);
   return fill(*this, ok ? Acad::eOk : Acad::eGeneralModelingFailure, shape);
@@ -286,8 +310,8 @@ Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity *> &crossSec
   const bool hasPath = pathCurve != nullptr;
   if (hasPath && (!velmora::EntityCurves::pathOf(pathCurve, curve) || curve.isEmpty()))
     return Acad::eInvalidInput;
-  const bool straight = !hasPath || (curve.pieces.size() == 1 &&
-                                     curve.pieces.front().kind == CurveSpan::Kind::kLine);
+  const bool straight =
+      !hasPath || (curve.pieces.size() == 1 && curve.pieces.front().kind == CurveSpan::Kind::kLine);
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
