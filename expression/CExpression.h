@@ -12,6 +12,7 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/CTypedPtrMap.h"
 
+#include <cstdint>
 #include <functional>
 
 class CArchive;
@@ -179,18 +180,29 @@ private:
   int runDerivative(CExpression &source, int limit, const std::function<node *(node *)> &rule,
                     bool textBranchGivesParse);
   int finishDerivative(bool &tookTextBranch);
-  // Enters one step of a recursive tree rewrite; false when the rewrite has
-  // run too deep or too long, which then yields no tree.
-  bool enterWork();
+  // Enters one level of a recursive tree rewrite of n; false when the
+  // rewrite has nested too deep or worked too long, which then yields no
+  // tree. The outermost level sets the budgets by the size of its tree.
+  bool enterWork(node *n);
   void leaveWork() { --workDepth; }
+  // Pays for one more node at the current level.
+  bool spendWork();
   node *differByRule(node *n, const CString &variable);
   node *totalDifferByRule(node *n, CStringArray &dependents);
   node *expandByRule(node *n);
+  // The same over a chain of sums and differences, in frames of their own
+  // that nesting without sums never enters.
+  node *differSum(node *n, const CString &variable);
+  node *totalDifferSum(node *n, CStringArray &dependents);
+  node *expandSum(node *n);
 
   // Nesting of the recursive descent, so that no text can exhaust the stack.
   int parseDepth = 0;
-  // Work left to the current differentiation or expansion, and how deep its
-  // recursion runs; both guard against trees that would grow without end.
+  // Work left to the current differentiation or expansion, how deep its
+  // recursion runs and where on the stack it began; they guard against trees
+  // that would grow without end and against nesting that would exhaust the
+  // stack, whatever the size of a frame.
   long workLeft = 0;
   int workDepth = 0;
+  std::uintptr_t workStackBase = 0;
 };

@@ -11,22 +11,41 @@ using velmora::derivative::isNumberValue;
 using velmora::derivative::isOp;
 
 namespace {
-// A rewrite that visits more nodes than this, or recurses deeper, is
+// A rewrite that visits more nodes than this, or nests deeper, is
 // abandoned: nested powers re-derive their operands and grow exponentially.
+// A larger source buys a proportionally larger budget, so that the length
+// of a sum never runs it out.
 constexpr long kWorkBudget = 200000;
 constexpr long kNodeBudget = 200000;
+constexpr long kBudgetPerSourceNode = 64;
 constexpr int kMaxWorkDepth = 4000;
+constexpr std::uintptr_t kMaxWorkStack = 2 * 1024 * 1024;
+
+std::uintptr_t stackPosition() {
+  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
 } // namespace
 
-bool CExpression::enterWork() {
+bool CExpression::enterWork(node *n) {
+  const std::uintptr_t here = stackPosition();
   if (workDepth == 0) {
-    workLeft = kWorkBudget;
-    velmora::derivative::nodeBudget = kNodeBudget;
+    const long extra = kBudgetPerSourceNode * static_cast<long>(count(n));
+    workLeft = kWorkBudget + extra;
+    velmora::derivative::nodeBudget = kNodeBudget + extra;
+    workStackBase = here;
   }
-  if (workDepth >= kMaxWorkDepth || workLeft <= 0 || velmora::derivative::nodeBudget <= 0)
+  const std::uintptr_t stackUsed =
+      here > workStackBase ? here - workStackBase : workStackBase - here;
+  if (workDepth >= kMaxWorkDepth || stackUsed > kMaxWorkStack || !spendWork())
+    return false;
+  ++workDepth;
+  return true;
+}
+
+bool CExpression::spendWork() {
+  if (workLeft <= 0 || velmora::derivative::nodeBudget <= 0)
     return false;
   --workLeft;
-  ++workDepth;
   return true;
 }
 
@@ -118,7 +137,7 @@ int CExpression::runDerivative(CExpression &source, int limit, const std::functi
 }
 
 CExpression::node *CExpression::differ(node *n, CString variable) {
-  if (!enterWork()) {
+  if (!enterWork(n)) {
     error = 2;
     return nullptr;
   }
@@ -131,14 +150,14 @@ namespace {
 using velmora::derivative::Owned;
 using Node = CExpression::node;
 
-[[gnu::noinline]] Node *differentiationRule(CExpression &e, Node *n, Owned &L, Owned &R, const CString &variable) {
+// hu and hv: whether the operands hold the variable.
+[[gnu::noinline]] Node *differentiationRule(CExpression &e, Node *n, Owned &L, Owned &R, bool hu,
+                                            bool hv, const CString &variable) {
   using namespace velmora::derivative;
   using X = CExpression;
   NodeFactory make(e);
   Node *u = n->left;
   Node *v = n->right;
-  const bool hu = e.find(u, variable) != 0;
-  const bool hv = e.find(v, variable) != 0;
   auto cu = [&] { return make.copyOf(u); };
   auto cv = [&] { return make.copyOf(v); };
 
@@ -368,7 +387,21 @@ CExpression::node *CExpression::differByRule(node *n, const CString &variable) {
     return MakeNode(CString(L"0"), 2);
   if (n->op == opVariable)
     return MakeNode(CString(n->name == variable ? L"1" : L"0"), 2);
+  if (isSumOrDifference(n))
+    return differSum(n, variable);
   Owned L(*this, differ(n->left, variable));
   Owned R(*this, n->right != nullptr ? differ(n->right, variable) : nullptr);
-  return differentiationRule(*this, n, L, R, variable);
+  return differentiationRule(*this, n, L, R, find(n->left, variable) != 0,
+                             find(n->right, variable) != 0, variable);
+}
+
+[[gnu::noinline]] CExpression::node *CExpression::differSum(node *n, const CString &variable) {
+  using velmora::derivative::Owned;
+  return velmora::derivative::rewriteSumChain(
+      *this, n, [&](node *operand) { return differ(operand, variable); },
+      [&](node *operand) { return find(operand, variable) != 0; },
+      [&] { return spendWork() || (error = 2, false); },
+      [&](node *sum, Owned &L, Owned &R, bool hu, bool hv) {
+        return differentiationRule(*this, sum, L, R, hu, hv, variable);
+      });
 }

@@ -11,7 +11,7 @@ bool isSum(const CExpression::node *n) {
 } // namespace
 
 CExpression::node *CExpression::expand(node *n) {
-  if (!enterWork()) {
+  if (!enterWork(n)) {
     error = 2;
     return nullptr;
   }
@@ -58,7 +58,7 @@ CExpression::node *CExpression::expandByRule(node *n) {
   switch (n->op) {
   case opAdd:
   case opSub:
-    return pair(n->op, expand(l), expand(r));
+    return expandSum(n);
   case opMul:
     if (isSum(l) && isSum(r)) {
       node *first = pair(r->op, partial(opMul, l->left, r->left), partial(opMul, l->left, r->right));
@@ -91,6 +91,19 @@ CExpression::node *CExpression::expandByRule(node *n) {
   }
   error = 2;
   return nullptr;
+}
+
+[[gnu::noinline]] CExpression::node *CExpression::expandSum(node *n) {
+  using velmora::derivative::Owned;
+  return velmora::derivative::rewriteSumChain(
+      *this, n, [&](node *operand) { return error == 0 ? expand(operand) : nullptr; },
+      [](node *) { return false; },
+      [&] { return error == 0 && (spendWork() || (error = 2, false)); },
+      [&](node *sum, Owned &a, Owned &b, bool, bool) -> node * {
+        if (error != 0)
+          return nullptr;
+        return velmora::derivative::NodeFactory(*this).op(sum->op, a, b);
+      });
 }
 
 void CExpression::Expand(CExpression &source, int limit) {

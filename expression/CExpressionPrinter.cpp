@@ -3,6 +3,7 @@
 #include "expression/ExpressionText.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,9 +35,11 @@ CString joinOperands(const CExpression::node *n, CString left, CString right) {
   } else if (o == CExpression::opPow && holdsOperator(right)) {
     right = parenthesised(right);
   }
-  CString joined = left + static_cast<wchar_t>(o) + right;
-  joined.Remove(L' ');
-  return joined;
+  // Appended in place, so that printing a long chain stays linear; the
+  // operands come without blanks.
+  left += static_cast<wchar_t>(o);
+  left += right;
+  return left;
 }
 } // namespace
 
@@ -70,7 +73,9 @@ CString CExpression::ToStr(node *n) {
     }
     if (current->op == opVariable) {
       frames.pop_back();
-      printed.push_back(current->name);
+      CString name = current->name;
+      name.Remove(L' ');
+      printed.push_back(std::move(name));
       continue;
     }
     if (current->op == opNumber) {
@@ -100,11 +105,11 @@ CString CExpression::ToStr(node *n) {
       printed.push_back(s);
       continue;
     }
-    CString rightText = printed.back();
+    CString rightText = std::move(printed.back());
     printed.pop_back();
-    CString leftText = printed.back();
+    CString leftText = std::move(printed.back());
     printed.pop_back();
-    printed.push_back(joinOperands(current, leftText, rightText));
+    printed.push_back(joinOperands(current, std::move(leftText), rightText));
   }
   return printed.empty() ? CString(L"0") : printed.back();
 }
@@ -166,11 +171,11 @@ int CExpression::Is2(unsigned char ch) {
 namespace {
 // Every node prints as one token (a missing operand as the token "0"), so
 // trees of different token counts never print alike; counting is cheap
-// where printing a long chain is not.
-std::size_t printedTokens(const CExpression::node *n) {
+// where printing a long chain is not. Counting stops above the cap.
+std::size_t printedTokens(const CExpression::node *n, std::size_t cap) {
   std::size_t tokens = 0;
   std::vector<const CExpression::node *> pending{n};
-  while (!pending.empty()) {
+  while (!pending.empty() && tokens <= cap) {
     const CExpression::node *current = pending.back();
     pending.pop_back();
     ++tokens;
@@ -193,7 +198,16 @@ int CExpression::compare(node *a, node *b) {
     return 1;
   if (a == nullptr || b == nullptr)
     return 0;
-  if (printedTokens(a) != printedTokens(b))
-    return 0;
+  // Caps that double keep the count within the smaller tree: a term set
+  // against a long sum costs the term's size, not the sum's.
+  for (std::size_t cap = 64;; cap *= 2) {
+    const std::size_t ta = printedTokens(a, cap);
+    const std::size_t tb = printedTokens(b, cap);
+    if (ta <= cap || tb <= cap) {
+      if (ta != tb)
+        return 0;
+      break;
+    }
+  }
   return ToStr(a) == ToStr(b) ? 1 : 0;
 }

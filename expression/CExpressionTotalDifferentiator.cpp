@@ -58,7 +58,7 @@ int CExpression::T_Differ(CExpression &source, CStringArray &dependents, int lim
 }
 
 CExpression::node *CExpression::T_differ(node *n, CStringArray &dependents) {
-  if (!enterWork()) {
+  if (!enterWork(n)) {
     error = 2;
     return nullptr;
   }
@@ -71,14 +71,14 @@ namespace {
 using velmora::derivative::Owned;
 using Node = CExpression::node;
 
-[[gnu::noinline]] Node *totalDerivativeRule(CExpression &e, Node *n, Owned &L, Owned &R, CStringArray &dependents) {
+// hu and hv: whether the operands depend on t.
+[[gnu::noinline]] Node *totalDerivativeRule(CExpression &e, Node *n, Owned &L, Owned &R, bool hu,
+                                            bool hv, CStringArray &dependents) {
   using namespace velmora::derivative;
   using X = CExpression;
   NodeFactory make(e);
   Node *u = n->left;
   Node *v = n->right;
-  const bool hu = e.T_find(u, dependents) != 0;
-  const bool hv = e.T_find(v, dependents) != 0;
   auto cu = [&] { return make.copyOf(u); };
   auto cv = [&] { return make.copyOf(v); };
   const bool bothNumbers = isNumber(L.get()) && isNumber(R.get());
@@ -271,7 +271,22 @@ CExpression::node *CExpression::totalDifferByRule(node *n, CStringArray &depende
       return MakeNode(n->name + L"'", 1);
     return MakeNode(CString(L"0"), 2);
   }
+  if (velmora::derivative::isSumOrDifference(n))
+    return totalDifferSum(n, dependents);
   Owned L(*this, T_differ(n->left, dependents));
   Owned R(*this, n->right != nullptr ? T_differ(n->right, dependents) : nullptr);
-  return totalDerivativeRule(*this, n, L, R, dependents);
+  return totalDerivativeRule(*this, n, L, R, T_find(n->left, dependents) != 0,
+                             T_find(n->right, dependents) != 0, dependents);
+}
+
+[[gnu::noinline]] CExpression::node *CExpression::totalDifferSum(node *n,
+                                                                 CStringArray &dependents) {
+  using velmora::derivative::Owned;
+  return velmora::derivative::rewriteSumChain(
+      *this, n, [&](node *operand) { return T_differ(operand, dependents); },
+      [&](node *operand) { return T_find(operand, dependents) != 0; },
+      [&] { return spendWork() || (error = 2, false); },
+      [&](node *sum, Owned &L, Owned &R, bool hu, bool hv) {
+        return totalDerivativeRule(*this, sum, L, R, hu, hv, dependents);
+      });
 }

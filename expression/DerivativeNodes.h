@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace velmora::derivative {
 
@@ -15,6 +16,9 @@ using Node = CExpression::node;
 inline bool isNumber(const Node *n) { return n != nullptr && n->op == CExpression::opNumber; }
 inline bool isNumberValue(const Node *n, double value) { return isNumber(n) && n->value == value; }
 inline bool isOp(const Node *n, unsigned char op) { return n != nullptr && n->op == op; }
+inline bool isSumOrDifference(const Node *n) {
+  return isOp(n, CExpression::opAdd) || isOp(n, CExpression::opSub);
+}
 
 // Nodes that the current derivative or expansion may still make; reset
 // when the outermost rewrite starts. Chain rules copy whole operands at
@@ -97,6 +101,33 @@ public:
 private:
   CExpression &mOwner;
 };
+
+// A long sum parses into a left chain of sums and differences as deep as the
+// sum is long, so the chain is rewritten from its innermost operand up in
+// one frame, and only nesting costs depth. rewrite(operand) gives an
+// operand's new tree, holds(operand) whether it depends on what is derived
+// by, step() pays for each further node of the chain (false ends the walk
+// with no tree), and rule(node, L, R, hu, hv) joins the new trees of one
+// sum or difference.
+template <class Rewrite, class Holds, class Step, class Rule>
+Node *rewriteSumChain(CExpression &e, Node *n, Rewrite rewrite, Holds holds, Step step, Rule rule) {
+  std::vector<Node *> chain;
+  for (Node *at = n; isSumOrDifference(at); at = at->left)
+    chain.push_back(at);
+  Node *innermost = chain.back()->left;
+  Owned L(e, rewrite(innermost));
+  bool prefixHolds = holds(innermost);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    Node *sum = *it;
+    if (sum != n && !step())
+      return nullptr;
+    Owned R(e, sum->right != nullptr ? rewrite(sum->right) : nullptr);
+    const bool rightHolds = holds(sum->right);
+    L.reset(rule(sum, L, R, prefixHolds, rightHolds));
+    prefixHolds = prefixHolds || rightHolds;
+  }
+  return L.take();
+}
 
 // sin(w)^2 and cos(w)^2 of one argument, in either order.
 inline bool isSineCosineSquarePair(CExpression &e, Node *u, Node *v) {

@@ -158,18 +158,39 @@ TEST(Expansion, PiecewiseAndFailures) {
 } // namespace
 
 namespace {
+// A long sum is a chain deeper than any bound on nesting; expanded whole it
+// gives what its pieces give. A product of thousands of factors nests that
+// deep and ends with error 2.
 TEST(Expansion, LongSumExpandedWhole) {
+  constexpr int kTerms = 5000;
   OwnedVariables variables;
   CExpression source(variables.get());
   CString text(L"(a+b)*c");
-  for (int i = 0; i < 3000; ++i)
-    text += L"+x*(y+1)";
+  for (int i = 0; i < kTerms; ++i)
+    text += L"-x*(y+1)";
   source.ChangeExpression(text, 0);
-  CExpression result;
-  result.Expand(source, 1000000);
-  EXPECT_EQ(result.error, 0);
-  const auto r = evaluate(result.text, {{L"a", 1.0}, {L"b", 2.0}, {L"c", 3.0}, {L"x", 0.5}, {L"y", 2.0}});
-  EXPECT_DOUBLE_EQ(r.value, 9.0 + 3000 * 1.5);
-  result.variables = nullptr;
+  CExpression whole;
+  whole.Expand(source, text.GetLength() + 100);
+  EXPECT_EQ(whole.error, 0);
+  EXPECT_NE(whole.tree, nullptr);
+  CExpression pieces;
+  pieces.Expand(source, 200);
+  const velmora::test::Bindings at = {
+      {L"a", 1.0}, {L"b", 2.0}, {L"c", 3.0}, {L"x", 0.5}, {L"y", 2.0}};
+  const auto r = evaluate(whole.text, at);
+  EXPECT_EQ(r.error, 0);
+  EXPECT_DOUBLE_EQ(r.value, 9.0 - kTerms * 1.5);
+  EXPECT_DOUBLE_EQ(r.value, evaluate(pieces.text, at).value);
+
+  CString product(L"x");
+  for (int i = 0; i < 6000; ++i)
+    product += L"*(y+1)";
+  source.ChangeExpression(product, 0);
+  CExpression tooDeep;
+  tooDeep.Expand(source, 1000000);
+  EXPECT_EQ(tooDeep.error, 2);
+  EXPECT_EQ(tooDeep.tree, nullptr);
+  for (CExpression *e : {&whole, &pieces, &tooDeep})
+    e->variables = nullptr;
 }
 } // namespace

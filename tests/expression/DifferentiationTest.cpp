@@ -292,43 +292,92 @@ TEST(TotalDifferentiation, RuleTreesAndTheList) {
 } // namespace
 
 namespace {
-// A long sum parses into a chain as deep as it is long; differentiating it
-// whole must neither exhaust the stack nor lose the result.
+CString repeated(const wchar_t *first, const wchar_t *term, int times) {
+  CString text(first);
+  for (int i = 0; i < times; ++i)
+    text += term;
+  return text;
+}
+
+// A long sum parses into a chain as deep as it is long, deeper than any
+// bound on nesting: differentiated whole, below the caller's limit, it
+// gives what its pieces give.
 TEST(Differentiation, LongSumDifferentiatedWhole) {
+  constexpr int kTerms = 5000;
+  const Bindings at = {{L"x", 2.0}, {L"y", 0.5}};
+  struct Case {
+    const wchar_t *term;
+    double termDerivative; // at x = 2, y = 0.5
+  };
+  const Case cases[] = {
+      {L"+x*y", 0.5},
+      {L"-x^2*y", -2.0},
+      {L"+sin(x)*y", std::cos(2.0) * 0.5},
+      {L"+y", 0.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(narrow(CString(c.term)));
+    OwnedVariables variables;
+    CExpression source(variables.get());
+    const CString text = repeated(L"x^2", c.term, kTerms);
+    ASSERT_EQ(source.ChangeExpression(text, 0), -1);
+    CExpression whole;
+    EXPECT_EQ(whole.Differ(source, CString(L"x"), text.GetLength() + 100), -1);
+    EXPECT_EQ(whole.error, 0);
+    CExpression pieces;
+    pieces.Differ(source, CString(L"x"), 200);
+    const auto wholeValue = evaluate(whole.GetExpression(), at);
+    EXPECT_EQ(wholeValue.error, 0);
+    EXPECT_NEAR(wholeValue.value, 4.0 + kTerms * c.termDerivative, 1e-6);
+    EXPECT_NEAR(wholeValue.value, evaluate(pieces.GetExpression(), at).value, 1e-6);
+    whole.variables = nullptr;
+    pieces.variables = nullptr;
+  }
+}
+
+// Nesting deeper than the bound (a product of thousands of factors is a
+// chain of products) ends with error 2 and the number 0, never with the
+// stack exhausted.
+TEST(Differentiation, NestingTooDeepEndsWithAnError) {
   OwnedVariables variables;
   CExpression source(variables.get());
-  CString text(L"x^2");
-  for (int i = 0; i < 3000; ++i)
-    text += L"+x*y";
-  source.ChangeExpression(text, 0);
+  ASSERT_EQ(source.ChangeExpression(repeated(L"x", L"*y", 6000), 0), -1);
   CExpression result;
   EXPECT_EQ(result.Differ(source, CString(L"x"), 1000000), -1);
-  const auto r = evaluate(result.GetExpression(), {{L"x", 2.0}, {L"y", 0.5}});
-  EXPECT_DOUBLE_EQ(r.value, 4.0 + 3000 * 0.5);
-  CString deeper(L"x");
-  for (int i = 0; i < 30000; ++i)
-    deeper += L"+x";
-  source.ChangeExpression(deeper, 0);
-  result.Differ(source, CString(L"x"), 1000000);
+  EXPECT_EQ(result.error, 2);
+  EXPECT_TRUE(result.GetExpression() == L"0");
+  CStringArray list;
+  list.Add(CString(L"x"));
+  CExpression total;
+  EXPECT_EQ(total.T_Differ(source, list, 1000000), -1);
+  EXPECT_EQ(total.error, 2);
+  EXPECT_TRUE(total.GetExpression() == L"0");
   result.variables = nullptr;
+  total.variables = nullptr;
 }
 } // namespace
 
 namespace {
 TEST(TotalDifferentiation, LongSumDifferentiatedWhole) {
+  constexpr int kTerms = 5000;
   OwnedVariables variables;
   CExpression source(variables.get());
-  CString text(L"t^2");
-  for (int i = 0; i < 3000; ++i)
-    text += L"+x*t";
+  const CString text = repeated(L"t^2", L"+x*t", kTerms);
   source.ChangeExpression(text, 0);
   CStringArray list;
   list.Add(CString(L"x"));
   list.Add(CString(L"t"));
-  CExpression result;
-  EXPECT_EQ(result.T_Differ(source, list, 1000000), -1);
-  const auto r = evaluate(result.GetExpression(), {{L"x", 2.0}, {L"t", 0.5}, {L"x'", 3.0}});
-  EXPECT_DOUBLE_EQ(r.value, 1.0 + 3000 * (0.5 * 3.0 + 2.0));
-  result.variables = nullptr;
+  CExpression whole;
+  EXPECT_EQ(whole.T_Differ(source, list, text.GetLength() + 100), -1);
+  EXPECT_EQ(whole.error, 0);
+  list.Add(CString(L"t"));
+  CExpression pieces;
+  pieces.T_Differ(source, list, 200);
+  const Bindings at = {{L"x", 2.0}, {L"t", 0.5}, {L"x'", 3.0}};
+  const auto r = evaluate(whole.GetExpression(), at);
+  EXPECT_DOUBLE_EQ(r.value, 1.0 + kTerms * (0.5 * 3.0 + 2.0));
+  EXPECT_DOUBLE_EQ(r.value, evaluate(pieces.GetExpression(), at).value);
+  whole.variables = nullptr;
+  pieces.variables = nullptr;
 }
 } // namespace
