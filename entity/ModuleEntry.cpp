@@ -8,6 +8,7 @@
 #include "entity/Velmora_Generic_Nozzle.h"
 #include "entity/Velmora_Plant_DBX_App.h"
 #include "platform/os/ModuleInstance.h"
+#include "toolkit/BlockTools.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void resetModuleStateForTests() {
   resetModuleTolerance();
   Velmora_Generic_Nozzle::resetSharedStateForTests();
   gripMoveRecord() = PIPE_GRIP_INFOR();
+  toolkitDebugFlag() = 0;
 }
 
 } // namespace velmora

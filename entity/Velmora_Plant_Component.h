@@ -118,6 +118,29 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   const AcArray<AcDbEntity *> &get2dEntities() const { return m_2dEntities; }
   const AcArray<int> &get2dEntityFlags() const { return m_2dEntityFlags; }
 
+  // ---- block-shown components and custom supports ------------------------
+  // Drawn from the block of object-id spare 1 instead of its own body.
+  bool IsShowingBlockMode() const;
+  // Unites copies of the block's solids into solid (made when null); false,
+  // with solid deleted and null, when none was united.
+  bool get3dSolidFromBlock(const AcDbObjectId &block, AcDb3dSolid *&solid) const;
+  // Scales the block solid about the origin, carries it into the support's
+  // frame at connection point 0 and makes it the body; the solid stays the
+  // caller's.
+  void initPipeSupportFrom3dSolid(AcDb3dSolid *solid, const double &scale, const int &option);
+
+  // ---- custom topworks taken from a block ----------------------------------
+  // A copy of source as the topworks solid: 5100, or -5001 (and no topworks
+  // solid) when it cannot be copied; -5001 for a null source, which changes
+  // nothing.
+  int initTopWorksSolidFromOpen(AcDb3dSolid *source);
+  // Carries the topworks solid, modelled about the world origin, into the
+  // topworks frame at the turn point (mirrored when boolean spare 8 is set).
+  void setCustomTopWorksLocationFromOpen(const bool &unused);
+  // Scales the topworks solid about the turn point when the block was drawn
+  // in the other unit system.
+  void convertCustomTopworksFromOpen(const int &units);
+
   // ---- spare fields ------------------------------------------------------
   int getIntegerSpareField1() const;
   void setIntegerSpareField1(const int &value);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "data/PipingCompData.h"
+#include "supports/SupportItemData.h"
+
+#include <vector>
 
 class PipeSupportComponent : public PipingCompData {
 public:
@@ -29,6 +32,33 @@ public:
   int getSupportType() const { return supportType; }
   void setSupportType(const int &value) { supportType = value; }
 
+  // ---- the part list (PipeSupportComponentParts.cpp)
+  // Appends a copy of every part to out.
+  void getSupportPartsData(std::vector<SupportItemData> &out) const;
+  // Replaces the parts; a run of equal clamps, saddles, straps or U-bolts
+  // is spread over the shoe or plate that follows it.
+  void setSupportPartsData(const std::vector<SupportItemData> &parts);
+
+  // ---- what a support of one part answers (neutral values otherwise)
+  bool isCustomSupport() const;
+  double GetCustomDWGScale() const;
+  void getCustomPipeSupportData(CString &folder, CString &file, double &scale) const;
+  // Records before 3003: folder and file of the part; later ones: the
+  // custom part's own path.
+  CString GetCustomDWGFilePath() const;
+  void SetCustomDWGFilePath(const CString &path);
+  AcDbObjectId GetPointIdOfAssembly() const;
+  void SetPointIdOfAssembly(const AcDbObjectId &id);
+
+  bool IsAssemblyComponentPoint() const { return assemblyComponentPoint; }
+  void SetAssemblyComponentPoint(const bool &value) { assemblyComponentPoint = value; }
+
 private:
+  // The one part, or null when the support holds none or several.
+  const SupportItemData *singlePart() const;
+  SupportItemData *singlePart();
+
+  std::vector<SupportItemData> supportParts;
   int supportType = 0;
+  bool assemblyComponentPoint = false;
 };

@@ -23,4 +23,12 @@ public:
                                   int otherMarker) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+
+  // The 3D template name: its file names the block that holds a
+  // block-based shape's solid.
+  CString getFileName3dSolid() const { return fileName3dSolid; }
+  void setFileName3dSolid(const CString &name) { fileName3dSolid = name; }
+
+private:
+  CString fileName3dSolid;
 };

@@ -1,8 +1,8 @@
+#include "ToolkitTolerance.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/mfc/CStringArray.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/ToolkitTolerance.h"
 
 #include <gtest/gtest.h>
 
