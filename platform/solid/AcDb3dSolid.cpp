@@ -350,12 +350,12 @@ Acad::ErrorStatus AcDb3dSolid::dwgOutFields(AcDbDwgFiler *filer) const {
   Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer);
   if (status != Acad::eOk)
     return status;
-  std::vector<std::uint8_t> bytes;
-  if (!velmora::BodyArchive::write(mBody->shape(), bytes))
+  std::string chunk;
+  if (!velmora::BodyArchive::chunkFor(*mBody, filer, chunk))
     return Acad::eGeneralModelingFailure;
   filer->writeInt32(kBodyFormatVersion);
   filer->writeBool(mEmbedded);
-  filer->writeBinary(std::string(bytes.begin(), bytes.end()));
+  filer->writeBinary(chunk);
   return filer->filerStatus();
 }
 
@@ -377,11 +377,11 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   TopoDS_Shape shape;
   if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                                  bytes.size(), shape))
+                                  bytes.size(), shape, velmora::BodyArchive::sourceOf(filer)))
     return Acad::eMakeMeProxy;
   if (!velmora::ShapeMeasure::hasSolidVolume(shape))
-    shape.Nullify(); // a shell or sheet is no body
-  mBody->setShape(shape);
+    shape.Nullify(); // a shell or sheet is no body, though saved again as read
+  velmora::BodyArchive::takeRead(*mBody, shape, filer, std::move(bytes));
   mEmbedded = embedded;
   return Acad::eOk;
 }

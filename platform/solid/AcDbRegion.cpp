@@ -124,11 +124,11 @@ Acad::ErrorStatus AcDbRegion::dwgOutFields(AcDbDwgFiler *filer) const {
   Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer);
   if (status != Acad::eOk)
     return status;
-  std::vector<std::uint8_t> bytes;
-  if (!velmora::BodyArchive::write(mBody->shape(), bytes))
+  std::string chunk;
+  if (!velmora::BodyArchive::chunkFor(*mBody, filer, chunk))
     return Acad::eGeneralModelingFailure;
   filer->writeInt32(kBodyFormatVersion);
-  filer->writeBinary(std::string(bytes.begin(), bytes.end()));
+  filer->writeBinary(chunk);
   return filer->filerStatus();
 }
 
@@ -145,9 +145,9 @@ Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler *filer) {
     return Acad::eMakeMeProxy;
   TopoDS_Shape shape;
   if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                                  bytes.size(), shape))
+                                  bytes.size(), shape, velmora::BodyArchive::sourceOf(filer)))
     return Acad::eMakeMeProxy;
-  mBody->setShape(shape);
+  velmora::BodyArchive::takeRead(*mBody, shape, filer, std::move(bytes));
   return Acad::eOk;
 }
 

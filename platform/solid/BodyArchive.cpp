@@ -1,5 +1,8 @@
 #include "platform/solid/detail/BodyArchive.h"
 
+#include "platform/db/AcDbDwgFiler.h"
+#include "platform/os/IsolatedWork.h"
+#include "platform/solid/detail/BodyShape.h"
 #include "platform/solid/detail/KernelCall.h"
 
 #include <BRepCheck_Analyzer.hxx>
@@ -66,14 +69,18 @@ bool structurallySound(const TopoDS_Shape &shape) {
   return true;
 }
 
-} // namespace
+bool readPayload(const char *payload, std::size_t length, TopoDS_Shape &shape, bool check) {
+  return kernelCall([&] {
+    std::istringstream stream(std::string(payload, length), std::ios::in | std::ios::binary);
+    BinTools::Read(shape, stream);
+    if (shape.IsNull())
+      return false;
+    return !check || (structurallySound(shape) && BRepCheck_Analyzer(shape).IsValid());
+  });
+}
 
-bool BodyArchive::write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &bytes) {
-  bytes.clear();
-  if (shape.IsNull())
-    return true;
-  std::string payload;
-  const bool ok = kernelCall([&] {
+bool writePayload(const TopoDS_Shape &shape, std::string &payload) {
+  return kernelCall([&] {
     std::ostringstream stream(std::ios::out | std::ios::binary);
     BinTools::Write(shape, stream, Standard_False, Standard_False, BinTools_FormatVersion_CURRENT);
     if (!stream)
@@ -81,7 +88,28 @@ bool BodyArchive::write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &by
     payload = stream.str();
     return true;
   });
-  if (!ok || payload.size() > 0xFFFFFFF0u)
+}
+
+// Far more than a sound body of the chunk's size needs: reading and checking
+// a body of a few megabytes takes well under a second.
+os::IsolationLimits limitsFor(std::size_t payloadLength) {
+  const double megabytes = static_cast<double>(payloadLength) / (1 << 20);
+  os::IsolationLimits limits;
+  limits.cpuSeconds = 5.0 + 4.0 * megabytes;
+  limits.wallSeconds = 2.0 * limits.cpuSeconds;
+  limits.addedMemoryBytes = (std::size_t(1) << 30) + 64 * payloadLength;
+  limits.outputBytes = (std::size_t(1) << 20) + 16 * payloadLength;
+  return limits;
+}
+
+} // namespace
+
+bool BodyArchive::write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &bytes) {
+  bytes.clear();
+  if (shape.IsNull())
+    return true;
+  std::string payload;
+  if (!writePayload(shape, payload) || payload.size() > 0xFFFFFFF0u)
     return false;
   const auto *data = reinterpret_cast<const std::uint8_t *>(payload.data());
   bytes.insert(bytes.end(), kMagic, kMagic + 4);
@@ -91,7 +119,33 @@ bool BodyArchive::write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &by
   return true;
 }
 
-bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Shape &shape) {
+bool BodyArchive::chunkFor(const BodyShape &body, const AcDbDwgFiler *filer, std::string &chunk) {
+  if (sourceOf(filer) == Source::kForeign && !body.filedChunk().empty()) {
+    chunk = body.filedChunk();
+    return true;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!write(body.shape(), bytes))
+    return false;
+  chunk.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+void BodyArchive::takeRead(BodyShape &body, const TopoDS_Shape &shape, const AcDbDwgFiler *filer,
+                           std::string chunk) {
+  if (sourceOf(filer) == Source::kForeign)
+    body.setRead(shape, std::move(chunk));
+  else
+    body.setShape(shape);
+}
+
+BodyArchive::Source BodyArchive::sourceOf(const AcDbDwgFiler *filer) {
+  return filer != nullptr && filer->filerType() == AcDb::kFileFiler ? Source::kForeign
+                                                                    : Source::kOwn;
+}
+
+bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Shape &shape,
+                       Source source) {
   if (length == 0) {
     shape.Nullify();
     return true;
@@ -108,14 +162,23 @@ bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Sha
   if (crc32(payload, payloadLength) != getUInt32(bytes + 8))
     return false;
   TopoDS_Shape read;
-  const bool ok = kernelCall([&] {
-    std::istringstream stream(std::string(reinterpret_cast<const char *>(payload), payloadLength),
-                              std::ios::in | std::ios::binary);
-    BinTools::Read(read, stream);
-    return !read.IsNull() && structurallySound(read) && BRepCheck_Analyzer(read).IsValid();
-  });
-  if (!ok)
-    return false;
+  if (source == Source::kOwn) {
+    if (!readPayload(reinterpret_cast<const char *>(payload), payloadLength, read, true))
+      return false;
+  } else {
+    std::string rewritten;
+    const os::IsolatedOutcome outcome = os::runIsolated(
+        limitsFor(payloadLength),
+        [&](std::string &out) {
+          TopoDS_Shape sound;
+          return readPayload(reinterpret_cast<const char *>(payload), payloadLength, sound, true) &&
+                 writePayload(sound, out);
+        },
+        rewritten);
+    if (outcome != os::IsolatedOutcome::kDone ||
+        !readPayload(rewritten.data(), rewritten.size(), read, false))
+      return false;
+  }
   shape = read;
   return true;
 }

@@ -1,23 +1,55 @@
 // The bytes a body is filed as: a small header (magic, payload length,
 // checksum) and the kernel's own binary B-rep. The checksum keeps a damaged
 // chunk from ever reaching the kernel's reader.
+//
+// The kernel's reader trusts its input: crafted counts and indices make it
+// crash or ask for tens of gigabytes. Bytes from outside (a drawing file)
+// are therefore read in a child process with limits on its time and memory
+// (platform/os/IsolatedWork.h), which checks the shape it read and writes it
+// again; only that re-written form, the kernel's own output of a sound
+// shape, is read here. Bytes this process wrote itself (undo, copies) are
+// read in-process.
 #pragma once
 
 #include <TopoDS_Shape.hxx>
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+class AcDbDwgFiler;
 
 namespace velmora {
 
+class BodyShape;
+
 class BodyArchive {
 public:
+  enum class Source {
+    kOwn,    // written by this process
+    kForeign // from outside: read in a child process
+  };
+
+  // kForeign under a drawing file's filer, kOwn under the others.
+  static Source sourceOf(const AcDbDwgFiler *filer);
+
   // An empty shape gives an empty chunk.
   static bool write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &bytes);
-  // False (shape untouched) for a damaged, truncated or foreign chunk. An
+  // False (shape untouched) for a damaged, truncated or foreign chunk, or a
+  // body that is not sound or could not be read within the limits. An
   // empty chunk reads as an empty shape.
-  static bool read(const std::uint8_t *bytes, std::size_t length, TopoDS_Shape &shape);
+  static bool read(const std::uint8_t *bytes, std::size_t length, TopoDS_Shape &shape,
+                   Source source);
+
+  // The chunk a body is filed as under the filer: under a drawing file's
+  // filer, the chunk it was read from while it has not changed; otherwise
+  // the body written afresh. False when the kernel cannot write it.
+  static bool chunkFor(const BodyShape &body, const AcDbDwgFiler *filer, std::string &chunk);
+  // Gives the body a shape read under the filer, keeping the chunk it came
+  // from when that is a drawing.
+  static void takeRead(BodyShape &body, const TopoDS_Shape &shape, const AcDbDwgFiler *filer,
+                       std::string chunk);
 };
 
 } // namespace velmora

@@ -3,11 +3,17 @@
 //
 // A solid of revolution may be held as its profile instead (see
 // RevolutionBody); its B-rep is then made on first use of shape().
+//
+// A body read from a drawing also keeps the chunk it was read from until it
+// changes, so that a drawing saved again holds the body byte for byte as it
+// was read (the kernel does not write a shape back as it read it).
 #pragma once
 
 #include "platform/solid/detail/RevolutionBody.h"
 
 #include <TopoDS_Shape.hxx>
+
+#include <string>
 
 namespace velmora {
 
@@ -24,22 +30,34 @@ public:
   void setShape(const TopoDS_Shape &shape) {
     mShape = shape;
     mRevolution = RevolutionBody();
+    mFiledChunk.clear();
   }
   void setRevolution(const RevolutionBody &revolution) {
     mShape.Nullify();
     mRevolution = revolution;
+    mFiledChunk.clear();
   }
   // The profile form, when the body is held so (invalid otherwise).
   const RevolutionBody &revolution() const { return mRevolution; }
   void clear() {
     mShape.Nullify();
     mRevolution = RevolutionBody();
+    mFiledChunk.clear();
   }
   bool isEmpty() const { return !mRevolution.isValid() && mShape.IsNull(); }
+
+  // The shape read from a drawing, and the chunk it came from.
+  void setRead(const TopoDS_Shape &shape, std::string chunk) {
+    setShape(shape);
+    mFiledChunk = std::move(chunk);
+  }
+  // Empty once the body changed (or when it was not read from a drawing).
+  const std::string &filedChunk() const { return mFiledChunk; }
 
 private:
   mutable TopoDS_Shape mShape;
   RevolutionBody mRevolution;
+  std::string mFiledChunk;
 };
 
 } // namespace velmora
