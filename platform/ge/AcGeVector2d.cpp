@@ -1,6 +1,27 @@
 #include "platform/ge/AcGeVector2d.h"
 
+#include "platform/ge/ComponentScale.h"
+
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The vector itself when its squares fit, else scaled by 2^-exponent.
+AcGeVector2d fitted(const AcGeVector2d &v, int &exponent) {
+  exponent = 0;
+  if (velmora::ge::squaresFit(v.lengthSqrd()))
+    return v;
+  exponent = velmora::ge::scaleExponent(std::max(std::fabs(v.x), std::fabs(v.y)));
+  return {std::ldexp(v.x, -exponent), std::ldexp(v.y, -exponent)};
+}
+
+AcGeVector2d fitted(const AcGeVector2d &v) {
+  int exponent = 0;
+  return fitted(v, exponent);
+}
+
+} // namespace
 
 const AcGeVector2d AcGeVector2d::kIdentity(0.0, 0.0);
 const AcGeVector2d AcGeVector2d::kXAxis(1.0, 0.0);
@@ -32,7 +53,11 @@ AcGeVector2d &AcGeVector2d::operator/=(double s) { return *this = *this / s; }
 
 AcGeVector2d &AcGeVector2d::negate() { return *this = -*this; }
 
-double AcGeVector2d::length() const { return std::sqrt(lengthSqrd()); }
+double AcGeVector2d::length() const {
+  int exponent = 0;
+  const AcGeVector2d f = fitted(*this, exponent);
+  return std::ldexp(std::sqrt(f.lengthSqrd()), exponent);
+}
 
 double AcGeVector2d::lengthSqrd() const { return x * x + y * y; }
 
@@ -48,7 +73,9 @@ double AcGeVector2d::angle() const {
 double AcGeVector2d::angleTo(const AcGeVector2d &v) const {
   if ((x == 0.0 && y == 0.0) || (v.x == 0.0 && v.y == 0.0))
     return 0.0;
-  double a = std::atan2(x * v.y - y * v.x, dotProduct(v));
+  const AcGeVector2d p = fitted(*this);
+  const AcGeVector2d q = fitted(v);
+  double a = std::atan2(p.x * q.y - p.y * q.x, p.dotProduct(q));
   if (a < 0.0)
     a += 2.0 * M_PI;
   return a >= 2.0 * M_PI ? 0.0 : a;
@@ -61,9 +88,11 @@ AcGeVector2d AcGeVector2d::normal(const AcGeTol &tol) const {
 
 AcGeVector2d &AcGeVector2d::normalize(const AcGeTol &tol) {
   double len = length();
-  if (len <= tol.equalVector() || len == 0.0)
+  // A vector with an infinite or undefined component has no direction.
+  if (len <= tol.equalVector() || len == 0.0 || !std::isfinite(x) || !std::isfinite(y))
     return *this;
-  return *this /= len;
+  const AcGeVector2d f = fitted(*this);
+  return *this = f / std::sqrt(f.lengthSqrd());
 }
 
 AcGeVector2d &AcGeVector2d::rotateBy(double angle) {

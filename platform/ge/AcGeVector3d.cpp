@@ -1,9 +1,38 @@
 #include "platform/ge/AcGeVector3d.h"
 
 #include "platform/ge/AcGeMatrix3d.h"
+#include "platform/ge/ComponentScale.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The vector itself when its squares fit, else scaled by 2^-exponent.
+AcGeVector3d fitted(const AcGeVector3d &v, int &exponent) {
+  exponent = 0;
+  if (velmora::ge::squaresFit(v.lengthSqrd()))
+    return v;
+  exponent = velmora::ge::scaleExponent(std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}));
+  return {std::ldexp(v.x, -exponent), std::ldexp(v.y, -exponent), std::ldexp(v.z, -exponent)};
+}
+
+AcGeVector3d fitted(const AcGeVector3d &v) {
+  int exponent = 0;
+  return fitted(v, exponent);
+}
+
+// v / |v| for a vector of non-zero length.
+AcGeVector3d directionOf(const AcGeVector3d &v) {
+  const AcGeVector3d f = fitted(v);
+  return f / std::sqrt(f.lengthSqrd());
+}
+
+bool isFinite(const AcGeVector3d &v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+} // namespace
 
 const AcGeVector3d AcGeVector3d::kIdentity(0.0, 0.0, 0.0);
 const AcGeVector3d AcGeVector3d::kXAxis(1.0, 0.0, 0.0);
@@ -57,7 +86,11 @@ AcGeVector3d &AcGeVector3d::setToProduct(const AcGeMatrix3d &m, const AcGeVector
 
 AcGeVector3d &AcGeVector3d::negate() { return *this = -*this; }
 
-double AcGeVector3d::length() const { return std::sqrt(lengthSqrd()); }
+double AcGeVector3d::length() const {
+  int exponent = 0;
+  const AcGeVector3d f = fitted(*this, exponent);
+  return std::ldexp(std::sqrt(f.lengthSqrd()), exponent);
+}
 
 double AcGeVector3d::lengthSqrd() const { return x * x + y * y + z * z; }
 
@@ -76,9 +109,10 @@ AcGeVector3d AcGeVector3d::normal(const AcGeTol &tol) const {
 
 AcGeVector3d &AcGeVector3d::normalize(const AcGeTol &tol) {
   double len = length();
-  if (len <= tol.equalVector() || len == 0.0)
+  // A vector with an infinite or undefined component has no direction.
+  if (len <= tol.equalVector() || len == 0.0 || !isFinite(*this))
     return *this;
-  return *this /= len;
+  return *this = directionOf(*this);
 }
 
 double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
@@ -86,8 +120,8 @@ double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
   double b = v.length();
   if (a == 0.0 || b == 0.0)
     return 0.0;
-  AcGeVector3d u = *this / a;
-  AcGeVector3d w = v / b;
+  AcGeVector3d u = directionOf(*this);
+  AcGeVector3d w = directionOf(v);
   // Same value as acos of the clamped dot product, without its loss of
   // precision near 0 and pi.
   return std::atan2(u.crossProduct(w).length(), std::clamp(u.dotProduct(w), -1.0, 1.0));
@@ -95,7 +129,7 @@ double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
 
 double AcGeVector3d::angleTo(const AcGeVector3d &v, const AcGeVector3d &ref) const {
   double a = angleTo(v);
-  if (crossProduct(v).dotProduct(ref) < 0.0)
+  if (fitted(*this).crossProduct(fitted(v)).dotProduct(fitted(ref)) < 0.0)
     a = 2.0 * M_PI - a;
   return a >= 2.0 * M_PI ? 0.0 : a;
 }
@@ -104,7 +138,7 @@ AcGeVector3d AcGeVector3d::perpVector() const {
   double len = length();
   if (len == 0.0)
     return *this;
-  AcGeVector3d n = *this / len;
+  AcGeVector3d n = directionOf(*this);
   const double limit = 1.0 / 64.0;
   AcGeVector3d axis = (std::fabs(n.x) < limit && std::fabs(n.y) < limit) ? kYAxis : kZAxis;
   AcGeVector3d p = axis.crossProduct(n);
@@ -116,7 +150,7 @@ AcGeVector3d &AcGeVector3d::rotateBy(double angle, const AcGeVector3d &axis) {
   double len = axis.length();
   if (len == 0.0)
     return *this;
-  AcGeVector3d k = axis / len;
+  AcGeVector3d k = directionOf(axis);
   double c = std::cos(angle);
   double s = std::sin(angle);
   // Rodrigues' formula.
@@ -127,10 +161,11 @@ AcGeVector3d &AcGeVector3d::rotateBy(double angle, const AcGeVector3d &axis) {
 AcGeVector3d &AcGeVector3d::transformBy(const AcGeMatrix3d &m) { return *this = m * *this; }
 
 AcGeVector3d AcGeVector3d::orthoProject(const AcGeVector3d &planeNormal) const {
-  double nn = planeNormal.lengthSqrd();
+  const AcGeVector3d n = fitted(planeNormal);
+  double nn = n.lengthSqrd();
   if (nn == 0.0)
     return *this;
-  return *this - planeNormal * (dotProduct(planeNormal) / nn);
+  return *this - n * (dotProduct(n) / nn);
 }
 
 bool AcGeVector3d::isZeroLength(const AcGeTol &tol) const {

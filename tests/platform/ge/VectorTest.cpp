@@ -123,4 +123,51 @@ TEST(VectorRotate, RightHandedAboutAxis) {
   EXPECT_EQ(w.rotateBy(1.0, AcGeVector3d()), AcGeVector3d(1, 2, 3));
 }
 
+// Components whose squares overflow or underflow: every length-based answer
+// is that of the same vector at unit scale.
+TEST(VectorScale, HugeAndTinyVectorsMeasureAsAtUnitScale) {
+  const AcGeTol exact(0.0, 0.0);
+  for (double scale : {1e-300, 1e-200, 1e-160, 1e160, 1e200, 1e300}) {
+    SCOPED_TRACE(scale);
+    const AcGeVector3d v(3 * scale, 4 * scale, 12 * scale);
+    EXPECT_NEAR(v.length() / scale, 13.0, 1e-14);
+    EXPECT_TRUE(near(v.normal(exact), AcGeVector3d(3, 4, 12) / 13.0, 1e-15));
+    EXPECT_FALSE(v.isZeroLength(exact));
+    EXPECT_NEAR(AcGeVector3d(scale, 0, 0).angleTo(AcGeVector3d(scale, scale, 0)), kPi / 4, 1e-15);
+    EXPECT_NEAR(AcGeVector3d(scale, 0, 0)
+                    .angleTo(AcGeVector3d(scale, -scale, 0), AcGeVector3d(0, 0, scale)),
+                2 * kPi - kPi / 4, 1e-14);
+    EXPECT_TRUE(near(v.perpVector(), AcGeVector3d(3, 4, 12).perpVector(), 1e-15));
+    AcGeVector3d turned = AcGeVector3d::kXAxis;
+    EXPECT_TRUE(near(turned.rotateBy(kPi / 2, AcGeVector3d(0, 0, scale)), AcGeVector3d::kYAxis));
+    EXPECT_TRUE(near(AcGeVector3d(1, 2, 3).orthoProject(AcGeVector3d(0, 0, scale)),
+                     AcGeVector3d(1, 2, 0), 1e-15));
+
+    const AcGeVector2d flat(3 * scale, 4 * scale);
+    EXPECT_NEAR(flat.length() / scale, 5.0, 1e-14);
+    const AcGeVector2d unit = flat.normal(exact);
+    EXPECT_NEAR(unit.x, 0.6, 1e-15);
+    EXPECT_NEAR(unit.y, 0.8, 1e-15);
+    EXPECT_NEAR(AcGeVector2d(scale, 0).angleTo(AcGeVector2d(scale, scale / 10)), std::atan(0.1),
+                1e-15);
+  }
+}
+
+TEST(VectorScale, NormalisingKeepsTheRule) {
+  // Longer than the largest double, yet a unit vector comes back.
+  const double r = std::sqrt(0.5);
+  EXPECT_TRUE(near(AcGeVector3d(1.5e308, 1.5e308, 0).normal(), AcGeVector3d(r, r, 0), 1e-15));
+  const AcGeVector2d huge = AcGeVector2d(1.5e308, -1.5e308).normal();
+  EXPECT_NEAR(huge.x, r, 1e-15);
+  EXPECT_NEAR(huge.y, -r, 1e-15);
+  // Under the tolerance, or without a direction, the vector stays as it is.
+  const AcGeVector3d tiny(1e-200, 0, 0);
+  EXPECT_EQ(tiny.normal(), tiny);
+  const double inf = HUGE_VAL;
+  for (const AcGeVector3d &v : {AcGeVector3d(inf, 1, 0), AcGeVector3d(inf, -inf, 0)})
+    EXPECT_EQ(v.normal(), v);
+  EXPECT_EQ(AcGeVector3d(inf, 0, 0).length(), inf);
+  EXPECT_TRUE(std::isnan(AcGeVector3d(std::nan(""), 1, 0).length()));
+}
+
 } // namespace
