@@ -439,7 +439,53 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void getAttachStopSign(AcDbObjectId &id, int &value) const;
   void setAttachStopSign(AcDbObjectId const &id, int const &value);
 
+  // ---- olet positions on this component as header ------------------------
+  // The value of the record of the id (appended when missing) is computed
+  // from a point by the attach type; a zero direction is stored as Z.
+  void setAttachOletId(AcDbObjectId const &id, AcGePoint3d const &point,
+                       AcGeVector3d const &direction, int const &type);
+  // Where the attached component plugs in (the start point for an id
+  // without a record) and the direction it stands in.
+  AcGePoint3d getOletPlugPoint(AcDbObjectId const &id, double const &gap) const;
+  AcGeVector3d getOletPlugVector(AcDbObjectId const &id) const;
+  void updateOletPosition(AcDbObjectId const &id, AcGePoint3d const &point);
+  // Recomputes every value from where the attached components now stand.
+  void resetListOletPosition();
+  int calculateOletsTypeOnComp(AcGePoint3d const &point, AcGeVector3d const &vector) const;
+  int calculateTapTypeOnComp(AcGePoint3d const &point, AcGeVector3d const &vector,
+                             AcDbObjectId const &id) const;
+
+  // ---- footprints and clear lengths along the run ------------------------
+  // How much of a header this component takes when attached to it.
+  double getOletDiameterBoundary() const;
+  // Free length from the start (end 0) or the end up to the first footprint.
+  double getPipeLengthAvariablesCutted(int const &end) const;
+  double getMaxDisFromStartToOlet() const;
+  double getMinDisFromStartToOlet() const;
+  bool isHasOletInMiddle(AcGePoint3d const &p1, AcGePoint3d const &p2, double const &gap) const;
+  bool getOletsOnPipeBetweenTwoPoint(AcGePoint3d const &p1, AcGePoint3d const &p2,
+                                     double const &gap, AcGePoint3d &out) const;
+  // Appends, from one end, each attached component's connection point 0
+  // and its clearances before and after.
+  void getListOletsIdFromHead(int const &end, double const &gap, AcArray<AcGePoint3d> &points,
+                              AcArray<double> &before, AcArray<double> &after) const;
+
 protected:
+  // The arc of an elbow or bent pipe; false for other headers.
+  struct BendArc {
+    AcGePoint3d centre;
+    AcGePoint3d start;
+    AcGePoint3d middle;
+    AcGePoint3d end;
+    double radius = 0.0;
+    AcGeVector3d normal;
+  };
+  bool getBendArc(BendArc &arc) const;
+  // The sixteen numbered support points of an elbow or bent pipe for the
+  // attached component; false for other headers.
+  bool getElbowSupportPoints(AcDbObjectId const &attached, AcGePoint3d (&points)[16]) const;
+  // The value of one record from a point, by its attach type.
+  void setOletValueFromPoint(ComponentAttachedData &record, AcGePoint3d const &point);
   // Reads everything after the base entity fields into this entity, which
   // the reader then hands over whole.
   Acad::ErrorStatus readComponentFields(AcDbDwgFiler *filer);

@@ -13,4 +13,9 @@ public:
   double getMainSizeOD() const override;
   double getReduceSizeOD() const override;
   int getWeightIndex() const override;
+
+  // Where the lap joint or stub end of a lap-joint flange is inserted: past
+  // the flange thickness, or past a stub end's own length; elsewhere the
+  // start point.
+  AcGePoint3d getPointToInsertLapJoinOnStub();
 };

@@ -1,0 +1,123 @@
+// The bend of an elbow header: its arc, and the sixteen numbered points at
+// which a support can sit on it.
+#include "entity/AttachedComponent.h"
+#include "entity/Velmora_Plant_Component.h"
+
+#include "components/elbow/ElbowsComponent.h"
+#include "data/ComponentKinds.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <algorithm>
+
+namespace {
+
+// The points that fix a bend: its ends, middle, centre and corner.
+struct Bend {
+  AcGePoint3d start;
+  AcGePoint3d end;
+  AcGePoint3d middle;
+  AcGePoint3d centre;
+  AcGePoint3d corner;
+  double radius = 0.0;
+};
+
+// Elbows only: a bent pipe needs the pipe's own bend queries, which pipes
+// do not answer yet.
+bool bendOf(int group, PipingCompData *data, Bend &bend) {
+  auto *elbow = group == velmora::kGroupElbows ? dynamic_cast<ElbowsComponent *>(data) : nullptr;
+  if (elbow == nullptr)
+    return false;
+  bend.start = elbow->getStraightStartPoint();
+  bend.end = elbow->getStraightEndPoint();
+  bend.middle = elbow->midPoint();
+  bend.centre = elbow->centerPoint();
+  bend.corner = elbow->cornerPoint();
+  bend.radius = elbow->getRadius();
+  return true;
+}
+
+} // namespace
+
+bool Velmora_Plant_Component::getBendArc(BendArc &arc) const {
+  Bend bend;
+  if (!bendOf(m_group, m_data, bend))
+    return false;
+  const AcGeVector3d normal =
+      (bend.start - bend.centre).crossProduct(bend.middle - bend.centre).normal();
+  // A bend of no angle or no radius spans no plane.
+  if (normal.isZeroLength())
+    return false;
+  arc.centre = bend.centre;
+  arc.start = bend.start;
+  arc.middle = bend.middle;
+  arc.end = bend.end;
+  arc.radius = bend.radius;
+  arc.normal = normal;
+  return true;
+}
+
+bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached,
+                                                    AcGePoint3d (&points)[16]) const {
+  Bend bend;
+  if (m_data == nullptr || !bendOf(m_group, m_data, bend))
+    return false;
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  const AcGeVector3d dir = m_data->getDirection();
+  const AcGeVector3d nrm = m_data->getNormal();
+  const AcGeVector3d endVector = m_data->getEndVector();
+  const double d0 = m_data->getActualSizeAtPost(0);
+  const double d1 = m_data->getActualSizeAtPost(1);
+  const double f = velmora::readAttached(attached).firstPartDiameter;
+
+  AcGeVector3d a = nrm;
+  AcGeVector3d b = nrm;
+  if (!nrm.isParallelTo(AcGeVector3d::kZAxis, tol)) {
+    const AcGeVector3d plane =
+        (bend.start - bend.centre).crossProduct(bend.middle - bend.centre).normal();
+    a = dir.crossProduct(plane).normal();
+    b = endVector.crossProduct(plane).normal();
+  }
+  const AcGeVector3d rs = (bend.start - bend.centre).normal();
+  const AcGeVector3d re = (bend.end - bend.centre).normal();
+
+  auto p = [&points](int number) -> AcGePoint3d & { return points[number - 1]; };
+  p(1) = bend.start + a * (d0 / 2.0);
+  p(2) = bend.start - a * (d0 / 2.0);
+  p(3) = bend.end + b * (d1 / 2.0);
+  p(4) = bend.end - b * (d1 / 2.0);
+  p(5) = bend.start + rs * (d0 / 2.0);
+  p(6) = bend.start - rs * (d0 / 2.0);
+  p(7) = bend.end + re * (d1 / 2.0);
+  p(8) = bend.end - re * (d1 / 2.0);
+  p(9) = bend.end;
+  p(10) = bend.middle;
+  p(11) = bend.corner;
+  p(12) = bend.start;
+  p(13) = p(1);
+  p(14) = p(2);
+  p(15) = p(3);
+  p(16) = p(4);
+  if (f > 0.0) {
+    // A sized first part sits on the pipe's surface points, pulled in to
+    // its own width, and its points 13 to 16 move along the pipe.
+    const double h0 = std::min(d0, f) / 2.0;
+    const double h1 = std::min(d1, f) / 2.0;
+    const AcGeVector3d ta = (p(1) - p(2)).normal();
+    p(1) -= ta * h0;
+    p(2) += ta * h0;
+    p(13) = p(1) + dir.normal() * h0;
+    p(14) = p(2) + dir.normal() * h0;
+    const AcGeVector3d tb = (p(3) - p(4)).normal();
+    p(3) -= tb * h1;
+    p(4) += tb * h1;
+    p(15) = p(3) - endVector.normal() * h1;
+    p(16) = p(4) - endVector.normal() * h1;
+    const AcGeVector3d tr = (p(5) - p(6)).normal();
+    p(5) -= tr * (f / 2.0);
+    p(6) += tr * (f / 2.0);
+    const AcGeVector3d tr2 = (p(7) - p(8)).normal();
+    p(7) -= tr2 * (f / 2.0);
+    p(8) += tr2 * (f / 2.0);
+  }
+  return true;
+}

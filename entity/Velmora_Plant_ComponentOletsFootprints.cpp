@@ -1,0 +1,262 @@
+// How much of a header an attached component takes, and the free lengths
+// and occupied stretches of the run that follow from it.
+#include "entity/AttachedComponent.h"
+#include "entity/Velmora_Plant_Component.h"
+
+#include "components/branch/OLetsComponent.h"
+#include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "toolkit/ToolkitConstants.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kHalfPi = kPi / 2.0;
+constexpr int kBaseBall = 20;
+constexpr int kTapConnection = 210;
+constexpr int kSupportCode = 204;
+constexpr int kPipeSupportNozzleCode = 211;
+constexpr int kSeatedOnDimension3Type = 31;
+
+bool isRunOlet(int type) { return isOneOf(type, {1, 7, 9, 21}); }
+bool isPlacedAlongRun(int type) { return isOneOf(type, {1, 7, 9, 12, 16, 17, 21}); }
+
+// A support's width along its pipe. Supports carry no parts yet, and a
+// support without parts takes its dimension 0.
+double supportWidthOnPipe(const PipingCompData &data) { return data.getGeoDataValueAt(0); }
+
+} // namespace
+
+AttachedComponent readAttached(const AcDbObjectId &id) {
+  AttachedComponent read;
+  Velmora_Plant_Component *component = nullptr;
+  if (id.isNull() || acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
+    return read;
+  read.opened = true;
+  read.group = component->getCompGroup();
+  read.type = component->getCompType();
+  read.programCode = component->getProgramCode();
+  read.footprint = component->getOletDiameterBoundary();
+  read.direction = component->getDirection();
+  if (const PipingCompData *data = component->getComDataForRead()) {
+    read.connectionPoint0 = const_cast<PipingCompData *>(data)->getConnectionPoint(0);
+    if (const auto *olet = dynamic_cast<const OLetsComponent *>(data)) {
+      read.overlap1 = olet->getOverlapOfLateralOlets1();
+      read.overlap2 = olet->getOverlapOfLateralOlets2();
+    }
+  }
+  component->close();
+  return read;
+}
+
+} // namespace velmora
+
+using velmora::AttachedComponent;
+using velmora::readAttached;
+
+double Velmora_Plant_Component::getOletDiameterBoundary() const {
+  assertReadEnabled();
+  if (m_data == nullptr)
+    return 0.0;
+  if (m_group == velmora::kGroupOlets) {
+    const auto *olet = dynamic_cast<const OLetsComponent *>(m_data);
+    return olet != nullptr ? olet->getBigOd() : 0.0;
+  }
+  if (m_type == velmora::kSeatedOnDimension3Type)
+    return m_data->getGeoDataValueAt(3);
+  const int code = m_data->getProgramCode();
+  if (code == velmora::kPipeSupportNozzleCode || code == velmora::kSupportCode) {
+    Velmora_Plant_Component *neighbor = nullptr;
+    if (acdbOpenObject(neighbor, getNeighborIdAtConnection(1), AcDb::kForRead) != Acad::eOk)
+      return 0.0;
+    const PipingCompData *data = neighbor->getComDataForRead();
+    const double size = data != nullptr ? data->getActualSizeAtPost(0) : 0.0;
+    neighbor->close();
+    return size;
+  }
+  if (m_group == velmora::kGroupPipeSupports)
+    return velmora::supportWidthOnPipe(*m_data);
+  if (code == velmora::kTapConnection) {
+    const int position = getNeighborPosAtConnection(1);
+    Velmora_Plant_Component *neighbor = nullptr;
+    if (acdbOpenObject(neighbor, getNeighborIdAtConnection(1), AcDb::kForRead) == Acad::eOk) {
+      const PipingCompData *data = neighbor->getComDataForRead();
+      double size = 0.0;
+      if (neighbor->getCompGroup() == velmora::kGroupOlets)
+        size = neighbor->getOletDiameterBoundary();
+      else if (data != nullptr)
+        size = data->getActualSizeAtPost(position);
+      neighbor->close();
+      return size;
+    }
+  }
+  return m_data->getGeoDataValueAt(0);
+}
+
+double Velmora_Plant_Component::getPipeLengthAvariablesCutted(int const &end) const {
+  assertReadEnabled();
+  const double length = getMainLen();
+  const AcGeVector3d run = getDirection();
+  double fromStart = length;
+  double fromEnd = length;
+  for (const ComponentAttachedData &record : m_attachments) {
+    if (!velmora::isRunOlet(record.attachType))
+      continue;
+    const AttachedComponent attached = readAttached(record.attachedId);
+    if (!attached.opened)
+      continue;
+    double startSide = attached.footprint / 2.0;
+    double endSide = startSide;
+    if (record.attachType == 1 && attached.isLateralOlet()) {
+      const bool leansBack = run.angleTo(attached.direction) >= velmora::kHalfPi;
+      startSide = leansBack ? attached.overlap1 : attached.overlap2;
+      endSide = leansBack ? attached.overlap2 : attached.overlap1;
+    }
+    const double position = length * record.attachValue;
+    fromStart = std::min(fromStart, position - startSide);
+    fromEnd = std::min(fromEnd, length - position - endSide);
+  }
+  return std::max(0.0, end != 0 ? fromEnd : fromStart);
+}
+
+double Velmora_Plant_Component::getMaxDisFromStartToOlet() const {
+  assertReadEnabled();
+  const double length = getMainLen();
+  if (m_attachments.empty())
+    return length;
+  // The first record stands until a record placed along the run lies
+  // strictly farther than the start.
+  const ComponentAttachedData *farthest = &m_attachments.front();
+  double position = 0.0;
+  for (const ComponentAttachedData &record : m_attachments) {
+    const double at = length * record.attachValue;
+    if (velmora::isPlacedAlongRun(record.attachType) && at > position) {
+      farthest = &record;
+      position = at;
+    }
+  }
+  const AttachedComponent attached = readAttached(farthest->attachedId);
+  if (!attached.opened)
+    return std::min(length, position);
+  double half = attached.footprint / 2.0;
+  if (farthest->attachType == 1 && attached.isLateralOlet())
+    half = getDirection().angleTo(farthest->attachDirection) < velmora::kHalfPi ? attached.overlap1
+                                                                                : attached.overlap2;
+  return std::min(length, position + half);
+}
+
+double Velmora_Plant_Component::getMinDisFromStartToOlet() const {
+  assertReadEnabled();
+  const double length = getMainLen();
+  if (m_attachments.empty())
+    return 0.0;
+  // The first record stands until a record placed along the run lies
+  // strictly nearer than the end.
+  const ComponentAttachedData *nearest = &m_attachments.front();
+  double position = length;
+  for (const ComponentAttachedData &record : m_attachments) {
+    const double at = length * record.attachValue;
+    if (velmora::isPlacedAlongRun(record.attachType) && at < position) {
+      nearest = &record;
+      position = at;
+    }
+  }
+  const AttachedComponent attached = readAttached(nearest->attachedId);
+  if (!attached.opened)
+    return std::max(0.0, position);
+  double half = attached.footprint / 2.0;
+  if (nearest->attachType == 1 && attached.isLateralOlet())
+    half = getDirection().angleTo(nearest->attachDirection) < velmora::kHalfPi ? attached.overlap2
+                                                                               : attached.overlap1;
+  return std::max(0.0, position - half);
+}
+
+bool Velmora_Plant_Component::isHasOletInMiddle(AcGePoint3d const &p1, AcGePoint3d const &p2,
+                                                double const &gap) const {
+  AcGePoint3d unused;
+  return getOletsOnPipeBetweenTwoPoint(p1, p2, gap, unused);
+}
+
+bool Velmora_Plant_Component::getOletsOnPipeBetweenTwoPoint(AcGePoint3d const &p1,
+                                                            AcGePoint3d const &p2,
+                                                            double const &gap,
+                                                            AcGePoint3d &out) const {
+  assertReadEnabled();
+  const AcGePoint3d origin =
+      m_data != nullptr ? m_data->getConnectionPoint(0) : AcGePoint3d::kOrigin;
+  const double a = p1.distanceTo(origin);
+  const double b = p2.distanceTo(origin);
+  const double low = std::min(a, b);
+  const double high = std::max(a, b);
+  const double tolerance = m_data != nullptr && m_data->getSystemMeasure() == 1 ? 0.05 : 0.5;
+  const double length = getMainLen();
+  const AcGeVector3d run = getDirection();
+  for (const ComponentAttachedData &record : m_attachments) {
+    if (record.attachType == velmora::kBaseBall)
+      continue;
+    double leftHalf = 0.0;
+    double rightHalf = 0.0;
+    const AttachedComponent attached = readAttached(record.attachedId);
+    if (attached.opened) {
+      out = attached.connectionPoint0;
+      if (attached.programCode != velmora::kTapConnection)
+        leftHalf = rightHalf = attached.footprint / 2.0;
+      if (attached.type == velmora::kLateralOletType) {
+        const bool leansBack = run.angleTo(record.attachDirection) >= velmora::kHalfPi;
+        leftHalf = leansBack ? attached.overlap1 : attached.overlap2;
+        rightHalf = leansBack ? attached.overlap2 : attached.overlap1;
+      }
+    }
+    const double position = length * record.attachValue;
+    const double left = position - leftHalf - gap;
+    const double right = position + rightHalf + gap;
+    if (low < left && left < high - tolerance) {
+      out = attached.connectionPoint0 - run * (gap + leftHalf);
+      return true;
+    }
+    if (low + tolerance < right && right < high) {
+      out = attached.connectionPoint0 + run * (gap + rightHalf);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Velmora_Plant_Component::getListOletsIdFromHead(int const &end, double const &gap,
+                                                     AcArray<AcGePoint3d> &points,
+                                                     AcArray<double> &before,
+                                                     AcArray<double> &after) const {
+  assertReadEnabled();
+  std::vector<std::pair<double, AcDbObjectId>> placed;
+  for (const ComponentAttachedData &record : m_attachments)
+    if (record.attachType != velmora::kBaseBall)
+      placed.emplace_back(record.attachValue, record.attachedId);
+  // Equal values keep the order of the list.
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto &x, const auto &y) { return x.first < y.first; });
+  AcGeVector3d run = m_data != nullptr ? m_data->getDirection() : AcGeVector3d::kXAxis;
+  if (end == 1) {
+    std::reverse(placed.begin(), placed.end());
+    run = -run;
+  }
+  for (const auto &entry : placed) {
+    const AttachedComponent attached = readAttached(entry.second);
+    if (!attached.opened)
+      continue;
+    double clearBefore = attached.footprint / 2.0 + gap;
+    double clearAfter = clearBefore;
+    if (attached.type == velmora::kLateralOletType) {
+      const bool leansOn = run.angleTo(attached.direction) < velmora::kHalfPi;
+      clearBefore = gap + (leansOn ? attached.overlap2 : attached.overlap1);
+      clearAfter = gap + (leansOn ? attached.overlap1 : attached.overlap2);
+    }
+    points.append(attached.connectionPoint0);
+    before.append(clearBefore);
+    after.append(clearAfter);
+  }
+}
