@@ -48,23 +48,6 @@ bool hasAttachedComponent(const Velmora_Plant_Component *component) {
   return !ids.isEmpty();
 }
 
-// A plain pipe of no length whose far side is free: a neighbour that does
-// not really close the connection.
-bool isZeroPipe(const AcDbObjectId &id) {
-  Velmora_Plant_Component *pipe = nullptr;
-  if (acdbOpenObject(pipe, id, AcDb::kForRead) != Acad::eOk)
-    return false;
-  bool zero = false;
-  const PipingCompData *data = pipe->getComDataForRead();
-  if (pipe->getProgramCode() == 1 && data != nullptr) {
-    const int tested = pipe->getNeighborPosAtConnection(0) == 0 ? 1 : 0;
-    zero = std::fabs(data->getMainLen()) < 2.0 * kCalcEpsilon &&
-           pipe->getNeighborIdAtConnection(tested).isNull();
-  }
-  pipe->close();
-  return zero;
-}
-
 // A strainer's drain attachment (attach type 19 at value 2) occupies its
 // branch connection.
 bool hasStrainerDrainAttachment(const Velmora_Plant_Component *component) {
@@ -361,7 +344,8 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
     bool occupied = !neighbour.isNull();
     if (k == 2 && group == velmora::kGroupStrainers && !occupied)
       occupied = hasStrainerDrainAttachment(component);
-    bool open = (!occupied && position != k) || (!neighbour.isNull() && isZeroPipe(neighbour));
+    bool open = (!occupied && position != k) ||
+                (!neighbour.isNull() && Create3DSolidFunction::isZeroPipe(neighbour));
     if (k <= 1 && !arrowsAllowed)
       open = false;
     if (open)

@@ -1,10 +1,11 @@
 #include "toolkit/EntityOutput.h"
 
+#include "toolkit/CurveTools.h"
+
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
-#include "platform/ge/AcGeCircArc3d.h"
 #include "platform/gi/AcGiSubEntityTraits.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 
@@ -18,18 +19,6 @@ OutputMode modeOf(AcGiWorldDraw *worldDraw, AcArray<void *> *entities, bool pick
   if (worldDraw)
     return OutputMode::Draw;
   return entities ? OutputMode::Collect : OutputMode::None;
-}
-
-// The host arc through three points, or null when they span no circle.
-AcDbEntity *arcThrough(const AcGePoint3d &start, const AcGePoint3d &mid, const AcGePoint3d &end) {
-  const AcGeCircArc3d geo(start, mid, end);
-  if (!(geo.radius() > 0.0))
-    return nullptr;
-  const AcGeVector3d normal = geo.normal();
-  const AcGeVector3d xAxis = normal.perpVector();
-  const double startAngle = xAxis.angleTo(geo.startPoint() - geo.center(), normal);
-  const double endAngle = xAxis.angleTo(geo.endPoint() - geo.center(), normal);
-  return new AcDbArc(geo.center(), normal, geo.radius(), startAngle, endAngle);
 }
 
 } // namespace
@@ -111,7 +100,7 @@ void EntityOutput::arc(Adesk::Int64 marker, const AcGePoint3d &start, const AcGe
                        const AcGePoint3d &end) {
   piece(
       marker, [&](AcGiWorldDraw &wd) { wd.geometry().circularArc(start, mid, end); },
-      [&] { return arcThrough(start, mid, end); });
+      [&]() -> AcDbEntity * { return CurveTools::createArcFrom3Points(start, mid, end); });
 }
 
 void EntityOutput::filledPolygon(Adesk::Int64 marker, const AcGePoint3dArray &corners) {
