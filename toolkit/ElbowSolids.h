@@ -1,7 +1,71 @@
-// Elbow bodies: smooth, mitred and segmented bends. One concern of the toolkit; callers reach it
-// through Create3DSolidFunction.
+// Elbow bodies: smooth, mitred and segmented bends. One concern of the
+// toolkit; callers reach it through Create3DSolidFunction. The builders keep
+// the conventions of SolidPrimitives.h.
 #pragma once
+
+#include "platform/ge/AcGePoint3d.h"
+#include "platform/ge/AcGeVector3d.h"
+#include "platform/mfc/AcArray.h"
+
+class AcDb3dPolyline;
+class AcDb3dSolid;
+class AcDbArc;
+class Velmora_Plant_Component;
 
 class ElbowSolids {
 public:
+  // Fill: the bend from arcStart through arcMiddle to arcEnd, a circle of
+  // d1 at arcStart facing the normal swept along the arc and tapered to d2
+  // when the ends differ, with the straight tangents start-arcStart (d1)
+  // and arcEnd-end (d2) united where they are longer than the calculation
+  // epsilon. A bend angle below the epsilon makes the one cylinder
+  // start-end. False when d1 / 2 exceeds the bend radius; a profile as large
+  // as the radius is made the epsilon smaller.
+  static bool createElbowNonFlange(AcDb3dSolid *target, const AcGePoint3d &start,
+                                   const AcGePoint3d &arcStart, const AcGePoint3d &arcMiddle,
+                                   const AcGePoint3d &arcEnd, const AcGePoint3d &end,
+                                   const AcGeVector3d &normal, const double &d1, const double &d2,
+                                   const double &radius, const double &angle);
+  // Fill: a loft along the caller's arc from the circle of d1 at P1 (facing
+  // N1) to that of d2 at P2 (facing N2).
+  static bool CreatEllbow90ByLoft(AcDb3dSolid *target, AcDbArc *path, AcGePoint3d P1,
+                                  AcGePoint3d P2, AcGeVector3d N1, AcGeVector3d N2,
+                                  const double &d1, const double &d2);
+  // Fill: the circle of d at P facing the normal, aligned to the start of
+  // the caller's arc and swept along it.
+  static bool CreatEllbow90BySwept(AcDb3dSolid *target, AcDbArc *path, AcGePoint3d P,
+                                   AcGeVector3d normal, const double &d);
+  // Fill: the insulation of a bend too thick to be swept, lofted through
+  // three D-shaped sections (start, middle, end) that close on the bend's
+  // axis. False unless the insulated circles at start and end meet in two
+  // points (the insulated radius passing the bend radius). The fourth point
+  // is not read.
+  static bool CreateApproximateElbowByLoft(const AcGePoint3d &centre, const AcGePoint3d &start,
+                                           const AcGePoint3d &end, const AcGePoint3d &unused,
+                                           const AcGeVector3d &startNormal,
+                                           const AcGeVector3d &endNormal, const double &diameter,
+                                           const double &thickness, const double &angle,
+                                           AcDb3dSolid *target);
+  // The insulation of an elbow's or a bent tube's bend, of the component's
+  // insulation thickness: united into the target (ends of one size; a bend
+  // other than a quarter built as its first half and a turned copy), or
+  // lofted into it (ends of two sizes). An elbow then adds the insulation of
+  // its straights. False for any other component and when the loft fails.
+  static bool CreateApproximateElbowByLoft(const Velmora_Plant_Component *component,
+                                           AcDb3dSolid *target);
+  // The corner points of a mitred bend's centre line: start (or arcStart
+  // when they meet), n - 1 mitre corners, end (or arcEnd); n at least 2, or
+  // 3 for a half turn or more. True when more than two points were added.
+  static bool createCenterLineMiteredElbow(const AcGePoint3d &start, const AcGePoint3d &arcStart,
+                                           const AcGePoint3d &end, const AcGePoint3d &arcEnd,
+                                           const AcGePoint3d &centre, const AcGeVector3d &direction,
+                                           const double &radius, const double &angle,
+                                           const int &segments, AcArray<AcGePoint3d> &points);
+  // The same points appended to the polyline as vertices; the polyline is
+  // untouched when they are not made.
+  static bool createCenterLineMiteredElbow(const AcGePoint3d &start, const AcGePoint3d &arcStart,
+                                           const AcGePoint3d &end, const AcGePoint3d &arcEnd,
+                                           const AcGePoint3d &centre, const AcGeVector3d &direction,
+                                           const double &radius, const double &angle,
+                                           const int &segments, AcDb3dPolyline *polyline);
 };

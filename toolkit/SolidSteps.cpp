@@ -103,7 +103,7 @@ bool subtractFrom(AcDb3dSolid &target, AcDb3dSolid &piece) {
 }
 
 bool commit(AcDb3dSolid &target, const AcDb3dSolid &built) {
-  return target.copyFrom(&built) == Acad::eOk;
+  return target.shareBodyOf(&built) == Acad::eOk;
 }
 
 } // namespace velmora::solidsteps

@@ -30,6 +30,16 @@ public:
   // Where the two tangents meet.
   virtual AcGePoint3d cornerPoint();
 
+  // ---- what the solid toolkit asks ---------------------------------------
+  // Outside diameters at connections 0 and 1 (kept buildable for a bend
+  // tighter than the pipe where the end types allow it).
+  double getStartDiameter() const;
+  double getEndDiameter() const;
+  // Unites the insulation tubes of the straights, of the thickness, into the
+  // solid; the two numbers are not read. Answers how many were united.
+  int draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid, const double &thickness,
+                                            const int &unusedGroup, const int &unusedType);
+
 private:
   double straightLength(int connection, double stored) const;
   // The arc start turned about the centre by the angle.

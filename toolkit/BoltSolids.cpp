@@ -1,0 +1,178 @@
+#include "toolkit/BoltSolids.h"
+
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace velmora::solidsteps;
+using velmora::kPi;
+
+namespace {
+
+// Washers are this many bolt diameters across.
+constexpr double kWasherDiameterFactor = 2.2;
+// A nut's apothem in bolt diameters (1.6 across flats).
+constexpr double kNutApothemFactor = 0.8;
+// More nuts or washers on a bolt than this is no bolt: refused, so that a
+// wild count never runs on.
+constexpr int kMostPieces = 64;
+
+// The larger half of an odd count, as the bolt splits its pieces.
+int largerHalf(int count) { return static_cast<int>(count * 0.5 + 0.5); }
+
+bool prismAlong(AcDb3dSolid &target, const std::vector<AcGePoint3d> &corners,
+                const AcGePoint3d &from, const AcGeVector3d &travel) {
+  const std::unique_ptr<AcDbRegion> section = polygonOf(corners);
+  return section != nullptr && isDirection(travel) &&
+         extrudeAlongLine(target, *section, from, from + travel);
+}
+
+// The bolt's pieces after the shank, each built in a temporary and united.
+class BoltAssembly {
+public:
+  explicit BoltAssembly(AcDb3dSolid &target) : mTarget(target) {}
+
+  // False only when a union fails; a piece that cannot be built is left out.
+  bool washer(const AcGePoint3d &from, const AcGePoint3d &to, double diameter) {
+    AcDb3dSolid piece;
+    if (!Create3DSolidFunction::createCylinder(&piece, from, to, diameter))
+      return true;
+    return uniteInto(mTarget, piece);
+  }
+  bool nut(const AcGePoint3d &face, const AcGeVector3d &axis, double boltDiameter,
+           double thickness) {
+    AcDb3dSolid piece;
+    if (!Create3DSolidFunction::drawStandardNuts(&piece, face, axis, boltDiameter, thickness,
+                                                 false))
+      return true;
+    return uniteInto(mTarget, piece);
+  }
+
+private:
+  AcDb3dSolid &mTarget;
+};
+
+} // namespace
+
+bool BoltSolids::drawStandardBolt(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
+                                  const double &D, const double &L, const int &boltType,
+                                  const int &nuts, const double &tn, const double &e,
+                                  const double &tw, const int &washers, const int &) {
+  if (target == nullptr || !isPlace(P) || !isDirection(u) || !isSize(D) || !std::isfinite(L) ||
+      !std::isfinite(tn) || !std::isfinite(e) || !std::isfinite(tw) || nuts > kMostPieces ||
+      washers > kMostPieces)
+    return false;
+  const int n = std::max(nuts, 0);
+  const int w = std::max(washers, 0);
+  const bool stud = boltType == 2;
+  const int startNuts = stud ? largerHalf(n) : 0;
+  const int endNuts = stud ? n - startNuts : n;
+  const int endWashers = stud ? w - largerHalf(w) : largerHalf(w);
+  const int startWashers = w - endWashers;
+
+  const double before =
+      stud ? startNuts * tn + startWashers * tw + e : startWashers * tw + tn; // tn: the head
+  const double after =
+      stud ? L + endNuts * tn + endWashers * tw + e : n * tn + L + endWashers * tw + e;
+  if (!Create3DSolidFunction::createCylinder(target, P - u * before, P + u * after, D))
+    return false;
+
+  BoltAssembly bolt(*target);
+  const double washerDiameter = kWasherDiameterFactor * D;
+  if (tw > 0.0)
+    for (int k = 0; k < startWashers; ++k)
+      if (!bolt.washer(P - u * (k * tw), P - u * ((k + 1) * tw), washerDiameter))
+        return false;
+  if (tn > 0.0) {
+    const AcGePoint3d b1 = P - u * (startWashers * tw);
+    const int headNuts = stud ? startNuts : 1;
+    for (int k = 0; k < headNuts; ++k)
+      if (!bolt.nut(b1 - u * (k * tn), -u, D, tn))
+        return false;
+  }
+  if (tw > 0.0)
+    for (int k = 0; k < endWashers; ++k)
+      if (!bolt.washer(P + u * (L + k * tw), P + u * (L + (k + 1) * tw), washerDiameter))
+        return false;
+  if (tn > 0.0) {
+    const AcGePoint3d b2 = P + u * (L + endWashers * tw);
+    for (int k = 0; k < endNuts; ++k)
+      if (!bolt.nut(b2 + u * (k * tn), u, D, tn))
+        return false;
+  }
+  return true;
+}
+
+bool BoltSolids::drawStandardNuts(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
+                                  const double &D, const double &t, const bool &) {
+  if (target == nullptr || !isPlace(P) || !isDirection(u) || !isSize(D) || !isSize(t))
+    return false;
+  const double a = kNutApothemFactor * D;
+  const double rc = a / std::cos(3 * kPi / 18);
+  const AcGeVector3d p = u.perpVector().normal();
+  const AcGeVector3d q = u.crossProduct(p).normal();
+  const std::vector<AcGePoint3d> corners = {
+      P + p * a - q * (rc / 2), P + p * a + q * (rc / 2), P + q * rc,
+      P - p * a + q * (rc / 2), P - p * a - q * (rc / 2), P - q * rc};
+  return prismAlong(*target, corners, corners.front(), u * t);
+}
+
+bool BoltSolids::createPolygon6Cylinder(AcDb3dSolid *target, const AcGePoint3d &O,
+                                        const AcGeVector3d &s, const AcGeVector3d &a,
+                                        const double &R, const double &L) {
+  if (target == nullptr || !isPlace(O) || !isDirection(s) || !isDirection(a) || !isSize(R) ||
+      !isSize(L))
+    return false;
+  AcGeVector3d v = s.normal() * R;
+  std::vector<AcGePoint3d> corners;
+  for (int i = 0; i < 6; ++i) {
+    v.rotateBy(-kPi / 3, a);
+    corners.push_back(O + v);
+  }
+  return prismAlong(*target, corners, O, a * L);
+}
+
+bool BoltSolids::createPolygon4Cylinder(AcDb3dSolid *target, const AcGePoint3d &O,
+                                        const AcGeVector3d &f, const AcGeVector3d &a,
+                                        const AcGeVector3d &g, const double &h, const double &L) {
+  if (target == nullptr || !isPlace(O) || !isDirection(f) || !isDirection(a) || !isDirection(g) ||
+      !isSize(h) || !isSize(L))
+    return false;
+  AcGeVector3d k = f + g;
+  std::vector<AcGePoint3d> corners;
+  for (int i = 0; i < 4; ++i) {
+    k.rotateBy(-kPi / 2, a);
+    corners.push_back(O + k * h);
+  }
+  CurveList sides;
+  for (size_t i = 0; i < corners.size(); ++i)
+    sides.add(new AcDbLine(corners[i], corners[(i + 1) % corners.size()]));
+  const std::unique_ptr<AcDbRegion> section = regionOf(sides);
+  return section != nullptr && isDirection(a * L) &&
+         extrudeAlongLine(*target, *section, O, O + a * L);
+}
+
+bool BoltSolids::createNuteComponent(AcDb3dSolid *target, const AcGePoint3d &P1,
+                                     const AcGePoint3d &P2, const AcGeVector3d &V1,
+                                     const AcGeVector3d &V2, const double &d1, const double &d2) {
+  if (target == nullptr || !isPlace(P1) || !isPlace(P2) || !isDirection(V1) || !isDirection(V2) ||
+      !isSize(d1) || !isSize(d2))
+    return false;
+  const AcGePoint3d pa = P1 + V2 * ((d2 - d1) / 2);
+  const AcGePoint3d pb = pa + V1 * (d1 / 2) + V2 * (d1 / 2);
+  const AcGePoint3d pc = pa + V1 * d1;
+  CurveList curves;
+  if (!curves.add(new AcDbLine(P1, pa)) ||
+      !curves.add(Create3DSolidFunction::createArcFrom3Points(pa, pb, pc)) ||
+      !curves.add(new AcDbLine(pc, P2)) || !curves.add(new AcDbLine(P2, P1)))
+    return false;
+  const std::unique_ptr<AcDbRegion> profile = regionOf(curves);
+  return profile != nullptr && revolveFull(*target, *profile, P1, V1);
+}

@@ -1,0 +1,158 @@
+#include "toolkit/ElbowSolids.h"
+
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/db/entities/AcDb3dPolylineVertex.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace velmora::solidsteps;
+using velmora::kCalcEpsilon;
+using velmora::kPi;
+
+namespace {
+
+// More mitres than this is no elbow: refused, so that a wild count never
+// runs on.
+constexpr int kMostMitres = 1000;
+
+bool allPlaced(std::initializer_list<AcGePoint3d> points) {
+  for (const AcGePoint3d &p : points)
+    if (!isPlace(p))
+      return false;
+  return true;
+}
+
+// A straight tangent of the bend, united where it has a length and a size;
+// one that cannot be built is left out. False only when the union fails.
+bool uniteTangent(AcDb3dSolid &body, const AcGePoint3d &from, const AcGePoint3d &to,
+                  double diameter) {
+  if (!(from.distanceTo(to) > kCalcEpsilon) || !(diameter > 0.0))
+    return true;
+  AcDb3dSolid tangent;
+  if (!Create3DSolidFunction::createCylinder(&tangent, from, to, diameter))
+    return true;
+  return uniteInto(body, tangent);
+}
+
+} // namespace
+
+bool ElbowSolids::createElbowNonFlange(AcDb3dSolid *target, const AcGePoint3d &start,
+                                       const AcGePoint3d &arcStart, const AcGePoint3d &arcMiddle,
+                                       const AcGePoint3d &arcEnd, const AcGePoint3d &end,
+                                       const AcGeVector3d &normal, const double &d1,
+                                       const double &d2, const double &radius,
+                                       const double &angle) {
+  if (target == nullptr || !isSize(d1) || !isSize(d2) || !isSize(radius) || !std::isfinite(angle) ||
+      !allPlaced({start, arcStart, arcMiddle, arcEnd, end}))
+    return false;
+  double profileRadius = d1 * 0.5;
+  if (profileRadius > radius)
+    return false; // the profile would not fit inside the bend
+  if (std::fabs(angle) < kCalcEpsilon) {
+    if (start.distanceTo(end) < kCalcEpsilon)
+      return false;
+    return Create3DSolidFunction::createCylinder(target, start, end, d1);
+  }
+  // A profile reaching the bend's axis exactly would pinch the body there.
+  if (std::fabs(radius - profileRadius) < kCalcEpsilon)
+    profileRadius -= kCalcEpsilon;
+  const std::unique_ptr<AcDbRegion> profile = discOf(arcStart, normal, profileRadius);
+  const std::unique_ptr<AcDbArc> path(
+      Create3DSolidFunction::createArcFrom3Points(arcStart, arcMiddle, arcEnd));
+  if (profile == nullptr || path == nullptr)
+    return false;
+  // The radius lost per unit of arc length.
+  const double taper = std::fabs(d1 - d2) < kCalcEpsilon
+                           ? 0.0
+                           : std::atan(((d1 - d2) * 0.5) / (radius * std::fabs(angle)));
+  AcDb3dSolid body;
+  if (!extrudeAlong(body, *profile, *path, taper))
+    return false;
+  // A bend whose tangents did not join is never answered as complete.
+  return uniteTangent(body, arcStart, start, d1) && uniteTangent(body, arcEnd, end, d2) &&
+         commit(*target, body);
+}
+
+bool ElbowSolids::CreatEllbow90ByLoft(AcDb3dSolid *target, AcDbArc *path, AcGePoint3d P1,
+                                      AcGePoint3d P2, AcGeVector3d N1, AcGeVector3d N2,
+                                      const double &d1, const double &d2) {
+  if (target == nullptr || path == nullptr)
+    return false;
+  const std::unique_ptr<AcDbRegion> first = discOf(P1, N1, d1 * 0.5);
+  const std::unique_ptr<AcDbRegion> second = discOf(P2, N2, d2 * 0.5);
+  if (first == nullptr || second == nullptr)
+    return false;
+  AcArray<AcDbEntity *> sections;
+  sections.append(first.get());
+  sections.append(second.get());
+  AcArray<AcDbEntity *> guides;
+  AcDbLoftOptions options;
+  return target->createLoftedSolid(sections, guides, path, options) == Acad::eOk;
+}
+
+bool ElbowSolids::CreatEllbow90BySwept(AcDb3dSolid *target, AcDbArc *path, AcGePoint3d P,
+                                       AcGeVector3d normal, const double &d) {
+  if (target == nullptr || path == nullptr)
+    return false;
+  const std::unique_ptr<AcDbRegion> profile = discOf(P, normal, d * 0.5);
+  AcGePoint3d pathStart;
+  if (profile == nullptr || path->getStartPoint(pathStart) != Acad::eOk)
+    return false;
+  AcDbSweepOptions options;
+  options.setAlign(AcDbSweepOptions::kAlignSweepEntityToPath);
+  options.setBank(false);
+  options.setBasePoint(pathStart);
+  return target->createSweptSolid(profile.get(), path, options) == Acad::eOk;
+}
+
+bool ElbowSolids::createCenterLineMiteredElbow(const AcGePoint3d &start,
+                                               const AcGePoint3d &arcStart, const AcGePoint3d &end,
+                                               const AcGePoint3d &arcEnd, const AcGePoint3d &centre,
+                                               const AcGeVector3d &direction, const double &radius,
+                                               const double &angle, const int &segments,
+                                               AcArray<AcGePoint3d> &points) {
+  if (!allPlaced({start, arcStart, end, arcEnd, centre}) || !std::isfinite(radius) ||
+      !std::isfinite(angle) || segments > kMostMitres || !isDirection(direction))
+    return false;
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  const bool halfTurnOrMore = std::fabs(angle - kPi) < kCalcEpsilon || angle > kPi;
+  const int n = std::max(segments, halfTurnOrMore ? 3 : 2);
+  AcArray<AcGePoint3d> made;
+  made.append(start.isEqualTo(arcStart, tol) ? arcStart : start);
+  const double step = angle / (n - 1);
+  AcGePoint3d corner = arcStart + direction * (radius * std::tan(step / 2));
+  made.append(corner);
+  const AcGeVector3d turnAxis = (arcStart - centre).crossProduct(corner - centre).normal();
+  for (int i = 0; i < n - 2; ++i) {
+    corner.rotateBy(step, turnAxis, centre);
+    if (!corner.isEqualTo(arcEnd, tol))
+      made.append(corner);
+  }
+  made.append(end.isEqualTo(arcEnd, tol) ? arcEnd : end);
+  if (made.length() <= 2)
+    return false;
+  points.append(made);
+  return true;
+}
+
+bool ElbowSolids::createCenterLineMiteredElbow(const AcGePoint3d &start,
+                                               const AcGePoint3d &arcStart, const AcGePoint3d &end,
+                                               const AcGePoint3d &arcEnd, const AcGePoint3d &centre,
+                                               const AcGeVector3d &direction, const double &radius,
+                                               const double &angle, const int &segments,
+                                               AcDb3dPolyline *polyline) {
+  AcArray<AcGePoint3d> points;
+  if (polyline == nullptr ||
+      !createCenterLineMiteredElbow(start, arcStart, end, arcEnd, centre, direction, radius, angle,
+                                    segments, points))
+    return false;
+  for (int i = 0; i < points.length(); ++i)
+    polyline->appendVertex(new AcDb3dPolylineVertex(points[i]));
+  return true;
+}
