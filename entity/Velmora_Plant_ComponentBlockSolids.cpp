@@ -60,11 +60,11 @@ bool Velmora_Plant_Component::get3dSolidFromBlock(const AcDbObjectId &block,
       if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
         continue;
       velmora::OpenedObject<AcDbEntity> opened(entity);
-      const AcDb3dSolid *piece = AcDb3dSolid::cast(entity);
-      if (piece == nullptr || piece->isNull())
+      const AcDb3dSolid *blockSolid = AcDb3dSolid::cast(entity);
+      if (blockSolid == nullptr || blockSolid->isNull())
         continue;
       auto copy = std::make_unique<AcDb3dSolid>();
-      if (copy->copyFrom(piece) == Acad::eOk &&
+      if (copy->copyFrom(blockSolid) == Acad::eOk &&
           solid->booleanOper(AcDb::kBoolUnite, copy.get()) == Acad::eOk)
         united = true;
     }

@@ -120,8 +120,7 @@ TEST_F(BlockSolids, PrintTheirTracesOnlyUnderTheDebugFlag) {
   capture.clear();
   solid = nullptr;
   EXPECT_FALSE(F::get3dSolidFromBlock(L"C:\\x\\%s%n.dwg", solid));
-  EXPECT_EQ(capture.text(),
-            L"\nDBG: get3dSolidFromBlock [%s%n]\nDBG: getBlockRecordByName [%s%n]");
+  EXPECT_EQ(capture.text(), L"\nDBG: get3dSolidFromBlock [%s%n]\nDBG: getBlockRecordByName [%s%n]");
   capture.clear();
   AcDbObjectId id;
   EXPECT_FALSE(F::getBlockRecordByName(L"%d", id));
