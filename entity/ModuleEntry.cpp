@@ -1,5 +1,6 @@
 // The module's exported entry: every application message goes to the one
 // application object.
+#include "entity/ComponentEditState.h"
 #include "entity/ComponentReadState.h"
 #include "entity/DesignApplicationReports.h"
 #include "entity/ModuleExport.h"
@@ -35,6 +36,7 @@ namespace velmora {
 void resetModuleStateForTests() {
   ComponentReadState::instance().reset();
   resetModuleTolerance();
+  resetComponentEditState();
   Velmora_Generic_Nozzle::resetSharedStateForTests();
   gripMoveRecord() = PIPE_GRIP_INFOR();
   toolkitDebugFlag() = 0;

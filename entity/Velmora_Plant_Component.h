@@ -8,8 +8,13 @@
 #pragma once
 
 #include "entity/ComponentAttachedData.h"
+#include "data/DrawModeDispatch.h"
+#include "entity/ComponentLook.h"
 #include "entity/ModuleClass.h"
 #include "entity/NeighborInfor.h"
+#include "entity/SegmentPipe.h"
+#include "entity/SubEntGsMarker.h"
+#include "platform/db/AcDbGripData.h"
 #include "platform/mfc/AcArray.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
@@ -20,6 +25,8 @@
 
 class AcDbEmbeddedASMEntPropsPE;
 class AcDbMText;
+class AcGeCurve3d;
+class AcGiDrawableTraits;
 class PipingCompData;
 
 class Velmora_Plant_Component : public AcDb3dSolid {
@@ -470,6 +477,200 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void getListOletsIdFromHead(int const &end, double const &gap, AcArray<AcGePoint3d> &points,
                               AcArray<double> &before, AcArray<double> &after) const;
 
+  // ---- drawing -------------------------------------------------------------
+  // The entity sets the traits and chooses, by group, draw mode, program
+  // code, plot state and visual style, which drawing of its data object
+  // runs; it draws its own solids beside. False asks for a viewport draw.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *draw) override;
+  void subViewportDraw(AcGiViewportDraw *draw) override;
+  // 0 not a hidden-line plot, -1 seen along its axis, 1 drawn.
+  int subViewportDrawHidden(AcGiViewportDraw *draw, const AcDbObjectId &linetype);
+  Adesk::Boolean subWorldDrawBlockMode(AcGiWorldDraw *draw);
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits *traits) override;
+  // Drawn as a 2D double-line figure in the world draw.
+  bool IsWorldDraw2DMode() const;
+  // Drawn as a solid.
+  bool IsWorldDraw3D() const;
+  // The current viewport's visual-style type; 8 when there is none.
+  static int GetViewportVisualStyle();
+  AcGeMatrix3d getTotalBlockTransform() const;
+  void CreateTemporarySolidForGraphicOverlay();
+  void setCenterLineColorLinetypeLayer(const bool &dragging);
+  void setCenterLineColorLinetypeLayer(AcGiWorldDraw *draw) { applyCentreLineTraits(draw); }
+  bool worldDrawMainSolid(AcGiWorldDraw *draw);
+  bool worldDrawInsulationSolid(AcGiWorldDraw *draw) const;
+  bool worldDrawTopworksSolid(AcGiWorldDraw *draw) const;
+  // New copies the caller deletes; null when there is nothing to copy.
+  AcDb3dSolid *getInsulationSolid() const;
+  AcDb3dSolid *getTopWorkSolid() const;
+  AcDb3dSolid *getUserShape3dSolid() const;
+  Acad::ErrorStatus setMaterial(AcDbObjectId materialId, bool doSubents = true) override;
+  void saveAs(AcGiWorldDraw *draw, AcDb::SaveType saveType) override;
+
+  // ---- edits ---------------------------------------------------------------
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray &grips, const double curViewUnitSize,
+                                     const int gripSize, const AcGeVector3d &curViewDir,
+                                     const int bitflags) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray &gripPoints, AcDbIntArray &osnapModes,
+                                     AcDbIntArray &geomIds) const override;
+  void subGripStatus(const AcDb::GripStat status) override;
+  static AcDbGripOperations::ReturnValue gripHoverCallback(AcDbGripData *grip,
+                                                           const AcDbObjectId &entity,
+                                                           int status);
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray &appData,
+                                        const AcGeVector3d &offset, const int bitflags) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray &indices,
+                                        const AcGeVector3d &offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray &stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray &indices,
+                                           const AcGeVector3d &offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
+                                      const AcGePoint3d &pickPoint, const AcGePoint3d &lastPoint,
+                                      const AcGeMatrix3d &viewXform, AcGePoint3dArray &snapPoints,
+                                      AcDbIntArray &geomIds,
+                                      const AcGeMatrix3d &insertionMat) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker,
+                                      const AcGePoint3d &pickPoint, const AcGePoint3d &lastPoint,
+                                      const AcGeMatrix3d &viewXform, AcGePoint3dArray &snapPoints,
+                                      AcDbIntArray &geomIds) const override;
+  void getOnsapPointFromBlockRecord(const AcDbObjectId &block, const AcGeMatrix3d &blockTransform,
+                                    AcDb::OsnapMode mode, Adesk::GsMarker marker,
+                                    const AcGePoint3d &pickPoint, const AcGePoint3d &lastPoint,
+                                    const AcGeMatrix3d &viewXform, AcGePoint3dArray &snapPoints,
+                                    AcDbIntArray &geomIds, const AcGeMatrix3d &insertionMat) const;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d &xform) override;
+  void setLocation(const AcGePoint3d &point, const AcGeVector3d &direction,
+                   const AcGeVector3d &normal, const AcGeVector3d &side);
+  void setLocationWithoutTransform(const AcGePoint3d &point, const AcGeVector3d &direction,
+                                   const AcGeVector3d &normal, const AcGeVector3d &side);
+  bool getTransformData() const;
+  void setTransformData(const bool &value);
+  void getEcs(AcGeMatrix3d &ecs) const override;
+  void getOptionToMeasure(AcGePoint3dArray &points) const;
+
+  // ---- sub-entities ---------------------------------------------------------
+  // 0, or 1 without data or pieces.
+  Acad::ErrorStatus GetAllSubEntitiesGsMaker(AcArray<SubEntGsMarker> &records) const;
+  Acad::ErrorStatus GetSubEntityVertex(const Adesk::Int64 &marker, Adesk::Int64 &counter,
+                                       Adesk::Int64 &start, Adesk::Int64 &end,
+                                       AcArray<Adesk::Int64> &further) const;
+  void GetSubEntVertexPosition(Adesk::Int64 edgeMarker, int which, AcGePoint3d &point) const;
+  Acad::ErrorStatus GetEdgeSubentityGeometry(Adesk::Int64 marker, AcGeCurve3d *&curve) const;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath &path,
+                                                AcArray<Adesk::GsMarker> &markers) const override;
+  Acad::ErrorStatus
+  subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker marker,
+                              const AcGePoint3d &pickPoint, const AcGeMatrix3d &viewXform,
+                              int &numPaths, AcDbFullSubentPath *&paths, int numInserts = 0,
+                              AcDbObjectId *entAndInsertStack = nullptr) const override;
+  AcDbEntity *subSubentPtr(const AcDbFullSubentPath &path) const override;
+
+  // ---- explode, intersections, extents -------------------------------------
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray &entitySet) const override;
+  Acad::ErrorStatus getExplodeEndtities(AcDbVoidPtrArray &out, const bool &copyProperties) const;
+  void getExplodeBlockReferenceEntities(AcDbVoidPtrArray &out, const bool &copyProperties) const;
+  void getExplodeBlockReferenceEntitiesFromBlockRecord(const AcDbObjectId &block,
+                                                       const AcGeMatrix3d &transform,
+                                                       AcDbVoidPtrArray &out,
+                                                       const bool &copyProperties) const;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                     AcGePoint3dArray &points, Adesk::GsMarker thisMarker = 0,
+                                     Adesk::GsMarker otherMarker = 0) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                     const AcGePlane &projPlane, AcGePoint3dArray &points,
+                                     Adesk::GsMarker thisMarker = 0,
+                                     Adesk::GsMarker otherMarker = 0) const override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents &extents) const override;
+  bool GetGeometricExtents(AcDbExtents &extents, const bool &withoutInsulation) const;
+  Acad::ErrorStatus getMassProp(double &volume, AcGePoint3d &centroid, double momInertia[3],
+                                double prodInertia[3], double prinMoments[3],
+                                AcGeVector3d prinAxes[3], double radiiGyration[3],
+                                AcDbExtents &extents) const override;
+  bool getExplodeCenterLineToClLayer() const { return explodeCenterLineToClLayer; }
+  void setExplodeCenterLineToClLayer(bool value) { explodeCenterLineToClLayer = value; }
+
+  // ---- clone and compare ----------------------------------------------------
+  // A new component of no database equal to this one; null when it cannot be
+  // made. The caller owns it.
+  virtual AcDbObject *Velmora_Plant_Component_Clone() const;
+  void cloneEntitiesFromEntity(const Velmora_Plant_Component *source);
+  AcDb3dSolid *getUserShape3dSolidForCloneJigging() const;
+  void initUserShape3dSolidForCloneJigging(AcDb3dSolid *source);
+  bool initWBlockEntitiesForCloneJigging(AcArray<AcDbEntity *> &entities, AcArray<int> &flags);
+  // Appends one tag per difference; true when the list is not empty.
+  bool Compare(CStringArray &differences, const Velmora_Plant_Component *other) const;
+
+  // ---- placement aids ------------------------------------------------------
+  void setDrawCompass(const AcGePoint3d &centre, const AcGeVector3d &xAxis,
+                      const AcGeVector3d &yAxis, const AcGeVector3d &zAxis, const double &radius,
+                      const AcArray<double> &angles);
+  void setShowCompassColor(const bool &show, const int &colour, const int &background);
+  void setCompassLocation(const AcGePoint3d &origin, const AcGeVector3d &xAxis,
+                          const AcGeVector3d &yAxis, const AcGeVector3d &zAxis);
+  void moveCompassToPoint(const AcGePoint3d &point);
+  void CompassTransformBy(const AcGeMatrix3d &xform);
+  void getCompassCenter(AcGePoint3d &centre) const;
+  void getCompassLocation(AcGePoint3d &centre, AcGeVector3d &xAxis, AcGeVector3d &yAxis,
+                          AcGeVector3d &zAxis) const;
+  void SetMoveLineMode(const bool &mode);
+  void DrawCompass(AcGiWorldDraw *draw) const;
+  void DrawCompass(AcGiViewportDraw *draw) const;
+  void setShowDimColor(const bool &show, const int &colour, const int &compassColour,
+                       const int &background);
+  void setDimensionStyle(const int &style);
+  void SetDynamicDimLocation(const int &location);
+  void SetJigMessage(const CString &message);
+  void SetDimVectors(const AcGeVector3d &normal, const AcGeVector3d &textDirection);
+  void UpdateDynamicDimensions(const AcGeVector3d &direction, const double &value,
+                               const AcGePoint3d &p1, const AcGePoint3d &p2,
+                               const AcGePoint3d &p3);
+  void updateLineDimension(const double &value, const AcGeVector3d &direction,
+                           const AcGePoint3d &p1, const AcGePoint3d &p2, const double &offset);
+  void updateAngleDimension(const AcGePoint3d &vertex, const AcGePoint3d &start,
+                            const AcGePoint3d &middle, const AcGePoint3d &end,
+                            const double &value);
+  void DrawDynamicDimension(AcGiWorldDraw *draw) const;
+  void CenterText(AcGePoint3d &point, const CString &text, const double &scale) const;
+  void showLeaderAtConnection(const bool &show, const int &connection);
+  void drawLeaderAtConnection(AcGiWorldDraw *draw) const;
+  void SetDrawRedCircle(const bool &draw, double size);
+  void SetDisplayWarning(const bool &value);
+  bool DrawRedCircle(AcGiWorldDraw *draw);
+  AcGePoint3d getDimensionTextPosition() const { return dimensionTextPosition; }
+
+  // ---- jigging -------------------------------------------------------------
+  void setJiggingMode(const bool &jigging);
+  bool isJiggingMode() const;
+  void clearDataUseByJigging();
+  void initMultipleSegmentPipeJigging(const std::vector<SegmentPipe> &segments,
+                                      const double &totalLength, const SegmentPipe &first);
+  void clearDataUseByMultipleSegmentPipeJig();
+  void setFirstPipeData(const SegmentPipe &segment);
+  void setSecondPipeData(const SegmentPipe &segment);
+  void setPipe2DataToPipe1();
+  int getPipe1Type() const;
+  void drawFirstPipe(const bool &draw);
+  void getPipeSegmentInfor(const int &connection, SegmentPipe &segment) const;
+  void setPosLockWhenStretchPipe(const int &position);
+  int getPosLockWhenStretchPipe() const;
+  void setAcadSettings(const AcGeVector3d &viewDirection, const AcDbObjectId &linetype,
+                       const int &colour, const CString &text1, const CString &text2,
+                       const bool &shaded);
+  void updateSupportLengthForJig();
+  bool DrawPipeForJigging(AcGiWorldDraw *draw);
+  bool DrawMultipleSegmentPipeForJigging(AcGiWorldDraw *draw);
+  bool DrawPipeElbowForRouting(AcGiWorldDraw *draw);
+  bool DrawUbenBranchProject(AcGiWorldDraw *draw);
+  bool DrawPipeSupportJig(AcGiWorldDraw *draw);
+  bool DrawSegmentPipeForJigging(AcGiWorldDraw *draw, const bool &shaded,
+                                 const SegmentPipe &segment) const;
+  bool DrawElbowForJigging(AcGiWorldDraw *draw, const bool &shaded);
+  void DrawPipeSupport2016Jigging(AcGiWorldDraw *draw);
+  const SegmentPipe &getFirstPipe() const { return firstPipe; }
+  const SegmentPipe &getSecondPipe() const { return secondPipe; }
+  const std::vector<SegmentPipe> &getJigSegments() const { return jigSegments; }
+  void setLegacySupportJig(bool value) { legacySupportJig = value; }
+
 protected:
   // The arc of an elbow or bent pipe; false for other headers.
   struct BendArc {
@@ -496,6 +697,27 @@ protected:
                                        bool embedded);
   Acad::ErrorStatus readSolidFromClassName(AcDbDwgFiler *filer, const std::wstring &name,
                                            AcDb3dSolid *&solid, bool embedded);
+  // ---- drawing helpers ------------------------------------------------------
+  ComponentLook resolvedLook() const;
+  bool isUserShapeOfBlocks() const;
+  bool layerShowsSolid(const AcDbObjectId &layerId, bool plotting) const;
+  bool centreLayerPlots() const;
+  // The centre-line layer, colour and linetype on the draw's traits.
+  void applyCentreLineTraits(AcGiWorldDraw *draw) const;
+  // True when the topworks were drawn on their own layer.
+  bool drawTopworksByRule(AcGiWorldDraw *draw, bool plotting) const;
+  void drawInsulationByRule(AcGiWorldDraw *draw, bool plotting, bool setTraits) const;
+  void viewportDrawInsulation(AcGiViewportDraw *draw, bool plotting) const;
+  Adesk::Boolean drawSolidModes(AcGiWorldDraw *draw, bool plotting, int visualStyle,
+                                const ComponentLook &look);
+  void drawJiggedBody(AcGiWorldDraw *draw);
+  void explodeSolidModes(AcDbVoidPtrArray &out, const bool &copyProperties) const;
+  // Moves the data, the separate solids, the 2D entities and the body by
+  // the transform (the stretch translation and setLocation).
+  void transformOwnedParts(const AcGeMatrix3d &xform, bool attachments, bool jigParts);
+  // The drawing routine whose pieces are the component's sub-entities.
+  velmora::PieceRoutine pieceRoutineForSubEntities() const;
+
   // A new default data object of the group's class (valves by type); null
   // when the group has none.
   static PipingCompData *newDataFor(int group, int type);
@@ -606,6 +828,12 @@ protected:
   AcDb3dSolid *supportJigStartSolid = nullptr;
   AcDb3dSolid *supportJigEndSolid = nullptr;
   AcGePoint3d supportJigEndPoint;
+  SegmentPipe firstPipe;
+  SegmentPipe secondPipe;
+  std::vector<SegmentPipe> jigSegments;
+  // Keeps a valve's topworks out of its block drawing with integer spare 6;
+  // nothing in the entity sets it.
+  bool m_blockModeHidesTopworks = false;
 };
 
 // The creator the class is registered with: the entity on the host heap.

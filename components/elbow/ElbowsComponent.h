@@ -40,6 +40,12 @@ public:
   int draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid, const double &thickness,
                                             const int &unusedGroup, const int &unusedType);
 
+  // ---- routing ---------------------------------------------------------
+  // Straights before and after the bend while a run is routed through it
+  // (values 1 and 2 of the extension block); 0 when absent or shorter.
+  double getFirstPipeLength() const;
+  double getSecondPipeLength() const;
+
 private:
   double straightLength(int connection, double stored) const;
   // The arc start turned about the centre by the angle.

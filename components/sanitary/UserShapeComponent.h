@@ -21,6 +21,14 @@ public:
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                   AcArray<AcGePoint3d> &points, int thisMarker,
                                   int otherMarker) override;
+  // 0 a revolved profile, 1 a shape drawn from the entity's 2D entities and
+  // user-shape solid.
+  int getUserShapeType() const { return userShapeType; }
+  // Stores 1 for values above 1 taken unsigned, else 0.
+  void setUserShapeType(const int &type) {
+    userShapeType = static_cast<unsigned>(type) > 1 ? 1 : 0;
+  }
+
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
 
@@ -31,4 +39,5 @@ public:
 
 private:
   CString fileName3dSolid;
+  int userShapeType = 0;
 };

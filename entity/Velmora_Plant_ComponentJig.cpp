@@ -1,0 +1,444 @@
+// The light previews drawn while a component is dragged or a run is routed
+// through it, and the segments they are drawn from.
+#include "entity/Velmora_Plant_Component.h"
+
+#include "components/elbow/ElbowsComponent.h"
+#include "data/ComponentKinds.h"
+#include "data/DrawModeDispatch.h"
+#include "data/PipingCompData.h"
+#include "platform/gi/AcGiSubEntityTraits.h"
+#include "platform/gi/AcGiWorldDraw.h"
+#include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <cmath>
+
+using namespace velmora;
+
+void SegmentPipe::assign(const SegmentPipe &other) {
+  pipeType = other.pipeType;
+  drawMode = other.drawMode;
+  ets = other.ets;
+  connection = other.connection;
+  length = other.length;
+  maxLength = other.maxLength;
+  markSize = other.markSize;
+  singleWidth = other.singleWidth;
+  outsideDiameter = other.outsideDiameter;
+  insideDiameter = other.insideDiameter;
+  linetypeId = other.linetypeId;
+  layerId = other.layerId;
+  colorIndex = other.colorIndex;
+  centerLineTypeId = other.centerLineTypeId;
+  centerLayerId = other.centerLayerId;
+  centerColor = other.centerColor;
+  startPoint = other.startPoint;
+  sideVector = other.sideVector;
+  normal = other.normal;
+  direction = other.direction;
+  startEndTypeData.setLogicalLength(0);
+  for (int i = 0; i < other.startEndTypeData.length(); ++i)
+    startEndTypeData.append(other.startEndTypeData[i]);
+  endEndTypeData.setLogicalLength(0);
+  for (int i = 0; i < other.endEndTypeData.length(); ++i)
+    endEndTypeData.append(other.endEndTypeData[i]);
+  startEndTypeLength = other.startEndTypeLength;
+  endEndTypeLength = other.endEndTypeLength;
+}
+
+namespace {
+
+void line(AcGiWorldDraw *draw, const AcGePoint3d &a, const AcGePoint3d &b) {
+  const AcGePoint3d points[2] = {a, b};
+  draw->geometry().polyline(2, points);
+}
+
+void arc(AcGiWorldDraw *draw, const AcGePoint3d &a, const AcGePoint3d &b, const AcGePoint3d &c) {
+  draw->geometry().circularArc(a, b, c);
+}
+
+// The mark of a gasket: two bracket shapes across the two faces.
+void drawGasketMark(AcGiWorldDraw *draw, const AcGePoint3d &p, const AcGePoint3d &q,
+                    const AcGeVector3d &along, const AcGeVector3d &side, double r) {
+  const AcGeVector3d s = -side;
+  line(draw, p - s * (0.9 * r), p + s * (0.9 * r));
+  arc(draw, p + s * (0.9 * r), p + s * r - along * (0.1 * r), p + s * (1.1 * r));
+  arc(draw, p - s * (0.9 * r), p - s * r - along * (0.1 * r), p - s * (1.1 * r));
+  line(draw, q - s * (0.9 * r), q + s * (0.9 * r));
+  arc(draw, q + s * (0.9 * r), q + s * r + along * (0.1 * r), q + s * (1.1 * r));
+  arc(draw, q - s * (0.9 * r), q - s * r + along * (0.1 * r), q - s * (1.1 * r));
+  line(draw, q - s * (1.1 * r), q - s * (1.2 * r));
+}
+
+// The mark of a weld: a flag at each face.
+void drawWeldMark(AcGiWorldDraw *draw, const AcGePoint3d &p, const AcGePoint3d &q,
+                  const AcGeVector3d &along, const AcGeVector3d &t, double r) {
+  const double quarter = kPi * 0.25;
+  const double c = 0.75 * std::sin(quarter);
+  const double k = 1.0 + 0.75 * std::cos(quarter);
+  line(draw, p, p + t * r);
+  line(draw, p + t * r, p - along * (r * c) + t * (k * r));
+  line(draw, q, q + t * r);
+  line(draw, q + t * r, q + along * (r * c) + t * (k * r));
+}
+
+} // namespace
+
+// ---- jig state ----------------------------------------------------------------
+
+void Velmora_Plant_Component::setJiggingMode(const bool &jigging) {
+  assertWriteEnabled();
+  if (jigging) {
+    jiggingMode = true;
+    // The support's length jig comes with the supports' parts.
+    return;
+  }
+  clearDataUseByJigging();
+}
+
+bool Velmora_Plant_Component::isJiggingMode() const {
+  assertReadEnabled();
+  return jiggingMode;
+}
+
+void Velmora_Plant_Component::clearDataUseByJigging() {
+  compassAngles.removeAll();
+  showCompass = false;
+  showDynamicDimension = false;
+  jiggingMode = false;
+  m_needUpdateSolidViewport = false;
+  m_transformData = true;
+  legacySupportJig = false;
+  delete supportJigStartSolid;
+  delete supportJigEndSolid;
+  supportJigStartSolid = supportJigEndSolid = nullptr;
+}
+
+void Velmora_Plant_Component::initMultipleSegmentPipeJigging(
+    const std::vector<SegmentPipe> &segments, const double &totalLength, const SegmentPipe &first) {
+  jigSegments.clear();
+  multipleSegmentJig = true;
+  multipleSegmentTotalLength = totalLength;
+  for (const SegmentPipe &segment : segments)
+    jigSegments.push_back(segment);
+  firstPipe = first;
+}
+
+void Velmora_Plant_Component::clearDataUseByMultipleSegmentPipeJig() {
+  jigSegments.clear();
+  multipleSegmentJig = false;
+  multipleSegmentTotalLength = 0.0;
+}
+
+void Velmora_Plant_Component::setFirstPipeData(const SegmentPipe &segment) {
+  assertWriteEnabled();
+  firstPipe = segment;
+}
+
+void Velmora_Plant_Component::setSecondPipeData(const SegmentPipe &segment) {
+  assertWriteEnabled();
+  secondPipe = segment;
+}
+
+void Velmora_Plant_Component::setPipe2DataToPipe1() {
+  assertWriteEnabled();
+  firstPipe = secondPipe;
+}
+
+int Velmora_Plant_Component::getPipe1Type() const { return firstPipe.pipeType; }
+
+void Velmora_Plant_Component::drawFirstPipe(const bool &draw) { drawFirstPipeFlag = draw; }
+
+void Velmora_Plant_Component::setPosLockWhenStretchPipe(const int &position) {
+  assertWriteEnabled();
+  posLockWhenStretchPipe = position;
+}
+
+int Velmora_Plant_Component::getPosLockWhenStretchPipe() const {
+  assertReadEnabled();
+  return posLockWhenStretchPipe;
+}
+
+void Velmora_Plant_Component::setAcadSettings(const AcGeVector3d &viewDirection,
+                                              const AcDbObjectId &linetype, const int &colour,
+                                              const CString &text1, const CString &text2,
+                                              const bool &shaded) {
+  assertWriteEnabled();
+  jigViewDirection = viewDirection;
+  moveLineLinetype = linetype;
+  moveLineColor = colour;
+  dimensionText = text1;
+  angleText = text2;
+  dimensionNormal = viewDirection;
+  shadedJig = shaded;
+  dimensionNormal.normalize();
+  dimensionTextDirection = dimensionNormal.perpVector().normal();
+}
+
+void Velmora_Plant_Component::updateSupportLengthForJig() {
+  // The point the end solid moves to comes with the supports' parts.
+}
+
+void Velmora_Plant_Component::getPipeSegmentInfor(const int &connection,
+                                                  SegmentPipe &segment) const {
+  assertReadEnabled();
+  segment.connection = connection;
+  const int far = connection == 0 ? 1 : 0;
+  if (m_data != nullptr) {
+    const int code = m_data->programCode;
+    if (m_group == kGroupPipe) {
+      segment.pipeType = SegmentPipe::kPipe;
+      segment.maxLength = m_data->getGeoDataValueAt(3);
+      segment.startEndTypeLength = m_data->getEndTypeLength(connection);
+      segment.startEndTypeData.setLogicalLength(0);
+      m_data->getEndTypeDataAt(connection, segment.startEndTypeData);
+      segment.endEndTypeLength = m_data->getEndTypeLength(far);
+      segment.endEndTypeData.setLogicalLength(0);
+      m_data->getEndTypeDataAt(far, segment.endEndTypeData);
+    } else if (code == 173 || code == 25) {
+      // The mark's size rate comes with the gasket and bolt sets.
+      segment.pipeType = code == 173 ? SegmentPipe::kWeldMark : SegmentPipe::kGasketMark;
+    }
+  }
+  segment.drawMode = m_data != nullptr ? m_data->drawMode : 0;
+  segment.colorIndex = colorIndex();
+  segment.linetypeId = linetypeId();
+  segment.layerId = layerId();
+  segment.ets = m_data != nullptr ? m_data->getETS() : -1;
+  segment.length = getMainLen();
+  segment.singleWidth = m_data != nullptr ? m_data->singleWidth : 0.0;
+  segment.outsideDiameter = m_data != nullptr ? m_data->getActualSizeAtPost(connection) : 0.0;
+  segment.insideDiameter = 0.0;
+  if (m_data != nullptr && m_data->getEnhancement() && m_data->getMainThickNess() > kCalcEpsilon)
+    segment.insideDiameter = segment.outsideDiameter - 2.0 * m_data->getMainThickNess();
+  if (m_data != nullptr) {
+    segment.centerLineTypeId = m_data->centerLineType;
+    segment.centerColor = m_data->centerColor;
+    segment.centerLayerId = m_data->centerLayer;
+    segment.startPoint = m_data->getConnectionPoint(connection == 0 ? 0 : 1);
+  } else {
+    segment.startPoint = AcGePoint3d::kOrigin;
+  }
+  segment.direction = connection == 0 ? getDirection() : -getDirection();
+  segment.sideVector = getVside();
+  segment.normal = getNormal();
+}
+
+// ---- one segment ------------------------------------------------------------------
+
+bool Velmora_Plant_Component::DrawSegmentPipeForJigging(AcGiWorldDraw *draw, const bool &shaded,
+                                                        const SegmentPipe &segment) const {
+  if (draw == nullptr)
+    return false;
+  const AcGePoint3d p = segment.startPoint;
+  const AcGeVector3d d = segment.direction.normal();
+  const AcGePoint3d f = p + segment.direction * segment.length;
+  AcGePoint3d s = p;
+  AcGePoint3d e = f;
+  AcGiSubEntityTraits &traits = draw->subEntityTraits();
+  traits.setLineType(segment.linetypeId);
+  traits.setLayer(segment.layerId);
+  traits.setColor(static_cast<Adesk::UInt16>(segment.colorIndex));
+  switch (segment.pipeType) {
+  case SegmentPipe::kPipe:
+    s = p + d * segment.startEndTypeLength;
+    e = f - d * segment.endEndTypeLength;
+    break;
+  case SegmentPipe::kGasketMark:
+    drawGasketMark(draw, p, f, d, segment.sideVector, segment.markSize);
+    return true;
+  case SegmentPipe::kWeldMark:
+    drawWeldMark(draw, p, f, d, segment.sideVector, segment.markSize);
+    return true;
+  default:
+    break;
+  }
+  const bool turnCentreLine = m_data != nullptr && m_data->turnCenterLine;
+  switch (segment.drawMode) {
+  case kDrawModeSolid:
+  case kDrawModeEnhanced:
+    // The tube mesh and the end types in 3D come with the toolkit's jig
+    // meshes; the run shows as its centre line until then.
+    if (turnCentreLine) {
+      applyCentreLineTraits(draw);
+      line(draw, p, f);
+    }
+    break;
+  case kDrawModeDoubleLine: {
+    const AcGeVector3d half = segment.sideVector * (segment.outsideDiameter / 2.0);
+    line(draw, s + half, e + half);
+    line(draw, s - half, e - half);
+    if (getTurnCenterLine()) {
+      applyCentreLineTraits(draw);
+      line(draw, p, f);
+    }
+    break;
+  }
+  case kDrawModeSingleLine:
+    // The band is the toolkit's filled shape; its axis stands in.
+    line(draw, p, f);
+    break;
+  case kDrawModeCentreLine:
+    applyCentreLineTraits(draw);
+    line(draw, p, f);
+    break;
+  default:
+    break;
+  }
+  (void)shaded;
+  return true;
+}
+
+// ---- pipes -----------------------------------------------------------------------
+
+bool Velmora_Plant_Component::DrawPipeForJigging(AcGiWorldDraw *draw) {
+  if (draw == nullptr)
+    return true;
+  if (multipleSegmentJig)
+    return DrawMultipleSegmentPipeForJigging(draw);
+  getPipeSegmentInfor(0, firstPipe);
+  DrawSegmentPipeForJigging(draw, shadedJig, firstPipe);
+  return true;
+}
+
+bool Velmora_Plant_Component::DrawMultipleSegmentPipeForJigging(AcGiWorldDraw *draw) {
+  const AcGePoint3d end = m_data != nullptr ? m_data->getConnectionPoint(1) : AcGePoint3d();
+  const AcGePoint3d start = m_data != nullptr ? m_data->getConnectionPoint(0) : AcGePoint3d();
+  const AcGeVector3d along = m_data != nullptr ? m_data->getDirection() : AcGeVector3d::kXAxis;
+  const double reach = start.distanceTo(end);
+  AcGePoint3d running = start;
+  const size_t count = jigSegments.size();
+  if (reach <= multipleSegmentTotalLength) {
+    for (SegmentPipe &segment : jigSegments) {
+      running += along * segment.length;
+      if (reach <= running.distanceTo(start)) {
+        const double kept = segment.length;
+        segment.length = segment.startPoint.distanceTo(end);
+        DrawSegmentPipeForJigging(draw, shadedJig, segment);
+        segment.length = kept;
+        break;
+      }
+      DrawSegmentPipeForJigging(draw, shadedJig, segment);
+    }
+    return true;
+  }
+  for (size_t i = 0; i + 1 < count; ++i) {
+    DrawSegmentPipeForJigging(draw, shadedJig, jigSegments[i]);
+    running += getDirection() * jigSegments[i].length;
+  }
+  if (count > 0) {
+    SegmentPipe &last = jigSegments.back();
+    const double d = running.distanceTo(end);
+    if (last.maxLength > 0.0 && d > last.maxLength)
+      last.startPoint = running;
+    const double kept = last.length;
+    last.length = d;
+    DrawSegmentPipeForJigging(draw, shadedJig, last);
+    last.length = kept;
+  }
+  return true;
+}
+
+// ---- elbows ---------------------------------------------------------------------------
+
+bool Velmora_Plant_Component::DrawPipeElbowForRouting(AcGiWorldDraw *draw) {
+  auto *elbow = dynamic_cast<ElbowsComponent *>(m_data);
+  if (m_data == nullptr || draw == nullptr)
+    return true;
+  secondPipe.drawMode = m_data->drawMode;
+  if (drawFirstPipeFlag && elbow != nullptr) {
+    firstPipe.length = elbow->getFirstPipeLength();
+    DrawSegmentPipeForJigging(draw, shadedJig, firstPipe);
+  }
+  const double angle = elbow != nullptr ? elbow->getAngle() : 0.0;
+  const double secondLength = elbow != nullptr ? elbow->getSecondPipeLength() : 0.0;
+  if (std::fabs(angle) < kCalcEpsilon) {
+    secondPipe.startPoint = m_data->getConnectionPoint(0);
+    secondPipe.direction = getDirection();
+    secondPipe.normal = getNormal();
+    secondPipe.sideVector = getVside();
+    secondPipe.length = secondLength;
+    DrawSegmentPipeForJigging(draw, shadedJig, secondPipe);
+    return true;
+  }
+  DrawElbowForJigging(draw, shadedJig);
+  secondPipe.startPoint = m_data->getConnectionPoint(1);
+  secondPipe.direction = m_data->getEndVector();
+  secondPipe.normal = getNormal();
+  secondPipe.sideVector = secondPipe.normal.crossProduct(secondPipe.direction).normal();
+  secondPipe.length = secondLength;
+  if (m_data->viewMode == kViewHorizontal) {
+    secondPipe.drawMode = kDrawModeCentreLine;
+  } else if (m_data->viewMode == kViewVertical) {
+    secondPipe.normal = getDirection();
+    secondPipe.sideVector = secondPipe.normal.crossProduct(secondPipe.direction).normal();
+  }
+  DrawSegmentPipeForJigging(draw, shadedJig, secondPipe);
+  return true;
+}
+
+bool Velmora_Plant_Component::DrawElbowForJigging(AcGiWorldDraw *draw, const bool &shaded) {
+  if (draw == nullptr || m_data == nullptr)
+    return true;
+  AcGiSubEntityTraits &traits = draw->subEntityTraits();
+  traits.setLineType(linetypeId());
+  traits.setLayer(layerId());
+  traits.setColor(colorIndex());
+  PieceRun run;
+  run.draw = draw;
+  AcArray<Adesk::Int64> markers;
+  switch (m_data->drawMode) {
+  case kDrawModeSolid:
+  case kDrawModeEnhanced:
+    // The bend mesh comes with the toolkit's jig meshes; the centre line
+    // shows the bend until then.
+    if (auto *elbow = dynamic_cast<ElbowsComponent *>(m_data)) {
+      if (m_data->turnCenterLine) {
+        applyCentreLineTraits(draw);
+        const AcGePoint3d from = elbow->getStraightStartPoint();
+        const AcGePoint3d to = elbow->getStraightEndPoint();
+        arc(draw, from, elbow->midPoint(), to);
+        line(draw, m_data->getConnectionPoint(0), from);
+        line(draw, to, m_data->getConnectionPoint(1));
+      }
+    }
+    break;
+  case kDrawModeDoubleLine:
+    delete runPieces(*m_data, PieceRoutine::DoubleLine, run, markers);
+    break;
+  case kDrawModeSingleLine:
+    run.width = m_data->singleWidth;
+    delete runPieces(*m_data, PieceRoutine::SingleLine, run, markers);
+    break;
+  default:
+    break;
+  }
+  (void)shaded;
+  return true;
+}
+
+// ---- U-bends and supports ---------------------------------------------------------
+
+bool Velmora_Plant_Component::DrawUbenBranchProject(AcGiWorldDraw *) {
+  // The branch stub is a jig mesh of the toolkit along the U-bend's branch,
+  // which come with the sanitary fittings.
+  return true;
+}
+
+bool Velmora_Plant_Component::DrawPipeSupportJig(AcGiWorldDraw *draw) {
+  if (m_data == nullptr || draw == nullptr)
+    return true;
+  AcGiSubEntityTraits &traits = draw->subEntityTraits();
+  traits.setColor(colorIndex());
+  traits.setLineType(linetypeId());
+  traits.setLayer(layerId());
+  if (supportJigStartSolid != nullptr)
+    supportJigStartSolid->worldDraw(draw);
+  if (supportJigEndSolid != nullptr)
+    supportJigEndSolid->worldDraw(draw);
+  return true;
+}
+
+void Velmora_Plant_Component::DrawPipeSupport2016Jigging(AcGiWorldDraw *) {
+  // One-part support previews come with the supports' parts.
+}
