@@ -62,32 +62,6 @@ bool hasStrainerDrainAttachment(const Velmora_Plant_Component *component) {
   return false;
 }
 
-bool isWorldAxis(const AcGeVector3d &v, const AcGeTol &tol) {
-  static const AcGeVector3d axes[] = {{0, 0, 1},  {0, 0, -1}, {0, 1, 0},
-                                      {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}};
-  for (const AcGeVector3d &axis : axes)
-    if (v.isEqualTo(axis, tol))
-      return true;
-  return false;
-}
-
-// Where a command grip sits: 0.7 x size from the point along the one of
-// across and normal that the view shows best.
-AcGePoint3d commandGripPoint(const AcGePoint3d &point, const AcGeVector3d &across,
-                             const AcGeVector3d &normal, const AcGeVector3d &viewDirection,
-                             double size) {
-  const AcGeTol &tol = Create3DSolidFunction::m_tol;
-  const AcGeVector3d m = viewDirection.normal();
-  if (isWorldAxis(m, tol)) {
-    if (m.isParallelTo(normal, tol))
-      return point + across * (0.7 * size);
-    if (m.isPerpendicularTo(normal, tol))
-      return point + normal * (0.7 * size);
-    return point;
-  }
-  return point + (m.isParallelTo(normal, tol) ? across : normal) * (0.7 * size);
-}
-
 bool isArrowType(int type) { return type >= 1 && type <= 17 && type % 2 == 1; }
 
 Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action) {
@@ -290,32 +264,50 @@ AcDbGripOperations::ReturnValue PipingCompData::hotGripfunc(AcDbGripData *grip,
   return AcDbGripOperations::eOk;
 }
 
-// The glyphs themselves (arrow, replace, topworks and flip marks) belong to
-// the drawing toolkit, which the module does not have yet: until it does the
-// callbacks draw nothing and answer false, so that the host shows its own
-// square instead of an invisible grip.
-bool PipingCompData::gripWorldDraw(AcDbGripData *, AcGiWorldDraw *, const AcDbObjectId &,
-                                   AcDbGripOperations::DrawType, AcGePoint3d *, double) {
-  return false;
+namespace {
+using GlyphRoutine = bool (*)(const AcGePoint3d &, const AcGeVector3d &, const AcGeVector3d &,
+                              double, AcGiWorldDraw *);
+
+// Draws the glyph of the grip's record in the plane of the record's
+// direction. Without a record, a direction or a draw nothing is drawn, and
+// the answer is false so that the host shows its own square instead.
+bool drawGlyphOfGrip(AcDbGripData *grip, AcGiWorldDraw *draw, double gripSize, GlyphRoutine glyph) {
+  if (grip == nullptr || draw == nullptr)
+    return false;
+  pipe_grip_data *record = nullptr;
+  PipingCompData::getGripAppDataForGripWorldDraw(grip->gripPoint(), record);
+  if (record == nullptr || record->direction.isZeroLength())
+    return false;
+  glyph(grip->gripPoint(), record->direction.perpVector(), record->direction, gripSize, draw);
+  return true;
+}
+} // namespace
+
+bool PipingCompData::gripWorldDraw(AcDbGripData *grip, AcGiWorldDraw *draw, const AcDbObjectId &,
+                                   AcDbGripOperations::DrawType, AcGePoint3d *, double gripSize) {
+  return drawGlyphOfGrip(grip, draw, gripSize, &Create3DSolidFunction::createArrowAtPoint);
 }
 
-bool PipingCompData::gripWorldDraw_Replace(AcDbGripData *, AcGiWorldDraw *, const AcDbObjectId &,
-                                           AcDbGripOperations::DrawType, AcGePoint3d *, double) {
-  return false;
+bool PipingCompData::gripWorldDraw_Replace(AcDbGripData *grip, AcGiWorldDraw *draw,
+                                           const AcDbObjectId &, AcDbGripOperations::DrawType,
+                                           AcGePoint3d *, double gripSize) {
+  return drawGlyphOfGrip(grip, draw, gripSize, &Create3DSolidFunction::create_replace_at_point);
 }
 
-bool PipingCompData::gripWorldDraw_ReplaceTopwork(AcDbGripData *, AcGiWorldDraw *,
+bool PipingCompData::gripWorldDraw_ReplaceTopwork(AcDbGripData *grip, AcGiWorldDraw *draw,
                                                   const AcDbObjectId &,
                                                   AcDbGripOperations::DrawType, AcGePoint3d *,
-                                                  double) {
-  return false;
+                                                  double gripSize) {
+  return drawGlyphOfGrip(grip, draw, gripSize,
+                         &Create3DSolidFunction::createReplaceTopworkGripPoint);
 }
 
-bool PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay(AcDbGripData *, AcGiWorldDraw *,
+bool PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay(AcDbGripData *grip, AcGiWorldDraw *draw,
                                                            const AcDbObjectId &,
                                                            AcDbGripOperations::DrawType,
-                                                           AcGePoint3d *, double) {
-  return false;
+                                                           AcGePoint3d *, double gripSize) {
+  return drawGlyphOfGrip(grip, draw, gripSize,
+                         &Create3DSolidFunction::createFlip_Rot_GraphicOverlayGripPoint);
 }
 
 // ---- the generic grips -------------------------------------------------
@@ -451,7 +443,8 @@ Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity,
        group == velmora::kGroupWithoutClass || group == velmora::kGroupUnions ||
        group == velmora::kGroupSpectacleBlinds) &&
       !removedXdata) {
-    const AcGePoint3d at = commandGripPoint(turn, side, normal, viewDirection, size);
+    const AcGePoint3d at =
+        Create3DSolidFunction::CalculateTriangleGripPoint(turn, side, normal, viewDirection, size);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
   }
   PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
@@ -534,7 +527,8 @@ Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity,
   const int group = component->getCompGroup();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
   if (group == velmora::kGroupTees && !removedXdata && !hasAttachedComponent(component)) {
-    const AcGePoint3d at = commandGripPoint(turn, -side, normal, viewDirection, size);
+    const AcGePoint3d at =
+        Create3DSolidFunction::CalculateTriangleGripPoint(turn, -side, normal, viewDirection, size);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kTeeSide, StartPointToDraw,
                          true);
   }
@@ -641,8 +635,8 @@ Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity,
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
   PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
   if (component->getCompGroup() == velmora::kGroupValves && !removedXdata) {
-    const AcGePoint3d at =
-        commandGripPoint(turn, -getVside(), normal, viewDirection, getActualSizeAtPost(0));
+    const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
+        turn, -getVside(), normal, viewDirection, getActualSizeAtPost(0));
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
   }
   return Acad::eOk;

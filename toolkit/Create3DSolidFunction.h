@@ -34,6 +34,8 @@ class Create3DSolidFunction : public SolidPrimitives,
                               public BlockTools,
                               public WideArcs {
 public:
+  using EntityOutput = velmora::EntityOutput;
+
   Create3DSolidFunction() = default;
   Create3DSolidFunction &operator=(const Create3DSolidFunction &) { return *this; }
 

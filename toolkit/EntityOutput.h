@@ -9,9 +9,10 @@
 //     out.note(marker);
 //     out.line(marker, p0, p1);             // draw: line; collect/pick: AcDbLine
 //     if (out.done()) return;               // picked: nothing more to build
-//     out.piece(marker + 1,
-//               [&](AcGiWorldDraw &wd) { wd.geometry().polygon(4, band); },
-//               [&] { return new AcDbLine(p1, p2); });   // explode shows the axis
+//     out.pieceCollectAs(marker + 1,
+//         [&](AcGiWorldDraw &wd) { return wd.geometry().polygon(4, band); },
+//         [&](EntityOutput &o) { o.append(new AcDbLine(p1, p2)); },  // explode: the axis
+//         [&] { return new AcDb3dPolyline(AcDb::k3dSimplePoly, bandArray); });
 //   }
 //
 // and the data class's virtual is a two-line adapter:
@@ -19,9 +20,13 @@
 //   EntityOutput out(draw, markers, explodeList, find, selectionMarker);
 //   drawOutline(out, 1);  entity = out.release();
 //
-// Pieces whose exploded form differs from their picked form, or that explode
-// into several entities, use pieceCollectAs. Routines never test the mode to
-// choose their geometry; quirks of one mode are arguments of the piece.
+// A piece is drawn, made or picked by the callables it is given; routines
+// never test the mode to choose their geometry. The quirks a routine has in
+// one mode are arguments: a piece exploded unlike it is picked
+// (pieceCollectAs), a counter that moves only while drawing
+// (advanceWhenDrawing), a fill type prepared whatever the mode
+// (presetFillType), a pick that also draws (PickWithDraw), pieces under no
+// marker of their own (kUnmarked).
 #pragma once
 
 #include "platform/db/AcDbEntity.h"
@@ -30,42 +35,58 @@
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/mfc/AcArray.h"
 
+#include <limits>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
-class AcGeCircArc3d;
+class AcDbPolyline;
 
 namespace velmora {
 
 enum class OutputMode { Pick, Draw, Collect, None };
 
+// How a pick flag that comes with a world draw is read. The host never
+// passes both; one routine draws first and then answers the pick as well.
+enum class PickWithDraw { PickOnly, DrawThenPick };
+
 class EntityOutput {
 public:
+  // Pieces under this marker set none (they take the one in force) and are
+  // never picked.
+  static constexpr Adesk::Int64 kUnmarked = std::numeric_limits<Adesk::Int64>::min();
+
   EntityOutput(AcGiWorldDraw *worldDraw, AcArray<Adesk::Int64> &markers, AcArray<void *> *entities,
-               bool pick, Adesk::Int64 pickId);
+               bool pick, Adesk::Int64 pickId, PickWithDraw withDraw = PickWithDraw::PickOnly);
+  // Draw or collect only: no markers list, no selection markers, no pick.
+  EntityOutput(AcGiWorldDraw *worldDraw, AcArray<void *> *entities);
   // A picked entity that nobody released is the routine's temporary.
   ~EntityOutput();
   EntityOutput(const EntityOutput &) = delete;
   EntityOutput &operator=(const EntityOutput &) = delete;
 
   OutputMode mode() const { return mMode; }
-  bool drawing() const { return mMode == OutputMode::Draw; }
+  // Pieces go to the world draw (draw mode, or a pick that also draws).
+  bool drawing() const { return mDrawTo != nullptr; }
   bool collecting() const { return mMode == OutputMode::Collect; }
   bool picking() const { return mMode == OutputMode::Pick; }
   // A piece was picked: the routine may stop.
   bool done() const { return mPicked != nullptr; }
   Adesk::Int64 pickId() const { return mPickId; }
 
-  // The host's draw context (draw mode only; null otherwise).
-  AcGiWorldDraw *worldDraw() const { return mWorldDraw; }
-  AcArray<Adesk::Int64> &markers() { return mMarkers; }
+  // The host's draw context while drawing; null otherwise.
+  AcGiWorldDraw *worldDraw() const { return mDrawTo; }
   AcArray<void *> *entities() const { return mEntities; }
+  // What the last host geometry call answered (true: stop drawing).
+  bool lastDrawAnswer() const { return mLastAnswer; }
 
   // Lists a marker the caller's pieces use (draw and pick; the host reads
   // the list of a pick with id 0 to learn every sub-entity).
   void note(Adesk::Int64 marker);
 
   // One piece: drawn by `draw` after its marker is set, or made by `make`
-  // (a new host entity, or null) for collect and pick.
+  // (a new host entity, or null) for collect and pick. `draw` may answer the
+  // host geometry's Adesk::Boolean.
   template <class DrawFn, class MakeFn>
   void piece(Adesk::Int64 marker, DrawFn &&draw, MakeFn &&make) {
     pieceCollectAs(
@@ -77,21 +98,18 @@ public:
   // appends what it likes through append(); `pick` returns the entity.
   template <class DrawFn, class CollectFn, class PickFn>
   void pieceCollectAs(Adesk::Int64 marker, DrawFn &&draw, CollectFn &&collect, PickFn &&pick) {
-    switch (mMode) {
-    case OutputMode::Draw:
-      setMarker(marker);
-      draw(*mWorldDraw);
-      break;
-    case OutputMode::Collect:
-      collect(*this);
-      break;
-    case OutputMode::Pick:
-      if (!mPicked && marker == mPickId)
-        mPicked = pick();
-      break;
-    case OutputMode::None:
-      break;
+    if (mDrawTo) {
+      if (marker != kUnmarked)
+        setMarker(marker);
+      if constexpr (std::is_void_v<std::invoke_result_t<DrawFn &, AcGiWorldDraw &>>)
+        draw(*mDrawTo);
+      else
+        mLastAnswer = static_cast<bool>(draw(*mDrawTo));
     }
+    if (mMode == OutputMode::Collect)
+      collect(*this);
+    else if (mMode == OutputMode::Pick && !mPicked && marker != kUnmarked && marker == mPickId)
+      mPicked = pick();
   }
 
   // Collect mode: hands a new entity to the caller's list; elsewhere the
@@ -105,7 +123,8 @@ public:
   void polyline(Adesk::Int64 marker, const AcGePoint3dArray &points, bool closed = false);
   void circle(Adesk::Int64 marker, const AcGePoint3d &centre, double radius,
               const AcGeVector3d &normal);
-  // Arc through three points; the entity is an AcDbArc.
+  // Arc through three points; the entity is an AcDbArc. Nothing for points
+  // that span no circle.
   void arc(Adesk::Int64 marker, const AcGePoint3d &start, const AcGePoint3d &mid,
            const AcGePoint3d &end);
   // Filled polygon, between fill type always and never; the entity is a
@@ -114,20 +133,48 @@ public:
   // A host entity the routine made: drawn through its own worldDraw and then
   // deleted, appended, or returned when picked. Takes ownership.
   void entity(Adesk::Int64 marker, AcDbEntity *entity);
+  // A light-weight polyline, perhaps wide: drawn by the geometry's pline and
+  // deleted, collected with its constant width set to collectedWidth (an
+  // exploded wide arc is thin), picked as the collected polyline.
+  void pline(Adesk::Int64 marker, std::unique_ptr<AcDbPolyline> polyline,
+             double collectedWidth = 0.0);
+  // The same, picked as what `pick` makes instead.
+  template <class PickFn>
+  void pline(Adesk::Int64 marker, std::unique_ptr<AcDbPolyline> polyline, double collectedWidth,
+             PickFn &&pick) {
+    if (!polyline)
+      return;
+    pieceCollectAs(
+        marker, [&](AcGiWorldDraw &wd) { return drawPline(wd, *polyline); },
+        [&](EntityOutput &out) { out.append(thinned(std::move(polyline), collectedWidth)); },
+        std::forward<PickFn>(pick));
+  }
 
-  // Draw mode only: the traits the pieces share.
+  // While drawing: the traits the pieces share.
   void setFillType(AcGiFillType type);
+  void setColor(Adesk::UInt16 colorIndex);
   void setMarker(Adesk::Int64 marker);
+  // The fill type on the world draw the host passed, whatever the mode.
+  void presetFillType(AcGiFillType type);
+  // A counter whose numbering moves only while drawing.
+  void advanceWhenDrawing(int &counter, int steps = 1) const;
 
   // The picked entity, now the caller's.
   AcDbEntity *release();
 
 private:
+  static Adesk::Boolean drawPline(AcGiWorldDraw &wd, const AcDbPolyline &polyline);
+  static AcDbEntity *thinned(std::unique_ptr<AcDbPolyline> polyline, double width);
+
   OutputMode mMode;
-  AcGiWorldDraw *mWorldDraw;
-  AcArray<Adesk::Int64> &mMarkers;
+  // The world draw the host passed, and the one pieces are drawn to.
+  AcGiWorldDraw *mHostDraw;
+  AcGiWorldDraw *mDrawTo;
+  AcArray<Adesk::Int64> *mMarkers;
   AcArray<void *> *mEntities;
   Adesk::Int64 mPickId;
+  bool mSetsMarkers;
+  bool mLastAnswer = false;
   AcDbEntity *mPicked = nullptr;
 };
 
