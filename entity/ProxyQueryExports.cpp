@@ -2,6 +2,7 @@
 // what the last readings refused.
 #include "entity/ComponentReadState.h"
 #include "entity/ModuleExport.h"
+#include "entity/QueryExports.h"
 #include "platform/mfc/CString.h"
 
 VELMORA_EXPORT int DwgInFieldsReturnProxyObject(int *flag) {

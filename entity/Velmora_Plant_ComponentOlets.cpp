@@ -11,6 +11,7 @@
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/OpenedObject.h"
 
 #include <cmath>
 
@@ -248,11 +249,9 @@ void Velmora_Plant_Component::setOletValueFromPoint(ComponentAttachedData &recor
   default:
     if (type >= 38 && type <= 46 && m_group == velmora::kGroupCouplings) {
       // The gasket and bolt set learns that it sits on a coupling.
-      Velmora_Plant_Component *attached = nullptr;
-      if (acdbOpenObject(attached, record.attachedId, AcDb::kForWrite) == Acad::eOk) {
+      velmora::OpenedObject<Velmora_Plant_Component> attached(record.attachedId, AcDb::kForWrite);
+      if (attached)
         attached->setGasketBoltAttachOnFlangeCoupling(kGasketBoltOnCoupling);
-        attached->close();
-      }
     }
     break;
   }

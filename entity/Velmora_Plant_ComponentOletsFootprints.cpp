@@ -6,6 +6,7 @@
 #include "components/branch/OLetsComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "toolkit/OpenedObject.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ double supportWidthOnPipe(const PipingCompData &data) { return data.getGeoDataVa
 
 AttachedComponent readAttached(const AcDbObjectId &id) {
   AttachedComponent read;
-  Velmora_Plant_Component *component = nullptr;
-  if (id.isNull() || acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
+  OpenedObject<Velmora_Plant_Component> component(id);
+  if (!component)
     return read;
   read.opened = true;
   read.group = component->getCompGroup();
@@ -50,7 +51,6 @@ AttachedComponent readAttached(const AcDbObjectId &id) {
       read.overlap2 = olet->getOverlapOfLateralOlets2();
     }
   }
-  component->close();
   return read;
 }
 
@@ -71,28 +71,22 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
     return m_data->getGeoDataValueAt(3);
   const int code = m_data->getProgramCode();
   if (code == velmora::kPipeSupportNozzleCode || code == velmora::kSupportCode) {
-    Velmora_Plant_Component *neighbor = nullptr;
-    if (acdbOpenObject(neighbor, getNeighborIdAtConnection(1), AcDb::kForRead) != Acad::eOk)
+    velmora::OpenedObject<Velmora_Plant_Component> neighbor(getNeighborIdAtConnection(1));
+    if (!neighbor)
       return 0.0;
     const PipingCompData *data = neighbor->getComDataForRead();
-    const double size = data != nullptr ? data->getActualSizeAtPost(0) : 0.0;
-    neighbor->close();
-    return size;
+    return data != nullptr ? data->getActualSizeAtPost(0) : 0.0;
   }
   if (m_group == velmora::kGroupPipeSupports)
     return velmora::supportWidthOnPipe(*m_data);
   if (code == velmora::kTapConnection) {
     const int position = getNeighborPosAtConnection(1);
-    Velmora_Plant_Component *neighbor = nullptr;
-    if (acdbOpenObject(neighbor, getNeighborIdAtConnection(1), AcDb::kForRead) == Acad::eOk) {
+    velmora::OpenedObject<Velmora_Plant_Component> neighbor(getNeighborIdAtConnection(1));
+    if (neighbor) {
       const PipingCompData *data = neighbor->getComDataForRead();
-      double size = 0.0;
       if (neighbor->getCompGroup() == velmora::kGroupOlets)
-        size = neighbor->getOletDiameterBoundary();
-      else if (data != nullptr)
-        size = data->getActualSizeAtPost(position);
-      neighbor->close();
-      return size;
+        return neighbor->getOletDiameterBoundary();
+      return data != nullptr ? data->getActualSizeAtPost(position) : 0.0;
     }
   }
   return m_data->getGeoDataValueAt(0);

@@ -1,0 +1,43 @@
+// What the exported query functions share: how they take a component given
+// by id, by entity pointer or by handle text, so that every bad argument
+// gives the function's neutral answer.
+#pragma once
+
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbExtents.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "toolkit/OpenedObject.h"
+
+namespace velmora::exports {
+
+// A component opened for read for the length of a scope; nothing for a
+// null, erased or unknown id or an object of another class.
+using OpenedComponent = OpenedObject<Velmora_Plant_Component>;
+
+// The id an id argument points to; null for a null pointer.
+inline AcDbObjectId idOf(const AcDbObjectId *id) { return id != nullptr ? *id : AcDbObjectId(); }
+
+// The component behind an entity pointer the caller holds open; null when
+// the pointer is null, of another class, or not open for read.
+Velmora_Plant_Component *componentOf(AcDbEntity *entity);
+
+// The id of a handle text in the working drawing; false when it does not
+// resolve.
+bool resolveHandle(const wchar_t *handle, AcDbObjectId &id);
+// The id of a handle text in the drawing; false when it names nothing.
+bool resolveHandleIn(AcDbDatabase *database, const wchar_t *handle, AcDbObjectId &id);
+
+// What the exports ask of a component that the component does not answer
+// yet: each gives the export's neutral answer until it does.
+bool geometricExtents(const Velmora_Plant_Component &component, AcDbExtents &extents,
+                      bool withoutInsulation);
+AcGeMatrix3d totalBlockTransform(const Velmora_Plant_Component &component);
+int assemblyMode(const Velmora_Plant_Component &component);
+AcDb3dSolid *insulationSolidCopy(const Velmora_Plant_Component &component);
+AcDb3dSolid *topWorksSolidCopy(const Velmora_Plant_Component &component);
+bool hasTopWorkData(const Velmora_Plant_Component &component);
+bool worldDrawMainSolid(Velmora_Plant_Component &component, AcGiWorldDraw *draw);
+bool worldDrawInsulationSolid(Velmora_Plant_Component &component, AcGiWorldDraw *draw);
+bool worldDrawTopworksSolid(Velmora_Plant_Component &component, AcGiWorldDraw *draw);
+
+} // namespace velmora::exports
