@@ -30,18 +30,9 @@ bool resolveHandleIn(AcDbDatabase *database, const wchar_t *handle, AcDbObjectId
   return database->getAcDbObjectId(id, false, value) == Acad::eOk && !id.isNull();
 }
 
-// The component does not measure, copy or draw these yet; until it does the
-// exports give their neutral answers.
-bool geometricExtents(const Velmora_Plant_Component &, AcDbExtents &, bool) { return false; }
-AcGeMatrix3d totalBlockTransform(const Velmora_Plant_Component &) {
-  return AcGeMatrix3d::kIdentity;
-}
+// The component does not give these yet; until it does the exports give
+// their neutral answers.
 int assemblyMode(const Velmora_Plant_Component &) { return -10; }
-AcDb3dSolid *insulationSolidCopy(const Velmora_Plant_Component &) { return nullptr; }
-AcDb3dSolid *topWorksSolidCopy(const Velmora_Plant_Component &) { return nullptr; }
 bool hasTopWorkData(const Velmora_Plant_Component &) { return false; }
-bool worldDrawMainSolid(Velmora_Plant_Component &, AcGiWorldDraw *) { return false; }
-bool worldDrawInsulationSolid(Velmora_Plant_Component &, AcGiWorldDraw *) { return false; }
-bool worldDrawTopworksSolid(Velmora_Plant_Component &, AcGiWorldDraw *) { return false; }
 
 } // namespace velmora::exports

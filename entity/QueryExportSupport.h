@@ -29,15 +29,7 @@ bool resolveHandleIn(AcDbDatabase *database, const wchar_t *handle, AcDbObjectId
 
 // What the exports ask of a component that the component does not answer
 // yet: each gives the export's neutral answer until it does.
-bool geometricExtents(const Velmora_Plant_Component &component, AcDbExtents &extents,
-                      bool withoutInsulation);
-AcGeMatrix3d totalBlockTransform(const Velmora_Plant_Component &component);
 int assemblyMode(const Velmora_Plant_Component &component);
-AcDb3dSolid *insulationSolidCopy(const Velmora_Plant_Component &component);
-AcDb3dSolid *topWorksSolidCopy(const Velmora_Plant_Component &component);
 bool hasTopWorkData(const Velmora_Plant_Component &component);
-bool worldDrawMainSolid(Velmora_Plant_Component &component, AcGiWorldDraw *draw);
-bool worldDrawInsulationSolid(Velmora_Plant_Component &component, AcGiWorldDraw *draw);
-bool worldDrawTopworksSolid(Velmora_Plant_Component &component, AcGiWorldDraw *draw);
 
 } // namespace velmora::exports

@@ -26,7 +26,7 @@ constexpr int kNoAssemblyMode = -10;
 // The component's extents with its insulation; false when they cannot be
 // measured.
 bool extentsWithInsulation(const Velmora_Plant_Component &component, AcDbExtents &extents) {
-  return velmora::exports::geometricExtents(component, extents, false);
+  return component.GetGeometricExtents(extents, false);
 }
 
 } // namespace
@@ -94,7 +94,7 @@ VELMORA_EXPORT bool get_showing_block_table_record(AcDbEntity *entity, AcDbObjec
   if (block != nullptr)
     *block = component->getAcDbObjectIdSpareField1();
   if (transform != nullptr)
-    *transform = velmora::exports::totalBlockTransform(*component);
+    *transform = component->getTotalBlockTransform();
   if (mode != nullptr)
     *mode = velmora::exports::assemblyMode(*component);
   return true;

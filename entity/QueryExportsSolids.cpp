@@ -30,7 +30,7 @@ VELMORA_EXPORT AcDb3dSolid *get_graphic_overlay(AcDbEntity *entity) {
   if (!component->get3dSolidFromBlock(component->getAcDbObjectIdSpareField1(), overlay) ||
       overlay == nullptr)
     return nullptr;
-  overlay->transformBy(velmora::exports::totalBlockTransform(*component));
+  overlay->transformBy(component->getTotalBlockTransform());
   return overlay;
 }
 
@@ -48,7 +48,7 @@ VELMORA_EXPORT AcDb3dSolid *get_insulation_solid(AcDbEntity *entity) {
   Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr || !hasInsulationSolid(*component))
     return nullptr;
-  return velmora::exports::insulationSolidCopy(*component);
+  return component->getInsulationSolid();
 }
 
 VELMORA_EXPORT AcGePoint3d get_topworks_centroid(AcDbObjectId *id) {
@@ -86,7 +86,7 @@ VELMORA_EXPORT AcDb3dSolid *get_topworks_solid(AcDbEntity *entity) {
   Velmora_Plant_Component *component = componentOf(entity);
   if (component == nullptr || component->getTurnOnTopWork() != kTopWorksOn)
     return nullptr;
-  return velmora::exports::topWorksSolidCopy(*component);
+  return component->getTopWorkSolid();
 }
 
 VELMORA_EXPORT double get_topworks_weight(AcDbObjectId *id) {
@@ -99,18 +99,15 @@ VELMORA_EXPORT double get_topworks_weight(AcDbObjectId *id) {
 
 VELMORA_EXPORT bool world_draw_insulation_solid(AcDbEntity *entity, AcGiWorldDraw *draw) {
   Velmora_Plant_Component *component = componentOf(entity);
-  return component != nullptr && draw != nullptr &&
-         velmora::exports::worldDrawInsulationSolid(*component, draw);
+  return component != nullptr && draw != nullptr && component->worldDrawInsulationSolid(draw);
 }
 
 VELMORA_EXPORT bool world_draw_main_solid(AcDbEntity *entity, AcGiWorldDraw *draw) {
   Velmora_Plant_Component *component = componentOf(entity);
-  return component != nullptr && draw != nullptr &&
-         velmora::exports::worldDrawMainSolid(*component, draw);
+  return component != nullptr && draw != nullptr && component->worldDrawMainSolid(draw);
 }
 
 VELMORA_EXPORT bool world_draw_topworks_solid(AcDbEntity *entity, AcGiWorldDraw *draw) {
   Velmora_Plant_Component *component = componentOf(entity);
-  return component != nullptr && draw != nullptr &&
-         velmora::exports::worldDrawTopworksSolid(*component, draw);
+  return component != nullptr && draw != nullptr && component->worldDrawTopworksSolid(draw);
 }

@@ -119,9 +119,9 @@ bool Velmora_Generic_Nozzle::gripWorldDraw(AcDbGripData *grip, AcGiWorldDraw *dr
                                            AcGePoint3d *, double gripSize) {
   pipe_grip_data record;
   if (grip != nullptr && draw != nullptr &&
-      getGripAppDataForGripWorldDraw(grip->gripPoint(), record)) {
-    // TOOLKIT-ARROW
-  }
+      getGripAppDataForGripWorldDraw(grip->gripPoint(), record))
+    Create3DSolidFunction::createArrowAtPoint(grip->gripPoint(), record.direction.perpVector(),
+                                              record.direction, gripSize, draw);
   return true;
 }
 

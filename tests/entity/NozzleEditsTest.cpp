@@ -1,12 +1,13 @@
+#include "NozzleSamples.h"
 #include "support/DesignApplicationStandIn.h"
 #include "support/ModuleFixture.h"
-#include "NozzleSamples.h"
 
 #include "entity/Velmora_Generic_Nozzle.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbGripData.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/ge/AcGeMatrix3d.h"
+#include "platform/gi/RecordingDraw.h"
 
 #include <memory>
 #include <vector>
@@ -165,6 +166,27 @@ TEST_F(NozzleEdits, WithoutTheDesignApplicationNothingIsReportedAndNothingBreaks
   nozzle->getGripPoints(shown.grips, 1.0, 5, AcGeVector3d(0, 0, -1), 0);
   EXPECT_EQ(shown.grips[1]->callHotGrip(held.id, 0), AcDbGripOperations::eOk);
   EXPECT_FALSE(Velmora_Generic_Nozzle::nozzleGripsShown);
+}
+
+TEST_F(NozzleEdits, TheArrowGripDrawsItsGlyphAlongTheAxis) {
+  OpenNozzle held(makeNozzle(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), 4.0, 1));
+  Velmora_Generic_Nozzle *nozzle = held.open(AcDb::kForRead);
+  Grips shown;
+  nozzle->getGripPoints(shown.grips, 1.0, 5, AcGeVector3d(0, 0, -1), 0);
+  ASSERT_EQ(shown.grips.length(), 3);
+  velmora::RecordingDraw drawn;
+  EXPECT_TRUE(shown.grips[2]->callWorldDraw(drawn.asWorldDraw(), held.id,
+                                            AcDbGripOperations::kWarmGrip, nullptr, 0.5));
+  ASSERT_FALSE(drawn.primitives().empty());
+  for (const velmora::DrawEntry *piece : drawn.primitives())
+    for (const AcGePoint3d &p : piece->points)
+      EXPECT_LT(p.distanceTo(shown.grips[2]->gripPoint()), 2.0);
+  // A grip whose point no record holds draws nothing and still answers true.
+  AcDbGripData stray(AcGePoint3d(50, 50, 50), nullptr);
+  velmora::RecordingDraw none;
+  EXPECT_TRUE(Velmora_Generic_Nozzle::gripWorldDraw(&stray, none.asWorldDraw(), held.id,
+                                                    AcDbGripOperations::kWarmGrip, nullptr, 0.5));
+  EXPECT_TRUE(none.primitives().empty());
 }
 
 TEST_F(NozzleEdits, DeletingTheRecordsDropsTheFourthAndFreesTheRest) {

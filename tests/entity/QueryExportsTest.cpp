@@ -9,6 +9,7 @@
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDbLine.h"
+#include "platform/gi/RecordingDraw.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "supports/PipeSupportComponent.h"
 #include "toolkit/OpenedObject.h"
@@ -337,6 +338,89 @@ TEST_F(QueryExports, AComponentShownFromABlockHandsOutItsBlockAndOverlay) {
   AcDbExtents extents;
   ASSERT_EQ(overlay->getMassProp(volume, centroid, m, p, pm, axes, r, extents), Acad::eOk);
   EXPECT_NEAR(volume, 24.0, 1e-6);
+}
+
+// A component whose body is the box from the origin to (10, 2, 2), with
+// an insulation box around it and a topworks box above it.
+std::unique_ptr<Velmora_Plant_Component> insulatedValve(const AcDbObjectId &insulationLayer) {
+  auto valve = makeComponent(17, 48, 130, {4.0, 4.0, 10.0, 1.0});
+  valve->createBox(10, 2, 2);
+  valve->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 1, 1)));
+  auto *insulation = new AcDb3dSolid();
+  insulation->createBox(10, 4, 4);
+  insulation->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 1, 1)));
+  valve->adoptInsulationSolid(insulation);
+  valve->SetHasInsulation(true);
+  valve->SetInsulationLayerId(insulationLayer);
+  auto *topworks = new AcDb3dSolid();
+  topworks->createBox(1, 1, 6);
+  topworks->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 1, 6)));
+  valve->adoptTopWorksSolid(topworks);
+  valve->setTurnOnTopWork(1);
+  return valve;
+}
+
+TEST_F(QueryExports, ExtentsTakeTheBodyWithItsInsulationAndTopworks) {
+  AcDbObjectId id = drawing.add(insulatedValve(drawing.db.layerZero()));
+  const AcDbExtents extents = Get_Geometry_Extend(&id);
+  EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(0, -1, -1)));
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(10, 3, 9)));
+  double x[2], y[2], z[2];
+  ASSERT_TRUE(GetGeometryExtend(handleOf(id).c_str(), x, y, z));
+  EXPECT_NEAR(x[0], 0.0, 1e-9);
+  EXPECT_NEAR(x[1], 10.0, 1e-9);
+  EXPECT_NEAR(y[0], -1.0, 1e-9);
+  EXPECT_NEAR(y[1], 3.0, 1e-9);
+  EXPECT_NEAR(z[0], -1.0, 1e-9);
+  EXPECT_NEAR(z[1], 9.0, 1e-9);
+  EXPECT_FALSE(GetGeometryExtend(handleOf(id).c_str(), x, nullptr, z));
+  // Without a body nothing is measured.
+  AcDbObjectId empty = drawing.add(makeRun(10.0, 1.0));
+  EXPECT_EQ(Get_Geometry_Extend(&empty).maxPoint(), AcGePoint3d::kOrigin);
+  EXPECT_FALSE(GetGeometryExtend(handleOf(empty).c_str(), x, y, z));
+}
+
+double volumeOf(const AcDb3dSolid &solid) {
+  double volume = 0.0;
+  AcGePoint3d centroid;
+  double m[3], p[3], pm[3], r[3];
+  AcGeVector3d axes[3];
+  AcDbExtents extents;
+  solid.getMassProp(volume, centroid, m, p, pm, axes, r, extents);
+  return volume;
+}
+
+TEST_F(QueryExports, InsulationAndTopworksSolidsAreHandedOutAsCopies) {
+  auto valve = insulatedValve(drawing.db.layerZero());
+  std::unique_ptr<AcDb3dSolid> insulation(get_insulation_solid(valve.get()));
+  ASSERT_NE(insulation, nullptr);
+  EXPECT_NE(insulation.get(), valve->GetPointerToInsulationSolid());
+  EXPECT_NEAR(volumeOf(*insulation), 160.0, 1e-6);
+  EXPECT_EQ(insulation->layerId(), drawing.db.layerZero());
+  std::unique_ptr<AcDb3dSolid> topworks(get_topworks_solid(valve.get()));
+  ASSERT_NE(topworks, nullptr);
+  EXPECT_NEAR(volumeOf(*topworks), 6.0, 1e-6);
+
+  valve->SetInsulationDataOnly(true);
+  EXPECT_EQ(get_insulation_solid(valve.get()), nullptr);
+  valve->setTurnOnTopWork(0);
+  EXPECT_EQ(get_topworks_solid(valve.get()), nullptr);
+}
+
+TEST_F(QueryExports, TheSolidsAreDrawnThroughTheDrawGiven) {
+  auto valve = insulatedValve(drawing.db.layerZero());
+  for (auto *draw :
+       {&world_draw_main_solid, &world_draw_insulation_solid, &world_draw_topworks_solid}) {
+    velmora::RecordingDraw recording;
+    EXPECT_TRUE(draw(valve.get(), recording.asWorldDraw()));
+    EXPECT_FALSE(recording.primitives().empty());
+    EXPECT_FALSE(draw(valve.get(), nullptr));
+  }
+  auto bare = makeRun(10.0, 1.0);
+  velmora::RecordingDraw recording;
+  EXPECT_FALSE(world_draw_main_solid(bare.get(), recording.asWorldDraw()));
+  EXPECT_FALSE(world_draw_insulation_solid(bare.get(), recording.asWorldDraw()));
+  EXPECT_FALSE(world_draw_topworks_solid(bare.get(), recording.asWorldDraw()));
 }
 
 } // namespace
