@@ -333,6 +333,43 @@ public:
   // Replaces the topworks block, converting values given in other units.
   void addTopWorksData(const AcArray<double> &values, const int &units);
 
+  // ---- solids of end types, insulation and topworks ---------------------
+  // The body of one end type from its block, from P outward along u; the
+  // face disc is added in enhanced mode when asked. False when nothing was
+  // built.
+  bool drawEndType3DMode(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
+                         const AcArray<double> &block, const int &connection,
+                         const bool &faceDisc);
+  bool drawEndType3DModeMesh(AcGiGeometry *geometry, const bool &shaded,
+                             const AcGeVector3d &viewDirection, const AcGePoint3d &P,
+                             const AcGeVector3d &u, const AcArray<double> &block,
+                             const int &connection);
+  // Axis segments grown by the thickness into cylinders united into target.
+  bool drawInsulationAsCylinder3DMode(AcDb3dSolid *target, const double &thickness,
+                                      AcArray<AcGePoint3d> &starts, AcArray<AcGePoint3d> &ends,
+                                      AcArray<double> &diameters);
+  // The insulation sleeve of one end type.
+  bool drawInsulation3DMode(AcDb3dSolid *target, const double &thickness, const AcGePoint3d &P,
+                            const AcGeVector3d &u, const AcArray<double> &block);
+  // A solid around the outer part of one end type, and of every end type.
+  bool insulateEndType3DMode(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
+                             const AcArray<double> &block, double thickness,
+                             int connection) const;
+  bool insulateEndType3DMode(AcDb3dSolid *target, double thickness);
+  bool drawInsulationEndType3DMesh(AcGiGeometry *geometry, const bool &shaded,
+                                   const AcGeVector3d &viewDirection, const AcGePoint3d &P,
+                                   const AcGeVector3d &u, const AcArray<double> &block,
+                                   const int &connection, const double &thickness);
+  // The topworks of types 501 to 507 (true at once for 508 and 509).
+  bool drawTopWorks(AcDb3dSolid *target);
+  bool drawWheel(AcDb3dSolid *target, const AcGePoint3d &centre, const AcGeVector3d &axis,
+                 const AcGeVector3d &rimNormal, const AcGeVector3d &spokeDirection,
+                 const double &radius, const double &hubOffset, const double &rimSize,
+                 const int &spokeCount);
+  bool drawACT(AcDb3dSolid *target, const AcGePoint3d &base, const AcGeVector3d &orientation,
+               const AcGeVector3d &axis, const AcGeVector3d &radial, const double &radius,
+               const double &height);
+
   // ---- grips --------------------------------------------------------------
   // One record per shown grip, for every component; the used records come
   // first.
@@ -440,6 +477,9 @@ public:
 protected:
   friend class Velmora_Plant_Component;
 
+  // The end-type block of connection 0..8 as filed (no connection, no
+  // block).
+  void getEndTypeBlockOf(int connection, AcArray<double> &block) const;
   // Values of the first block of the marker (everything after an unclosed
   // opening marker); empty when the marker does not occur.
   void getDataAtDataPos(const int &marker, AcArray<double> &values) const;

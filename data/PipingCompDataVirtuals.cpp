@@ -87,17 +87,6 @@ double PipingCompData::getEnhaceActualSizeAtPost(const int &connection) const {
 
 bool PipingCompData::isReducingConnection(const int &) const { return false; }
 
-bool PipingCompData::drawInsulation3D(AcDb3dSolid *, const double &, const int &, const int &) {
-  return false;
-}
-bool PipingCompData::drawEndType3D(AcDb3dSolid *, const bool &) { return false; }
-bool PipingCompData::drawEndType3DMesh(AcGiGeometry *, const bool &, const AcGeVector3d &) {
-  return false;
-}
-bool PipingCompData::drawInsulationEndType3DMesh(AcGiGeometry *, const bool &,
-                                                 const AcGeVector3d &, const double &) {
-  return false;
-}
 
 double PipingCompData::getMainLen() const { return 0.0; }
 double PipingCompData::getTurnLen() const { return 0.0; }

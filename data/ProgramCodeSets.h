@@ -50,4 +50,12 @@ constexpr bool isReducingCross(int code) { return isOneOf(code, {14, 150}); }
 // Components whose end-type blocks are all those of connection 0.
 constexpr bool sharesConnectionZeroEndTypes(int code) { return inRange(code, 166, 168); }
 
+// Bodies that take no end-type solids of their own (their ends come with
+// the body or with the connection they share).
+constexpr bool isBodyWithoutEndTypes(int code) {
+  return isOneOf(code, {166, 167, 168, 201, 202, 208});
+}
+// Generic check valves: no bore is cut in their end types.
+constexpr bool isUnboredEndTypes(int code) { return inRange(code, 158, 165); }
+
 } // namespace velmora::codes

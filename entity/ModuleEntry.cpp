@@ -1,5 +1,7 @@
 // The module's exported entry: every application message goes to the one
 // application object.
+#include "entity/ComponentBodyMemo.h"
+#include "entity/ComponentDataMaker.h"
 #include "entity/ComponentEditState.h"
 #include "entity/ComponentReadState.h"
 #include "entity/DesignApplicationReports.h"
@@ -39,6 +41,8 @@ void resetModuleStateForTests() {
   resetComponentEditState();
   Velmora_Generic_Nozzle::resetSharedStateForTests();
   gripMoveRecord() = PIPE_GRIP_INFOR();
+  ComponentBodyMemo::instance().clear();
+  setComponentDataMakerForTests(nullptr);
   toolkitDebugFlag() = 0;
 }
 

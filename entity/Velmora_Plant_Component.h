@@ -24,6 +24,8 @@
 #include <vector>
 
 class AcDbEmbeddedASMEntPropsPE;
+class AcDbExtents;
+class AcGiWorldDraw;
 class AcDbMText;
 class AcGeCurve3d;
 class AcGiDrawableTraits;
@@ -360,6 +362,115 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   double getElbowRadius() const;
   void setAngleForElbow(const double &angle);
 
+  // ---- body: rebuild, weights and volumes ---------------------------------
+  // Rebuilds the body from the data object in the canonical frame (point 0
+  // at the origin, direction X, normal Z, side Y) and moves it back, with
+  // the end types and the separate solids. False when the body, its end
+  // types or the insulation cannot be built; a failed build keeps the
+  // previous body (a valve then takes its topworks as its body).
+  bool updateSolid();
+  // A rebuilt clone without insulation and enhancement: the plain outer
+  // solid the insulation is cut by. The caller deletes copy.
+  bool GetOriginalSolidWithoutInsulation(Velmora_Plant_Component *&copy);
+  void SubTractPipeSupportSolidByParent();
+  // 2 a rebuild is needed, 1 a move is enough, 0 nothing changed.
+  int UpdatingOrTransformOrNothing(const AcGePoint3d &start, const AcGePoint3d &end,
+                                   const AcGeVector3d &direction, const AcGeVector3d &normal);
+  bool GetSolidData(AcGePoint3d &centroid, double &volume, AcDbExtents &extents) const;
+  void calculateWeight(const double &density, const double &mainThickness,
+                       const double &reduceThickness);
+  void calculateWeightForBolt(const double &density, double &weight);
+  bool GetNeedUpdateSolidViewport() const;
+  void SetNeedUpdateSolidViewport(const bool &value);
+  // The rebuild that ends reading (every caller passes true).
+  bool updateSolidForDwgin(const bool &rebuildBlocks);
+  // Rebuilds a body that does not reach 0.01 along the direction beyond
+  // connection point 0.
+  void reconstructInvalidComponentSolid();
+  bool reconstructUserShapeForDwgin();
+
+  // ---- insulation --------------------------------------------------------
+  const AcDb3dSolid *GetPointerToInsulationForRead() const;
+  AcDb3dSolid *GetPointerToInsulationForWrite();
+  double GetInsulationThicknessToDefineSupportSize() const;
+  bool SetInsulationVisibility(const AcDb::Visibility &visibility);
+  bool HideInsulation();
+  bool RemoveInsulation();
+  bool RemoveInsulationSolid();
+  bool UnionInsulation();
+  bool SubtractInsulation();
+  bool CreateInsulation();
+  bool InsulateAsBox();
+  bool InsulateUserShape();
+  bool UpdateInsulation();
+  bool SubtractForInsulation();
+  // 5100 when the insulation solid became a copy of solid, -5001 otherwise.
+  int initInsulationSolidBy(AcDb3dSolid *solid);
+  double GetInsulationVolume();
+  bool DrawPipeInsulationForJigging(AcGiWorldDraw *worldDraw);
+
+  // ---- topworks ----------------------------------------------------------
+  bool GetWasUnionedTopWorks() const;
+  // 500 (none) without a data object.
+  int getTopWorksType() const;
+  bool hasTopWorkData() const;
+  void addTopWorksData(const AcArray<double> &values, const int &units);
+  void removeTopWorkData();
+  bool HasTopWorkSolid() const;
+  const AcDb3dSolid *GetPointerToTopworkForRead() const;
+  AcDb3dSolid *GetPointerToTopworkForWrite();
+  void removeTopWorksSolid();
+  int getTopworkColor() const;
+  void setTopworksColor(const unsigned short &color);
+  void createTopWorksSolid();
+  int initTopWorksSolidBy(AcDb3dSolid *solid);
+  bool UnionTopWorks();
+  bool SubtractTopWorks();
+  int unionTopWorksSolid();
+  void initTopWorksLocation();
+  void setTopWorkLocation(const AcGeVector3d &direction, const AcGeVector3d &normal,
+                          const AcGeVector3d &side);
+  void setCustomTopWorksLocation(const bool &unused);
+  void mirrorCustomTopWork();
+  void convertCustomTopworks(const int &measure);
+  void UpdateTopworkPoint();
+  void UpdateCustomTopworkStartPoint();
+  void setCustomTopWorksLocationWhenConvertLagercy(const AcGeVector3d &first,
+                                                  const AcGeVector3d &second,
+                                                  const AcGeVector3d &third);
+  // Converts a component whose dimensions are stored in the other unit
+  // system.
+  void convertDataIfNeed();
+  bool backupTopworkForCreation();
+  bool backupTopworkForDwgin();
+  bool backupUserShapeForCreation();
+  bool backupUserShapeForDwgin();
+  bool reconstructCustomTopworkUndo();
+
+  // ---- user shapes and 2D entities ---------------------------------------
+  const AcDb3dSolid *GetPointerToUserShape3DSolidForRead() const;
+  AcDb3dSolid *GetPointerToUserShape3DSolidForWrite();
+  const Velmora_Plant_Component *GetPointerToUserShapeForRead() const;
+  Velmora_Plant_Component *GetPointerToUserShapeForWrite();
+  void initUserShape3dSolid(AcDb3dSolid *solid);
+  void clearUserShape3dSolid();
+  bool UnionOrSubtractUserShape(const AcDb::BoolOperType &operation);
+  void scaleUserShapeFromInchToMixedUnit();
+  void getArray2DEntitiesPointer(AcArray<AcDbEntity *> &entities, AcArray<int> &flags);
+  void clearUserShapeEntities();
+
+  // ---- blocks, custom supports and block entities ------------------------
+  bool get3dSolidAndCenterlineFromBlock(const AcDbObjectId &block, AcDb3dSolid *&solid,
+                                        AcArray<void *> &curves) const;
+  bool getCenterlineFromBlock(const AcDbObjectId &block, AcArray<void *> &curves) const;
+  void initBlockReferenceForPipeSupportCustom(const CString &text, const double &value);
+  CString getAssemblyName() const;
+  int GetAssemblyMode() const;
+  bool getWBlockEntities(std::vector<AcDbEntity *> &entities, std::vector<int> &flags) const;
+  bool getWBlockEntitiesForCloneJigging(std::vector<AcDbEntity *> &entities,
+                                        std::vector<int> &flags) const;
+  bool initWBlockEntities(std::vector<AcDbEntity *> &entities, std::vector<int> &flags);
+
   // ---- extended data -----------------------------------------------------
   static void AssignAppNames(CStringArray &names);
   static void CopyXdata(AcDbEntity *source, AcDbEntity *target);
@@ -503,6 +614,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   // New copies the caller deletes; null when there is nothing to copy.
   AcDb3dSolid *getInsulationSolid() const;
   AcDb3dSolid *getTopWorkSolid() const;
+  // A copy of the body moved back about the origin; the caller's.
   AcDb3dSolid *getUserShape3dSolid() const;
   Acad::ErrorStatus setMaterial(AcDbObjectId materialId, bool doSubents = true) override;
   void saveAs(AcGiWorldDraw *draw, AcDb::SaveType saveType) override;
@@ -722,6 +834,36 @@ protected:
   // when the group has none.
   static PipingCompData *newDataFor(int group, int type);
   void delete2dEntities();
+
+  // ---- bodies --------------------------------------------------------------
+  // What reading does once the whole record is in: adjustments, block ids,
+  // the rebuild of the body and the separate solids.
+  void finishReading(AcDbDwgFiler *filer);
+  // The body built by the data object with its end types, in the canonical
+  // frame (through the shared canonical bodies where the kind allows).
+  bool buildCanonicalBody(bool &endTypesOk);
+  bool endTypesBelongToBody() const;
+  // A new empty solid marked embedded by the data version (the reading
+  // rule), or only from object version 3002 on.
+  AcDb3dSolid *newMarkedSolid(bool onlyFromVersion3002) const;
+  void setBodyColor(int color);
+  // The shape type of a user shape (0 revolved, 1 from a block); 0 for
+  // any other component.
+  int userShapeType() const;
+  // What the canonical body is built from: the data record in the canonical
+  // frame and the entity's values the data object reads.
+  bool memoKey(std::string &key) const;
+  void cleanBodies();
+  // The insulation built into the insulation solid held: by the shape for
+  // user shapes, else by the data object or as a box.
+  bool fillInsulationSlot();
+  // The insulation the rebuild after reading makes: built, then cut by the
+  // plain copy.
+  bool rebuildInsulationAfterReading();
+  // A pipe bent as a tube.
+  bool isBentTube() const;
+  // Transforms the topworks solid and its insertion point.
+  void transformTopWorks(const AcGeMatrix3d &transform);
 
   // ---- filed members -----------------------------------------------------
   int m_version = 3002;

@@ -215,18 +215,6 @@ AcDb3dSolid *Velmora_Plant_Component::getTopWorkSolid() const {
   return copy;
 }
 
-AcDb3dSolid *Velmora_Plant_Component::getUserShape3dSolid() const {
-  if (m_userShapeSolid == nullptr)
-    return nullptr;
-  auto *copy = new AcDb3dSolid();
-  if (copy->copyFrom(m_userShapeSolid) != Acad::eOk) {
-    delete copy;
-    return nullptr;
-  }
-  copy->setPropertiesFrom(m_userShapeSolid);
-  return copy;
-}
-
 bool Velmora_Plant_Component::worldDrawMainSolid(AcGiWorldDraw *draw) {
   assertReadEnabled();
   if (isNull() || draw == nullptr)

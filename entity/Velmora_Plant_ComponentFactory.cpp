@@ -1,6 +1,8 @@
 #include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include "entity/ComponentDataMaker.h"
+
 #include "components/branch/CrosseComponent.h"
 #include "components/branch/LateralsComponent.h"
 #include "components/branch/OLetsComponent.h"
@@ -129,7 +131,18 @@ PipingCompData *newData(int group, int type) {
 
 } // namespace
 
+namespace velmora {
+namespace {
+ComponentDataMaker gDataMakerForTests = nullptr;
+} // namespace
+
+void setComponentDataMakerForTests(ComponentDataMaker maker) { gDataMakerForTests = maker; }
+} // namespace velmora
+
 PipingCompData *Velmora_Plant_Component::newDataFor(int group, int type) {
+  if (velmora::gDataMakerForTests != nullptr)
+    if (PipingCompData *made = velmora::gDataMakerForTests(group, type))
+      return made;
   return newData(group, type);
 }
 

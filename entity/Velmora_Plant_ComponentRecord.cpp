@@ -235,6 +235,7 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgInFields(AcDbDwgFiler *filer) {
   if (scratch.m_readKeepsInsulationSolid && !translating)
     std::swap(m_insulationSolid, scratch.m_insulationSolid);
   swapRecord(scratch);
+  finishReading(filer);
   return filer->filerStatus();
 }
 

@@ -50,6 +50,13 @@ public:
   AcDbObjectId GetPointIdOfAssembly() const;
   void SetPointIdOfAssembly(const AcDbObjectId &id);
 
+  // The part type of the first part; -1 without parts.
+  int getFirstSupportType() const {
+    return supportParts.empty() ? -1 : supportParts.front().partType;
+  }
+  CString getAssemblyName() const { return assemblyName; }
+  void setAssemblyName(const CString &name) { assemblyName = name; }
+
   bool IsAssemblyComponentPoint() const { return assemblyComponentPoint; }
   void SetAssemblyComponentPoint(const bool &value) { assemblyComponentPoint = value; }
 
@@ -60,5 +67,6 @@ private:
 
   std::vector<SupportItemData> supportParts;
   int supportType = 0;
+  CString assemblyName;
   bool assemblyComponentPoint = false;
 };

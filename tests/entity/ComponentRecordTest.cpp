@@ -88,6 +88,9 @@ TEST_F(ComponentRecord, EveryGroupAndValveTypeComesBackFromADrawingValueForValue
     component->attchOletsToComp(19, neighborId, 1.0);
     component->setAcDbObjectIdSpareField2(neighborId);
     component->setAcDbObjectIdSpareField8(neighborId);
+    // Opening a support without a custom block gives it the block scale 1.
+    if (group == 22)
+      component->setDoubleSpareField4(1.0);
     AcDbObjectId id;
     ASSERT_EQ(velmora::appendToModelSpace(&db, component.release(), &id), Acad::eOk);
     std::string before = recordAt<Velmora_Plant_Component>(&db, id);

@@ -1,0 +1,40 @@
+#include "entity/ComponentBodyMemo.h"
+
+#include "data/ComponentKinds.h"
+
+namespace velmora {
+
+ComponentBodyMemo &ComponentBodyMemo::instance() {
+  static ComponentBodyMemo memo;
+  return memo;
+}
+
+bool ComponentBodyMemo::sharesBodiesOf(int group) {
+  switch (group) {
+  case kGroupOlets:
+  case kGroupUserShapes:
+  case kGroupRestraints:
+  case kGroupAttachments:
+  case kGroupPipeSupports:
+    return false;
+  default:
+    return isComponentGroup(group);
+  }
+}
+
+const AcDb3dSolid *ComponentBodyMemo::find(const std::string &key) const {
+  auto found = mBodies.find(key);
+  return found != mBodies.end() ? found->second.get() : nullptr;
+}
+
+void ComponentBodyMemo::store(const std::string &key, const AcDb3dSolid &body) {
+  if (mBodies.size() >= kCapacity)
+    mBodies.clear();
+  auto kept = std::make_unique<AcDb3dSolid>();
+  kept->shareBodyOf(&body);
+  mBodies[key] = std::move(kept);
+}
+
+void ComponentBodyMemo::clear() { mBodies.clear(); }
+
+} // namespace velmora

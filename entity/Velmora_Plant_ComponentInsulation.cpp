@@ -1,0 +1,321 @@
+// The insulation: its settings' solid, built around the component and cut
+// by the component's plain outer solid, united with or taken from the body
+// on request, and its volume.
+#include "entity/Velmora_Plant_Component.h"
+
+#include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "platform/db/AcDbExtents.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/ge/AcGeLine3d.h"
+#include "platform/ge/AcGePlane.h"
+#include "platform/solid/AcDbRegion.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kNormalResult = 5100;
+constexpr int kErrorResult = -5001;
+constexpr double kSmallestShapeDiagonal = 0.01;
+constexpr double kLargestShapeDiagonal = 75000.0;
+
+double volumeOf(const AcDb3dSolid &solid) {
+  double volume = 0.0;
+  AcGePoint3d centroid;
+  double moments[3], products[3], principal[3], radii[3];
+  AcGeVector3d axes[3];
+  AcDbExtents extents;
+  if (solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) !=
+      Acad::eOk)
+    return 0.0;
+  return volume;
+}
+
+bool extentsOf(const AcDbEntity &entity, AcGePoint3d &low, AcGePoint3d &high) {
+  AcDbExtents extents;
+  if (entity.getGeomExtents(extents) != Acad::eOk)
+    return false;
+  low = extents.minPoint();
+  high = extents.maxPoint();
+  return true;
+}
+
+} // namespace
+
+const AcDb3dSolid *Velmora_Plant_Component::GetPointerToInsulationForRead() const {
+  assertReadEnabled();
+  return m_insulationSolid;
+}
+
+AcDb3dSolid *Velmora_Plant_Component::GetPointerToInsulationForWrite() {
+  assertWriteEnabled();
+  return m_insulationSolid;
+}
+
+double Velmora_Plant_Component::GetInsulationThicknessToDefineSupportSize() const {
+  assertReadEnabled();
+  return m_hasInsulation && m_calculateInsulation && !m_insulationDataOnly ? m_insulationThickness
+                                                                           : 0.0;
+}
+
+bool Velmora_Plant_Component::SetInsulationVisibility(const AcDb::Visibility &visibility) {
+  assertWriteEnabled();
+  if (!m_hasInsulation || !m_showInsulation || m_insulationSolid == nullptr)
+    return false;
+  m_insulationSolid->setVisibility(visibility, true);
+  return true;
+}
+
+bool Velmora_Plant_Component::HideInsulation() {
+  assertWriteEnabled();
+  return true;
+}
+
+bool Velmora_Plant_Component::RemoveInsulation() {
+  assertWriteEnabled();
+  m_hasInsulation = false;
+  delete m_insulationSolid;
+  m_insulationSolid = nullptr;
+  return true;
+}
+
+bool Velmora_Plant_Component::RemoveInsulationSolid() {
+  assertWriteEnabled();
+  delete m_insulationSolid;
+  m_insulationSolid = nullptr;
+  return true;
+}
+
+bool Velmora_Plant_Component::UnionInsulation() {
+  assertWriteEnabled();
+  if (!m_hasInsulation || m_insulationSolid == nullptr)
+    return false;
+  AcDb3dSolid operand;
+  operand.copyFrom(m_insulationSolid);
+  if (booleanOper(AcDb::kBoolUnite, &operand) != Acad::eOk)
+    return false;
+  m_insulationUnited = true;
+  return true;
+}
+
+bool Velmora_Plant_Component::SubtractInsulation() {
+  assertWriteEnabled();
+  if (!m_hasInsulation || m_insulationSolid == nullptr)
+    return false;
+  AcDb3dSolid operand;
+  operand.copyFrom(m_insulationSolid);
+  if (booleanOper(AcDb::kBoolSubtract, &operand) != Acad::eOk)
+    return false;
+  m_insulationUnited = false;
+  return true;
+}
+
+bool Velmora_Plant_Component::fillInsulationSlot() {
+  if (m_group == velmora::kGroupUserShapes)
+    return InsulateUserShape();
+  return m_data->drawInsulation3D(m_insulationSolid, m_insulationThickness, m_group, m_type) ||
+         InsulateAsBox();
+}
+
+bool Velmora_Plant_Component::CreateInsulation() {
+  assertWriteEnabled();
+  if (!m_calculateInsulation)
+    return true;
+  if (m_data == nullptr)
+    return false;
+  delete m_insulationSolid;
+  m_insulationSolid = nullptr;
+  if (!(m_insulationThickness > 0.0))
+    return false;
+  m_insulationSolid = newMarkedSolid(true);
+  if (m_group == velmora::kGroupUserShapes)
+    return InsulateUserShape();
+  if (!fillInsulationSlot()) {
+    delete m_insulationSolid;
+    m_insulationSolid = nullptr;
+    return false;
+  }
+  Velmora_Plant_Component *plain = nullptr;
+  if (!GetOriginalSolidWithoutInsulation(plain) || plain == nullptr) {
+    delete plain;
+    delete m_insulationSolid;
+    m_insulationSolid = nullptr;
+    return false;
+  }
+  const Acad::ErrorStatus cut = m_insulationSolid->booleanOper(AcDb::kBoolSubtract, plain);
+  delete plain;
+  if (cut == Acad::eOk)
+    return true;
+  delete m_insulationSolid;
+  m_insulationSolid = nullptr;
+  m_hasInsulation = false;
+  m_showInsulation = false;
+  return false;
+}
+
+bool Velmora_Plant_Component::InsulateAsBox() {
+  if (m_group == velmora::kGroupElbows || isBentTube())
+    return Create3DSolidFunction::CreateApproximateElbowByLoft(this, m_insulationSolid);
+  if (m_insulationSolid == nullptr)
+    return false;
+  AcGePoint3d low, high;
+  if (!extentsOf(*this, low, high))
+    return false;
+  if (m_insulationSolid->createBox(std::fabs(high.x - low.x), std::fabs(high.y - low.y),
+                                   std::fabs(high.z - low.z)) != Acad::eOk)
+    return false;
+  AcGePoint3d boxLow, boxHigh;
+  if (!extentsOf(*m_insulationSolid, boxLow, boxHigh))
+    return false;
+  m_insulationSolid->transformBy(AcGeMatrix3d::translation(low - boxLow));
+  return true;
+}
+
+bool Velmora_Plant_Component::InsulateUserShape() {
+  if (m_data == nullptr)
+    return false;
+  const AcGeVector3d v = m_data->getStartVector();
+  const AcGeVector3d n = m_data->getNormal();
+  const AcGeVector3d w = n.crossProduct(v);
+
+  if (m_userShapeSolid == nullptr && !m_idSpares[0].isNull()) {
+    AcDb3dSolid *fromBlock = nullptr;
+    if (get3dSolidFromBlock(m_idSpares[0], fromBlock)) {
+      delete m_userShapeSolid;
+      m_userShapeSolid = fromBlock;
+    }
+  }
+  AcGePoint3d low, high;
+  bool haveExtents = m_userShapeSolid != nullptr && extentsOf(*m_userShapeSolid, low, high) &&
+                     low.distanceTo(high) >= kSmallestShapeDiagonal;
+  if (!haveExtents)
+    haveExtents = extentsOf(*this, low, high);
+  const double diagonal = low.distanceTo(high);
+  if (!haveExtents || diagonal < kSmallestShapeDiagonal || diagonal > kLargestShapeDiagonal)
+    return false;
+
+  const AcGePlane base(low, n);
+  const AcGePlane sideLow(low, w), sideHigh(high, w);
+  const AcGePlane endLow(low, v), endHigh(high, v);
+  AcGeLine3d l1, l2, l3, l4;
+  if (!base.intersectWith(sideLow, l1) || !base.intersectWith(endLow, l2) ||
+      !base.intersectWith(sideHigh, l3) || !base.intersectWith(endHigh, l4))
+    return false;
+  AcGePoint3d q, c0, c1, c2, c3;
+  if (!base.intersectWith(AcGeLine3d(high, n), q) || !l1.intersectWith(l2, c0) ||
+      !l2.intersectWith(l3, c1) || !l3.intersectWith(l4, c2) || !l4.intersectWith(l1, c3))
+    return false;
+
+  const double t = m_insulationThickness;
+  const AcGeVector3d up = n.normal();
+  const AcGePoint3d top = high + up * t;
+  q -= up * t;
+  c0 -= up * t;
+  c1 -= up * t;
+  c2 -= up * t;
+  c3 -= up * t;
+  const AcGeVector3d across = (c0 - c1).normal();
+  c0 += across * t;
+  c3 += across * t;
+  c1 -= across * t;
+  c2 -= across * t;
+
+  AcDbLine e0(c0, c1), e1(c1, c2), e2(c2, c3), e3(c3, c0);
+  AcArray<void *> curves;
+  for (AcDbLine *edge : {&e0, &e1, &e2, &e3})
+    curves.append(edge);
+  AcArray<void *> regions;
+  if (Create3DSolidFunction::createRegion(curves, regions) != kNormalResult)
+    return false;
+  std::unique_ptr<AcDbRegion> profile(static_cast<AcDbRegion *>(regions[0]));
+  if (m_insulationSolid == nullptr)
+    m_insulationSolid = newMarkedSolid(true);
+  AcDbLine path(top, q);
+  if (m_insulationSolid->extrudeAlongPath(profile.get(), &path, 0.0) != Acad::eOk)
+    return false;
+  std::unique_ptr<AcRxObject> whole(clone());
+  AcDb3dSolid *component = AcDb3dSolid::cast(whole.get());
+  return component != nullptr &&
+         m_insulationSolid->booleanOper(AcDb::kBoolSubtract, component) == Acad::eOk;
+}
+
+bool Velmora_Plant_Component::UpdateInsulation() {
+  assertWriteEnabled();
+  if (m_insulationSolid == nullptr || m_data == nullptr)
+    return false;
+  Velmora_Plant_Component *plain = nullptr;
+  if (!GetOriginalSolidWithoutInsulation(plain) || plain == nullptr) {
+    delete plain;
+    return false;
+  }
+  const Acad::ErrorStatus cut = m_insulationSolid->booleanOper(AcDb::kBoolSubtract, plain);
+  delete plain;
+  if (cut == Acad::eOk)
+    return true;
+  delete m_insulationSolid;
+  m_insulationSolid = nullptr;
+  m_hasInsulation = false;
+  m_showInsulation = false;
+  return false;
+}
+
+bool Velmora_Plant_Component::SubtractForInsulation() {
+  assertWriteEnabled();
+  if (!m_hasInsulation || m_insulationSolid == nullptr || m_data == nullptr)
+    return false;
+  AcDb3dSolid outline;
+  if (m_data->drawInsulation3D(&outline, 0.0, m_group, m_type) &&
+      m_insulationSolid->booleanOper(AcDb::kBoolSubtract, &outline) != Acad::eOk)
+    return false;
+  m_insulationUnited = false;
+  return true;
+}
+
+int Velmora_Plant_Component::initInsulationSolidBy(AcDb3dSolid *solid) {
+  assertWriteEnabled();
+  if (solid == nullptr)
+    return kErrorResult;
+  delete m_insulationSolid;
+  m_insulationSolid = nullptr;
+  if (m_version < 3002) {
+    m_insulationSolid = AcDb3dSolid::cast(solid->clone());
+    return kNormalResult;
+  }
+  m_insulationSolid = newMarkedSolid(true);
+  if (m_insulationSolid->copyFrom(solid) != Acad::eOk) {
+    delete m_insulationSolid;
+    m_insulationSolid = nullptr;
+    return kErrorResult;
+  }
+  return kNormalResult;
+}
+
+double Velmora_Plant_Component::GetInsulationVolume() {
+  assertWriteEnabled();
+  if (!m_hasInsulation)
+    return 0.0;
+  if (m_insulationSolid != nullptr)
+    return volumeOf(*m_insulationSolid);
+  if (m_data == nullptr || !(m_insulationThickness > 0.0))
+    return 0.0;
+  m_insulationSolid = new AcDb3dSolid();
+  double volume = 0.0;
+  bool built = fillInsulationSlot();
+  if (built && m_group != velmora::kGroupUserShapes) {
+    Velmora_Plant_Component *plain = nullptr;
+    GetOriginalSolidWithoutInsulation(plain);
+    if (plain != nullptr)
+      m_insulationSolid->booleanOper(AcDb::kBoolSubtract, plain);
+    else
+      built = false;
+    delete plain;
+  }
+  if (built)
+    volume = volumeOf(*m_insulationSolid);
+  delete m_insulationSolid;
+  m_insulationSolid = nullptr;
+  return volume;
+}

@@ -1,0 +1,331 @@
+// The body: its rebuild in the canonical frame, the plain copy the
+// insulation is cut by, the placement test, mass properties and weights.
+#include "entity/Velmora_Plant_Component.h"
+
+#include "components/inline/PipeComponent.h"
+#include "components/sanitary/UserShapeComponent.h"
+#include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
+#include "entity/ComponentBodyMemo.h"
+#include "platform/db/AcDbExtents.h"
+#include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
+#include "supports/PipeSupportComponent.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kMaxColorIndex = 256;
+
+bool sameDataVersion(double version) { return std::fabs(version - 2017.01) < 1e-5; }
+
+// Every unit density property of a solid but the volume, centroid and box.
+bool massOf(const AcDb3dSolid &solid, double &volume, AcGePoint3d &centroid, AcDbExtents &extents) {
+  double moments[3], products[3], principal[3], radii[3];
+  AcGeVector3d axes[3];
+  return solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) ==
+         Acad::eOk;
+}
+
+} // namespace
+
+AcDb3dSolid *Velmora_Plant_Component::newMarkedSolid(bool onlyFromVersion3002) const {
+  auto *solid = new AcDb3dSolid();
+  if (onlyFromVersion3002 && m_version < 3002)
+    return solid;
+  AcDbEmbeddedASMEntPropsPE *pe = getEmbedPE();
+  if (pe != nullptr)
+    pe->setIsEmbeddedEnt(solid, m_data != nullptr && sameDataVersion(m_data->getDataVersion()));
+  return solid;
+}
+
+void Velmora_Plant_Component::setBodyColor(int color) {
+  setColorIndex(static_cast<Adesk::UInt16>(color), true);
+}
+
+void Velmora_Plant_Component::cleanBodies() {
+  cleanBody();
+  for (AcDb3dSolid *solid : {m_userShapeSolid, m_topWorksSolid, m_insulationSolid})
+    if (solid != nullptr)
+      solid->cleanBody();
+}
+
+int Velmora_Plant_Component::userShapeType() const {
+  if (m_group != velmora::kGroupUserShapes || m_data == nullptr)
+    return 0;
+  const auto *shape = dynamic_cast<const UserShapeComponent *>(m_data);
+  return shape != nullptr ? shape->getUserShapeType() : 0;
+}
+
+bool Velmora_Plant_Component::isBentTube() const {
+  const auto *pipe =
+      m_group == velmora::kGroupPipe ? dynamic_cast<const PipeComponent *>(m_data) : nullptr;
+  return pipe != nullptr && pipe->getTubingType() == 1;
+}
+
+bool Velmora_Plant_Component::endTypesBelongToBody() const {
+  bool fallback = false;
+  const int code = m_data->getProgramCodeByCompTypeAndEndType(fallback);
+  if (fallback)
+    return true;
+  if (m_group == velmora::kGroupOlets || m_group == velmora::kGroupUserShapes)
+    return false;
+  if (velmora::codes::isBodyWithoutEndTypes(code))
+    return false;
+  return !(code == 200 && m_type != 120);
+}
+
+bool Velmora_Plant_Component::buildCanonicalBody(bool &endTypesOk) {
+  endTypesOk = true;
+  velmora::ComponentBodyMemo &memo = velmora::ComponentBodyMemo::instance();
+  std::string key;
+  const bool shared = velmora::ComponentBodyMemo::sharesBodiesOf(m_group) && memoKey(key);
+  if (shared) {
+    if (const AcDb3dSolid *known = memo.find(key)) {
+      shareBodyOf(known);
+      return true;
+    }
+  }
+  bool flag = false;
+  if (!m_data->create3DSolid(this, flag))
+    return false;
+  if (endTypesBelongToBody() && m_data->GetHasEndTypes())
+    endTypesOk = m_data->drawEndType3D(this, flag);
+  if (!endTypesOk)
+    return true;
+  cleanBody();
+  if (shared && !isNull())
+    memo.store(key, *this);
+  return true;
+}
+
+bool Velmora_Plant_Component::updateSolid() {
+  assertWriteEnabled();
+  if (m_data == nullptr || !velmora::isSolidDrawMode(m_data->getDrawMode()))
+    return true;
+  const int color = std::min<int>(colorIndex(), kMaxColorIndex);
+  const AcGePoint3d point = m_data->getConnectionPoint(0);
+  const AcGeVector3d direction = getDirection().normal();
+  const AcGeVector3d normal = getNormal().normal();
+  const AcGeVector3d side = getVside().normal();
+  // A build that fails leaves the body the component had.
+  AcDb3dSolid previous;
+  previous.shareBodyOf(this);
+  const AcDb3dSolid nothing;
+  shareBodyOf(&nothing);
+  setLocation(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
+              AcGeVector3d::kYAxis);
+
+  bool result = false;
+  bool restore = false;
+  bool endTypesOk = true;
+  if (!buildCanonicalBody(endTypesOk)) {
+    restore = true;
+    if (m_group == velmora::kGroupValves && m_topWorksOn == 1) {
+      createTopWorksSolid();
+      setBodyColor(color);
+      if (m_topWorksSolid != nullptr && !m_topWorksSolid->isNull()) {
+        AcDb3dSolid::copyFrom(m_topWorksSolid);
+        restore = false;
+      }
+    }
+  } else if (endTypesOk) {
+    if (m_group == velmora::kGroupUserShapes && userShapeType() == 0) {
+      if (m_version < 3002) {
+        if (m_userShapeSolid == nullptr)
+          m_userShapeSolid = new AcDb3dSolid();
+        m_userShapeSolid->copyFrom(this);
+      } else {
+        delete m_userShapeSolid;
+        m_userShapeSolidFlag = 0;
+        m_userShapeSolid = newMarkedSolid(false);
+        bool ignored = false;
+        if (m_data->create3DSolid(m_userShapeSolid, ignored))
+          m_userShapeSolidFlag = 1;
+      }
+    }
+    if (m_group == velmora::kGroupValves && m_topWorksOn == 1)
+      createTopWorksSolid();
+    result = true;
+    if (m_hasInsulation && m_showInsulation) {
+      result = CreateInsulation();
+      if (!result) {
+        m_calculateInsulation = false;
+        m_hasInsulation = false;
+      }
+    }
+    setBodyColor(color);
+    if (result)
+      cleanBodies();
+  }
+  setLocation(point, direction, normal, side);
+  if (restore)
+    shareBodyOf(&previous);
+  return result;
+}
+
+bool Velmora_Plant_Component::GetOriginalSolidWithoutInsulation(Velmora_Plant_Component *&copy) {
+  if (m_data == nullptr)
+    return false;
+  copy = Velmora_Plant_Component::cast(clone());
+  if (copy == nullptr)
+    return false;
+  copy->m_showInsulation = false;
+  copy->m_hasInsulation = false;
+  if (m_data->getEnhancement() && copy->m_data != nullptr)
+    copy->m_data->setEnhancement(false);
+  const bool rebuilt = copy->updateSolid();
+  if (!rebuilt && m_data->getEnhancement()) {
+    delete copy;
+    copy = nullptr;
+  }
+  return rebuilt;
+}
+
+int Velmora_Plant_Component::UpdatingOrTransformOrNothing(const AcGePoint3d &start,
+                                                          const AcGePoint3d &end,
+                                                          const AcGeVector3d &direction,
+                                                          const AcGeVector3d &normal) {
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  const AcGePoint3d first =
+      m_data != nullptr ? m_data->getConnectionPoint(0) : AcGePoint3d::kOrigin;
+  const AcGePoint3d second =
+      m_data != nullptr ? m_data->getConnectionPoint(1) : AcGePoint3d::kOrigin;
+  if (m_group == velmora::kGroupPipe && m_data != nullptr) {
+    if (std::fabs(start.distanceTo(end) - m_data->getMainLen()) > 0.1)
+      return 2;
+    if (!end.isEqualTo(second, tol))
+      return 1;
+  }
+  if (!start.isEqualTo(first, tol) || !direction.isEqualTo(getDirection(), tol))
+    return 1;
+  return normal.isEqualTo(getNormal(), tol) ? 0 : 1;
+}
+
+bool Velmora_Plant_Component::GetSolidData(AcGePoint3d &centroid, double &volume,
+                                           AcDbExtents &extents) const {
+  assertReadEnabled();
+  return massOf(*this, volume, centroid, extents);
+}
+
+void Velmora_Plant_Component::calculateWeight(const double &density, const double &mainThickness,
+                                              const double &reduceThickness) {
+  assertWriteEnabled();
+  if (m_data == nullptr)
+    return;
+  std::unique_ptr<AcDbObject> made(Velmora_Plant_Component_Clone());
+  Velmora_Plant_Component *copy = Velmora_Plant_Component::cast(made.get());
+  if (copy == nullptr || copy->m_data == nullptr)
+    return;
+  copy->m_data->setEnhancement(true);
+  copy->m_data->setMainThickNess(mainThickness);
+  copy->m_data->setReduceThickNess(reduceThickness);
+  double volume = 0.0;
+  AcGePoint3d centroid;
+  AcDbExtents extents;
+  if (!copy->updateSolid() || !massOf(*copy, volume, centroid, extents))
+    return;
+  double weight = volume * density;
+  if (m_group == velmora::kGroupElbows) {
+    const double angle = m_data->getGeoDataValueAt(3);
+    const double pi = Create3DSolidFunction::_PI;
+    auto perAngle = [&](double reference) { return volume * density * reference / angle; };
+    switch (m_data->getBentDataFromFile()) {
+    case 1:
+      weight = volume * density * (m_data->getSystemMeasure() == 1 ? 12.0 : 1000.0) /
+               m_data->getMainLen();
+      break;
+    case 2:
+    case 3:
+      weight = perAngle(pi * 0.5);
+      break;
+    case 5:
+      weight = perAngle(pi * 0.25);
+      break;
+    case 6:
+    case 7:
+      weight = perAngle(pi);
+      break;
+    case 108:
+      weight = perAngle(pi * 0.125);
+      break;
+    case 109:
+      weight = perAngle(pi * 0.0625);
+      break;
+    default:
+      break;
+    }
+  }
+  m_data->setWeight(weight);
+}
+
+void Velmora_Plant_Component::calculateWeightForBolt(const double &density, double &weight) {
+  assertWriteEnabled();
+  if (m_data == nullptr)
+    return;
+  const bool enhanced = m_data->getEnhancement();
+  m_data->setEnhancement(true);
+  Velmora_Plant_Component scratch(m_creationText);
+  bool flag = false;
+  double volume = 0.0;
+  AcGePoint3d centroid;
+  AcDbExtents extents;
+  if (m_data->create3DSolid(&scratch, flag) && massOf(scratch, volume, centroid, extents))
+    weight = volume * density;
+  m_data->setEnhancement(enhanced);
+}
+
+bool Velmora_Plant_Component::GetNeedUpdateSolidViewport() const {
+  assertReadEnabled();
+  return m_needUpdateSolidViewport;
+}
+
+void Velmora_Plant_Component::SetNeedUpdateSolidViewport(const bool &value) {
+  assertWriteEnabled();
+  m_needUpdateSolidViewport = value;
+}
+
+void Velmora_Plant_Component::SubTractPipeSupportSolidByParent() {
+  if (m_data == nullptr)
+    return;
+  if (m_group == velmora::kGroupPipeSupports) {
+    const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+    if (m_version < 3003 || support == nullptr)
+      return;
+    const AcDbObjectId assemblyPoint = support->GetPointIdOfAssembly();
+    const int firstType = support->getFirstSupportType();
+    if (assemblyPoint.isNull() || !velmora::isOneOf(firstType, {93, 95, 96, 97, 100}))
+      return;
+    Velmora_Plant_Component *point = nullptr;
+    if (acdbOpenObject(point, assemblyPoint, AcDb::kForRead) != Acad::eOk)
+      return;
+    m_assemblyPointMainSize = point->getMainSize();
+    const AcDbObjectId parentId = point->getNeighborIdAtConnection(0);
+    point->close();
+    Velmora_Plant_Component *parent = nullptr;
+    if (parentId.isNull() || acdbOpenObject(parent, parentId, AcDb::kForRead) != Acad::eOk)
+      return;
+    m_parentMainSize = parent->getMainSize();
+    Create3DSolidFunction::SubTractPipeSupportSolidByParent(parent, this);
+    parent->close();
+    return;
+  }
+  AcArray<AcDbObjectId> attached;
+  AcArray<int> types;
+  getListAttachComp(attached, types);
+  for (int i = 0; i < attached.length() && i < types.length(); ++i) {
+    if (types[i] != 21 && types[i] != 22)
+      continue;
+    AcDbObjectId partId;
+    Create3DSolidFunction::GetFirstPartInPSA(attached[i], partId);
+    Velmora_Plant_Component *part = nullptr;
+    if (partId.isNull() || acdbOpenObject(part, partId, AcDb::kForWrite) != Acad::eOk)
+      continue;
+    Create3DSolidFunction::SubTractPipeSupportSolidByParent(this, part);
+    part->close();
+  }
+}

@@ -1,0 +1,26 @@
+// Cutting the component a support sits on out of the support's body.
+#include "data/ComponentKinds.h"
+#include "entity/Velmora_Plant_Component.h"
+#include "toolkit/BlockTools.h"
+
+#include <memory>
+
+void BlockTools::SubTractPipeSupportSolidByParent(const Velmora_Plant_Component *parent,
+                                                  Velmora_Plant_Component *support) {
+  if (parent == nullptr || support == nullptr)
+    return;
+  std::unique_ptr<AcDbObject> made(parent->Velmora_Plant_Component_Clone());
+  Velmora_Plant_Component *copy = Velmora_Plant_Component::cast(made.get());
+  if (copy == nullptr)
+    return;
+  copy->setDrawMode(velmora::kDrawModeSolid);
+  copy->updateSolid();
+  // A cut that would leave nothing of the support is not made.
+  AcDb3dSolid trial, tool;
+  if (trial.copyFrom(support) != Acad::eOk || tool.copyFrom(copy) != Acad::eOk ||
+      trial.booleanOper(AcDb::kBoolSubtract, &tool) != Acad::eOk || trial.isNull())
+    return;
+  const Adesk::UInt16 color = support->colorIndex();
+  support->AcDb3dSolid::booleanOper(AcDb::kBoolSubtract, copy);
+  support->setColorIndex(color, true);
+}
