@@ -11,6 +11,15 @@
 
 namespace velmora::testing {
 
+struct GripsStartedReport {
+  int calls = 0;
+  int gripType = 0;
+  bool started = false;
+  AcGeVector3d point;
+  AcGeVector3d basePoint;
+  AcDbObjectId entity;
+};
+
 struct MoveGripReport {
   int calls = 0;
   AcDbObjectId entity;
@@ -27,8 +36,11 @@ public:
     velmora::os::setHostModuleFolder(velmora::os::hostModuleFolder() + "/module-host");
     mModule = LoadLibraryW(L"VelmoraPlant.arx");
     EXPECT_NE(mModule, nullptr);
-    if (mModule != nullptr)
+    if (mModule != nullptr) {
       mLastMove = reinterpret_cast<LastMove>(GetProcAddress(mModule, "fakeLastMoveGripPoint"));
+      mLastStarted =
+          reinterpret_cast<LastStarted>(GetProcAddress(mModule, "fakeLastGripPointsStarted"));
+    }
   }
   ~DesignApplicationStandIn() {
     if (mModule != nullptr)
@@ -52,10 +64,21 @@ public:
     return report;
   }
 
+  // The last "GripPointsStarted" report and how many came since the last ask.
+  GripsStartedReport lastStarted() const {
+    GripsStartedReport report;
+    if (mLastStarted != nullptr)
+      report.calls = mLastStarted(&report.gripType, &report.started, &report.point,
+                                  &report.basePoint, &report.entity);
+    return report;
+  }
+
 private:
   using LastMove = int (*)(AcDbObjectId *, int *, AcGeVector3d *);
+  using LastStarted = int (*)(int *, bool *, AcGeVector3d *, AcGeVector3d *, AcDbObjectId *);
   HMODULE mModule = nullptr;
   LastMove mLastMove = nullptr;
+  LastStarted mLastStarted = nullptr;
 };
 
 } // namespace velmora::testing

@@ -1,0 +1,211 @@
+#include "support/ModuleFixture.h"
+#include "support/PieceProbe.h"
+
+#include "data/ComponentKinds.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/AcDbViewportTableRecord.h"
+#include "platform/gi/RecordingDraw.h"
+#include "supports/PipeSupportComponent.h"
+
+#include <memory>
+
+using velmora::RecordingDraw;
+using velmora::testing::PieceProbeData;
+using velmora::testing::ProbeComponent;
+
+namespace {
+
+class ComponentDraw : public ModuleFixture {
+protected:
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    database.reset();
+    ModuleFixture::TearDown();
+  }
+  // A working drawing whose current viewport shows the visual style.
+  void useVisualStyle(AcGiVisualStyle::Type style) {
+    database = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(database.get());
+    AcDbViewportTableRecord *active = nullptr;
+    ASSERT_EQ(acdbOpenObject(active, database->currentViewportId(), AcDb::kForWrite), Acad::eOk);
+    active->setVisualStyleType(style);
+    active->close();
+  }
+  std::unique_ptr<AcDbDatabase> database;
+};
+
+std::vector<Adesk::LongPtr> markersOf(const RecordingDraw &recording) {
+  return recording.markerSequence();
+}
+
+// ---- the dispatch by draw mode --------------------------------------------------
+
+struct ModeCase {
+  int drawMode;
+  bool centreLine;
+  bool result;
+  std::vector<Adesk::LongPtr> markers;
+  const char *slot;
+};
+
+TEST_F(ComponentDraw, EachDrawModeRunsItsOneDrawingOfTheDataAndAnswersTheHostsRule) {
+  const ModeCase cases[] = {
+      {0, true, false, {}, ""},           {1, false, true, {1}, "single"},
+      {2, false, true, {1, 2}, "double"}, {3, true, true, {20}, "centre"},
+      {3, false, true, {}, ""},           {4, false, true, {20}, "centre"},
+      {5, true, true, {20}, "centre"},    {6, true, false, {}, ""},
+  };
+  for (const ModeCase &c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.drawMode << " centre " << c.centreLine);
+    ProbeComponent component(velmora::kGroupPipe, c.drawMode);
+    component.probe().setTurnCenterLine(c.centreLine);
+    RecordingDraw recording;
+    EXPECT_EQ(static_cast<bool>(component.worldDraw(recording.asWorldDraw())), c.result);
+    EXPECT_EQ(markersOf(recording), c.markers);
+    const std::vector<std::string> &calls = component.probe().calls;
+    EXPECT_EQ(calls.empty() ? std::string() : calls.front(), std::string(c.slot));
+  }
+}
+
+TEST_F(ComponentDraw, TheDoubleLineIsDrawnInTheDataViewMode) {
+  ProbeComponent component(velmora::kGroupPipe, velmora::kDrawModeDoubleLine);
+  component.probe().setViewMode(velmora::kViewVertical);
+  RecordingDraw recording;
+  component.worldDraw(recording.asWorldDraw());
+  EXPECT_EQ(component.probe().calls, (std::vector<std::string>{"double", "byView2"}));
+  EXPECT_EQ(markersOf(recording), std::vector<Adesk::LongPtr>{3});
+}
+
+TEST_F(ComponentDraw, SolidModesInWireframeStylesAndWhilePlottingAskForTheViewportDraw) {
+  struct StyleCase {
+    AcGiVisualStyle::Type style;
+    bool plotting;
+    bool result;
+  };
+  for (const StyleCase &c : {StyleCase{AcGiVisualStyle::k2DWireframe, false, false},
+                             StyleCase{AcGiVisualStyle::k3DWireframe, false, false},
+                             StyleCase{AcGiVisualStyle::kRealistic, false, true},
+                             StyleCase{AcGiVisualStyle::kRealistic, true, false}}) {
+    SCOPED_TRACE(c.style);
+    useVisualStyle(c.style);
+    ProbeComponent component(velmora::kGroupPipe, velmora::kDrawModeSolid);
+    component.setColorIndex(3);
+    RecordingDraw recording;
+    recording.setPlotGeneration(c.plotting);
+    EXPECT_EQ(static_cast<bool>(component.worldDraw(recording.asWorldDraw())), c.result);
+    // Plotting draws by layer.
+    EXPECT_EQ(recording.currentTraits().color, c.plotting ? 256 : 3);
+  }
+}
+
+TEST_F(ComponentDraw, ModesThatDrawNothingDrawNothingInTheViewportEither) {
+  for (int mode : {0, 1, 2, 4, 6}) {
+    SCOPED_TRACE(mode);
+    ProbeComponent component(velmora::kGroupPipe, mode);
+    RecordingDraw recording;
+    component.viewportDraw(recording.asViewportDraw());
+    EXPECT_TRUE(recording.primitives().empty());
+  }
+}
+
+TEST_F(ComponentDraw, RestraintsAndAttachmentsDrawTheirDoubleLineInEveryMode) {
+  for (int group : {velmora::kGroupRestraints, velmora::kGroupAttachments}) {
+    for (int mode : {1, 3, 5}) {
+      SCOPED_TRACE(testing::Message() << "group " << group << " mode " << mode);
+      ProbeComponent component(group, mode);
+      RecordingDraw recording;
+      EXPECT_TRUE(component.worldDraw(recording.asWorldDraw()));
+      EXPECT_EQ(markersOf(recording), (std::vector<Adesk::LongPtr>{1, 2}));
+    }
+  }
+  // A tap connection is drawn per viewport.
+  ProbeComponent tap(velmora::kGroupAttachments, 3);
+  tap.probe().setProgramCode(210);
+  RecordingDraw recording;
+  EXPECT_FALSE(tap.worldDraw(recording.asWorldDraw()));
+}
+
+TEST_F(ComponentDraw, AnAssemblyPointDrawsTwoShortCrossingLinesAndNothingElse) {
+  ProbeComponent component(velmora::kGroupPipeSupports, velmora::kDrawModeSolid);
+  component.setVersion(3003);
+  auto *support = new PipeSupportComponent();
+  support->setDirection(AcGeVector3d::kXAxis);
+  support->setNormal(AcGeVector3d::kZAxis);
+  support->setDrawMode(velmora::kDrawModeSolid);
+  support->setStartPointToDraw(AcGePoint3d(5, 5, 0));
+  support->SetAssemblyComponentPoint(true);
+  component.replaceData(support);
+  RecordingDraw recording;
+  EXPECT_TRUE(component.worldDraw(recording.asWorldDraw()));
+  const auto primitives = recording.primitives();
+  ASSERT_EQ(primitives.size(), 2u);
+  EXPECT_EQ(markersOf(recording), (std::vector<Adesk::LongPtr>{1, 2}));
+  for (const velmora::DrawEntry *line : primitives) {
+    ASSERT_EQ(line->points.size(), 2u);
+    EXPECT_NEAR(line->points[0].distanceTo(line->points[1]), 0.1, 1e-12);
+    EXPECT_TRUE((line->points[0] + (line->points[1] - line->points[0]) * 0.5)
+                    .isEqualTo(AcGePoint3d(5, 5, 0)));
+  }
+}
+
+TEST_F(ComponentDraw, CentreLinesWhileDraggingTakeTheMoveLineColour) {
+  ProbeComponent component(velmora::kGroupPipe, velmora::kDrawModeCentreLine);
+  component.probe().setCenterColor(5);
+  component.SetMoveLineMode(true);
+  component.setAcadSettings(AcGeVector3d::kZAxis, AcDbObjectId::kNull, 2, L"", L"", false);
+  for (bool dragging : {false, true}) {
+    RecordingDraw recording;
+    recording.setDragging(dragging);
+    component.worldDraw(recording.asWorldDraw());
+    ASSERT_EQ(recording.primitives().size(), 1u);
+    EXPECT_EQ(recording.primitives()[0]->traits.color, dragging ? 2 : 5);
+  }
+}
+
+// ---- the block transform ----------------------------------------------------------
+
+struct BlockCase {
+  double scale;
+  double rotation;
+  int mirror;
+  AcGePoint3d local;
+  AcGePoint3d world;
+};
+
+TEST_F(ComponentDraw, TheBlockTransformPlacesScalesTurnsAndMirrorsByTheSpareFields) {
+  // The component runs along Y from (1, 2, 3) with its side along X: the
+  // block frame is X along Y, Y along X and Z down.
+  const double half = 0.5 * 3.141592653589793;
+  const BlockCase cases[] = {
+      {0.0, 0.0, 0, AcGePoint3d(1, 0, 0), AcGePoint3d(1, 3, 3)},
+      {2.0, 0.0, 0, AcGePoint3d(1, 0, 0), AcGePoint3d(1, 4, 3)},
+      {0.0, half, 0, AcGePoint3d(0, 1, 0), AcGePoint3d(1, 2, 2)},
+      {0.0, 0.0, 1, AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 3)},
+  };
+  for (const BlockCase &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale << " " << c.rotation << " " << c.mirror);
+    ProbeComponent component(velmora::kGroupFlanges);
+    PieceProbeData &data = component.probe();
+    data.setStartPointToDraw(AcGePoint3d(1, 2, 3));
+    data.setDirection(AcGeVector3d::kYAxis);
+    data.setNormal(AcGeVector3d::kZAxis);
+    data.setTurnLeft(1);
+    component.setDoubleSpareField4(c.scale);
+    component.setDoubleSpareField5(c.rotation);
+    component.setIntegerSpareField5(c.mirror);
+    AcGePoint3d point = c.local;
+    point.transformBy(component.getTotalBlockTransform());
+    EXPECT_TRUE(point.isEqualTo(c.world, AcGeTol())) << point.x << " " << point.y << " " << point.z;
+  }
+}
+
+TEST_F(ComponentDraw, WithoutADataObjectNothingIsDrawnAndTheDrawIsComplete) {
+  Velmora_Plant_Component component(velmora::kGroupPipe, CString(L"empty"));
+  RecordingDraw recording;
+  EXPECT_TRUE(component.worldDraw(recording.asWorldDraw()));
+  component.viewportDraw(recording.asViewportDraw());
+  EXPECT_TRUE(recording.primitives().empty());
+}
+
+} // namespace
