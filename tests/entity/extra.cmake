@@ -35,3 +35,17 @@ gtest_discover_tests(test_module_loading DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY 
 # The module code linked into the entity tests reports grip moves to the
 # design application's stand-in.
 add_dependencies(${name} module_host_design_application)
+
+# The drawing the loading test asks the exports about, written by the module
+# code itself so that every record is the module's own.
+add_executable(make_query_drawing ${CMAKE_CURRENT_LIST_DIR}/loading/drawing/MakeQueryDrawing.cpp)
+target_link_libraries(make_query_drawing PRIVATE velmora_module_code)
+target_include_directories(make_query_drawing PRIVATE ${PROJECT_SOURCE_DIR})
+velmora_warnings(make_query_drawing)
+set(query_drawing ${module_host_dir}/query-drawing.vpd)
+add_custom_command(OUTPUT ${query_drawing} ${query_drawing}.handles
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${module_host_dir}
+                   COMMAND make_query_drawing ${query_drawing} ${query_drawing}.handles
+                   DEPENDS make_query_drawing VERBATIM)
+add_custom_target(module_host_query_drawing DEPENDS ${query_drawing})
+add_dependencies(test_module_loading module_host_query_drawing)
