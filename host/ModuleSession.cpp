@@ -52,6 +52,14 @@ bool ModuleSession::load(Need need, std::string &message) {
   return true;
 }
 
+void *ModuleSession::function(const char *name) const {
+  if (mByPath != nullptr)
+    return dlsym(mByPath, name);
+  if (mByName != nullptr)
+    return reinterpret_cast<void *>(GetProcAddress(mByName, name));
+  return nullptr;
+}
+
 WorkingDatabaseScope::WorkingDatabaseScope(AcDbDatabase *database)
     : mPrevious(acdbHostApplicationServices()->workingDatabase()) {
   acdbHostApplicationServices()->setWorkingDatabase(database);

@@ -31,6 +31,8 @@ public:
   // message, when the module is needed and cannot be had.
   bool load(Need need, std::string &message);
   bool isLoaded() const { return mEntry != nullptr; }
+  // A function the loaded module exports by name; null when it has none.
+  void *function(const char *name) const;
 
 private:
   using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void *);

@@ -1,11 +1,15 @@
 // velmora-host draw FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png]
+//                   [--mode iso|double|solid|centreline|enhanced]
 // Draws the entities of the drawing's model space as the host does (world
 // draw, then viewport draw where the entity asks for it; invisible entities
 // and entities on layers that are off or frozen are left out) into a
-// recording, and writes that as a picture in the chosen view.
+// recording, and writes that as a picture in the chosen view. With --mode
+// every component draws in that mode for this picture only; the file is
+// not changed.
 #include "HostCommand.h"
 #include "ModuleSession.h"
 
+#include "data/ComponentKinds.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbEntity.h"
 #include "platform/db/AcDbLayerTableRecord.h"
@@ -26,22 +30,51 @@
 namespace velmora::host {
 namespace {
 
-const char kUsage[] = "FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png]";
+const char kUsage[] = "FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png] "
+                      "[--mode iso|double|solid|centreline|enhanced]";
 
 struct DrawArguments {
   std::string input;
   std::string view;
   std::string svg;
   std::string png;
+  std::string mode;
 };
+
+// The draw mode a user names; 0 for a word that names none.
+int drawModeNamed(const std::string &word) {
+#define DRAW_MODE(Name, number, solid, name)                                                       \
+  if (word == name)                                                                                \
+    return number;
+#include "data/DrawModes.def"
+  return 0;
+}
+
+// Sets every model-space component to the mode through the module's hook;
+// false when the module offers none.
+bool showComponentsInMode(const ModuleSession &module, AcDbDatabase &database, int mode) {
+  using SetDrawMode = bool (*)(AcDbEntity *, int);
+  auto setDrawMode = reinterpret_cast<SetDrawMode>(module.function("velmora_host_set_draw_mode"));
+  if (setDrawMode == nullptr)
+    return false;
+  for (const AcDbObjectId &id : modelSpaceEntityIds(&database)) {
+    AcDbEntity *entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk)
+      continue;
+    setDrawMode(entity, mode);
+    entity->close();
+  }
+  return true;
+}
 
 bool parseArguments(const std::vector<std::string> &args, DrawArguments &parsed) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
-    std::string *option = arg == "--view" ? &parsed.view
-                          : arg == "--svg" ? &parsed.svg
-                          : arg == "--png" ? &parsed.png
-                                           : nullptr;
+    std::string *option = arg == "--view"   ? &parsed.view
+                          : arg == "--svg"  ? &parsed.svg
+                          : arg == "--png"  ? &parsed.png
+                          : arg == "--mode" ? &parsed.mode
+                                            : nullptr;
     if (option != nullptr) {
       if (i + 1 >= args.size() || !option->empty()) {
         std::fprintf(stderr, "velmora-host draw: %s needs one value\n", arg.c_str());
@@ -100,8 +133,8 @@ public:
     AcDbLinetypeTableRecord *record = nullptr;
     if (acdbOpenObject(record, lineType, AcDb::kForRead) == Acad::eOk) {
       const ACHAR *name = nullptr;
-      continuous = record->getName(name) != Acad::eOk || name == nullptr ||
-                   sameName(name, L"Continuous");
+      continuous =
+          record->getName(name) != Acad::eOk || name == nullptr || sameName(name, L"Continuous");
       record->close();
     }
     return mContinuous[lineType] = continuous;
@@ -143,11 +176,22 @@ int runDraw(const std::vector<std::string> &args) {
     return 2;
   }
 
+  const int mode = parsed.mode.empty() ? 0 : drawModeNamed(parsed.mode);
+  if (!parsed.mode.empty() && mode == 0) {
+    std::fprintf(stderr,
+                 "velmora-host draw: unknown mode '%s' (iso, double, solid, centreline or "
+                 "enhanced)\n",
+                 parsed.mode.c_str());
+    return 2;
+  }
+
   // Components draw themselves only when the module that defines them is
   // there; without it they stay as saved and draw nothing.
   ModuleSession module;
   std::string message;
-  if (!module.load(ModuleSession::Need::Optional, message)) {
+  const ModuleSession::Need need =
+      mode != 0 ? ModuleSession::Need::Required : ModuleSession::Need::Optional;
+  if (!module.load(need, message)) {
     std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
     return 1;
   }
@@ -157,6 +201,10 @@ int runDraw(const std::vector<std::string> &args) {
     return 1;
   }
   WorkingDatabaseScope working(&database);
+  if (mode != 0 && !showComponentsInMode(module, database, mode)) {
+    std::fprintf(stderr, "velmora-host draw: the module cannot change draw modes\n");
+    return 1;
+  }
   DrawingStyles styles(database);
 
   SvgOptions options;

@@ -73,3 +73,52 @@ add_test(NAME host.draw.not_a_drawing_fails
          COMMAND velmora-host draw ${CMAKE_CURRENT_LIST_FILE} --view plan
                  --svg ${CMAKE_CURRENT_BINARY_DIR}/never.svg)
 set_tests_properties(host.draw.not_a_drawing_fails PROPERTIES WILL_FAIL TRUE)
+
+# draw --mode: the sample drawn with every component in each draw mode gives
+# a well-formed SVG of all its entities, and leaves the file as it was; an
+# unknown mode fails.
+set(draw_mode_check ${CMAKE_CURRENT_BINARY_DIR}/draw_mode_check.cmake)
+file(WRITE ${draw_mode_check} [=[
+file(SHA256 ${IN} before)
+execute_process(COMMAND ${HOST} draw ${IN} --view iso --svg ${OUT} --mode ${MODE}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "draw --mode ${MODE} failed: ${status}")
+endif()
+if(NOT out MATCHES "(^|\n)22 entities drawn, [0-9]+ primitives\n$")
+  message(FATAL_ERROR "unexpected summary: ${out}")
+endif()
+file(SHA256 ${IN} after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "draw --mode changed the drawing")
+endif()
+file(READ ${OUT} svg)
+if(NOT svg MATCHES "^<\\?xml" OR NOT svg MATCHES "</svg>[\r\n]*$")
+  message(FATAL_ERROR "not an SVG document")
+endif()
+if(XMLLINT)
+  execute_process(COMMAND ${XMLLINT} --noout ${OUT} RESULT_VARIABLE lint)
+  if(NOT lint EQUAL 0)
+    message(FATAL_ERROR "the SVG is not well-formed")
+  endif()
+endif()
+]=])
+foreach(mode iso double solid centreline enhanced)
+  add_test(NAME host.draw.mode_${mode}
+           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
+                   -DIN=${CMAKE_BINARY_DIR}/host-sample.vdwg -DMODE=${mode}
+                   -DOUT=${CMAKE_CURRENT_BINARY_DIR}/drawn_mode_${mode}.svg
+                   -DXMLLINT=${DRAW_XMLLINT} -P ${draw_mode_check})
+  set_tests_properties(host.draw.mode_${mode} PROPERTIES FIXTURES_REQUIRED host_sample_drawing)
+endforeach()
+add_test(NAME host.draw.unknown_mode
+         COMMAND velmora-host draw ${CMAKE_BINARY_DIR}/host-sample.vdwg --view plan
+                 --svg ${CMAKE_CURRENT_BINARY_DIR}/never.svg --mode wireframe)
+set_tests_properties(host.draw.unknown_mode PROPERTIES
+                     PASS_REGULAR_EXPRESSION "^velmora-host draw: unknown mode 'wireframe'"
+                     FIXTURES_REQUIRED host_sample_drawing)
+add_test(NAME host.draw.unknown_mode_fails
+         COMMAND velmora-host draw ${CMAKE_BINARY_DIR}/host-sample.vdwg --view plan
+                 --svg ${CMAKE_CURRENT_BINARY_DIR}/never.svg --mode wireframe)
+set_tests_properties(host.draw.unknown_mode_fails PROPERTIES WILL_FAIL TRUE
+                     FIXTURES_REQUIRED host_sample_drawing)

@@ -1,0 +1,16 @@
+// The host program's way to show a drawing in another draw mode for one
+// picture: it sets the mode of each component it has open and never saves.
+#include "entity/ModuleExport.h"
+#include "entity/Velmora_Plant_Component.h"
+
+#include "data/ComponentKinds.h"
+
+// True when the entity is a component and now draws in the mode.
+VELMORA_EXPORT bool velmora_host_set_draw_mode(AcDbEntity *entity, int mode) {
+  Velmora_Plant_Component *component = Velmora_Plant_Component::cast(entity);
+  if (component == nullptr || !velmora::isDrawMode(mode) ||
+      component->getComDataForRead() == nullptr)
+    return false;
+  component->setDrawMode(mode);
+  return true;
+}
