@@ -30,9 +30,4 @@ bool resolveHandleIn(AcDbDatabase *database, const wchar_t *handle, AcDbObjectId
   return database->getAcDbObjectId(id, false, value) == Acad::eOk && !id.isNull();
 }
 
-// The component does not give these yet; until it does the exports give
-// their neutral answers.
-int assemblyMode(const Velmora_Plant_Component &) { return -10; }
-bool hasTopWorkData(const Velmora_Plant_Component &) { return false; }
-
 } // namespace velmora::exports

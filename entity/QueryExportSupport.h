@@ -4,8 +4,6 @@
 #pragma once
 
 #include "entity/Velmora_Plant_Component.h"
-#include "platform/db/AcDbExtents.h"
-#include "platform/ge/AcGeMatrix3d.h"
 #include "toolkit/OpenedObject.h"
 
 namespace velmora::exports {
@@ -26,10 +24,5 @@ Velmora_Plant_Component *componentOf(AcDbEntity *entity);
 bool resolveHandle(const wchar_t *handle, AcDbObjectId &id);
 // The id of a handle text in the drawing; false when it names nothing.
 bool resolveHandleIn(AcDbDatabase *database, const wchar_t *handle, AcDbObjectId &id);
-
-// What the exports ask of a component that the component does not answer
-// yet: each gives the export's neutral answer until it does.
-int assemblyMode(const Velmora_Plant_Component &component);
-bool hasTopWorkData(const Velmora_Plant_Component &component);
 
 } // namespace velmora::exports

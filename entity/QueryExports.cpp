@@ -96,7 +96,7 @@ VELMORA_EXPORT bool get_showing_block_table_record(AcDbEntity *entity, AcDbObjec
   if (transform != nullptr)
     *transform = component->getTotalBlockTransform();
   if (mode != nullptr)
-    *mode = velmora::exports::assemblyMode(*component);
+    *mode = component->GetAssemblyMode();
   return true;
 }
 

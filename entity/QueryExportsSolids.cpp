@@ -74,7 +74,7 @@ VELMORA_EXPORT AcDbObjectId get_topworks_layer(AcDbEntity *entity) {
   if (component == nullptr || component->getTurnOnTopWork() != kTopWorksOn)
     return AcDbObjectId::kNull;
   const int setting = component->getTopWorksSetting();
-  if (setting == 1 || setting == 2 || !velmora::exports::hasTopWorkData(*component))
+  if (setting == 1 || setting == 2 || !component->hasTopWorkData())
     return AcDbObjectId::kNull;
   const AcDb3dSolid *solid = component->GetPointerToTopWorkSolid();
   if (solid == nullptr || solid->isNull())

@@ -159,7 +159,7 @@ VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
   copyText(description, first.longDescription);
   copyText(shortDescription, first.shortDescription);
   copyText(partNumber, first.partNumber);
-  copyText(assemblyName, CString());
+  copyText(assemblyName, component->getAssemblyName());
   copyText(tagDescription, first.tagDescription);
   copyText(tableName, tableNameOf(parts));
   copyText(projectName, component->getProjectName());

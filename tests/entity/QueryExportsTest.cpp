@@ -58,7 +58,9 @@ std::unique_ptr<Velmora_Plant_Component> supportWith(const std::vector<SupportIt
   auto support = makeComponent(22, 0, 203, {6.5, 1.0});
   support->setMainSize(4.0);
   support->setProjectName(L"North unit");
-  static_cast<PipeSupportComponent *>(support->getComDataForWrite())->setSupportPartsData(parts);
+  auto *data = static_cast<PipeSupportComponent *>(support->getComDataForWrite());
+  data->setSupportPartsData(parts);
+  data->setAssemblyName(L"Shoe assembly");
   return support;
 }
 
@@ -227,7 +229,7 @@ TEST_F(QueryExports, ASupportPartFoundByHandleFillsTheBuffersAndValues) {
   EXPECT_EQ(std::wstring(texts[0]), std::wstring(255, L'x')); // cut to the buffer
   EXPECT_EQ(std::wstring(texts[1]), L"Plate");
   EXPECT_EQ(std::wstring(texts[2]), L"P-0042");
-  EXPECT_EQ(std::wstring(texts[3]), L"");
+  EXPECT_EQ(std::wstring(texts[3]), L"Shoe assembly");
   EXPECT_EQ(std::wstring(texts[4]), L"PL-1");
   EXPECT_EQ(std::wstring(texts[5]), L"PLATES");
   EXPECT_EQ(std::wstring(texts[6]), L"North unit");
@@ -298,6 +300,17 @@ TEST_F(QueryExports, TopworksCentroidAndWeightWhileTheTopworksAreOn) {
   EXPECT_TRUE(get_topworks_centroid(&id).isEqualTo(AcGePoint3d(5, 0, 3)));
   EXPECT_EQ(get_topworks_weight(&id), 37.5);
   {
+    OpenedObject<Velmora_Plant_Component> shown(id, AcDb::kForWrite);
+    shown->setTopWorksLayer(drawing.db.layerZero());
+    EXPECT_EQ(get_topworks_layer(shown.get()), drawing.db.layerZero());
+    for (int setting : {1, 2}) {
+      shown->setTopWorksSetting(setting);
+      EXPECT_TRUE(get_topworks_layer(shown.get()).isNull()) << setting;
+    }
+    shown->setTopWorksSetting(0);
+    EXPECT_EQ(get_topworks_layer(shown.get()), drawing.db.layerZero());
+  }
+  {
     OpenedObject<Velmora_Plant_Component> off(id, AcDb::kForWrite);
     off->setTurnOnTopWork(0);
   }
@@ -329,6 +342,8 @@ TEST_F(QueryExports, AComponentShownFromABlockHandsOutItsBlockAndOverlay) {
   int mode = 0;
   EXPECT_TRUE(get_showing_block_table_record(shown.get(), &block, &transform, &mode));
   EXPECT_EQ(block, blockId);
+  EXPECT_EQ(transform, shown->getTotalBlockTransform());
+  EXPECT_EQ(mode, 0); // not an assembly point
   std::unique_ptr<AcDb3dSolid> overlay(get_graphic_overlay(shown.get()));
   ASSERT_NE(overlay, nullptr);
   double volume = 0.0;

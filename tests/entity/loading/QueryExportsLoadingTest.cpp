@@ -179,6 +179,7 @@ TEST_F(QueryExportsLoaded, TheTopworksOfTheValve) {
   EXPECT_TRUE(exports.get_topworks_centroid(&valve).isEqualTo(AcGePoint3d(5, 0, 4)));
   EXPECT_EQ(exports.get_topworks_weight(&valve), 37.5);
   Held held(valve);
+  EXPECT_EQ(exports.get_topworks_layer(held.get()), db->layerZero());
   std::unique_ptr<AcDb3dSolid> topworks(exports.get_topworks_solid(held.get()));
   ASSERT_NE(topworks, nullptr);
   EXPECT_NEAR(volumeOf(*topworks), 6.0, 1e-6);
