@@ -138,12 +138,16 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
     auto *to = dynamic_cast<PipeComponent *>(copy->m_data);
     if (from != nullptr && to != nullptr)
       to->setTubingType(from->getTubingType());
+    if (isSolidDrawMode(source.drawMode))
+      copy->updateSolid();
   } else if (m_group == kGroupUserShapes) {
     copy->setLocationWithoutTransform(place, direction, normal, side);
     auto *from = dynamic_cast<const UserShapeComponent *>(m_data);
     auto *to = dynamic_cast<UserShapeComponent *>(copy->m_data);
     if (from != nullptr && to != nullptr)
       to->setUserShapeType(from->getUserShapeType() == 1 ? 2 : 0);
+    if (isSolidDrawMode(source.drawMode))
+      copy->updateSolid();
   } else {
     const AcGeMatrix3d toWorld = AcGeMatrix3d::alignCoordSys(
         place, direction.normal(), normal.crossProduct(direction).normal(), normal.normal(),
@@ -152,8 +156,9 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
     target.topWorkNormal = AcGeVector3d(source.topWorkNormal).transformBy(toWorld);
     target.topWorkSide = AcGeVector3d(source.topWorkSide).transformBy(toWorld);
     copy->m_topWorksOn = m_topWorksOn;
-    const bool drawnIn2D = IsWorldDraw2DMode();
-    if (!(isSolidDrawMode(source.drawMode) && !drawnIn2D))
+    if (isSolidDrawMode(source.drawMode) && !IsWorldDraw2DMode())
+      copy->updateSolid();
+    else
       copy->m_topWorksOn = 0;
     copy->setLocation(place, direction, normal, side);
   }

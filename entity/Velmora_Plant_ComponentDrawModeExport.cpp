@@ -12,5 +12,9 @@ VELMORA_EXPORT bool velmora_host_set_draw_mode(AcDbEntity *entity, int mode) {
       component->getComDataForRead() == nullptr)
     return false;
   component->setDrawMode(mode);
+  // A body is built only for the solid modes; one saved in another mode
+  // has none yet.
+  if (velmora::isSolidDrawMode(mode) && component->isNull())
+    component->updateSolid();
   return true;
 }

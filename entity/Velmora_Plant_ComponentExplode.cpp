@@ -11,6 +11,7 @@
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/AcDbLayerTable.h"
 #include "supports/PipeSupportComponent.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <memory>
 
@@ -103,12 +104,9 @@ Acad::ErrorStatus Velmora_Plant_Component::getExplodeEndtities(AcDbVoidPtrArray 
       const bool centre = m_2dEntityFlags[i] == 1;
       if (source == nullptr || (centre && !m_data->turnCenterLine))
         continue;
-      AcRxObject *made = source->clone();
-      auto *copy = AcDbEntity::cast(made);
-      if (copy == nullptr) {
-        delete made;
+      AcDbEntity *copy = Create3DSolidFunction::cloneEntity(source);
+      if (copy == nullptr)
         continue;
-      }
       if (centre) {
         copy->setLayer(getCenterLayer());
         copy->setColorIndex(static_cast<Adesk::UInt16>(getCenterColor()));

@@ -254,16 +254,44 @@ bool Velmora_Plant_Component::DrawSegmentPipeForJigging(AcGiWorldDraw *draw, con
     break;
   }
   const bool turnCentreLine = m_data != nullptr && m_data->turnCenterLine;
+  const bool pipe = segment.pipeType == SegmentPipe::kPipe;
   switch (segment.drawMode) {
   case kDrawModeSolid:
-  case kDrawModeEnhanced:
-    // The tube mesh and the end types in 3D come with the toolkit's jig
-    // meshes; the run shows as its centre line until then.
+  case kDrawModeEnhanced: {
+    Create3DSolidFunction::drawMeshPipe(draw, shaded, jigViewDirection, s, e,
+                                        segment.outsideDiameter, segment.insideDiameter);
+    if (pipe && m_data != nullptr) {
+      AcGiGeometry *geometry = &draw->geometry();
+      const double t = m_insulationThickness;
+      const bool insulated = m_hasInsulation && t > kCalcEpsilon;
+      auto insulationTraits = [&] {
+        traits.setColor(256);
+        traits.setLayer(m_insulationLayer);
+      };
+      m_data->drawEndType3DModeMesh(geometry, shaded, jigViewDirection, s, -d,
+                                    segment.startEndTypeData, 0);
+      if (insulated) {
+        insulationTraits();
+        m_data->drawInsulationEndType3DMesh(geometry, shaded, jigViewDirection, s, -d,
+                                            segment.startEndTypeData, segment.connection, t);
+        insulationTraits();
+        Create3DSolidFunction::drawMeshPipe(draw, shaded, jigViewDirection, s, e,
+                                            segment.outsideDiameter + 2.0 * t,
+                                            segment.insideDiameter);
+      }
+      m_data->drawEndType3DModeMesh(geometry, shaded, jigViewDirection, e, d,
+                                    segment.endEndTypeData, 0);
+      if (insulated)
+        m_data->drawInsulationEndType3DMesh(geometry, shaded, jigViewDirection, e, d,
+                                            segment.endEndTypeData, segment.connection == 0 ? 1 : 0,
+                                            t);
+    }
     if (turnCentreLine) {
       applyCentreLineTraits(draw);
       line(draw, p, f);
     }
     break;
+  }
   case kDrawModeDoubleLine: {
     const AcGeVector3d half = segment.sideVector * (segment.outsideDiameter / 2.0);
     line(draw, s + half, e + half);
@@ -275,8 +303,7 @@ bool Velmora_Plant_Component::DrawSegmentPipeForJigging(AcGiWorldDraw *draw, con
     break;
   }
   case kDrawModeSingleLine:
-    // The band is the toolkit's filled shape; its axis stands in.
-    line(draw, p, f);
+    Create3DSolidFunction::createfillPoly(draw, p, f, segment.normal, segment.singleWidth);
     break;
   case kDrawModeCentreLine:
     applyCentreLineTraits(draw);
@@ -285,7 +312,6 @@ bool Velmora_Plant_Component::DrawSegmentPipeForJigging(AcGiWorldDraw *draw, con
   default:
     break;
   }
-  (void)shaded;
   return true;
 }
 
@@ -390,14 +416,32 @@ bool Velmora_Plant_Component::DrawElbowForJigging(AcGiWorldDraw *draw, const boo
   switch (m_data->drawMode) {
   case kDrawModeSolid:
   case kDrawModeEnhanced:
-    // The bend mesh comes with the toolkit's jig meshes; the centre line
-    // shows the bend until then.
     if (auto *elbow = dynamic_cast<ElbowsComponent *>(m_data)) {
+      const double outside = elbow->getStartDiameter();
+      const double thickness = m_data->getMainThickNess();
+      const double inside =
+          m_data->getEnhancement() && thickness > kCalcEpsilon ? outside - 2.0 * thickness : 0.0;
+      const AcGePoint3d centre = elbow->centerPoint();
+      const AcGePoint3d first = m_data->getEndTypeConnectionPoint(0);
+      const AcGePoint3d from = elbow->getStraightStartPoint();
+      const AcGePoint3d middle = elbow->midPoint();
+      const AcGePoint3d second = m_data->getEndTypeConnectionPoint(1);
+      const AcGePoint3d to = elbow->getStraightEndPoint();
+      const double angle = elbow->getAngle();
+      Create3DSolidFunction::drawEllbow(draw, shaded, jigViewDirection, centre, first, from, middle,
+                                        second, to, angle, outside, inside);
+      m_data->drawEndType3DMesh(&draw->geometry(), shaded, jigViewDirection);
+      const double t = m_insulationThickness;
+      if (m_hasInsulation && t > kCalcEpsilon) {
+        traits.setColor(256);
+        traits.setLayer(m_insulationLayer);
+        Create3DSolidFunction::drawEllbow(draw, shaded, jigViewDirection, centre, first, from,
+                                          middle, second, to, angle, outside + 2.0 * t, outside);
+        m_data->drawInsulationEndType3DMesh(&draw->geometry(), shaded, jigViewDirection, t);
+      }
       if (m_data->turnCenterLine) {
         applyCentreLineTraits(draw);
-        const AcGePoint3d from = elbow->getStraightStartPoint();
-        const AcGePoint3d to = elbow->getStraightEndPoint();
-        arc(draw, from, elbow->midPoint(), to);
+        arc(draw, from, middle, to);
         line(draw, m_data->getConnectionPoint(0), from);
         line(draw, to, m_data->getConnectionPoint(1));
       }
@@ -413,7 +457,6 @@ bool Velmora_Plant_Component::DrawElbowForJigging(AcGiWorldDraw *draw, const boo
   default:
     break;
   }
-  (void)shaded;
   return true;
 }
 

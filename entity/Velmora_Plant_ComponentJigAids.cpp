@@ -294,10 +294,26 @@ void Velmora_Plant_Component::drawLeaderAtConnection(AcGiWorldDraw *draw) const 
   if (draw == nullptr || !showLeader || leaderConnection < 0 || m_data == nullptr ||
       leaderConnection >= m_data->getNumberConnections())
     return;
-  // The arrow's cone and shaft are jig meshes of the toolkit, which come
-  // with its jig meshes; the highlight colour is set and put back.
-  draw->subEntityTraits().setColor(static_cast<Adesk::UInt16>(m_highlightColor));
-  draw->subEntityTraits().setColor(colorIndex());
+  AcGiSubEntityTraits &traits = draw->subEntityTraits();
+  traits.setColor(static_cast<Adesk::UInt16>(m_highlightColor));
+  AcGeVector3d along;
+  AcGePoint3d at;
+  if (!getVectorAtConnection(leaderConnection, along))
+    along = AcGeVector3d(0, 0, 0);
+  if (!getPointAtConnection(leaderConnection, at))
+    at = AcGePoint3d::kOrigin;
+  const double size = getActualSizeAtPost(leaderConnection);
+  const double d = 0.2 * size;
+  const AcGeVector3d unit = along.normal();
+  const AcGePoint3d tip = at + unit * d;
+  const AcGePoint3d tail = tip + unit * (4.0 * d);
+  const AcGeVector3d noView(0, 0, 0);
+  constexpr int kAllSurfaces = 15;
+  Create3DSolidFunction::drawCylinderMeshStraight(&draw->geometry(), true, noView, at, tip, 0.0,
+                                                  0.2 * size, 0.0, kAllSurfaces);
+  Create3DSolidFunction::drawCylinderMeshStraight(&draw->geometry(), true, noView, tip, tail,
+                                                  0.1 * size, 0.0, 0.0, kAllSurfaces);
+  traits.setColor(colorIndex());
 }
 
 // ---- size warning -------------------------------------------------------------------

@@ -6,42 +6,15 @@
 #include "data/PipingCompData.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
-#include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
-#include "platform/ge/AcGeCircArc3d.h"
-#include "platform/ge/AcGeLineSeg3d.h"
-#include "toolkit/ToolkitConstants.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <memory>
 
 using namespace velmora;
 
 namespace {
-
 constexpr Adesk::Int64 kFirstVertexMarker = 5000;
-
-// A line, arc or circle piece as a geometric curve; null for other pieces.
-AcGeCurve3d *curveOfPiece(const AcDbEntity *piece) {
-  if (const AcDbLine *line = AcDbLine::cast(piece))
-    return new AcGeLineSeg3d(line->startPoint(), line->endPoint());
-  if (const AcDbArc *arc = AcDbArc::cast(piece)) {
-    const AcGeVector3d normal = arc->normal();
-    double end = arc->endAngle();
-    if (end < arc->startAngle())
-      end += 2.0 * kPi;
-    return new AcGeCircArc3d(arc->center(), normal, normal.perpVector(), arc->radius(),
-                             arc->startAngle(), end);
-  }
-  if (const AcDbCircle *circle = AcDbCircle::cast(piece))
-    return new AcGeCircArc3d(circle->center(), circle->normal(), circle->radius());
-  if (const AcDb3dPolyline *polyline = AcDb3dPolyline::cast(piece)) {
-    const std::vector<AcGePoint3d> points = polyline->positions();
-    if (points.size() == 2)
-      return new AcGeLineSeg3d(points[0], points[1]);
-  }
-  return nullptr;
-}
-
 } // namespace
 
 PieceRoutine Velmora_Plant_Component::pieceRoutineForSubEntities() const {
@@ -123,8 +96,7 @@ Acad::ErrorStatus Velmora_Plant_Component::GetEdgeSubentityGeometry(Adesk::Int64
   std::unique_ptr<AcDbEntity> piece(findPiece(*m_data, routine, static_cast<int>(marker)));
   if (piece == nullptr)
     return Acad::eNotImplementedYet;
-  curve = curveOfPiece(piece.get());
-  return curve != nullptr ? Acad::eOk : Acad::eNotImplementedYet;
+  return Create3DSolidFunction::convertDbCurveToGeCurve(AcDbCurve::cast(piece.get()), curve);
 }
 
 Acad::ErrorStatus

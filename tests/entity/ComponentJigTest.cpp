@@ -4,6 +4,7 @@
 #include "data/ComponentKinds.h"
 #include "platform/gi/RecordingDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 using velmora::RecordingDraw;
@@ -158,6 +159,56 @@ TEST_F(ComponentJig, AJiggedPipeInDoubleLineDrawsItsOutlineBetweenItsEnds) {
   EXPECT_NEAR(lines[0]->points[0].distanceTo(lines[0]->points[1]), 10.0, 1e-9);
   EXPECT_NEAR(std::fabs(lines[0]->points[0].y - lines[1]->points[0].y), 2.0, 1e-9);
   EXPECT_EQ(component.getFirstPipe().pipeType, SegmentPipe::kPipe);
+}
+
+TEST_F(ComponentJig, AJiggedPipeIsATubeInTheSolidModesAndABandInTheSingleLine) {
+  struct JigCase {
+    int mode;
+    velmora::DrawEntryKind kind;
+  };
+  for (const JigCase &c :
+       {JigCase{velmora::kDrawModeSolid, velmora::DrawEntryKind::Mesh},
+        JigCase{velmora::kDrawModeEnhanced, velmora::DrawEntryKind::Mesh},
+        JigCase{velmora::kDrawModeSingleLine, velmora::DrawEntryKind::Polygon}}) {
+    SCOPED_TRACE(c.mode);
+    ProbeComponent component(velmora::kGroupPipe, c.mode);
+    component.setJiggingMode(true);
+    component.setAcadSettings(AcGeVector3d(1, 1, 1), AcDbObjectId::kNull, 1, L"", L"", true);
+    component.probe().setSingleWidth(0.5);
+    RecordingDraw recording;
+    component.worldDraw(recording.asWorldDraw());
+    EXPECT_TRUE(component.probe().calls.empty());
+    const auto drawn = recording.entriesOfKind(c.kind);
+    ASSERT_FALSE(drawn.empty());
+    double reach = 0.0;
+    for (const velmora::DrawEntry *entry : drawn)
+      for (const AcGePoint3d &point : entry->points)
+        reach = std::max(reach, point.x);
+    EXPECT_NEAR(reach, 10.0, 1e-9);
+  }
+}
+
+TEST_F(ComponentJig, TheLeaderIsAConeAndAShaftOutOfItsConnection) {
+  ProbeComponent component(velmora::kGroupPipe, velmora::kDrawModeSolid);
+  component.sethighlightColor(4);
+  component.showLeaderAtConnection(true, 1);
+  RecordingDraw recording;
+  component.drawLeaderAtConnection(recording.asWorldDraw());
+  const auto meshes = recording.entriesOfKind(velmora::DrawEntryKind::Mesh);
+  ASSERT_FALSE(meshes.empty());
+  EXPECT_EQ(meshes.front()->traits.color, 4);
+  double reach = 0.0;
+  for (const velmora::DrawEntry *entry : meshes)
+    for (const AcGePoint3d &point : entry->points)
+      reach = std::max(reach, point.x);
+  // From the end at 10 by 0.2 x 2 to the tip, then four times that.
+  EXPECT_NEAR(reach, 12.0, 1e-9);
+  for (int connection : {-1, 2}) {
+    component.showLeaderAtConnection(true, connection);
+    RecordingDraw none;
+    component.drawLeaderAtConnection(none.asWorldDraw());
+    EXPECT_TRUE(none.primitives().empty()) << connection;
+  }
 }
 
 TEST_F(ComponentJig, ARunShorterThanItsSegmentsEndsWithTheSegmentThatReachesTheEnd) {
