@@ -26,7 +26,8 @@ struct AttachedComponent {
   // without one).
   AcGeVector3d direction = AcGeVector3d::kXAxis;
   AcGePoint3d connectionPoint0;
-  // A support's first-part diameter on an elbow; 0 for other components.
+  // A support's first-part diameter (pipe, rod or spring hanger); 0 for
+  // other components.
   double firstPartDiameter = 0.0;
 
   bool isLateralOlet() const { return opened && type == kLateralOletType; }

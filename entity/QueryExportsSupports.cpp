@@ -41,15 +41,6 @@ void copyText(wchar_t *buffer, const CString &text) {
   buffer[kTextBufferLength - 1] = L'\0';
 }
 
-// A part's length and weight by its catalogue rules, which supports do not
-// give yet.
-double partLength(const SupportItemData &) { return 0.0; }
-double partWeight(const SupportItemData &) { return 0.0; }
-
-CString tableNameOf(const std::vector<SupportItemData> &parts) {
-  return parts.size() == 1 ? parts.front().tableName : CString(L"RESX");
-}
-
 // The part's id through the external references that hold it, innermost
 // last; null when a handle does not resolve.
 bool resolvePart(const wchar_t *part, const wchar_t *reference, const wchar_t *outerReference,
@@ -79,7 +70,7 @@ VELMORA_EXPORT int getPipeSupportCGInfor(AcDbObjectId *id, double *weight) {
     return 0;
   const std::vector<SupportItemData> parts = supportParts(*component);
   if (!parts.empty() && weight != nullptr)
-    *weight = partWeight(parts.front());
+    *weight = parts.front().getPartWeight();
   return 1;
 }
 
@@ -107,7 +98,7 @@ VELMORA_EXPORT double readPipeSupportPartLength(AcDbObjectId *id) {
   if (!component)
     return 0.0;
   const std::vector<SupportItemData> parts = supportParts(*component);
-  return parts.empty() ? 0.0 : partLength(parts.front());
+  return parts.empty() ? 0.0 : parts.front().getPartLength();
 }
 
 VELMORA_EXPORT double readPipeSupportPartSize(AcDbObjectId *id) {
@@ -122,7 +113,7 @@ VELMORA_EXPORT double readPipeSupportPartWeight(AcDbObjectId *id) {
   if (!component)
     return 0.0;
   const std::vector<SupportItemData> parts = supportParts(*component);
-  return parts.empty() ? 0.0 : partWeight(parts.front());
+  return parts.empty() ? 0.0 : parts.front().getPartWeight();
 }
 
 VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
@@ -142,8 +133,8 @@ VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
   const PipingCompData *data = component->getComDataForRead();
   if (values != nullptr) {
     const double filled[kSubComponentValues] = {
-        partLength(first),
-        partWeight(first),
+        first.getPartLength(),
+        first.getPartWeight(),
         first.partType == kPlate ? first.getValueInArray(3) : 0.0,
         data->getMainSize(),
         static_cast<double>(first.partType),
@@ -161,7 +152,7 @@ VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
   copyText(partNumber, first.partNumber);
   copyText(assemblyName, component->getAssemblyName());
   copyText(tagDescription, first.tagDescription);
-  copyText(tableName, tableNameOf(parts));
+  copyText(tableName, static_cast<const PipeSupportComponent *>(data)->GetTableName());
   copyText(projectName, component->getProjectName());
   return true;
 }

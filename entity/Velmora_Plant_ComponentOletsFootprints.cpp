@@ -6,6 +6,7 @@
 #include "components/branch/OLetsComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "supports/PipeSupportComponent.h"
 #include "toolkit/OpenedObject.h"
 #include "toolkit/ToolkitConstants.h"
 
@@ -27,10 +28,6 @@ constexpr int kSeatedOnDimension3Type = 31;
 bool isRunOlet(int type) { return isOneOf(type, {1, 7, 9, 21}); }
 bool isPlacedAlongRun(int type) { return isOneOf(type, {1, 7, 9, 12, 16, 17, 21}); }
 
-// A support's width along its pipe. Supports carry no parts yet, and a
-// support without parts takes its dimension 0.
-double supportWidthOnPipe(const PipingCompData &data) { return data.getGeoDataValueAt(0); }
-
 } // namespace
 
 AttachedComponent readAttached(const AcDbObjectId &id) {
@@ -50,6 +47,8 @@ AttachedComponent readAttached(const AcDbObjectId &id) {
       read.overlap1 = olet->getOverlapOfLateralOlets1();
       read.overlap2 = olet->getOverlapOfLateralOlets2();
     }
+    if (const auto *support = dynamic_cast<const PipeSupportComponent *>(data))
+      read.firstPartDiameter = support->getElbowSupportFirstPartDiameter();
   }
   return read;
 }
@@ -77,8 +76,10 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
     const PipingCompData *data = neighbor->getComDataForRead();
     return data != nullptr ? data->getActualSizeAtPost(0) : 0.0;
   }
-  if (m_group == velmora::kGroupPipeSupports)
-    return velmora::supportWidthOnPipe(*m_data);
+  if (m_group == velmora::kGroupPipeSupports) {
+    const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+    return support != nullptr ? support->getSupportWidthOnPipe() : m_data->getGeoDataValueAt(0);
+  }
   if (code == velmora::kTapConnection) {
     const int position = getNeighborPosAtConnection(1);
     velmora::OpenedObject<Velmora_Plant_Component> neighbor(getNeighborIdAtConnection(1));

@@ -54,6 +54,14 @@ public:
   int getFirstSupportType() const {
     return supportParts.empty() ? -1 : supportParts.front().partType;
   }
+  // ---- the first part on the pipe it supports (PipeSupportComponentOnPipe.cpp)
+  // How wide the first part sits along its pipe; dimension 0 without a rule.
+  double getSupportWidthOnPipe() const;
+  // The diameter of a first part that is a pipe, rod or spring hanger.
+  double getElbowSupportFirstPartDiameter() const;
+  // The single part's table name; "RESX" otherwise.
+  CString GetTableName() const;
+
   CString getAssemblyName() const { return assemblyName; }
   void setAssemblyName(const CString &name) { assemblyName = name; }
 

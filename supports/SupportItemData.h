@@ -35,6 +35,10 @@ public:
   double getValueInArray(int index) const {
     return index >= 0 && index < values.length() ? values[index] : 0.0;
   }
+  // The part's length and weight by its type (SupportItemDataMeasures.cpp);
+  // 0 for a type without a rule.
+  double getPartLength() const;
+  double getPartWeight() const;
 
   int partType = 0;
   int partIndex = 0;

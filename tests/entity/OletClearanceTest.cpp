@@ -4,6 +4,7 @@
 #include "data/PipingCompData.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbHostApplicationServices.h"
+#include "supports/PipeSupportComponent.h"
 
 #include <cmath>
 #include <memory>
@@ -167,6 +168,7 @@ TEST_F(OletClearance, TheFootprintOfEachKindOfAttachment) {
       {"olet of unknown code", 8, 33, 7, {2.0, 4.0, 2.0, 1.0}, 0.0},
       {"seated by dimension 3", 2, 31, 30, {2.0, 4.0, 2.0, 7.5}, 7.5},
       {"support without parts", 22, 0, 203, {6.5, 1.0}, 6.5},
+      {"a tap seated on a shoe", 21, 0, 211, {6.5, 1.0}, 0.0},
       {"anything else", 15, 0, 110, {3.5, 1.0}, 3.5},
   };
   for (const FootprintCase &c : cases) {
@@ -177,6 +179,14 @@ TEST_F(OletClearance, TheFootprintOfEachKindOfAttachment) {
   }
   Velmora_Plant_Component bare;
   EXPECT_EQ(bare.getOletDiameterBoundary(), 0.0);
+  // A support takes the width of its first part.
+  auto support = makeComponent(22, 0, 203, {6.5, 1.0});
+  SupportItemData clamp;
+  clamp.partType = kPipeClamp;
+  for (double v : {4.0, 1.0, 2.0, 0.5, 0.25, 3.5})
+    clamp.values.append(v);
+  static_cast<PipeSupportComponent *>(support->getComDataForWrite())->setSupportPartsData({clamp});
+  EXPECT_EQ(support->getOletDiameterBoundary(), 3.5);
 }
 
 TEST_F(OletClearance, ATapOrASupportTakesTheSizeOfWhatItCarries) {

@@ -4,6 +4,7 @@
 #include "data/PipingCompData.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/rx/AcRxAbort.h"
+#include "supports/PipeSupportComponent.h"
 
 #include <cmath>
 #include <functional>
@@ -219,6 +220,42 @@ TEST_F(OletPositions, TheElbowSupportPointsInNumberOrder) {
   elbow->setAttachOletId(support, AcGePoint3d(5, 5, 5), kUp, 22);
   EXPECT_EQ(valueOf(*elbow, support), 0.0);
   EXPECT_TRUE(near(elbow->getOletPlugPoint(support, 0.0), AcGePoint3d::kOrigin));
+}
+
+TEST_F(OletPositions, ASupportWithASizedFirstPartSitsWithinItsWidth) {
+  auto elbow = makeElbow();
+  const auto rodOf = [](double diameter) {
+    auto support = makeComponent(22, 0, 203, {1.0});
+    SupportItemData rod;
+    rod.partType = kRod;
+    rod.values.append(4.0);
+    rod.values.append(diameter);
+    static_cast<PipeSupportComponent *>(support->getComDataForWrite())->setSupportPartsData({rod});
+    return support;
+  };
+  const auto plugAt = [&](const AcDbObjectId &support, int number) {
+    elbow->setAttachOletId(support, 22, kUp, number);
+    return elbow->getOletPlugPoint(support, 0.0);
+  };
+  // Wider than the pipe (diameter 4): points 1 and 2 fall on the arc start,
+  // 13 and 14 half the pipe on along the elbow's direction.
+  const AcDbObjectId wide = drawing.add(rodOf(6.0));
+  EXPECT_TRUE(near(plugAt(wide, 1), AcGePoint3d(2, 0, 0)));
+  EXPECT_TRUE(near(plugAt(wide, 2), AcGePoint3d(2, 0, 0)));
+  EXPECT_TRUE(near(plugAt(wide, 13), AcGePoint3d(4, 0, 0)));
+  EXPECT_TRUE(near(plugAt(wide, 14), AcGePoint3d(4, 0, 0)));
+  // Narrower: pulled in by half its width, the radial points by half of it.
+  const AcDbObjectId narrow = drawing.add(rodOf(2.0));
+  EXPECT_TRUE(near(plugAt(narrow, 1), AcGePoint3d(2, 0, 1)));
+  EXPECT_TRUE(near(plugAt(narrow, 13), AcGePoint3d(3, 0, 1)));
+  EXPECT_TRUE(near(plugAt(narrow, 3), AcGePoint3d(12, 10, 1)));
+  EXPECT_TRUE(near(plugAt(narrow, 15), AcGePoint3d(12, 9, 1)));
+  EXPECT_TRUE(near(plugAt(narrow, 5), AcGePoint3d(2, -1, 0)));
+  EXPECT_TRUE(near(plugAt(narrow, 8), AcGePoint3d(11, 10, 0)));
+  EXPECT_TRUE(near(plugAt(narrow, 9), AcGePoint3d(12, 10, 0)));
+  // Picked at point 13 it is stored as 13 now that 13 differs from 1.
+  elbow->setAttachOletId(narrow, AcGePoint3d(3, 0, 1), kUp, 22);
+  EXPECT_EQ(valueOf(*elbow, narrow), 13.0);
 }
 
 TEST_F(OletPositions, TangentCodesOnAnElbowWithoutStraights) {

@@ -67,7 +67,7 @@ std::unique_ptr<Velmora_Plant_Component> supportWith(const std::vector<SupportIt
 SupportItemData plate() {
   SupportItemData part;
   part.partType = kPlate;
-  for (double v : {4.0, 0.5, 8.0, 7.5})
+  for (double v : {4.0, 0.5, 8.0, 7.5, 12.5})
     part.values.append(v);
   part.longDescription = L"Base plate 200 x 200";
   part.shortDescription = L"Plate";
@@ -186,13 +186,20 @@ TEST_F(QueryExports, APipeSupportAnswersFromItsFirstPart) {
   EXPECT_FALSE(isCustomPipeSupport(&support)); // no display block
   EXPECT_EQ(readPipeSupportPartDesc(&support), CString(L"Base plate 200 x 200"));
   EXPECT_EQ(readPipeSupportPartSize(&support), 4.0);
+  EXPECT_EQ(readPipeSupportPartLength(&support), 8.0);
+  EXPECT_EQ(readPipeSupportPartWeight(&support), 12.5);
   double weight = -1.0;
   EXPECT_EQ(getPipeSupportCGInfor(&support, &weight), 1);
+  EXPECT_EQ(weight, 12.5);
 
   AcDbObjectId bare = drawing.add(supportWith({}));
   EXPECT_TRUE(isPipeSupportPart(&bare));
   EXPECT_TRUE(readPipeSupportPartDesc(&bare).IsEmpty());
   EXPECT_EQ(readPipeSupportPartSize(&bare), 0.0);
+  EXPECT_EQ(readPipeSupportPartLength(&bare), 0.0);
+  weight = -1.0;
+  EXPECT_EQ(getPipeSupportCGInfor(&bare, &weight), 1);
+  EXPECT_EQ(weight, -1.0);
 
   // An elbow answers that it opened and leaves the weight alone.
   AcDbObjectId elbow = drawing.add(makeElbow());
@@ -233,6 +240,8 @@ TEST_F(QueryExports, ASupportPartFoundByHandleFillsTheBuffersAndValues) {
   EXPECT_EQ(std::wstring(texts[4]), L"PL-1");
   EXPECT_EQ(std::wstring(texts[5]), L"PLATES");
   EXPECT_EQ(std::wstring(texts[6]), L"North unit");
+  EXPECT_EQ(values[0], 8.0);
+  EXPECT_EQ(values[1], 12.5);
   EXPECT_EQ(values[2], 7.5); // a plate's value 3
   EXPECT_EQ(values[3], 4.0);
   EXPECT_EQ(values[4], 96.0);
