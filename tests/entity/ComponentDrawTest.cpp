@@ -4,7 +4,9 @@
 #include "data/ComponentKinds.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/AcDbViewport.h"
 #include "platform/db/AcDbViewportTableRecord.h"
+#include "platform/db/ModelSpace.h"
 #include "platform/gi/RecordingDraw.h"
 #include "supports/PipeSupportComponent.h"
 
@@ -198,6 +200,43 @@ TEST_F(ComponentDraw, TheBlockTransformPlacesScalesTurnsAndMirrorsByTheSpareFiel
     point.transformBy(component.getTotalBlockTransform());
     EXPECT_TRUE(point.isEqualTo(c.world, AcGeTol())) << point.x << " " << point.y << " " << point.z;
   }
+}
+
+// ---- hidden-line plotting ----------------------------------------------------------
+
+TEST_F(ComponentDraw, AHiddenPlotFromTheSideDrawsTheSilhouetteClosedWhereNothingIsAttached) {
+  useVisualStyle(AcGiVisualStyle::kRealistic);
+  auto *viewport = new AcDbViewport;
+  ASSERT_EQ(viewport->setShadePlot(AcDbViewport::kHidden), Acad::eOk);
+  ASSERT_EQ(viewport->setViewDirection(AcGeVector3d::kZAxis), Acad::eOk);
+  AcDbObjectId viewportId;
+  ASSERT_EQ(velmora::appendToModelSpace(database.get(), viewport, &viewportId), Acad::eOk);
+
+  ProbeComponent component(velmora::kGroupPipe, velmora::kDrawModeSolid);
+  ASSERT_EQ(component.createBox(10, 2, 2), Acad::eOk);
+  RecordingDraw recording;
+  recording.setPlotGeneration(true);
+  recording.setViewportObjectId(viewportId);
+  component.viewportDraw(recording.asViewportDraw());
+  // Two outlines and the two closing ends; the body itself is not drawn.
+  const auto lines = recording.entriesOfKind(velmora::DrawEntryKind::Polyline);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(recording.entriesOfKind(velmora::DrawEntryKind::Body).empty());
+  EXPECT_TRUE(lines[2]->points[0].isEqualTo(AcGePoint3d(0, 1, 0)) ||
+              lines[2]->points[0].isEqualTo(AcGePoint3d(0, -1, 0)));
+  EXPECT_NEAR(lines[3]->points[0].x, 10.0, 1e-9);
+
+  // Seen along its axis the pipe falls back to a body of its own.
+  AcDbViewport *along = nullptr;
+  ASSERT_EQ(acdbOpenObject(along, viewportId, AcDb::kForWrite), Acad::eOk);
+  along->setViewDirection(AcGeVector3d::kXAxis);
+  along->close();
+  EXPECT_EQ(component.subViewportDrawHidden(recording.asViewportDraw(), AcDbObjectId::kNull), -1);
+  // A viewport that plots as displayed is no hidden plot.
+  ASSERT_EQ(acdbOpenObject(along, viewportId, AcDb::kForWrite), Acad::eOk);
+  along->setShadePlot(AcDbViewport::kAsDisplayed);
+  along->close();
+  EXPECT_EQ(component.subViewportDrawHidden(recording.asViewportDraw(), AcDbObjectId::kNull), 0);
 }
 
 TEST_F(ComponentDraw, WithoutADataObjectNothingIsDrawnAndTheDrawIsComplete) {

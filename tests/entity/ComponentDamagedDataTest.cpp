@@ -1,0 +1,165 @@
+#include "support/ModuleFixture.h"
+
+#include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbGripData.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/gi/RecordingDraw.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Dimension arrays a damaged or hostile record may hold.
+std::vector<std::vector<double>> damagedDimensions() {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  return {
+      {},
+      {4.5},
+      {-1000, -3000, 5, -1000},   // blocks opened in the wrong places
+      {4.5, 4.5, -3000, 1, 2, 3}, // an end-type block never closed
+      {1e308, -1e308, 1e308, nan, 1e308, -3000, 1e308, -3000},
+      {nan, nan, nan, nan, nan, nan, nan},
+  };
+}
+
+struct Subject {
+  int group;
+  int type;
+};
+
+std::vector<Subject> everyClass() {
+  std::vector<Subject> subjects;
+  for (int group = 1; group <= 22; ++group)
+    if (group != velmora::kGroupValves && velmora::isComponentGroup(group))
+      subjects.push_back({group, 0});
+  for (int type = 37; type <= 53; ++type)
+    subjects.push_back({velmora::kGroupValves, type});
+  return subjects;
+}
+
+class ComponentDamagedData : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    acrxEntryPoint(AcRx::kLoadDwgMsg, nullptr);
+    auto *line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    EXPECT_EQ(velmora::appendToModelSpace(&db, line, &notAComponent), Acad::eOk);
+    auto *gone = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
+    EXPECT_EQ(velmora::appendToModelSpace(&db, gone, &erased), Acad::eOk);
+    AcDbLine *open = nullptr;
+    EXPECT_EQ(acdbOpenObject(open, erased, AcDb::kForWrite), Acad::eOk);
+    open->erase();
+    open->close();
+  }
+
+  // Every drawing and edit of the entity, in every draw mode.
+  void exercise(Velmora_Plant_Component &component) {
+    for (int mode = 0; mode <= 6; ++mode) {
+      component.setDrawMode(mode);
+      velmora::RecordingDraw recording;
+      recording.setDragging(mode % 2 == 1);
+      component.worldDraw(recording.asWorldDraw());
+      component.viewportDraw(recording.asViewportDraw());
+
+      AcDbVoidPtrArray pieces;
+      component.explode(pieces);
+      for (int i = 0; i < pieces.length(); ++i)
+        delete static_cast<AcDbEntity *>(pieces[i]);
+
+      AcArray<SubEntGsMarker> records;
+      component.GetAllSubEntitiesGsMaker(records);
+      for (Adesk::GsMarker marker : {0, 1, 2, 20, 100, 5000})
+        delete component.subentPtr(AcDbFullSubentPath(AcDb::kEdgeSubentType, marker));
+
+      for (AcDb::OsnapMode snap : {AcDb::kOsModeEnd, AcDb::kOsModeMid, AcDb::kOsModeCen,
+                                   AcDb::kOsModeQuad, AcDb::kOsModePerp, AcDb::kOsModeNear}) {
+        AcGePoint3dArray points;
+        AcDbIntArray ids;
+        component.getOsnapPoints(snap, 1, AcGePoint3d(1, 1, 0), AcGePoint3d(0, 1, 0),
+                                 AcGeMatrix3d::kIdentity, points, ids);
+      }
+
+      AcDbGripDataPtrArray grips;
+      component.getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0);
+      for (AcDbGripData *grip : grips) {
+        PipingCompData::hotGripfunc(grip, AcDbObjectId::kNull, 0);
+        AcDbVoidPtrArray appData;
+        appData.append(grip->appData());
+        component.moveGripPointsAt(appData, AcGeVector3d(0.5, 0, 0), 0);
+      }
+      component.gripStatus(AcDb::kGripsDone);
+      for (AcDbGripData *grip : grips)
+        delete grip;
+
+      AcGePoint3dArray stretch;
+      component.getStretchPoints(stretch);
+      AcDbIntArray indices;
+      indices.append(0);
+      indices.append(7);
+      component.moveStretchPointsAt(indices, AcGeVector3d(0, 0.5, 0));
+
+      AcDbLine other(AcGePoint3d(-5, -5, 0), AcGePoint3d(5, 5, 0));
+      AcGePoint3dArray crossings;
+      component.intersectWith(&other, AcDb::kOnBothOperands, crossings);
+      AcDbExtents extents;
+      component.GetGeometricExtents(extents, false);
+      component.transformBy(AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis));
+    }
+    component.setDrawMode(velmora::kDrawModeSolid);
+    std::unique_ptr<AcDbObject> copy(component.Velmora_Plant_Component_Clone());
+    if (Velmora_Plant_Component *clone = Velmora_Plant_Component::cast(copy.get())) {
+      CStringArray differences;
+      clone->Compare(differences, &component);
+    }
+  }
+
+  AcDbDatabase db;
+  AcDbObjectId notAComponent;
+  AcDbObjectId erased;
+};
+
+TEST_F(ComponentDamagedData, DamagedDimensionsAndStrangeNeighboursDrawWhatTheyCanAndNeverCrash) {
+  for (const Subject &subject : everyClass()) {
+    for (const std::vector<double> &values : damagedDimensions()) {
+      SCOPED_TRACE(testing::Message() << "group " << subject.group << " type " << subject.type
+                                      << " with " << values.size() << " values");
+      Velmora_Plant_Component component(subject.group, CString(L"damaged"));
+      component.setCompType(subject.type);
+      ASSERT_TRUE(component.createNewGeoParam(subject.type, false));
+      AcArray<double> geoData;
+      for (double v : values)
+        geoData.append(v);
+      component.getComDataForWrite()->setGeoData(geoData, 0);
+      component.setNeighborAtConnection(0, erased, 0, 0);
+      component.setNeighborAtConnection(1, notAComponent, 1, 0);
+      component.setTurnCenterLine(true);
+      exercise(component);
+    }
+  }
+  // The neighbours were read, never written.
+  AcDbLine *line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, notAComponent, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(line->endPoint().isEqualTo(AcGePoint3d(1, 0, 0)));
+  line->close();
+}
+
+TEST_F(ComponentDamagedData, AComponentWithoutItsDataObjectAnswersNeutrally) {
+  Velmora_Plant_Component component(velmora::kGroupPipe, CString(L"no data"));
+  exercise(component);
+  AcDbVoidPtrArray pieces;
+  EXPECT_EQ(component.explode(pieces), Acad::eNotApplicable);
+  AcDbLine other;
+  AcGePoint3dArray crossings;
+  EXPECT_EQ(component.intersectWith(&other, AcDb::kOnBothOperands, crossings),
+            Acad::eNullEntityPointer);
+  EXPECT_EQ(component.Velmora_Plant_Component_Clone(), nullptr);
+}
+
+} // namespace
