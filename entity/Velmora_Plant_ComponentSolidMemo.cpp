@@ -2,6 +2,7 @@
 // shared canonical bodies.
 #include "entity/Velmora_Plant_Component.h"
 
+#include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "platform/db/MemoryFiler.h"
 
@@ -58,7 +59,19 @@ bool Velmora_Plant_Component::memoKey(std::string &key) const {
   filer.writeBool(m_data->drawLateralOletByAngle);
   filer.writeBool(m_data->added_endtype_to_user_shape);
   filer.writeInt32(m_data->component_type);
-  if (m_data->dwgOutFields(&filer) != Acad::eOk || filer.filerStatus() != Acad::eOk)
+  // Only a valve's body follows its topworks frame; elsewhere the frame
+  // would keep components that differ in nothing else apart.
+  const bool frameShapesBody = m_group == velmora::kGroupValves;
+  const AcGeVector3d direction = m_data->topWorkDirection;
+  const AcGeVector3d normal = m_data->topWorkNormal;
+  const AcGeVector3d side = m_data->topWorkSide;
+  if (!frameShapesBody)
+    m_data->topWorkDirection = m_data->topWorkNormal = m_data->topWorkSide = AcGeVector3d();
+  const bool written = m_data->dwgOutFields(&filer) == Acad::eOk;
+  m_data->topWorkDirection = direction;
+  m_data->topWorkNormal = normal;
+  m_data->topWorkSide = side;
+  if (!written || filer.filerStatus() != Acad::eOk)
     return false;
   key = filer.takeBytes();
   return true;

@@ -1,0 +1,117 @@
+// The insulation solid: the annulus of a straight run cut by the pipe,
+// its box fallback, its volume, handed-in solids, unions and subtractions,
+// and thicknesses that give none.
+#include "BodyTestComponents.h"
+#include "support/BodyMeasures.h"
+#include "support/ModuleFixture.h"
+
+#include <memory>
+
+using namespace velmora::test;
+
+namespace {
+
+const TestPipePlacement kAlongX{AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1),
+                                -1};
+const TestPipePlacement kAskew{AcGePoint3d(-3, 8, 1000), AcGeVector3d(1, 2, 3).normal(),
+                               AcGeVector3d(3, 0, -1).normal(), 1};
+
+const double kAnnulus = cylinderVolume(7, 30) - cylinderVolume(4, 30);
+
+class ComponentInsulation : public ModuleFixture {
+protected:
+  std::unique_ptr<Velmora_Plant_Component> insulatedPipe(const TestPipePlacement &at,
+                                                         double thickness) {
+    auto pipe = makeTestPipe(at, 4.0, 30.0);
+    pipe->SetHasInsulation(true);
+    pipe->SetShowInsulation(true);
+    pipe->SetClaculateInsulation(true);
+    pipe->SetInsulationThickness(thickness);
+    return pipe;
+  }
+};
+
+TEST_F(ComponentInsulation, AStraightRunIsInsulatedByTheAnnulusAroundIt) {
+  for (const TestPipePlacement &at : {kAlongX, kAskew}) {
+    auto pipe = insulatedPipe(at, 1.5);
+    ASSERT_TRUE(pipe->updateSolid());
+    const AcDb3dSolid *insulation = pipe->GetPointerToInsulationForRead();
+    ASSERT_NE(insulation, nullptr);
+    EXPECT_NEAR(volumeOf(*insulation), kAnnulus, 1e-6);
+    EXPECT_NEAR(volumeOf(*pipe), cylinderVolume(4, 30), 1e-6);
+    EXPECT_NEAR(pipe->GetInsulationVolume(), kAnnulus, 1e-6);
+    // Body and insulation together fill the outer cylinder.
+    AcDb3dSolid together;
+    together.copyFrom(pipe.get());
+    AcDb3dSolid shell;
+    shell.copyFrom(insulation);
+    ASSERT_EQ(together.booleanOper(AcDb::kBoolUnite, &shell), Acad::eOk);
+    EXPECT_NEAR(volumeOf(together), cylinderVolume(7, 30), 1e-6);
+  }
+}
+
+TEST_F(ComponentInsulation, TheVolumeOfAnInsulationNotYetBuiltLeavesNoSolid) {
+  auto pipe = insulatedPipe(kAskew, 1.5);
+  EXPECT_NEAR(pipe->GetInsulationVolume(), kAnnulus, 1e-6);
+  EXPECT_EQ(pipe->GetPointerToInsulationForRead(), nullptr);
+  pipe->SetHasInsulation(false);
+  EXPECT_EQ(pipe->GetInsulationVolume(), 0.0);
+}
+
+TEST_F(ComponentInsulation, ThicknessesOfNoInsulationGiveAStatusAndNoSolid) {
+  for (double thickness : {0.0, -2.0}) {
+    auto pipe = insulatedPipe(kAlongX, thickness);
+    EXPECT_FALSE(pipe->updateSolid());
+    EXPECT_EQ(pipe->GetPointerToInsulationForRead(), nullptr);
+    EXPECT_FALSE(pipe->HasInsulation());
+    EXPECT_FALSE(pipe->GetCalculateInsulation());
+    EXPECT_NEAR(volumeOf(*pipe), cylinderVolume(4, 30), 1e-6);
+    EXPECT_EQ(pipe->GetInsulationVolume(), 0.0);
+  }
+}
+
+TEST_F(ComponentInsulation, AHandedInSolidStaysWhenTheModuleDoesNotCalculate) {
+  auto pipe = insulatedPipe(kAlongX, 1.5);
+  pipe->SetClaculateInsulation(false);
+  AcDb3dSolid box;
+  box.createBox(2, 3, 4);
+  EXPECT_EQ(pipe->initInsulationSolidBy(&box), 5100);
+  EXPECT_EQ(pipe->initInsulationSolidBy(nullptr), -5001);
+  ASSERT_TRUE(pipe->updateSolid());
+  ASSERT_NE(pipe->GetPointerToInsulationForRead(), nullptr);
+  EXPECT_NEAR(volumeOf(*pipe->GetPointerToInsulationForRead()), 24.0, 1e-9);
+
+  // Not shown: the rebuild leaves it alone as well.
+  pipe->SetClaculateInsulation(true);
+  pipe->SetShowInsulation(false);
+  ASSERT_TRUE(pipe->updateSolid());
+  EXPECT_NEAR(volumeOf(*pipe->GetPointerToInsulationForRead()), 24.0, 1e-9);
+}
+
+TEST_F(ComponentInsulation, TheBoxFallbackCoversTheComponentExactly) {
+  auto pipe = insulatedPipe(kAskew, 1.5);
+  ASSERT_TRUE(pipe->updateSolid());
+  AcDb3dSolid nothing;
+  pipe->initInsulationSolidBy(&nothing);
+  ASSERT_TRUE(pipe->InsulateAsBox());
+  const AcDbExtents box = extentsOf(*pipe->GetPointerToInsulationForRead());
+  const AcDbExtents body = extentsOf(*pipe);
+  EXPECT_TRUE(nearPoint(box.minPoint(), body.minPoint()));
+  EXPECT_TRUE(nearPoint(box.maxPoint(), body.maxPoint()));
+}
+
+TEST_F(ComponentInsulation, UnitingAndSubtractingTheInsulationChangeTheBodyOnly) {
+  auto pipe = insulatedPipe(kAlongX, 1.5);
+  ASSERT_TRUE(pipe->updateSolid());
+  ASSERT_TRUE(pipe->UnionInsulation());
+  EXPECT_TRUE(pipe->GetWasUnioned());
+  EXPECT_NEAR(volumeOf(*pipe), cylinderVolume(7, 30), 1e-6);
+  ASSERT_TRUE(pipe->SubtractInsulation());
+  EXPECT_FALSE(pipe->GetWasUnioned());
+  EXPECT_NEAR(volumeOf(*pipe), cylinderVolume(4, 30), 1e-6);
+  EXPECT_NEAR(volumeOf(*pipe->GetPointerToInsulationForRead()), kAnnulus, 1e-6);
+  ASSERT_TRUE(pipe->RemoveInsulation());
+  EXPECT_FALSE(pipe->UnionInsulation());
+}
+
+} // namespace
