@@ -122,7 +122,11 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
     auto *from = dynamic_cast<const PipeSupportComponent *>(m_data);
     auto *to = dynamic_cast<PipeSupportComponent *>(copy->m_data);
     if (from != nullptr && to != nullptr) {
+      std::vector<SupportItemData> parts;
+      from->getSupportPartsData(parts);
+      to->setSupportPartsData(parts);
       to->setSupportType(from->getSupportType());
+      to->setAssemblyName(from->getAssemblyName());
       if (m_version > 3002)
         to->SetAssemblyComponentPoint(from->IsAssemblyComponentPoint());
     }
@@ -156,11 +160,21 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
     target.topWorkNormal = AcGeVector3d(source.topWorkNormal).transformBy(toWorld);
     target.topWorkSide = AcGeVector3d(source.topWorkSide).transformBy(toWorld);
     copy->m_topWorksOn = m_topWorksOn;
-    if (isSolidDrawMode(source.drawMode) && !IsWorldDraw2DMode())
+    if (isSolidDrawMode(source.drawMode) && !IsWorldDraw2DMode()) {
       copy->updateSolid();
-    else
+      copy->setLocation(place, direction, normal, side);
+      const int topworks = source.getTopWorksType();
+      if ((topworks == 508 || topworks == 509) && m_topWorksOn == 1) {
+        // Custom topworks come from a block: the copy takes the source's
+        // solid and shows them only when it could.
+        std::unique_ptr<AcDb3dSolid> solid(getTopWorkSolid());
+        copy->m_topWorksOn =
+            solid != nullptr && copy->initTopWorksSolidBy(solid.get()) == 5100 ? 1 : 0;
+      }
+    } else {
       copy->m_topWorksOn = 0;
-    copy->setLocation(place, direction, normal, side);
+      copy->setLocation(place, direction, normal, side);
+    }
   }
 
   copy->clearDataUseByJigging();

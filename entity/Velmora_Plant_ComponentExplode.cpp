@@ -266,9 +266,17 @@ Acad::ErrorStatus Velmora_Plant_Component::subGetGeomExtents(AcDbExtents &extent
 bool Velmora_Plant_Component::GetGeometricExtents(AcDbExtents &extents,
                                                   const bool &withoutInsulation) const {
   assertReadEnabled();
-  // A block-shown component measures the united solids of its block; they
-  // come with the block routines, so the body stands in until then.
-  if (AcDb3dSolid::subGetGeomExtents(extents) != Acad::eOk)
+  bool measured = false;
+  if (IsShowingBlockMode()) {
+    // The united solids of the display block, placed as the block is drawn.
+    AcDb3dSolid *united = nullptr;
+    if (get3dSolidFromBlock(m_idSpares[0], united) && united != nullptr && !united->isNull()) {
+      united->transformBy(getTotalBlockTransform());
+      measured = united->getGeomExtents(extents) == Acad::eOk;
+    }
+    delete united;
+  }
+  if (!measured && AcDb3dSolid::subGetGeomExtents(extents) != Acad::eOk)
     return false;
   if (m_idSpares[0].isNull() && isUserShapeOfBlocks() && !isNull())
     return true;
