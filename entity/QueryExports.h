@@ -16,6 +16,12 @@ class AcDbEntity;
 class AcDbObject;
 class AcGiWorldDraw;
 
+// The design application takes these C++ results by its own C++ types; only
+// the names are plain.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 extern "C" {
 int DwgInFieldsReturnProxyObject(int *flag);
 void GetDbxFileVersionOfDwgInFieldsReturnProxyObject(CString *text);
@@ -49,3 +55,6 @@ bool world_draw_insulation_solid(AcDbEntity *entity, AcGiWorldDraw *draw);
 bool world_draw_main_solid(AcDbEntity *entity, AcGiWorldDraw *draw);
 bool world_draw_topworks_solid(AcDbEntity *entity, AcGiWorldDraw *draw);
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

@@ -185,7 +185,7 @@ void Velmora_Plant_Component::setTopWorkLocation(const AcGeVector3d &direction,
   const AcGeVector3d x2 = direction.normal();
   const AcGeVector3d z2 = x2.crossProduct(side.normal()).normal();
   const AcGeVector3d y2 = z2.crossProduct(x2).normal();
-  auto orthogonal = [&tol](const AcGeVector3d &x, const AcGeVector3d &y, const AcGeVector3d &z) {
+  auto orthogonal = [&](const AcGeVector3d &x, const AcGeVector3d &y, const AcGeVector3d &z) {
     return x.isPerpendicularTo(y, tol) && y.isPerpendicularTo(z, tol) &&
            z.isPerpendicularTo(x, tol);
   };
