@@ -36,6 +36,9 @@ class AcGiGeometry;
 class AcGiViewportDraw;
 class AcGiWorldDraw;
 class Velmora_Plant_Component;
+namespace velmora {
+class EntityOutput;
+}
 
 class PipingCompData {
 public:
@@ -465,6 +468,42 @@ public:
   double getOutDia2OfEndType(const int &connection) const;
   static CString getEndTypeShortName(const int &code);
   static int getSocketThreadedMixedEndType(const int &a, const int &b);
+
+  // ---- end-type symbols (single line) and outlines (double line) ---------
+  // The end preparation of one connection, from the base point outward along
+  // outward in the view plane of planeNormal, its pieces under firstMarker
+  // (100 x (connection + 1)) and the numbers after it. The forms taking an
+  // EntityOutput are the drawings; the others build the output from the
+  // host's arguments and answer the picked piece.
+  AcDbEntity *drawEndTypeSingleMode(AcGiWorldDraw *draw, AcArray<void *> *explodeList,
+                                    AcArray<Adesk::Int64> &markers, const AcGePoint3d &base,
+                                    const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                                    const AcArray<double> &block, double width, bool find,
+                                    int selectionMarker, int firstMarker, const bool &outline,
+                                    const bool &atSymbolPoint) const;
+  void drawEndTypeSingleMode(velmora::EntityOutput &out, const AcGePoint3d &base,
+                             const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                             const AcArray<double> &block, double width, int firstMarker,
+                             bool outline, bool atSymbolPoint) const;
+  void drawEndTypeOfFlangedPipeSingleLineMode(AcGiWorldDraw *draw, int &counter,
+                                              AcArray<Adesk::Int64> &markers,
+                                              const AcGePoint3d &base, const AcGeVector3d &outward,
+                                              const AcGeVector3d &planeNormal,
+                                              const AcArray<double> &block, double width,
+                                              const bool &outline) const;
+  // connection: the one whose outside diameter a missing end type continues
+  // (-1 for none).
+  AcDbEntity *drawEndType2DMode(AcGiWorldDraw *draw, AcArray<void *> *explodeList,
+                                AcArray<Adesk::Int64> &markers, const AcGePoint3d &base,
+                                const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                                const AcArray<double> &block, bool find, int selectionMarker,
+                                int firstMarker, int connection) const;
+  void drawEndType2DMode(velmora::EntityOutput &out, const AcGePoint3d &base,
+                         const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                         const AcArray<double> &block, int firstMarker, int connection) const;
+  void drawEndTypeOfFlangedPipe2DMode(AcGiWorldDraw *draw, const AcGePoint3d &base,
+                                      const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                                      const AcArray<double> &block) const;
 
   // ---- queries over other components ------------------------------------
   static bool getAttachIdAt(const AcDbObjectId &componentId, int connection,

@@ -57,5 +57,16 @@ constexpr bool isBodyWithoutEndTypes(int code) {
 }
 // Generic check valves: no bore is cut in their end types.
 constexpr bool isUnboredEndTypes(int code) { return inRange(code, 158, 165); }
+// Where a single-line end-type symbol sits: at the end of the end type's
+// length for these, at the base point for the next set, a quarter past the
+// length for every other code.
+constexpr bool endTypeSymbolAtItsLength(int code, int subCode) {
+  return isOneOf(code, {125, 144, 145, 146, 156, 157, 169, 170}) || (code == 200 && subCode == 120);
+}
+constexpr bool endTypeSymbolAtItsBase(int code) {
+  return isOneOf(code, {36, 50, 151, 154, 171, 172});
+}
+// The variant whose flanged ends are drawn only when they have a face length.
+constexpr bool flangeEndNeedsFaceLength(int code) { return code == 66; }
 
 } // namespace velmora::codes

@@ -9,6 +9,8 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/CurveTools.h"
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -124,6 +126,34 @@ void EntityOutput::polyline(Adesk::Int64 marker, const AcGePoint3dArray &points,
       [&]() -> AcDbEntity * {
         return new AcDb3dPolyline(AcDb::k3dSimplePoly, points,
                                   closed ? Adesk::kTrue : Adesk::kFalse);
+      });
+}
+
+void EntityOutput::lineChain(Adesk::Int64 marker, const AcGePoint3dArray &points) {
+  bool extent = false;
+  for (int i = 0; i < points.length(); ++i) {
+    const AcGePoint3d &p = points[i];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+      return;
+    extent = extent || !p.isEqualTo(points[0]);
+  }
+  if (!extent)
+    return;
+  pieceCollectAs(
+      marker,
+      [&](AcGiWorldDraw &wd) {
+        return wd.geometry().polyline(static_cast<Adesk::UInt32>(points.length()),
+                                      points.asArrayPtr());
+      },
+      [&](EntityOutput &out) {
+        for (int i = 0; i + 1 < points.length(); ++i)
+          if (!points[i].isEqualTo(points[i + 1]))
+            out.append(new AcDbLine(points[i], points[i + 1]));
+      },
+      [&]() -> AcDbEntity * {
+        if (points.length() == 2)
+          return new AcDbLine(points[0], points[1]);
+        return new AcDb3dPolyline(AcDb::k3dSimplePoly, points, Adesk::kFalse);
       });
 }
 

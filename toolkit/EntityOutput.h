@@ -127,6 +127,11 @@ public:
   // that span no circle.
   void arc(Adesk::Int64 marker, const AcGePoint3d &start, const AcGePoint3d &mid,
            const AcGePoint3d &end);
+  // Straight segments through the points, drawn as one polyline; exploded
+  // as one AcDbLine per segment of some length, picked as an AcDbLine (two
+  // points) or an open simple AcDb3dPolyline through the points. Nothing
+  // for points that all coincide or that are not all numbers.
+  void lineChain(Adesk::Int64 marker, const AcGePoint3dArray &points);
   // Filled polygon, between fill type always and never; the entity is a
   // closed simple AcDb3dPolyline through its corners.
   void filledPolygon(Adesk::Int64 marker, const AcGePoint3dArray &corners);

@@ -75,6 +75,17 @@ TEST(EntityOutput, EachCommonPieceDrawsExplodesAndPicksAsOneShape) {
          out.arc(5, AcGePoint3d(2, 0, 0), AcGePoint3d(0, 2, 0), AcGePoint3d(-2, 0, 0));
        },
        {{5}, {"AcDbArc"}, {{5, "AcDbArc"}}, {}, 0.0}},
+      {"chain of lines",
+       [&](EntityOutput &out) {
+         out.lineChain(3, zigzag);
+         out.lineChain(4, points({{5, 0, 0}, {6, 0, 0}}));
+         out.lineChain(5, points({{7, 0, 0}, {7, 0, 0}})); // no extent: nothing
+       },
+       {{3, 4},
+        {"AcDbLine", "AcDbLine", "AcDbLine"},
+        {{3, "AcDb3dPolyline"}, {4, "AcDbLine"}, {5, nullptr}},
+        {},
+        0.0}},
       {"filled polygon",
        [&](EntityOutput &out) { out.filledPolygon(6, zigzag); },
        {{6}, {"AcDb3dPolyline"}, {{6, "AcDb3dPolyline"}}, {}, 0.0}},

@@ -1,0 +1,497 @@
+// The end preparation of a connection in the 2D drawings: the symbol on the
+// single line and the outline beside the double-line body, each written once
+// against the toolkit's output path (draw, explode, pick by marker).
+#include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
+#include "data/TruncatedInt.h"
+
+#include "platform/db/entities/AcDbEllipse.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/gi/AcGiWorldDraw.h"
+#include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/EntityOutput.h"
+#include "toolkit/GeometryChecks.h"
+
+#include <memory>
+
+using velmora::EntityOutput;
+
+namespace {
+
+using Toolkit = Create3DSolidFunction;
+constexpr double kEps = velmora::kCalcEpsilon;
+
+// The end-type codes the drawings tell apart.
+enum EndTypeCode : int {
+  kEngaged = 0,
+  kButtWeld = 1,
+  kFlanged = 2,
+  kFerrule = 3,
+  kFerruleHub = 4,
+  kSimpleEngaged = 5,
+  kSpecialEngaged = 6,
+  kDoubleCone = 7,
+  kConeGroove = 8,
+  kTriClamp = 9,
+  kClampA = 10,
+  kClampB = 11,
+  kQuarterClamp = 12,
+  kHalfClamp = 13,
+  kSocketWeld = 14,
+  kThreaded = 15,
+  kSquare = 16,
+  kBull = 17,
+  kSocketEngaged = 18,
+  kThreadEngaged = 19,
+  kNone = 55,
+  kWafer = 56,
+};
+
+// One connection's end type laid out from its base point: the values of its
+// block and the frame along the outward vector u and across it (s).
+struct EndTypeLayout {
+  int code = -1;
+  double length = 0.0;           // L, the overall length
+  double faceLength = 0.0;       // F
+  double faceDiameter = 0.0;     // D4, the connect face diameter
+  double faceFaceDiameter = 0.0; // D5
+  double hubDiameter = 0.0;      // D6, the connect hub diameter
+  AcGePoint3d base;
+  AcGeVector3d u, s;
+
+  AcGePoint3d along(double distance) const { return base + u * distance; }
+  AcGePoint3d side(const AcGePoint3d &at, double offset) const { return at + s * offset; }
+
+  // The line across the centre line at `at`, d long, from the +s side.
+  AcGePoint3dArray cross(const AcGePoint3d &at, double d) const {
+    AcGePoint3dArray points;
+    points.append(side(at, d / 2));
+    points.append(side(at, -d / 2));
+    return points;
+  }
+  // Two legs from x to y, d apart, joined by a bar at y; closed adds the bar at x.
+  AcGePoint3dArray box(const AcGePoint3d &x, const AcGePoint3d &y, double d, bool closed) const {
+    AcGePoint3dArray points;
+    points.append(side(x, d / 2));
+    points.append(side(y, d / 2));
+    points.append(side(y, -d / 2));
+    points.append(side(x, -d / 2));
+    if (closed)
+      points.append(points[0]);
+    return points;
+  }
+  static AcGePoint3dArray line(const AcGePoint3d &a, const AcGePoint3d &b) {
+    AcGePoint3dArray points;
+    points.append(a);
+    points.append(b);
+    return points;
+  }
+};
+
+// False for no block, or for a frame with no across direction (a plane
+// normal of no length or along the outward vector): no view to draw in.
+bool layoutOf(const AcArray<double> &block, const AcGePoint3d &base, const AcGeVector3d &outward,
+              const AcGeVector3d &planeNormal, EndTypeLayout &layout) {
+  if (block.isEmpty() || !velmora::isFinite(base) || !velmora::isFinite(outward) ||
+      !velmora::isFinite(planeNormal) ||
+      !velmora::unitOf(outward.crossProduct(planeNormal), layout.s))
+    return false;
+  layout.code = velmora::truncatedInt(block[0], -1);
+  layout.length = PipingCompData::getOAL(block);
+  layout.faceLength = PipingCompData::getFaceLength(block);
+  layout.faceDiameter = PipingCompData::getConnectFaceDiameter(block);
+  layout.faceFaceDiameter = PipingCompData::getFaceFaceDiameter(block);
+  layout.hubDiameter = PipingCompData::getConnectHubDiameter(block);
+  layout.base = base;
+  layout.u = outward;
+  for (double value : {layout.length, layout.faceLength, layout.faceDiameter,
+                       layout.faceFaceDiameter, layout.hubDiameter})
+    if (!velmora::isFinite(value))
+      return false;
+  return true;
+}
+
+// Lengths and diameters must exceed the calculation epsilon; a face length
+// may equal it.
+bool above(double value) { return value > kEps; }
+
+bool flangeDrawable(const EndTypeLayout &e, int programCode) {
+  return above(e.length) && above(e.faceDiameter) &&
+         (!velmora::codes::flangeEndNeedsFaceLength(programCode) || e.faceLength >= kEps);
+}
+
+// The outline box of a flanged or wafer end: three mitred corners of the
+// band width around the box of `width` and `boxLength` from the base.
+void outlineBox(EntityOutput &out, int &counter, const EndTypeLayout &e, double boxLength,
+                double width, double bandWidth) {
+  const AcGeVector3d h = e.s * (width / 2);
+  const AcGePoint3d a1 = e.base + h, a2 = e.along(boxLength) + h, a3 = e.along(boxLength) - h,
+                    a4 = e.base - h;
+  AcArray<AcGePoint3d> firsts, corners, lasts;
+  const AcGePoint3d triples[3][3] = {{a1, a2, a3}, {a2, a3, a4}, {a3, a4, a1}};
+  for (const auto &triple : triples) {
+    firsts.append(triple[0]);
+    corners.append(triple[1]);
+    lasts.append(triple[2]);
+  }
+  Toolkit::createFillPolygonal(out, counter, firsts, corners, lasts, bandWidth);
+}
+
+void noteAll(EntityOutput &out, std::initializer_list<Adesk::Int64> markers) {
+  for (Adesk::Int64 marker : markers)
+    out.note(marker);
+}
+
+} // namespace
+
+// ---- single line ------------------------------------------------------------
+
+AcDbEntity *PipingCompData::drawEndTypeSingleMode(
+    AcGiWorldDraw *draw, AcArray<void *> *explodeList, AcArray<Adesk::Int64> &markers,
+    const AcGePoint3d &base, const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+    const AcArray<double> &block, double width, bool find, int selectionMarker, int firstMarker,
+    const bool &outline, const bool &atSymbolPoint) const {
+  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  drawEndTypeSingleMode(out, base, outward, planeNormal, block, width, firstMarker, outline,
+                        atSymbolPoint);
+  return out.release();
+}
+
+void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d &base,
+                                           const AcGeVector3d &outward,
+                                           const AcGeVector3d &planeNormal,
+                                           const AcArray<double> &block, double width,
+                                           int firstMarker, bool outline,
+                                           bool atSymbolPoint) const {
+  EndTypeLayout e;
+  if (!layoutOf(block, base, outward, planeNormal, e))
+    return;
+  const double L = e.length, D4 = e.faceDiameter, D6 = e.hubDiameter, W = fittingWidth;
+  const AcGePoint3d B = e.base;
+  AcGePoint3d P = e.along(1.25 * L);
+  if (velmora::codes::endTypeSymbolAtItsLength(programCode, subProgramCode))
+    P = e.along(L);
+  else if (velmora::codes::endTypeSymbolAtItsBase(programCode))
+    P = B;
+  const AcGePoint3d M = P - e.u * (L / 2), Q = P - e.u * (L / 4), O = P + e.u * (L / 2);
+  if (!velmora::allFinite({P, M, Q, O}))
+    return;
+  const Adesk::Int64 m = firstMarker;
+  int counter = firstMarker;
+  auto band = [&](const AcGePoint3d &from, const AcGePoint3d &to, int marker) {
+    counter = marker;
+    Toolkit::createfillPoly(out, counter, from, to, planeNormal, width);
+  };
+  auto chain = [&](Adesk::Int64 marker, const AcGePoint3dArray &points) {
+    out.lineChain(marker, points);
+  };
+
+  switch (e.code) {
+  case kNone:
+    if (!velmora::codes::isPlainPipeVariant(programCode))
+      return;
+    [[fallthrough]];
+  case kEngaged:
+  case kSocketEngaged:
+  case kThreadEngaged:
+    if (above(L))
+      band(B, e.along(L), firstMarker);
+    return;
+  case kButtWeld:
+    if (!above(D4) || !above(e.faceFaceDiameter))
+      return;
+    band(B, P, firstMarker);
+    // The dot carries the band's marker and is never picked.
+    out.setMarker(m);
+    Toolkit::createBlockCircle(out, P, weldSize, planeNormal);
+    return;
+  case kFlanged:
+  case kWafer:
+    if (!flangeDrawable(e, programCode))
+      return;
+    if (outline || e.code == kWafer) {
+      counter = firstMarker;
+      outlineBox(out, counter, e, e.code == kWafer ? 1.25 * L : L, W * D4, width);
+      return;
+    }
+    noteAll(out, {m, m + 1, m + 2});
+    chain(m, e.cross(M, D4));
+    chain(m + 1, EndTypeLayout::line(e.side(P, 0.375 * D4), e.side(P - e.u * L, 0.375 * D4)));
+    chain(m + 2, EndTypeLayout::line(e.side(P, -0.375 * D4), e.side(P - e.u * L, -0.375 * D4)));
+    band(B, P, firstMarker + 3);
+    return;
+  case kFerrule:
+  case kFerruleHub:
+    if (!above(L) || !above(D6))
+      return;
+    noteAll(out, {m + 1});
+    if (e.code == kFerrule) {
+      chain(m + 1, e.box(O, P, D6, false));
+    } else {
+      AcGePoint3dArray narrowing;
+      narrowing.append(e.side(O, 0.375 * D6));
+      narrowing.append(e.side(P, D6 / 2));
+      narrowing.append(e.side(P, -D6 / 2));
+      narrowing.append(e.side(O, -0.375 * D6));
+      chain(m + 1, narrowing);
+    }
+    band(B, P, firstMarker + 2);
+    return;
+  case kSimpleEngaged:
+  case kSpecialEngaged:
+    if (!above(L) || !above(D4))
+      return;
+    noteAll(out, {m + 1});
+    chain(m + 1, e.code == kSimpleEngaged ? e.cross(M, D4 / 2) : e.box(P, M, D4 / 2, false));
+    band(B, P, firstMarker + 2);
+    return;
+  case kDoubleCone:
+  case kConeGroove:
+  case kTriClamp:
+    if (!above(L) || !above(D4))
+      return;
+    noteAll(out, e.code == kDoubleCone ? std::initializer_list<Adesk::Int64>{m + 1, m + 2}
+                                       : std::initializer_list<Adesk::Int64>{m + 1});
+    band(B, P, firstMarker);
+    if (e.code == kDoubleCone) {
+      chain(m + 1, e.box(M, Q, D4 / 2, false));
+      chain(m + 2, e.cross(M, D4));
+    } else if (e.code == kConeGroove) {
+      chain(m + 1, e.box(M, Q, D4 / 2, true));
+    } else {
+      chain(m + 1, e.cross(Q, D4));
+    }
+    return;
+  case kClampA:
+  case kClampB:
+  case kQuarterClamp:
+  case kHalfClamp:
+    if (!above(L) || !above(D4))
+      return;
+    noteAll(out, e.code == kQuarterClamp ? std::initializer_list<Adesk::Int64>{m + 1}
+                                         : std::initializer_list<Adesk::Int64>{m + 1, m + 2});
+    band(P, B, firstMarker);
+    if (e.code == kClampA)
+      chain(m + 1, e.box(Q, M, 0.75 * D4, false));
+    else if (e.code == kClampB)
+      chain(m + 1, e.box(Q, P, D4 / 2, false));
+    else if (e.code == kQuarterClamp)
+      chain(m + 1, e.box(M, Q, D4, false));
+    else
+      chain(m + 1, e.box(P, Q, D4 / 2, false));
+    if (e.code != kQuarterClamp)
+      chain(m + 2, e.cross(Q, D4));
+    return;
+  case kSocketWeld:
+  case kThreaded:
+  case kSquare:
+    if (!above(L) || !above(D6))
+      return;
+    noteAll(out, {m + 1});
+    if (e.code == kSquare) {
+      band(P, B, firstMarker);
+      chain(m + 1, e.box(O, P, W * D6, true));
+    } else if (atSymbolPoint) {
+      band(P, B, firstMarker);
+      chain(m + 1, e.code == kSocketWeld ? e.box(O, P, D6, false) : e.cross(P, D6));
+    } else {
+      chain(m + 1,
+            e.code == kSocketWeld ? e.box(e.along(L), B, W * D6, false) : e.cross(B, W * D6));
+    }
+    return;
+  case kBull: {
+    if (!above(L) || !above(D4))
+      return;
+    noteAll(out, {m + 1, m + 2});
+    band(B, P, firstMarker);
+    // The cross line explodes the other way round.
+    const AcGePoint3d top = e.side(P, D4 / 2), bottom = e.side(P, -D4 / 2);
+    out.pieceCollectAs(
+        m + 1,
+        [&](AcGiWorldDraw &wd) {
+          const AcGePoint3d points[2] = {top, bottom};
+          return wd.geometry().polyline(2, points);
+        },
+        [&](EntityOutput &o) { o.append(new AcDbLine(bottom, top)); },
+        [&]() -> AcDbEntity * { return new AcDbLine(top, bottom); });
+    // The dome: the half ellipse of half axes D4/2 across and L/2 outward.
+    // Drawn as the toolkit's half ellipse of lines, which lies level in its
+    // own frame, carried into the plane of the symbol; exploded and picked
+    // as the ellipse in that plane.
+    AcGeVector3d domeNormal, outwardUnit;
+    if (!velmora::unitOf(e.s.crossProduct(e.u), domeNormal) || !velmora::unitOf(e.u, outwardUnit))
+      return;
+    const AcGeMatrix3d intoPlane = AcGeMatrix3d::alignCoordSys(
+        P, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, P, outwardUnit,
+        domeNormal.crossProduct(outwardUnit), domeNormal);
+    auto dome = [&]() -> AcDbEntity * {
+      auto ellipse = L > D4 ? std::make_unique<AcDbEllipse>(P, domeNormal, e.u * (L / 2), D4 / L,
+                                                            -velmora::kPi / 2, velmora::kPi / 2)
+                            : std::make_unique<AcDbEllipse>(P, domeNormal, e.s * (D4 / 2), L / D4,
+                                                            0.0, velmora::kPi);
+      return ellipse->isNull() ? nullptr : ellipse.release();
+    };
+    out.pieceCollectAs(
+        m + 2,
+        [&](AcGiWorldDraw &wd) {
+          wd.geometry().pushModelTransform(intoPlane);
+          EntityOutput level(&wd, nullptr);
+          Toolkit::createSemiEllipse(level, m + 2, P, AcGeVector3d::kXAxis, L / D4, D4 / 2, 1);
+          wd.geometry().popModelTransform();
+        },
+        [&](EntityOutput &o) { o.append(dome()); }, dome);
+    return;
+  }
+  default:
+    return;
+  }
+}
+
+void PipingCompData::drawEndTypeOfFlangedPipeSingleLineMode(
+    AcGiWorldDraw *draw, int &counter, AcArray<Adesk::Int64> &markers, const AcGePoint3d &base,
+    const AcGeVector3d &outward, const AcGeVector3d &planeNormal, const AcArray<double> &block,
+    double width, const bool &outline) const {
+  EndTypeLayout e;
+  if (draw == nullptr || !layoutOf(block, base, outward, planeNormal, e) || e.code != kFlanged ||
+      !above(e.length) || !above(e.faceDiameter))
+    return;
+  const double L = e.length, D4 = e.faceDiameter;
+  if (outline) {
+    EntityOutput out(draw, markers, nullptr, false, 0);
+    outlineBox(out, counter, e, L, fittingWidth * D4, width);
+    return;
+  }
+  // Drawn under no marker of its own.
+  EntityOutput out(draw, nullptr);
+  const AcGePoint3d centre = e.along(L / 2), end = e.along(L);
+  out.lineChain(0, e.cross(centre, D4));
+  out.lineChain(0, EndTypeLayout::line(e.side(end, 0.375 * D4), e.side(e.base, 0.375 * D4)));
+  out.lineChain(0, EndTypeLayout::line(e.side(end, -0.375 * D4), e.side(e.base, -0.375 * D4)));
+  Toolkit::createfillPoly(draw, e.base, end, planeNormal, width);
+}
+
+// ---- double line ------------------------------------------------------------
+
+AcDbEntity *PipingCompData::drawEndType2DMode(AcGiWorldDraw *draw, AcArray<void *> *explodeList,
+                                              AcArray<Adesk::Int64> &markers,
+                                              const AcGePoint3d &base, const AcGeVector3d &outward,
+                                              const AcGeVector3d &planeNormal,
+                                              const AcArray<double> &block, bool find,
+                                              int selectionMarker, int firstMarker,
+                                              int connection) const {
+  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  drawEndType2DMode(out, base, outward, planeNormal, block, firstMarker, connection);
+  return out.release();
+}
+
+void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &base,
+                                       const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                                       const AcArray<double> &block, int firstMarker,
+                                       int connection) const {
+  EndTypeLayout e;
+  if (!layoutOf(block, base, outward, planeNormal, e))
+    return;
+  const double L = e.length, D4 = e.faceDiameter, D6 = e.hubDiameter;
+  const AcGePoint3d B = e.base, E = e.along(L);
+  const Adesk::Int64 m = firstMarker;
+  if (!velmora::isFinite(E))
+    return;
+
+  switch (e.code) {
+  case kButtWeld:
+    if (!above(L) || !above(D4) || !above(e.faceFaceDiameter))
+      return;
+    noteAll(out, {m});
+    {
+      AcGePoint3dArray trapezoid;
+      trapezoid.append(e.side(B, D4 / 2));
+      trapezoid.append(e.side(E, e.faceFaceDiameter / 2));
+      trapezoid.append(e.side(E, -e.faceFaceDiameter / 2));
+      trapezoid.append(e.side(B, -D4 / 2));
+      trapezoid.append(trapezoid[0]);
+      out.lineChain(m, trapezoid);
+    }
+    return;
+  case kFlanged:
+  case kWafer:
+    if (!flangeDrawable(e, programCode))
+      return;
+    noteAll(out, {m});
+    out.lineChain(m, e.box(B, E, D4, true));
+    return;
+  case kFerrule:
+  case kFerruleHub:
+    if (!above(L) || !above(D6))
+      return;
+    noteAll(out, {m, m + 1, m + 2});
+    out.lineChain(m, e.box(B, E, D6, true));
+    out.lineChain(m + 1, EndTypeLayout::line(e.side(B, D6 / 4), e.side(E, D6 / 4)));
+    out.lineChain(m + 2, EndTypeLayout::line(e.side(B, -D6 / 4), e.side(E, -D6 / 4)));
+    return;
+  case kTriClamp:
+  case kClampA:
+  case kClampB:
+  case kQuarterClamp:
+  case kHalfClamp: {
+    if (!above(L) || !above(D4))
+      return;
+    AcGeVector3d w1, w2;
+    if (!velmora::unitOf(e.s - e.u, w1) || !velmora::unitOf(-e.s - e.u, w2))
+      return;
+    noteAll(out, {m, m + 1, m + 2});
+    const double t = D4 / 2 - L;
+    const AcGePoint3d p1 = e.side(B, t), p2 = e.side(B, -t);
+    out.arc(m, p1, p1 + e.u * L + w1 * L, e.side(B, D4 / 2) + e.u * L);
+    out.lineChain(m + 1, EndTypeLayout::line(p1, p2));
+    out.arc(m + 2, p2, p2 + e.u * L + w2 * L, e.side(B, -D4 / 2) + e.u * L);
+    return;
+  }
+  case kSocketWeld:
+  case kThreaded:
+  case kSquare:
+    if (!above(L) || !above(D6))
+      return;
+    noteAll(out, {m});
+    out.lineChain(m, e.box(B, E, D6, true));
+    return;
+  case kBull:
+    if (!above(L) || !above(D4))
+      return;
+    noteAll(out, {m, m + 1});
+    out.arc(m, e.side(B, D4 / 2), B + e.u * (D4 / 2), e.side(B, -D4 / 2));
+    out.lineChain(m + 1, EndTypeLayout::line(e.side(B, D4 / 2), e.side(B, -D4 / 2)));
+    return;
+  case kNone: {
+    if (!velmora::codes::isPlainPipeVariant(programCode))
+      return;
+    const double D = getActualSizeAtPost(connection);
+    if (!above(L) || !above(D))
+      return;
+    if (programCode == 125) {
+      noteAll(out, {m, m + 1});
+      out.lineChain(m, EndTypeLayout::line(e.side(B, D / 2), e.side(E, D / 2)));
+      out.lineChain(m + 1, EndTypeLayout::line(e.side(E, -D / 2), e.side(B, -D / 2)));
+    } else {
+      noteAll(out, {m});
+      out.lineChain(m, e.box(B, E, D, true));
+    }
+    return;
+  }
+  default:
+    return;
+  }
+}
+
+void PipingCompData::drawEndTypeOfFlangedPipe2DMode(AcGiWorldDraw *draw, const AcGePoint3d &base,
+                                                    const AcGeVector3d &outward,
+                                                    const AcGeVector3d &planeNormal,
+                                                    const AcArray<double> &block) const {
+  EndTypeLayout e;
+  if (draw == nullptr || !layoutOf(block, base, outward, planeNormal, e) || e.code != kFlanged ||
+      !above(e.length) || !above(e.faceDiameter))
+    return;
+  EntityOutput out(draw, nullptr);
+  out.lineChain(0, e.box(e.base, e.along(e.length), e.faceDiameter, true));
+}
