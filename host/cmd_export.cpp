@@ -3,7 +3,8 @@
 // Components are solids whose bodies the module rebuilds when it reads
 // them, so the module is loaded first when there is one: from --module PATH
 // (which must load), else beside the program (without it, components stay
-// as saved and only plain solids are written).
+// as saved and only plain solids are written). A component's insulation and
+// topworks, which it keeps beside its body, are written after it.
 #include "HostCommand.h"
 #include "ModuleSession.h"
 
@@ -75,17 +76,34 @@ int runExport(const std::vector<std::string> &args) {
     return 1;
   }
   auto working = std::make_unique<WorkingDatabaseScope>(db.get());
+  // The module's copies of a component's separate solids; null for any
+  // other entity.
+  using SeparateSolid = AcDb3dSolid *(*)(AcDbEntity *);
+  const SeparateSolid separate[] = {
+      reinterpret_cast<SeparateSolid>(module.function("get_insulation_solid")),
+      reinterpret_cast<SeparateSolid>(module.function("get_topworks_solid"))};
   std::vector<AcDbEntity *> opened;
+  std::vector<std::unique_ptr<AcDb3dSolid>> copies;
   std::vector<const AcDb3dSolid *> solids;
   for (AcDbObjectId id : modelSpaceEntityIds(db.get())) {
     AcDbEntity *entity = nullptr;
     if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
       continue;
     opened.push_back(entity);
-    if (const AcDb3dSolid *solid = AcDb3dSolid::cast(entity))
-      solids.push_back(solid);
+    const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
+    if (solid == nullptr)
+      continue;
+    solids.push_back(solid);
+    for (SeparateSolid copyOf : separate) {
+      if (copyOf == nullptr)
+        continue;
+      copies.emplace_back(copyOf(entity));
+      if (copies.back() != nullptr)
+        solids.push_back(copies.back().get());
+    }
   }
   const bool ok = writeAll(request, solids);
+  copies.clear();
   for (AcDbEntity *entity : opened)
     entity->close();
   if (ok)

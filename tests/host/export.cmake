@@ -41,3 +41,35 @@ set_tests_properties(host.export.sample PROPERTIES
                      FIXTURES_REQUIRED "host_sample_drawing;solid_drawing_dir"
                      PASS_REGULAR_EXPRESSION "Exported [0-9]+ solid" ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+
+# Components with solids beside their bodies: the export writes their
+# insulation and topworks too, the STEP file reads back with their volume
+# (an annulus of 7 and 4 across, 30 long, and a box of 24) and the STL is
+# closed.
+add_executable(make_component_drawing
+               ${PROJECT_SOURCE_DIR}/tests/host/fixtures/MakeComponentDrawing.cpp)
+target_link_libraries(make_component_drawing PRIVATE velmora_module_code velmora_platform)
+velmora_warnings(make_component_drawing)
+add_executable(check_exchange_files
+               ${PROJECT_SOURCE_DIR}/tests/host/fixtures/CheckExchangeFiles.cpp)
+target_include_directories(check_exchange_files SYSTEM PRIVATE ${OpenCASCADE_INCLUDE_DIR})
+target_link_libraries(check_exchange_files PRIVATE ${VELMORA_OCCT_LIBS})
+velmora_warnings(check_exchange_files)
+
+add_test(NAME host.export.make_component_drawing
+         COMMAND make_component_drawing ${export_dir}/components.vdwg)
+set_tests_properties(host.export.make_component_drawing PROPERTIES
+                     FIXTURES_SETUP component_drawing FIXTURES_REQUIRED solid_drawing_dir)
+add_test(NAME host.export.components
+         COMMAND velmora-host export ${export_dir}/components.vdwg
+                 --step ${export_dir}/components.step --stl ${export_dir}/components.stl)
+set_tests_properties(host.export.components PROPERTIES FIXTURES_REQUIRED component_drawing
+                     FIXTURES_SETUP component_exchange_files
+                     PASS_REGULAR_EXPRESSION "Exported 4 solid" ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+# 3.14159265358979 x (3.5^2 - 2^2) x 30 + 24
+add_test(NAME host.export.components_read_back
+         COMMAND check_exchange_files ${export_dir}/components.step ${export_dir}/components.stl
+                 801.5441818)
+set_tests_properties(host.export.components_read_back PROPERTIES
+                     FIXTURES_REQUIRED component_exchange_files)
