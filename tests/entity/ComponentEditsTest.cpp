@@ -3,6 +3,11 @@
 #include "support/PieceProbe.h"
 
 #include "data/ComponentKinds.h"
+#include "data/PipingCompBase_1.h"
+#include "data/PipingCompBase_2V.h"
+#include "data/PipingCompBase_3T.h"
+#include "data/PipingCompBase_3y.h"
+#include "data/PipingCompBase_4X.h"
 #include "data/PipingCompData.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbGripData.h"
@@ -10,6 +15,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "toolkit/Create3DSolidFunction.h"
 
+#include <functional>
 #include <memory>
 
 using velmora::testing::ProbeComponent;
@@ -252,6 +258,81 @@ TEST_F(ComponentEdits, EditsOfAComponentWithoutDataDoNothing) {
   EXPECT_EQ(empty.moveStretchPointsAt(indices, AcGeVector3d(1, 0, 0)), Acad::eOk);
   empty.setLocation(AcGePoint3d(1, 1, 1), AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
                     AcGeVector3d::kYAxis);
+}
+
+} // namespace
+
+namespace {
+
+// ---- arrows over the topology bases --------------------------------------------------
+
+template <class Base> class SizedProbe : public Base {
+public:
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override {
+    usedDefault = false;
+    return this->programCode;
+  }
+  bool create3DSolid(AcDb3dSolid *, bool &) override { return false; }
+  double getMainSizeOD() const override { return 2.0; }
+  double getReduceSizeOD() const override { return 1.0; }
+  int getWeightIndex() const override { return -1; }
+  double getMainLen() const override { return 10.0; }
+  double getTurnLen() const override { return 4.0; }
+  double getLeftLen() const override { return 3.0; }
+  double getRightLen() const override { return 2.0; }
+};
+
+class WyeProbe : public SizedProbe<PipingCompBase_3y> {
+public:
+  double getEndLen() const override { return 5.0; }
+};
+
+struct BaseCase {
+  const char *name;
+  int group;
+  std::function<PipingCompData *()> make;
+};
+
+TEST_F(ComponentEdits, EveryArrowOfEachTopologyIsReportedWithItsConnection) {
+  velmora::testing::DesignApplicationStandIn application;
+  const BaseCase cases[] = {
+      {"cap", velmora::kGroupCaps, [] { return new SizedProbe<PipingCompBase_1>(); }},
+      {"in line", velmora::kGroupPipe, [] { return new SizedProbe<PipingCompBase_2I>(); }},
+      {"angle", velmora::kGroupValves, [] { return new SizedProbe<PipingCompBase_2V>(); }},
+      {"tee", velmora::kGroupTees, [] { return new SizedProbe<PipingCompBase_3T>(); }},
+      {"wye", velmora::kGroupWyes, [] { return new WyeProbe(); }},
+      {"cross", velmora::kGroupCrosses, [] { return new SizedProbe<PipingCompBase_4X>(); }},
+  };
+  for (const BaseCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    HeldComponent held(c.group);
+    PipingCompData *data = c.make();
+    data->setDirection(AcGeVector3d::kXAxis);
+    data->setNormal(AcGeVector3d::kZAxis);
+    static_cast<ProbeComponent *>(held.open(AcDb::kForWrite))->replaceData(data);
+    held.close();
+    Grips shown;
+    held.open(AcDb::kForRead)->getGripPoints(shown.grips, 1.0, 5, AcGeVector3d(0, 0, 1), 0);
+    held.close();
+    std::vector<std::pair<int, AcGePoint3d>> arrows;
+    for (auto it = PipingCompData::msAppData.begin(); it != PipingCompData::currentAppData(); ++it)
+      if (it->type % 2 == 1 && it->type < 18)
+        arrows.push_back({it->type, it->gripPoint});
+    EXPECT_FALSE(arrows.empty());
+    for (const auto &arrow : arrows) {
+      SCOPED_TRACE(arrow.first);
+      Grips again;
+      held.open(AcDb::kForRead)->getGripPoints(again.grips, 1.0, 5, AcGeVector3d(0, 0, 1), 0);
+      held.close();
+      moveBy(held, again.at(arrow.second), AcGeVector3d(1, 0, 0));
+      const velmora::testing::MoveGripReport report = application.lastMove();
+      EXPECT_EQ(report.calls, 1);
+      EXPECT_EQ(report.group, c.group);
+      EXPECT_EQ(report.connection, arrow.first / 2);
+      held.open(AcDb::kForRead)->gripStatus(AcDb::kGripsDone);
+      held.close();
+    }
+  }
 }
 
 } // namespace
