@@ -7,11 +7,20 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 
 #include <memory>
 
 namespace velmora {
+namespace {
+
+bool holdsASolid(const TopoDS_Shape &shape) {
+  return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More() &&
+         TopExp_Explorer(shape, TopAbs_FACE).More();
+}
+
+} // namespace
 
 bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target, const TopoDS_Shape &tool,
                         TopoDS_Shape &out) {
@@ -44,7 +53,13 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target, const T
     if (!algorithm->IsDone() || algorithm->HasErrors())
       return false;
     const TopoDS_Shape result = algorithm->Shape();
-    if (!ShapeMeasure::hasSolidVolume(result)) {
+    // The algorithm reports what went wrong on the way (self-interfering
+    // arguments, pieces it could not split or classify); a result it made
+    // without a warning is taken as it stands, and only a result it warns
+    // about is measured and checked in full.
+    const bool troubled = algorithm->HasWarnings();
+    const bool body = troubled ? ShapeMeasure::hasSolidVolume(result) : holdsASolid(result);
+    if (!body) {
       // Nothing left is a true answer of a cut or a common part; two
       // bodies never unite into nothing.
       if (operation == kUnite)
@@ -52,7 +67,7 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target, const T
       out.Nullify();
       return true;
     }
-    if (!BRepCheck_Analyzer(result).IsValid())
+    if (troubled && !BRepCheck_Analyzer(result).IsValid())
       return false;
     out = result;
     return true;

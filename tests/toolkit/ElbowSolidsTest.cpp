@@ -6,6 +6,7 @@
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
+#include "platform/ge/AcGeMatrix3d.h"
 #include "support/ModuleFixture.h"
 
 using namespace toolkittest;
@@ -313,6 +314,30 @@ TEST_F(ApproximateElbowInsulation, AReducingBendIsLoftedOnceAndOtherComponentsGe
   }
   EXPECT_FALSE(F::CreateApproximateElbowByLoft(nullptr, &insulation));
   EXPECT_FALSE(F::CreateApproximateElbowByLoft(reducing.get(), nullptr));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolkitSolidTest, UnitingLoftsTheKernelWarnsAboutIsAFailureThatKeepsBoth) {
+  // Two halves of an approximated insulation: their sections close on the
+  // bend's axis, and the kernel takes their faces as self-interfering.
+  const double r = 1.5;
+  const AcGePoint3d centre(0, r, 0), middle(r * std::sin(kPi / 8), r - r * std::cos(kPi / 8), 0);
+  AcGeVector3d atMiddle = X;
+  atMiddle.rotateBy(kPi / 8, Z);
+  AcDb3dSolid first, second;
+  ASSERT_TRUE(
+      F::CreateApproximateElbowByLoft(centre, O, middle, O, X, atMiddle, 4, 1, kPi / 8, &first));
+  ASSERT_TRUE(
+      F::CreateApproximateElbowByLoft(centre, O, middle, O, X, atMiddle, 4, 1, kPi / 8, &second));
+  ASSERT_EQ(second.transformBy(AcGeMatrix3d::rotation(kPi, (middle - centre).normal(), middle)),
+            Acad::eOk);
+  const double firstVolume = volumeOf(first), secondVolume = volumeOf(second);
+  EXPECT_EQ(first.booleanOper(AcDb::kBoolUnite, &second), Acad::eGeneralModelingFailure);
+  EXPECT_TRUE(relativelyNear(volumeOf(first), firstVolume));
+  EXPECT_TRUE(relativelyNear(volumeOf(second), secondVolume));
 }
 
 } // namespace
