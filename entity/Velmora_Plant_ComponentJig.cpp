@@ -296,6 +296,13 @@ bool Velmora_Plant_Component::DrawSegmentPipeForJigging(AcGiWorldDraw *draw, con
     const AcGeVector3d half = segment.sideVector * (segment.outsideDiameter / 2.0);
     line(draw, s + half, e + half);
     line(draw, s - half, e - half);
+    if (pipe && m_data != nullptr) {
+      AcArray<Adesk::Int64> markers;
+      delete m_data->drawEndType2DMode(draw, nullptr, markers, s, -d, segment.normal,
+                                       segment.startEndTypeData, false, 0, 0, -1);
+      delete m_data->drawEndType2DMode(draw, nullptr, markers, e, d, segment.normal,
+                                       segment.endEndTypeData, false, 0, 0, -1);
+    }
     if (getTurnCenterLine()) {
       applyCentreLineTraits(draw);
       line(draw, p, f);
@@ -304,6 +311,16 @@ bool Velmora_Plant_Component::DrawSegmentPipeForJigging(AcGiWorldDraw *draw, con
   }
   case kDrawModeSingleLine:
     Create3DSolidFunction::createfillPoly(draw, p, f, segment.normal, segment.singleWidth);
+    if (pipe && m_data != nullptr) {
+      AcArray<Adesk::Int64> markers;
+      const bool outline = segment.ets < 100;
+      delete m_data->drawEndTypeSingleMode(draw, nullptr, markers, s, -d, segment.normal,
+                                           segment.startEndTypeData, segment.singleWidth, false, 0,
+                                           0, outline, false);
+      delete m_data->drawEndTypeSingleMode(draw, nullptr, markers, e, d, segment.normal,
+                                           segment.endEndTypeData, segment.singleWidth, false, 0, 0,
+                                           outline, false);
+    }
     break;
   case kDrawModeCentreLine:
     applyCentreLineTraits(draw);

@@ -268,3 +268,35 @@ TEST_F(ComponentJig, ASegmentCopyOwnsItsEndTypeData) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ComponentJig, EachEndOfADoubleLinePipeSegmentShowsItsOwnEndType) {
+  ProbeComponent component(velmora::kGroupPipe, velmora::kDrawModeDoubleLine);
+  SegmentPipe segment;
+  segment.pipeType = SegmentPipe::kPipe;
+  segment.drawMode = velmora::kDrawModeDoubleLine;
+  segment.direction = AcGeVector3d::kXAxis;
+  segment.sideVector = AcGeVector3d::kYAxis;
+  segment.normal = AcGeVector3d::kZAxis;
+  segment.length = 10.0;
+  segment.outsideDiameter = 2.0;
+  // A flange: its outline stands beyond the pipe's outline.
+  const double flange[] = {2, 0, 0.5, 0, 4.0, 4.0, 4.0, 4.0, 0, 0};
+  for (bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "start" : "end");
+    SegmentPipe drawn = segment;
+    AcArray<double> &block = atStart ? drawn.startEndTypeData : drawn.endEndTypeData;
+    for (double v : flange)
+      block.append(v);
+    RecordingDraw recording;
+    ASSERT_TRUE(component.DrawSegmentPipeForJigging(recording.asWorldDraw(), false, drawn));
+    const auto primitives = recording.primitives();
+    ASSERT_GT(primitives.size(), 2u) << "the two outlines and the end type";
+    for (size_t i = 2; i < primitives.size(); ++i)
+      for (const AcGePoint3d &point : primitives[i]->points)
+        EXPECT_LT(std::fabs(point.x - (atStart ? 0.0 : 10.0)), 1.0);
+  }
+}
+
+} // namespace
