@@ -527,6 +527,16 @@ protected:
   // Index of the value at position of the first closed block of the marker,
   // -1 when the block is missing, unclosed or too short.
   int indexInClosedBlock(int marker, int position) const;
+  // The value at that position as stored (0 when there is none), and its
+  // writer, which changes nothing where there is none.
+  double getBlockValueAt(int marker, int position) const;
+  void setBlockValueAt(int marker, int position, double value);
+
+  // The placement that extended-data points give an in-line component: the
+  // direction from p1 to p2, the Z axis as normal unless the direction is
+  // not square to it (then its perpendicular), the turn side of that frame
+  // and the start point at p1.
+  void placeFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2);
 
   // Fields, in declared order.
   int programCode = 0;

@@ -97,6 +97,17 @@ void PipingCompData::setStartConnectionPoint(const AcGePoint3d &point) {
   StartPointToDraw = point + direction * adjustmentOf(block);
 }
 
+void PipingCompData::placeFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2) {
+  direction = (p2 - p1).normalize();
+  if (direction.isPerpendicularTo(AcGeVector3d::kZAxis, Create3DSolidFunction::m_tol))
+    normal = AcGeVector3d::kZAxis;
+  else
+    normal = direction.perpVector().normalize();
+  const double side = normal.crossProduct(direction).dotProduct(direction.crossProduct(normal));
+  turnLeft = side < 0.0 ? -1 : 1;
+  StartPointToDraw = p1;
+}
+
 AcGeVector3d PipingCompData::getEndTypeConnectionVector(const int &connection) {
   switch (connection) {
   case 0:

@@ -102,6 +102,17 @@ int PipingCompData::indexInClosedBlock(int marker, int position) const {
   return open + position;
 }
 
+double PipingCompData::getBlockValueAt(int marker, int position) const {
+  const int index = indexInClosedBlock(marker, position);
+  return index >= 0 ? GeoData[index] : 0.0;
+}
+
+void PipingCompData::setBlockValueAt(int marker, int position, double value) {
+  const int index = indexInClosedBlock(marker, position);
+  if (index >= 0)
+    GeoData[index] = value;
+}
+
 void PipingCompData::getEndTypeDataAt(const int &connection, AcArray<double> &values) const {
   getDataAtDataPos(endTypeMarkerOf(connection), values);
 }

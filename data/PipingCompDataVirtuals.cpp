@@ -29,8 +29,13 @@ void PipingCompData::drawSingleMode(AcGiWorldDraw *, AcDbEntity *&, AcArray<Ades
                                     AcArray<void *> *, double, bool, int) {}
 void PipingCompData::drawDoubleMode(AcGiViewportDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
                                     AcArray<void *> *, bool, int) {}
-void PipingCompData::drawDoubleMode(AcGiWorldDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
-                                    AcArray<void *> *, bool, int) {}
+// The classes draw their double line per view; this one body serves them all
+// with the object's own view mode.
+void PipingCompData::drawDoubleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                    AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                    bool find, int selectionMarker) {
+  drawDoubleModeByView(viewMode, draw, entity, markers, explodeList, find, selectionMarker);
+}
 void PipingCompData::drawDoubleModeByView(int, AcGiWorldDraw *, AcDbEntity *&,
                                           AcArray<Adesk::Int64> &, AcArray<void *> *, bool, int) {
 }

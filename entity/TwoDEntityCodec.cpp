@@ -26,7 +26,9 @@ namespace {
 // reading stops there.
 constexpr Adesk::Int32 kMaxListCount = 1 << 20;
 
-bool readCount(AcDbDwgFiler *filer, Adesk::Int32 &count) {
+} // namespace
+
+bool TwoDEntityCodec::readCount(AcDbDwgFiler *filer, Adesk::Int32 &count) {
   count = 0;
   if (filer->readInt32(&count) != Acad::eOk)
     return false;
@@ -36,6 +38,10 @@ bool readCount(AcDbDwgFiler *filer, Adesk::Int32 &count) {
   }
   return true;
 }
+
+namespace {
+
+using Codec = TwoDEntityCodec;
 
 void writeLine(AcDbDwgFiler *f, const AcDbLine *line) {
   f->writePoint3d(line->startPoint());
@@ -92,7 +98,9 @@ void writeMText(AcDbDwgFiler *f, const AcDbMText *mtext) {
   f->writeString(mtext->contentsConst());
 }
 
-void writePolyline(AcDbDwgFiler *f, const AcDbPolyline *polyline) {
+} // namespace
+
+void TwoDEntityCodec::writePolylineVertices(AcDbDwgFiler *f, const AcDbPolyline *polyline) {
   unsigned int count = polyline->numVerts();
   f->writeInt32(static_cast<Adesk::Int32>(count));
   for (unsigned int i = 0; i < count; ++i) {
@@ -109,6 +117,12 @@ void writePolyline(AcDbDwgFiler *f, const AcDbPolyline *polyline) {
     f->writeDouble(endWidth);
     f->writeInt32(0);
   }
+}
+
+namespace {
+
+void writePolyline(AcDbDwgFiler *f, const AcDbPolyline *polyline) {
+  Codec::writePolylineVertices(f, polyline);
   f->writeVector3d(polyline->normal());
   f->writeDouble(polyline->elevation());
   f->writeDouble(polyline->thickness());
@@ -118,7 +132,9 @@ void writePolyline(AcDbDwgFiler *f, const AcDbPolyline *polyline) {
   f->writeDouble(constantWidth);
 }
 
-void writeSpline(AcDbDwgFiler *f, const AcDbSpline *spline) {
+} // namespace
+
+void TwoDEntityCodec::writeSpline(AcDbDwgFiler *f, const AcDbSpline *spline) {
   int degree = 0;
   Adesk::Boolean rational = false;
   Adesk::Boolean closed = false;
@@ -146,6 +162,8 @@ void writeSpline(AcDbDwgFiler *f, const AcDbSpline *spline) {
   for (int i = 0; i < weights.length(); ++i)
     f->writeDouble(weights[i]);
 }
+
+namespace {
 
 AcDbEntity *readLine(AcDbDwgFiler *f) {
   AcGePoint3d start;
@@ -288,11 +306,12 @@ AcDbEntity *readMText(AcDbDwgFiler *f) {
   return mtext;
 }
 
-AcDbEntity *readPolyline(AcDbDwgFiler *f) {
+} // namespace
+
+bool TwoDEntityCodec::readPolylineVertices(AcDbDwgFiler *f, AcDbPolyline &polyline) {
   Adesk::Int32 count = 0;
   if (!readCount(f, count))
-    return nullptr;
-  auto polyline = std::make_unique<AcDbPolyline>();
+    return false;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcGePoint2d point;
     double bulge = 0.0;
@@ -304,9 +323,18 @@ AcDbEntity *readPolyline(AcDbDwgFiler *f) {
     f->readDouble(&startWidth);
     f->readDouble(&endWidth);
     if (f->readInt32(&ignored) != Acad::eOk)
-      return nullptr;
-    polyline->addVertexAt(static_cast<unsigned int>(i), point, bulge, startWidth, endWidth);
+      return false;
+    polyline.addVertexAt(static_cast<unsigned int>(i), point, bulge, startWidth, endWidth);
   }
+  return true;
+}
+
+namespace {
+
+AcDbEntity *readPolyline(AcDbDwgFiler *f) {
+  auto polyline = std::make_unique<AcDbPolyline>();
+  if (!Codec::readPolylineVertices(f, *polyline))
+    return nullptr;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
   double elevation = 0.0;
   double thickness = 0.0;
@@ -327,7 +355,7 @@ AcDbEntity *readPolyline(AcDbDwgFiler *f) {
 
 bool readPoints(AcDbDwgFiler *f, AcGePoint3dArray &points) {
   Adesk::Int32 count = 0;
-  if (!readCount(f, count))
+  if (!Codec::readCount(f, count))
     return false;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcGePoint3d point;
@@ -340,7 +368,7 @@ bool readPoints(AcDbDwgFiler *f, AcGePoint3dArray &points) {
 
 bool readDoubles(AcDbDwgFiler *f, AcGeDoubleArray &values) {
   Adesk::Int32 count = 0;
-  if (!readCount(f, count))
+  if (!Codec::readCount(f, count))
     return false;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     double value = 0.0;
@@ -351,7 +379,9 @@ bool readDoubles(AcDbDwgFiler *f, AcGeDoubleArray &values) {
   return true;
 }
 
-AcDbEntity *readSpline(AcDbDwgFiler *f) {
+} // namespace
+
+AcDbSpline *TwoDEntityCodec::readSpline(AcDbDwgFiler *f) {
   Adesk::Int32 degree = 0;
   bool rational = false;
   bool closed = false;
@@ -372,8 +402,6 @@ AcDbEntity *readSpline(AcDbDwgFiler *f) {
   return new AcDbSpline(degree, rational, closed, periodic, controlPoints, knots, weights,
                         controlTolerance, knotTolerance);
 }
-
-} // namespace
 
 int TwoDEntityCodec::codeOf(const AcDbEntity *entity) {
   if (entity == nullptr)

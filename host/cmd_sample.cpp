@@ -82,6 +82,9 @@ struct Placed {
   SampleComponent component;
   AcDbObjectId id;
   AcGePoint3d start;
+  AcGeVector3d direction{1, 0, 0};
+  AcGeVector3d normal{0, 0, 1};
+  int tubingType = 0; // pipes only
 };
 
 void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
@@ -97,8 +100,8 @@ void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
   f.writeInt32(c.programCode);           // programCode
   f.writeInt32(0);                       // subProgramCode
   f.writePoint3d(p.start);               // StartPointToDraw
-  f.writeVector3d(AcGeVector3d(1, 0, 0)); // direction
-  f.writeVector3d(AcGeVector3d(0, 0, 1)); // normal
+  f.writeVector3d(p.direction);          // direction
+  f.writeVector3d(p.normal);             // normal
   f.writeInt32(-1);                      // turnLeft
   f.writeString(L"CS150");               // specification
   f.writeDouble(4.0);                    // mainSize
@@ -128,6 +131,17 @@ void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
   f.writeInt32(0);                       // layerByLineNumberMode
 }
 
+// The record of the component's data class: the data record, inside the
+// pipe's own framing for pipes.
+void writeClassRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
+  const bool pipe = p.component.group == 9;
+  if (pipe)
+    f.writeDouble(0.0);
+  writeDataRecord(f, p, layer);
+  if (pipe)
+    f.writeInt32(p.tubingType);
+}
+
 struct Joint {
   int atConnection;
   AcDbObjectId neighbor;
@@ -149,7 +163,7 @@ void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
   f.writeInt32(c.group);
   f.writeInt32(c.type);
   f.writeInt32(-1); // highlight colour
-  writeDataRecord(f, p, layer);
+  writeClassRecord(f, p, layer);
   f.writeInt32(static_cast<Adesk::Int32>(joints.size()));
   for (const Joint &joint : joints) {
     f.writeInt32(joint.atConnection);

@@ -115,7 +115,7 @@ TEST_F(ComponentListing, PrintInfoListsNeighboursInsulationTopworksAndTheData) {
 }
 
 TEST_F(ComponentListing, DefaultDataObjectListsItsCommonFields) {
-  Velmora_Plant_Component component(9, CString());
+  Velmora_Plant_Component component(2, CString());
   ASSERT_TRUE(component.createNewGeoParam(0, false));
   CStringArray lines;
   component.getComDataForRead()->getPrintInfo(lines);

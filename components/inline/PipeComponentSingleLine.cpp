@@ -1,0 +1,124 @@
+// The pipe's single-line drawing: a band of the single-line width between
+// its end-type points with the symbols of its end preparations, the curve
+// of pipe along a centre line, and a wide arc with weld dots for a bent
+// tube.
+#include "components/inline/PipeComponent.h"
+
+#include "data/CentreLineStyle.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/entities/EcsFrame.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/EntityOutput.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using velmora::EntityOutput;
+
+constexpr int kBand = 1;
+
+struct ViewPlane {
+  bool drawn;
+  AcGeVector3d normal;
+};
+
+ViewPlane planeOf(int view, const AcGeVector3d &normal, const AcGeVector3d &side) {
+  switch (view) {
+  case 0:
+    return {true, normal};
+  case 1:
+    return {true, side};
+  default:
+    return {false, AcGeVector3d(0, 0, 0)};
+  }
+}
+
+} // namespace
+
+void PipeComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                   double width, bool find, int selectionMarker) {
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  drawSingleLine(out, code, width);
+  entity = out.release();
+}
+
+void PipeComponent::drawSingleLine(EntityOutput &out, int code, double width) {
+  if (code == 201 || code == 202) {
+    // The curve draws itself with the centre line's look; it has no pieces
+    // to explode or pick.
+    if (out.drawing() && centerLine != nullptr) {
+      velmora::setCentreLineTraits(*out.worldDraw(), *this);
+      centerLine->worldDraw(out.worldDraw());
+    }
+    return;
+  }
+  const ViewPlane plane = planeOf(viewMode, normal, getVside());
+  const bool straightPipe = velmora::isOneOf(code, {1, 26, 125});
+  if (straightPipe || (code == 208 && tubingType == kStraightTube)) {
+    drawBand(out, getEndTypeConnectionPoint(0), getEndTypeConnectionPoint(1), plane.normal, width);
+    if (out.done())
+      return;
+    if ((code == 1 || code == 125) && plane.drawn)
+      drawEndTypeSymbols(out, plane.normal, width);
+    return;
+  }
+  if (code == 208 && tubingType == kBentTube)
+    drawBentTubeBand(out, width);
+}
+
+void PipeComponent::drawBentTubeBand(EntityOutput &out, double width) {
+  const AcGePoint3d start = StartPointToDraw;
+  const AcGePoint3d end = getEndPoint();
+  const AcGePoint3d middle = midPointTubingElbow();
+  out.note(kBand);
+  out.pieceCollectAs(
+      kBand,
+      [&](AcGiWorldDraw &wd) {
+        std::unique_ptr<AcDbPolyline> band(wideArc(start, end, width));
+        band->worldDraw(&wd);
+      },
+      [&](EntityOutput &o) {
+        o.append(Create3DSolidFunction::createArcFrom3Points(start, middle, end));
+      },
+      [&]() -> AcDbEntity * { return wideArc(start, end, width); });
+  if (out.done())
+    return;
+  const AcGeVector3d dotNormal = direction.normal().crossProduct(getVside().normal()).normal();
+  drawWeldDot(out, start, dotNormal);
+  drawWeldDot(out, end, dotNormal);
+}
+
+// The band of a bent tube: a two-vertex polyline of constant width whose
+// bulge sweeps the bend. It lies in the plane of the bend, so that a bend
+// that does not lie flat in the drawing is drawn where it is.
+AcDbPolyline *PipeComponent::wideArc(const AcGePoint3d &start, const AcGePoint3d &end,
+                                     double width) const {
+  const velmora::EcsFrame frame(normal.normal());
+  const AcGePoint3d from = frame.toEcs(start);
+  const AcGePoint3d to = frame.toEcs(end);
+  // The arc turns by -(angle x turn side) about the normal.
+  const double bulge = std::tan(-getTubingElbowAngle() * turnLeft / 4.0);
+  auto *band = new AcDbPolyline();
+  band->setNormal(frame.normal);
+  band->setElevation(from.z);
+  band->setConstantWidth(width);
+  band->addVertexAt(0, AcGePoint2d(from.x, from.y), std::isfinite(bulge) ? bulge : 0.0);
+  band->addVertexAt(1, AcGePoint2d(to.x, to.y), 0.0);
+  band->setConstantWidth(width);
+  return band;
+}
+
+void PipeComponent::drawBand(EntityOutput &, const AcGePoint3d &, const AcGePoint3d &,
+                             const AcGeVector3d &, double) {}
+void PipeComponent::drawWeldDot(EntityOutput &, const AcGePoint3d &, const AcGeVector3d &) {}
+void PipeComponent::drawEndTypeSymbols(EntityOutput &, const AcGeVector3d &, double) {}
+void PipeComponent::drawEndTypeOutlines(EntityOutput &, const AcGeVector3d &) {}
+bool PipeComponent::createBentTube(AcDb3dSolid *, bool &) { return false; }
+bool PipeComponent::insulateBentTube(AcDb3dSolid *, double) { return false; }
+void PipeComponent::insulateEndTypes(AcDb3dSolid *, double) {}

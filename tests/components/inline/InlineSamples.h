@@ -1,0 +1,81 @@
+// Pipes, caps and couplings set up as the design application hands them
+// over, for the tests of the in-line components.
+#pragma once
+
+#include "components/inline/CapsComponent.h"
+#include "components/inline/CouplingsComponent.h"
+#include "components/inline/PipeComponent.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace velmora::test {
+
+inline AcArray<double> arrayOf(std::initializer_list<double> values) {
+  AcArray<double> array;
+  for (double v : values)
+    array.append(v);
+  return array;
+}
+
+inline std::vector<double> valuesOf(const PipingCompData &data) {
+  AcArray<double> array;
+  data.getGeoData(array);
+  return std::vector<double>(array.begin(), array.end());
+}
+
+// An end-type block of connection k: its code, OAL and pipe engagement.
+inline void appendEndType(std::vector<double> &values, int connection, int code, double oal = 0.0,
+                          double engagement = 0.0) {
+  const double marker = -3000.0 - 1000.0 * connection;
+  for (double v : {marker, double(code), 0.0, oal, 0.0, 0.0, 0.0, 0.0, 0.0, engagement, 0.0, 0.0,
+                   marker})
+    values.push_back(v);
+}
+
+inline AcArray<double> toArray(const std::vector<double> &values) {
+  AcArray<double> array;
+  for (double v : values)
+    array.append(v);
+  return array;
+}
+
+// A pipe from the start along the direction: outer diameter 2, the pipe
+// length, butt-weld ends (no OAL) unless given.
+struct PipeSpec {
+  int programCode = 1;
+  int componentType = 3;
+  double length = 10.0;
+  double outerDiameter = 2.0;
+  int tubingType = 0;
+  double bendRadius = 0.0;
+  double bendAngle = 0.0;
+  int startEnd = 1;
+  int endEnd = 1;
+  double startOal = 0.0;
+  double endOal = 0.0;
+  AcGePoint3d start = AcGePoint3d::kOrigin;
+  AcGeVector3d direction = AcGeVector3d::kXAxis;
+  AcGeVector3d normal = AcGeVector3d::kZAxis;
+  int turnLeft = -1;
+};
+
+inline void setUp(PipeComponent &pipe, const PipeSpec &spec = {}) {
+  std::vector<double> values = {spec.outerDiameter, spec.outerDiameter, 0.0, 0.0, 19.0, 0.0, 0.0,
+                                0.0};
+  for (double v : {-2000.0, spec.length, 0.0, 0.0, spec.bendRadius, spec.bendAngle, -2000.0})
+    values.push_back(v);
+  appendEndType(values, 0, spec.startEnd, spec.startOal);
+  appendEndType(values, 1, spec.endEnd, spec.endOal);
+  pipe.setGeoData(toArray(values), 1);
+  pipe.setProgramCode(spec.programCode);
+  pipe.set_component_type(spec.componentType);
+  pipe.set_component_group(9);
+  pipe.setTubingType(spec.tubingType);
+  pipe.setStartPointToDraw(spec.start);
+  pipe.setDirection(spec.direction);
+  pipe.setNormal(spec.normal);
+  pipe.setTurnLeft(spec.turnLeft);
+}
+
+} // namespace velmora::test
