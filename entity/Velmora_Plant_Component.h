@@ -81,10 +81,6 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void SetPersistentId(const AcDbObjectId &id);
   int getComponentStatus() const;
   int getPosToNozzle() const;
-  // Which end a stretch of a pipe kept in place (1 the end, 0 the start),
-  // for the design application; not filed.
-  int getPosLockWhenStretchPipe() const;
-  void setPosLockWhenStretchPipe(const int &lock);
   // Set by the design application only: 1 offers the flip/rotate grip of
   // valves and couplings.
   int getFlipRotateGripSwitch() const;

@@ -81,16 +81,6 @@ int Velmora_Plant_Component::getPosToNozzle() const {
   return m_posToNozzle;
 }
 
-int Velmora_Plant_Component::getPosLockWhenStretchPipe() const {
-  assertReadEnabled();
-  return posLockWhenStretchPipe;
-}
-
-void Velmora_Plant_Component::setPosLockWhenStretchPipe(const int &lock) {
-  assertWriteEnabled();
-  posLockWhenStretchPipe = lock;
-}
-
 int Velmora_Plant_Component::getFlipRotateGripSwitch() const {
   assertReadEnabled();
   return m_flipRotateGripSwitch;
