@@ -1,12 +1,7 @@
-// Feeds arbitrary bytes to the drawing reader, once as a file would arrive
-// and once past the checksums, so that every object reader meets damaged
-// streams too. Whatever opens must save again, and what a reader accepted
-// must bear being listed, measured and drawn.
-#include "platform/db/AcDbDatabase.h"
-#include "platform/db/DrawingFile.h"
-#include "platform/db/ModelSpace.h"
-#include "platform/gi/RecordingDraw.h"
-#include "platform/rx/PrintCapture.h"
+// Drawings with the host's own entity classes (lines, arcs, polylines,
+// texts, hatches, blocks): the container, the tables and the entity readers.
+#include "DrawingReaderDriver.h"
+
 #include "platform/db/entities/AcDb2dPolyline.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
@@ -19,10 +14,6 @@
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/db/entities/AcDbSpline.h"
 #include "platform/db/entities/AcDbText.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <string>
 
 // The host entity classes register themselves when their code is linked;
 // naming them here links them, so that their readers are fuzzed too.
@@ -43,28 +34,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  std::string bytes(reinterpret_cast<const char *>(data), size);
-  for (bool verify : {true, false}) {
-    AcDbDatabase db(false, true);
-    std::string message;
-    if (velmora::DrawingFile::read(bytes, &db, &message, nullptr, verify) == Acad::eOk) {
-      std::string again;
-      velmora::DrawingFile::write(&db, again, &message);
-      velmora::PrintCapture capture;
-      for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(&db)) {
-        AcDbEntity *entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
-          continue;
-        AcDbExtents extents;
-        entity->getGeomExtents(extents);
-        entity->list();
-        velmora::RecordingDraw draw;
-        draw.drawAsHost(entity);
-        entity->close();
-      }
-    } else if (message.empty()) {
-      __builtin_trap(); // a failure must say why
-    }
-  }
+  velmora::fuzzing::readDrawingEveryWay(data, size);
   return 0;
 }

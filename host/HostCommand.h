@@ -7,12 +7,20 @@
 
 namespace velmora::host {
 
+// Whether a command loads the module (so that --module means something to it).
+enum class ModuleUse { kNone, kLoads };
+
 struct HostCommand {
+  HostCommand(const char *name, const char *usage, const char *summary,
+              int (*run)(const std::vector<std::string> &args), ModuleUse module)
+      : name(name), usage(usage), summary(summary), run(run), module(module) {}
+
   const char *name;
   const char *usage;   // arguments, as shown by --help
   const char *summary; // one line, as shown by --help
   // Arguments after the command name; --module has already been taken out.
   int (*run)(const std::vector<std::string> &args);
+  ModuleUse module;
 };
 
 // Options every command may read.

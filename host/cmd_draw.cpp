@@ -6,6 +6,7 @@
 // recording, and writes that as a picture in the chosen view. With --mode
 // every component draws in that mode for this picture only; the file is
 // not changed.
+#include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
 
@@ -14,11 +15,11 @@
 #include "platform/db/AcDbEntity.h"
 #include "platform/db/AcDbLayerTableRecord.h"
 #include "platform/db/AcDbLinetypeTableRecord.h"
+#include "platform/db/BlockWalkBudget.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/gi/PngRenderer.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/SvgPicture.h"
-#include "platform/mfc/Utf8.h"
 
 #include <cstdio>
 #include <cwctype>
@@ -184,6 +185,8 @@ int runDraw(const std::vector<std::string> &args) {
                  parsed.mode.c_str());
     return 2;
   }
+  if (!checkDrawingFile("draw", parsed.input))
+    return 1;
 
   // Components draw themselves only when the module that defines them is
   // there; without it they stay as saved and draw nothing.
@@ -196,10 +199,12 @@ int runDraw(const std::vector<std::string> &args) {
     return 1;
   }
   AcDbDatabase database(false, true);
-  if (database.readDwgFile(wideFromUtf8(parsed.input).c_str()) != Acad::eOk) {
-    std::fprintf(stderr, "velmora-host draw: %s\n", database.lastFileMessage().c_str());
+  DrawingFile::ReadInfo info;
+  if (DrawingFile::load(parsed.input, &database, &message, &info) != Acad::eOk) {
+    std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
     return 1;
   }
+  tellReadNotes("draw", info);
   WorkingDatabaseScope working(&database);
   if (mode != 0 && !showComponentsInMode(module, database, mode)) {
     std::fprintf(stderr, "velmora-host draw: the module cannot change draw modes\n");
@@ -230,6 +235,8 @@ int runDraw(const std::vector<std::string> &args) {
   int drawn = 0;
   size_t primitives = 0;
   for (bool measuring : {true, false}) {
+    // One budget of nested blocks for the whole pass, the same for both.
+    BlockWalkBudget budget(&database);
     for (const AcDbObjectId &id : ids) {
       AcDbEntity *entity = nullptr;
       if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
@@ -251,6 +258,9 @@ int runDraw(const std::vector<std::string> &args) {
       }
       recording.clearEntries();
     }
+    if (!measuring && budget.leftOut())
+      std::fprintf(stderr, "velmora-host draw: block references nested past what the drawing's "
+                           "size allows were left out\n");
   }
   std::string svg = picture.document();
   {
@@ -274,7 +284,7 @@ int runDraw(const std::vector<std::string> &args) {
 }
 
 const HostCommandRegistrar registrar(HostCommand{
-    "draw", kUsage, "draw model space into an SVG (and PNG) picture", &runDraw});
+    "draw", kUsage, "draw model space into an SVG (and PNG) picture", &runDraw, ModuleUse::kLoads});
 
 } // namespace
 } // namespace velmora::host

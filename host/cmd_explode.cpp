@@ -2,6 +2,7 @@
 // component, in every block, is replaced by the host entities it explodes
 // into, so that a program without the module can use the drawing. The
 // input file is not changed.
+#include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
 
@@ -105,6 +106,8 @@ int runExplode(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host explode: expected FILE OUT\n");
     return 2;
   }
+  if (!checkDrawingFile("explode", args[0]))
+    return 1;
   // Only the module knows what a component explodes into.
   ModuleSession module;
   std::string message;
@@ -113,10 +116,12 @@ int runExplode(const std::vector<std::string> &args) {
     return 1;
   }
   std::unique_ptr<AcDbDatabase> db;
-  if (DrawingFile::open(args[0], db, &message) != Acad::eOk) {
+  DrawingFile::ReadInfo info;
+  if (DrawingFile::open(args[0], db, &message, &info) != Acad::eOk) {
     std::fprintf(stderr, "velmora-host explode: %s\n", message.c_str());
     return 1;
   }
+  tellReadNotes("explode", info);
   ExplodeCount count;
   {
     WorkingDatabaseScope working(db.get());
@@ -147,7 +152,7 @@ int runExplode(const std::vector<std::string> &args) {
 
 const HostCommandRegistrar registrar(HostCommand{
     "explode", "FILE OUT", "save a copy of the drawing with every component exploded",
-    &runExplode});
+    &runExplode, ModuleUse::kLoads});
 
 } // namespace
 } // namespace velmora::host

@@ -5,6 +5,7 @@
 // (which must load), else beside the program (without it, components stay
 // as saved and only plain solids are written). A component's insulation and
 // topworks, which it keeps beside its body, are written after it.
+#include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
 
@@ -64,6 +65,8 @@ int runExport(const std::vector<std::string> &args) {
   ExportRequest request;
   if (!parse(args, request))
     return 2;
+  if (!checkDrawingFile("export", request.input))
+    return 1;
   ModuleSession module;
   std::string message;
   if (!module.load(ModuleSession::Need::Optional, message)) {
@@ -71,10 +74,12 @@ int runExport(const std::vector<std::string> &args) {
     return 1;
   }
   std::unique_ptr<AcDbDatabase> db;
-  if (DrawingFile::open(request.input, db, &message) != Acad::eOk) {
+  DrawingFile::ReadInfo info;
+  if (DrawingFile::open(request.input, db, &message, &info) != Acad::eOk) {
     std::fprintf(stderr, "velmora-host export: %s\n", message.c_str());
     return 1;
   }
+  tellReadNotes("export", info);
   auto working = std::make_unique<WorkingDatabaseScope>(db.get());
   // The module's copies of a component's separate solids; null for any
   // other entity.
@@ -115,8 +120,8 @@ int runExport(const std::vector<std::string> &args) {
 }
 
 const HostCommandRegistrar kRegistrar({"export", "FILE --step OUT.step | --stl OUT.stl",
-                                       "write the solids of model space as STEP or STL",
-                                       &runExport});
+                                       "write the solids of model space as STEP or STL", &runExport,
+                                       ModuleUse::kLoads});
 
 } // namespace
 } // namespace velmora::host

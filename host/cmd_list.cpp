@@ -3,6 +3,7 @@
 // taken from beside the program, or from --module PATH; it gets the
 // initialisation and load-drawing messages first and the unload message
 // when the drawing is closed again.
+#include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
 
@@ -37,6 +38,8 @@ int runList(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host list: give the drawing to list\n");
     return 2;
   }
+  if (!checkDrawingFile("list", args[0]))
+    return 1;
   ModuleSession module;
   std::string message;
   if (!module.load(ModuleSession::Need::Required, message)) {
@@ -50,6 +53,7 @@ int runList(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host list: %s\n", message.c_str());
     return 1;
   }
+  tellReadNotes("list", info);
   {
     WorkingDatabaseScope working(db.get());
     for (AcDbObjectId id : modelSpaceEntityIds(db.get()))
@@ -63,7 +67,7 @@ int runList(const std::vector<std::string> &args) {
 
 const HostCommandRegistrar kRegistrar({"list", "FILE",
                                        "open FILE through the module and list every entity",
-                                       &runList});
+                                       &runList, ModuleUse::kLoads});
 
 } // namespace
 } // namespace velmora::host

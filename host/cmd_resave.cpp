@@ -1,5 +1,6 @@
 // velmora-host resave IN OUT: opens a drawing and saves it again; records
 // of classes the host does not know are kept as they were.
+#include "DrawingChecks.h"
 #include "HostCommand.h"
 
 #include "platform/db/AcDbDatabase.h"
@@ -23,6 +24,7 @@ int runResave(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host resave: %s\n", message.c_str());
     return 1;
   }
+  tellReadNotes("resave", info);
   if (DrawingFile::save(db.get(), args[1], &message) != Acad::eOk) {
     std::fprintf(stderr, "velmora-host resave: %s\n", message.c_str());
     return 1;
@@ -31,8 +33,8 @@ int runResave(const std::vector<std::string> &args) {
   return 0;
 }
 
-const HostCommandRegistrar registrar(HostCommand{"resave", "IN OUT", "open a drawing and save it again",
-                                                 &runResave});
+const HostCommandRegistrar registrar(HostCommand{
+    "resave", "IN OUT", "open a drawing and save it again", &runResave, ModuleUse::kNone});
 
 } // namespace
 } // namespace velmora::host

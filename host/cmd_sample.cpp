@@ -304,8 +304,8 @@ int runSample(const std::vector<std::string> &args) {
   return 0;
 }
 
-const HostCommandRegistrar kRegistrar({"sample", "OUT",
-                                       "write the bundled sample drawing to OUT", &runSample});
+const HostCommandRegistrar kRegistrar({"sample", "OUT", "write the bundled sample drawing to OUT",
+                                       &runSample, ModuleUse::kNone});
 
 } // namespace
 } // namespace velmora::host

@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--module") == 0) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::fprintf(stderr, "velmora-host: --module needs a path\n");
         return 2;
       }
@@ -53,8 +53,14 @@ int main(int argc, char **argv) {
     return args.empty() ? 2 : 0;
   }
   for (const HostCommand &command : hostCommands()) {
-    if (args[0] == command.name)
-      return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (args[0] != command.name)
+      continue;
+    if (!hostOptions().modulePath.empty() && command.module == ModuleUse::kNone)
+      std::fprintf(
+          stderr,
+          "velmora-host %s: --module has no effect: this command does not load the module\n",
+          command.name);
+    return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
   }
   std::fprintf(stderr, "velmora-host: unknown command '%s' (see --help)\n", args[0].c_str());
   return 2;

@@ -2,6 +2,7 @@
 
 #include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/AcDbDwgFiler.h"
+#include "platform/db/BlockWalkBudget.h"
 #include "platform/db/DatabaseInternals.h"
 #include "platform/gi/AcGiGeometry.h"
 #include "platform/gi/AcGiWorldDraw.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 VELMORA_RX_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0);
@@ -23,19 +25,17 @@ bool isUsableScale(const AcGeScale3d &s) {
 // holds (maybe indirectly) a reference to itself is entered once only. A
 // drawing may also nest blocks deeper than the stack bears, or reference the
 // next level several times at each level so that a small file unfolds into
-// billions of entities: past a depth, or past a number of blocks entered in
-// one outermost draw or measure, further references are left out.
+// billions of entities: past a depth, or past the budget of the whole walk
+// (see BlockWalkBudget.h), further references are left out.
 class BlockInUse {
 public:
   explicit BlockInUse(AcDbObjectId block) : mBlock(block) {
-    if (stack().empty())
-      enteredCount() = 0;
+    if (!velmora::BlockWalkBudget::isActive())
+      mOwnBudget.emplace(block.database());
     mEntered = std::find(stack().begin(), stack().end(), block) == stack().end() &&
-               stack().size() < kMaxDepth && enteredCount() < kMaxEntered;
-    if (mEntered) {
+               stack().size() < kMaxDepth && velmora::BlockWalkBudget::take(1 + entitiesOf(block));
+    if (mEntered)
       stack().push_back(block);
-      ++enteredCount();
-    }
   }
   ~BlockInUse() {
     if (mEntered)
@@ -47,17 +47,19 @@ public:
 
 private:
   static constexpr size_t kMaxDepth = 128;
-  static constexpr size_t kMaxEntered = 100000;
   static std::vector<AcDbObjectId> &stack() {
     static std::vector<AcDbObjectId> blocks;
     return blocks;
   }
-  static size_t &enteredCount() {
-    static size_t count = 0;
-    return count;
+  static size_t entitiesOf(AcDbObjectId block) {
+    if (!block.isResident())
+      return 0;
+    auto *record = AcDbBlockTableRecord::cast(block.stub()->object);
+    return record != nullptr ? record->entityIds().size() : 0;
   }
   AcDbObjectId mBlock;
   bool mEntered = false;
+  std::optional<velmora::BlockWalkBudget> mOwnBudget; // for a walk outside any scope
 };
 
 // The entity coordinate system of a normal: x by the arbitrary-axis rule.

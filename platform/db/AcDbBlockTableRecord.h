@@ -51,6 +51,7 @@ protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw *worldDraw) override;
 
 private:
+  friend struct velmora::detail::OwnedLists;
   friend class AcDbBlockTableRecordIterator;
 
   std::vector<AcDbObjectId> mEntities;

@@ -38,6 +38,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
 
 private:
+  friend struct velmora::detail::OwnedLists;
   using Entry = std::pair<std::wstring, AcDbObjectId>;
   std::vector<Entry>::const_iterator find(const ACHAR *name) const;
 

@@ -30,6 +30,7 @@ class AcGeMatrix3d;
 namespace velmora::detail {
 struct ObjectAccess;
 struct ObjectStub;
+struct OwnedLists;
 } // namespace velmora::detail
 
 class AcDbObject : public AcRxObject, public AcGiDrawable {

@@ -3,7 +3,12 @@
 VELMORA_RX_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, 0);
 
 void AcDbProxyEntity::setOriginal(const std::wstring &className, std::string rawStream) {
-  mOriginal.className = className;
+  mOriginal.setClassName(className);
+  mOriginal.rawStream = std::move(rawStream);
+}
+
+void AcDbProxyEntity::setOriginalBytes(std::string classNameBytes, std::string rawStream) {
+  mOriginal.setClassNameBytes(std::move(classNameBytes));
   mOriginal.rawStream = std::move(rawStream);
 }
 

@@ -14,9 +14,13 @@ class AcDbProxyEntity : public AcDbEntity {
 public:
   AcDbProxyEntity() = default;
 
-  const ACHAR *originalClassName() const { return mOriginal.className.c_str(); }
+  // The class name as shown (see ProxyRecord.h for how bytes that are not
+  // text are shown), and as the drawing holds it.
+  const ACHAR *originalClassName() const { return mOriginal.shownClassName.c_str(); }
+  const std::string &originalClassNameBytes() const { return mOriginal.classNameBytes; }
   const std::string &rawStream() const { return mOriginal.rawStream; }
   void setOriginal(const std::wstring &className, std::string rawStream);
+  void setOriginalBytes(std::string classNameBytes, std::string rawStream);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;

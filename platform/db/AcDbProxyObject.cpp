@@ -3,7 +3,12 @@
 VELMORA_RX_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, 0);
 
 void AcDbProxyObject::setOriginal(const std::wstring &className, std::string rawStream) {
-  mOriginal.className = className;
+  mOriginal.setClassName(className);
+  mOriginal.rawStream = std::move(rawStream);
+}
+
+void AcDbProxyObject::setOriginalBytes(std::string classNameBytes, std::string rawStream) {
+  mOriginal.setClassNameBytes(std::move(classNameBytes));
   mOriginal.rawStream = std::move(rawStream);
 }
 

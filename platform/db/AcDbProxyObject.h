@@ -14,10 +14,14 @@ class AcDbProxyObject : public AcDbObject {
 public:
   AcDbProxyObject() = default;
 
-  const ACHAR *originalClassName() const { return mOriginal.className.c_str(); }
+  // The class name as shown (see ProxyRecord.h for how bytes that are not
+  // text are shown), and as the drawing holds it.
+  const ACHAR *originalClassName() const { return mOriginal.shownClassName.c_str(); }
+  const std::string &originalClassNameBytes() const { return mOriginal.classNameBytes; }
   // The record as it was read, item kinds included.
   const std::string &rawStream() const { return mOriginal.rawStream; }
   void setOriginal(const std::wstring &className, std::string rawStream);
+  void setOriginalBytes(std::string classNameBytes, std::string rawStream);
 
   // Other filers than drawing files carry the class name and the raw stream.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;

@@ -41,6 +41,7 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
 
 private:
+  friend struct velmora::detail::OwnedLists;
   std::vector<AcDbObjectId> mRecords;
 };
 

@@ -58,6 +58,9 @@ struct DatabaseAccess {
   // Gives the object a new handle and a place (owner) in the database.
   static AcDbObjectId add(AcDbDatabase *db, AcDbObject *object, AcDbObjectId owner);
   static ObjectStub *stubOf(AcDbDatabase *db, const AcDbHandle &handle, bool create);
+  // Slots of the database (objects, and handles named before their object
+  // came): as cheap as it is to ask.
+  static size_t slotCount(const AcDbDatabase *db) { return db->mStubs.size(); }
   static void setHandseed(AcDbDatabase *db, const AcDbHandle &seed);
   static void recordUndo(AcDbDatabase *db, AcDbObjectId id, std::string bytes, bool wasErased, bool created);
   static bool replayingUndo(const AcDbDatabase *db) { return db->mReplayingUndo; }

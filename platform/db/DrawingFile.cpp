@@ -6,6 +6,7 @@
 #include "platform/db/AcDbProxyObject.h"
 #include "platform/db/DatabaseInternals.h"
 #include "platform/db/MemoryFiler.h"
+#include "platform/db/Ownership.h"
 #include "platform/mfc/Utf8.h"
 #include "platform/rx/AcRxRegistry.h"
 
@@ -42,6 +43,21 @@ void putU64(std::string &out, Adesk::UInt64 v) {
 std::string hexHandle(Adesk::UInt64 handle) {
   char text[24];
   std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+  return text;
+}
+
+// "7777", "7777 and 7778", "7777, 7778, 7779 and 4 more".
+std::string handleList(const std::vector<AcDbHandle> &handles) {
+  constexpr size_t kShown = 3;
+  std::string text;
+  const size_t shown = std::min(handles.size(), kShown);
+  for (size_t i = 0; i < shown; ++i) {
+    if (i > 0)
+      text += i + 1 == handles.size() ? " and " : ", ";
+    text += hexHandle(handles[i].value());
+  }
+  if (handles.size() > shown)
+    text += " and " + std::to_string(handles.size() - shown) + " more";
   return text;
 }
 
@@ -94,7 +110,7 @@ struct Entry {
   Adesk::UInt64 handle = 0;
   Adesk::UInt64 owner = 0;
   Adesk::UInt8 flags = 0;
-  std::wstring className;
+  std::string className; // bytes, as the file holds them
   const char *stream = nullptr;
   size_t streamSize = 0;
 };
@@ -106,9 +122,15 @@ Acad::ErrorStatus failWith(Acad::ErrorStatus status, const std::string &text, st
 }
 
 // A new object of the named class when it is a database object of the kind
-// the entry says; null otherwise.
-AcDbObject *createObject(const std::wstring &className, bool isEntity) {
-  AcRxClass *cls = acrxFindAcRxClass(className.c_str());
+// the entry says; null otherwise. Class names are bytes: only one that is
+// UTF-8 without a NUL can name a registered class.
+AcDbObject *createObject(const std::string &className, bool isEntity) {
+  if (className.find('\0') != std::string::npos)
+    return nullptr;
+  std::wstring name = wideFromUtf8(className);
+  if (utf8FromWide(name) != className)
+    return nullptr;
+  AcRxClass *cls = acrxFindAcRxClass(name.c_str());
   if (cls == nullptr || !cls->isDerivedFrom(AcDbObject::desc()))
     return nullptr;
   if (cls->isDerivedFrom(AcDbEntity::desc()) != isEntity)
@@ -121,6 +143,59 @@ AcDbObject *createObject(const std::wstring &className, bool isEntity) {
   }
   return object;
 }
+// Reads a drawing file: only a regular file (a device or a FIFO would give
+// bytes without end, or none ever), the magic before anything else, and
+// never past the size the file had when opened. headOnly stops after the
+// magic and the format version.
+Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool headOnly,
+                           std::string *message) {
+  bytes.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return failWith(Acad::eKeyNotFound, "cannot open " + path + ": " + std::strerror(errno),
+                    message);
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return failWith(Acad::eKeyNotFound, "cannot open " + path + ": not a regular file", message);
+  }
+  const size_t size = static_cast<size_t>(info.st_size);
+  const size_t wanted = headOnly ? std::min(size, sizeof kMagic + 4) : size;
+  int error = 0;
+  try {
+    char buffer[65536];
+    while (bytes.size() < wanted) {
+      // The magic first, so that no more of a file that is no drawing is read.
+      size_t want = bytes.size() < sizeof kMagic ? std::min(wanted, sizeof kMagic) - bytes.size()
+                                                 : std::min(sizeof buffer, wanted - bytes.size());
+      ssize_t n = ::read(fd, buffer, want);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n < 0) {
+        error = errno;
+        break;
+      }
+      if (n == 0)
+        break; // the file shrank: what is there is read
+      bytes.append(buffer, static_cast<size_t>(n));
+      if (bytes.size() == std::min(wanted, sizeof kMagic) &&
+          std::memcmp(bytes.data(), kMagic, bytes.size()) != 0)
+        break;
+    }
+  } catch (const std::bad_alloc &) {
+    ::close(fd);
+    bytes.clear();
+    return failWith(Acad::eOutOfMemory, "cannot read " + path + ": it is too large", message);
+  }
+  ::close(fd);
+  if (error != 0)
+    return failWith(Acad::eKeyNotFound, "cannot read " + path + ": " + std::strerror(error),
+                    message);
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    return failWith(Acad::eInvalidInput, "not a drawing file", message);
+  return Acad::eOk;
+}
+
 } // namespace
 
 Adesk::UInt32 crc32(const char *data, size_t size) {
@@ -157,27 +232,37 @@ Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::
   out += header.bytes();
   putU32(out, crc32(header.bytes().data(), header.bytes().size()));
 
+  // Objects whose owner is erased go with it; a drawing from which an
+  // object could no longer be reached is not saved.
+  std::vector<AcDbObjectId> leftOut;
+  std::vector<AcDbObjectId> unreachable = detail::unreachableObjects(db, &leftOut);
+  if (!unreachable.empty())
+    return failWith(Acad::eInvalidInput,
+                    "object " + detail::describeObject(unreachable.front().stub()->object) +
+                        " cannot be reached from the drawing's tables; the drawing was not saved",
+                    message);
+  std::sort(leftOut.begin(), leftOut.end());
   std::vector<AcDbObjectId> ids;
   db->getObjectIds(ids);
   std::vector<AcDbObject *> objects;
   for (const AcDbObjectId &id : ids)
-    if (!id.stub()->object->isErased())
+    if (!id.stub()->object->isErased() && !std::binary_search(leftOut.begin(), leftOut.end(), id))
       objects.push_back(id.stub()->object);
   putU32(out, static_cast<Adesk::UInt32>(objects.size()));
 
   std::string body;
   for (AcDbObject *object : objects) {
-    std::wstring className;
+    std::string name;
     std::string stream;
     bool isEntity = AcDbEntity::cast(object) != nullptr;
     if (auto *proxy = AcDbProxyObject::cast(object)) {
-      className = proxy->originalClassName();
+      name = proxy->originalClassNameBytes();
       stream = proxy->rawStream();
     } else if (auto *proxyEntity = AcDbProxyEntity::cast(object)) {
-      className = proxyEntity->originalClassName();
+      name = proxyEntity->originalClassNameBytes();
       stream = proxyEntity->rawStream();
     } else {
-      className = object->isA()->name();
+      name = utf8FromWide(object->isA()->name());
       MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
       Acad::ErrorStatus es;
       {
@@ -188,8 +273,8 @@ Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::
         es = filer.filerStatus();
       if (es != Acad::eOk)
         return failWith(es,
-                        "object " + hexHandle(object->objectId().handle().value()) + " (" +
-                            utf8FromWide(className) + ") could not be written (status " +
+                        "object " + hexHandle(object->objectId().handle().value()) + " (" + name +
+                            ") could not be written (status " +
                             std::to_string(static_cast<int>(es)) + ")",
                         message);
       stream = filer.takeBytes();
@@ -199,8 +284,8 @@ Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::
                       "object " + hexHandle(object->objectId().handle().value()) + " is too large to be saved",
                       message);
     AcDbObjectId owner = object->ownerId();
-    Adesk::UInt64 ownerHandle = owner.isValid() && owner.database() == db ? owner.handle().value() : 0;
-    std::string name = utf8FromWide(className);
+    Adesk::UInt64 ownerHandle =
+        owner.isValid() && owner.database() == db ? owner.handle().value() : 0;
     body.clear();
     putU64(body, object->objectId().handle().value());
     putU64(body, ownerHandle);
@@ -267,7 +352,7 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     if (!framed || entry.handle == 0 || entry.handle >= detail::kHandleCeiling || entry.owner >= detail::kHandleCeiling ||
         entry.flags > kEntityFlag || nameSize == 0)
       return failWith(Acad::eInvalidInput, "the drawing file is corrupted (" + where + " is malformed)", message);
-    entry.className = wideFromUtf8(name, nameSize);
+    entry.className.assign(name, nameSize);
     entry.streamSize = streamSize;
     if (!entries.empty() && entry.handle <= entries.back().handle)
       return failWith(Acad::eInvalidInput,
@@ -307,6 +392,7 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     bool isEntity = entry.flags == kEntityFlag;
     std::string stream(entry.stream, entry.streamSize);
     AcDbObject *object = createObject(entry.className, isEntity);
+    const AcRxClass *readAs = object != nullptr ? object->isA() : nullptr;
     if (object != nullptr) {
       ObjectAccess::attach(object, stub);
       ObjectAccess::setOwner(object, owner);
@@ -317,7 +403,17 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
         ObjectAccess::Filing writing(object, true);
         es = object->dwgInFields(&filer);
       }
-      if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
+      if (es == Acad::eOk)
+        es = filer.filerStatus();
+      if (es == Acad::eOk && !filer.unresolvedHandles().empty())
+        counts.notes.push_back("repaired: " + hexHandle(entry.handle) + " (" +
+                               utf8FromWide(readAs->name()) + ") named " +
+                               handleList(filer.unresolvedHandles()) +
+                               ", which the drawing does not hold: read as no object");
+      if (es != Acad::eOk) {
+        counts.notes.push_back("object " + hexHandle(entry.handle) + " (" +
+                               utf8FromWide(readAs->name()) + ") could not be read (status " +
+                               std::to_string(static_cast<int>(es)) + "): kept as it was saved");
         ObjectAccess::attach(object, nullptr);
         stub->object = nullptr;
         delete object;
@@ -327,11 +423,11 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     if (object == nullptr) {
       if (isEntity) {
         auto *proxy = new AcDbProxyEntity;
-        proxy->setOriginal(entry.className, std::move(stream));
+        proxy->setOriginalBytes(entry.className, std::move(stream));
         object = proxy;
       } else {
         auto *proxy = new AcDbProxyObject;
-        proxy->setOriginal(entry.className, std::move(stream));
+        proxy->setOriginalBytes(entry.className, std::move(stream));
         object = proxy;
       }
       ObjectAccess::attach(object, stub);
@@ -348,6 +444,12 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     return failWith(Acad::eInvalidInput,
                     "the drawing file is corrupted (its tables or drawing variables are damaged)", message);
   }
+  for (std::string &repair : detail::repairOwnership(db))
+    counts.notes.push_back("repaired: " + repair);
+  for (const AcDbObjectId &id : detail::unreachableObjects(db, nullptr))
+    counts.notes.push_back("object " + detail::describeObject(id.stub()->object) +
+                           " cannot be reached from the drawing's tables: the drawing cannot be "
+                           "saved while it stays so");
   if (info != nullptr)
     *info = counts;
   if (message != nullptr)
@@ -358,6 +460,10 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
 // ---- files
 
 Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path, std::string *message) {
+  // A device or a FIFO in the drawing's place would be replaced by a file.
+  struct stat target;
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+    return failWith(Acad::eNotApplicable, "cannot write " + path + ": not a regular file", message);
   std::string bytes;
   Acad::ErrorStatus es = write(db, bytes, message);
   if (es != Acad::eOk)
@@ -411,19 +517,32 @@ Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path, s
 
 Acad::ErrorStatus DrawingFile::load(const std::string &path, AcDbDatabase *db, std::string *message,
                                     ReadInfo *info) {
-  std::FILE *file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr)
-    return failWith(Acad::eKeyNotFound, "cannot open " + path + ": " + std::strerror(errno), message);
+  if (info != nullptr)
+    *info = ReadInfo();
   std::string bytes;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, n);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed)
-    return failWith(Acad::eKeyNotFound, "cannot read " + path, message);
+  Acad::ErrorStatus es = readFile(path, bytes, false, message);
+  if (es != Acad::eOk)
+    return es;
   return read(bytes, db, message, info);
+}
+
+Acad::ErrorStatus DrawingFile::check(const std::string &path, std::string *message) {
+  std::string head;
+  Acad::ErrorStatus es = readFile(path, head, true, message);
+  if (es != Acad::eOk)
+    return es;
+  Reader in(head.data(), head.size());
+  Adesk::UInt32 version = 0;
+  const char *magic = nullptr;
+  in.take(sizeof kMagic, magic);
+  if (!in.u32(version))
+    return failWith(Acad::eEndOfFile, "the drawing file is truncated (in its header)", message);
+  if (version != kFormatVersion)
+    return failWith(Acad::eInvalidInput,
+                    "unsupported drawing format version " + std::to_string(version), message);
+  if (message != nullptr)
+    message->clear();
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus DrawingFile::open(const std::string &path, std::unique_ptr<AcDbDatabase> &db,

@@ -128,6 +128,7 @@ void MemoryFiler::rewind() {
   mReadPos = 0;
   mStatus = Acad::eOk;
   mItemCount = 0;
+  mUnresolved.clear();
 }
 
 void MemoryFiler::clear() {
@@ -258,8 +259,10 @@ Acad::ErrorStatus MemoryFiler::readId(FilerItemKind kind, AcDbObjectId *id) {
   if (mEncoding == IdEncoding::Slot) {
     value = AcDbObjectId(reinterpret_cast<velmora::detail::ObjectStub *>(static_cast<Adesk::UIntPtr>(payload)));
   } else if (payload != 0 && mDatabase != nullptr) {
-    if (mDatabase->getAcDbObjectId(value, false, AcDbHandle(payload)) != Acad::eOk)
+    if (mDatabase->getAcDbObjectId(value, false, AcDbHandle(payload)) != Acad::eOk) {
       value = AcDbObjectId::kNull;
+      mUnresolved.push_back(AcDbHandle(payload));
+    }
   }
   if (mIdMapping != nullptr && !value.isNull()) {
     AcDbIdPair pair(value, AcDbObjectId::kNull, false);

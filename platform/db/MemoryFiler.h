@@ -90,6 +90,9 @@ public:
   void failItem(int n, Acad::ErrorStatus status = Acad::eEndOfFile);
   // Items read or written since the last rewind.
   int itemCount() const { return mItemCount; }
+  // Handles read (by handle) that named no object of the database and so
+  // read as the null id, in the order read.
+  const std::vector<AcDbHandle> &unresolvedHandles() const { return mUnresolved; }
   // Decodes every item of the buffer (up to the first damaged one).
   std::vector<FilerItem> items() const;
   // The kind of the next item, or false at the end.
@@ -182,6 +185,7 @@ private:
   AcDbDatabase *mDatabase;
   IdEncoding mEncoding;
   const AcDbIdMapping *mIdMapping = nullptr;
+  std::vector<AcDbHandle> mUnresolved;
   Acad::ErrorStatus mStatus = Acad::eOk;
   int mItemCount = 0;
   int mFailCountdown = 0;

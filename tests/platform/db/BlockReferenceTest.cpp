@@ -1,13 +1,17 @@
 #include "platform/db/AcDbBlockReference.h"
 #include "platform/db/AcDbBlockTable.h"
 #include "platform/db/AcDbDatabase.h"
+#include "platform/db/BlockWalkBudget.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/RecordingDraw.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -148,6 +152,87 @@ TEST_F(BlockReference, NestingDeeperThanTheLimitStopsDrawing) {
   EXPECT_TRUE(rec.entriesOfKind(velmora::DrawEntryKind::Polyline).empty());
   AcDbExtents box;
   EXPECT_NE(top.getGeomExtents(box), Acad::eOk);
+}
+
+// Levels "F0".."F7", each holding sixteen references to the next and the
+// last block "B": a drawing of about 150 objects that unfolds into 16^8
+// lines. References to the top level are drawn one by one, as the host's
+// draw command does.
+class FannedOutBlocks : public BlockReference {
+protected:
+  void SetUp() override {
+    BlockReference::SetUp();
+    AcDbBlockTable *blocks = nullptr;
+    ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId next = blockId;
+    for (int level = 7; level >= 0; --level) {
+      auto *record = new AcDbBlockTableRecord;
+      record->setName((L"F" + std::to_wstring(level)).c_str());
+      AcDbObjectId id;
+      ASSERT_EQ(blocks->add(id, record), Acad::eOk);
+      for (int copy = 0; copy < 16; ++copy) {
+        auto *ref = new AcDbBlockReference(AcGePoint3d(copy, level, 0), next);
+        ASSERT_EQ(record->appendAcDbEntity(ref), Acad::eOk);
+        ref->close();
+      }
+      record->close();
+      next = id;
+    }
+    blocks->close();
+    for (int i = 0; i < 20; ++i)
+      tops.push_back(std::make_unique<AcDbBlockReference>(AcGePoint3d(100.0 * i, 0, 0), next));
+  }
+  // Lines drawn for all the top-level references.
+  size_t drawAll() {
+    size_t lines = 0;
+    for (auto &top : tops) {
+      velmora::RecordingDraw rec;
+      rec.drawAsHost(top.get());
+      lines += rec.entriesOfKind(velmora::DrawEntryKind::Polyline).size();
+    }
+    return lines;
+  }
+  std::vector<std::unique_ptr<AcDbBlockReference>> tops;
+};
+
+TEST_F(FannedOutBlocks, OneBudgetServesAWholeDraw) {
+  const size_t budget = std::max(velmora::BlockWalkBudget::kLeastUnits,
+                                 velmora::BlockWalkBudget::kUnitsPerObject *
+                                     static_cast<size_t>(db.approxNumObjects()));
+  velmora::BlockWalkBudget whole(&db);
+  const size_t lines = drawAll();
+  EXPECT_GT(lines, 0u);
+  // Each line is one unit of the block holding it; blocks take theirs too.
+  EXPECT_LE(lines, budget);
+  EXPECT_TRUE(whole.leftOut());
+  // Measures inside the scope take from the same budget, now spent.
+  AcDbExtents box;
+  EXPECT_NE(tops.back()->getGeomExtents(box), Acad::eOk);
+}
+
+TEST_F(FannedOutBlocks, AWalkOutsideAnyScopeHasABudgetOfItsOwn) {
+  AcDbExtents box;
+  EXPECT_EQ(tops.front()->getGeomExtents(box), Acad::eOk);
+  EXPECT_EQ(tops.back()->getGeomExtents(box), Acad::eOk);
+  velmora::RecordingDraw rec;
+  rec.drawAsHost(tops.front().get());
+  EXPECT_GT(rec.entriesOfKind(velmora::DrawEntryKind::Polyline).size(), 0u);
+}
+
+TEST_F(BlockReference, ADrawingWithinItsBudgetIsDrawnWhole) {
+  // Two hundred references to a block of one line, each drawn.
+  std::vector<std::unique_ptr<AcDbBlockReference>> refs;
+  for (int i = 0; i < 200; ++i)
+    refs.push_back(std::make_unique<AcDbBlockReference>(AcGePoint3d(i, 0, 0), blockId));
+  velmora::BlockWalkBudget whole(&db);
+  size_t lines = 0;
+  for (auto &ref : refs) {
+    velmora::RecordingDraw rec;
+    rec.drawAsHost(ref.get());
+    lines += rec.entriesOfKind(velmora::DrawEntryKind::Polyline).size();
+  }
+  EXPECT_EQ(lines, 200u);
+  EXPECT_FALSE(whole.leftOut());
 }
 
 } // namespace

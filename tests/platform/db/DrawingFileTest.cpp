@@ -1,23 +1,29 @@
+#include "platform/db/DrawingFile.h"
+#include "DbTestEntities.h"
+#include "DrawingRoundTrip.h"
 #include "platform/db/AcDbBlockReference.h"
 #include "platform/db/AcDbBlockTable.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbDictionary.h"
 #include "platform/db/AcDbGroup.h"
 #include "platform/db/AcDbProxyEntity.h"
-#include "platform/db/DrawingFile.h"
+#include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/rx/AcRxRegistry.h"
 #include "platform/rx/PlatformReset.h"
-#include "DbTestEntities.h"
-#include "DrawingRoundTrip.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <dirent.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -343,6 +349,269 @@ TEST_F(DrawingFiles, ErasedObjectsAreLeftOutAndTheirReferencesReadNull) {
   ASSERT_EQ(acdbOpenObject(marker, ids[0], AcDb::kForRead), Acad::eOk);
   EXPECT_TRUE(marker->link().isNull());
   marker->close();
+}
+
+// ---- records damaged one at a time: repaired where they can be, told in
+// one line each, and never saved so that an object is out of reach
+
+Adesk::UInt64 handleOf(const AcDbObjectId &id) { return id.handle().value(); }
+
+std::string hexOf(Adesk::UInt64 handle) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+  return text;
+}
+
+std::string le64(Adesk::UInt64 v) {
+  std::string out;
+  for (int i = 0; i < 8; ++i)
+    out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return out;
+}
+
+std::string &entryOf(ContainerParts &parts, Adesk::UInt64 handle) {
+  for (std::string &body : parts.bodies)
+    if (body.compare(0, 8, le64(handle)) == 0)
+      return body;
+  ADD_FAILURE() << "no entry " << handle;
+  static std::string none;
+  return none;
+}
+
+// In the entry's stream, the owned id `from` becomes `to`.
+void replaceOwnedId(ContainerParts &parts, Adesk::UInt64 entry, Adesk::UInt64 from,
+                    Adesk::UInt64 to) {
+  const char kHardOwner = static_cast<char>(velmora::FilerItemKind::HardOwnershipId);
+  std::string &body = entryOf(parts, entry);
+  size_t at = body.find(kHardOwner + le64(from), 25);
+  ASSERT_NE(at, std::string::npos);
+  body.replace(at + 1, 8, le64(to));
+}
+
+void setOwnerField(ContainerParts &parts, Adesk::UInt64 entry, Adesk::UInt64 owner) {
+  entryOf(parts, entry).replace(8, 8, le64(owner));
+}
+
+bool anyNoteHas(const DrawingFile::ReadInfo &info, const std::string &text) {
+  for (const std::string &note : info.notes)
+    if (note.find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+std::string allNotes(const DrawingFile::ReadInfo &info) {
+  std::string text;
+  for (const std::string &note : info.notes)
+    text += note + "\n";
+  return text;
+}
+
+TEST_F(DrawingFiles, DamagedOwnerListsAreRepairedAndToldLineByLine) {
+  auto db = makeSampleDrawing();
+  std::string bytes;
+  ASSERT_EQ(DrawingFile::write(db.get(), bytes), Acad::eOk);
+  const Adesk::UInt64 blockTable = handleOf(db->blockTableId());
+  const Adesk::UInt64 modelSpace = handleOf(db->modelSpaceId());
+  const Adesk::UInt64 layerTable = handleOf(db->symbolTableId(AcDbDatabase::kLayerTable));
+  std::vector<AcDbObjectId> entities = velmora::modelSpaceEntityIds(db.get());
+  ASSERT_EQ(entities.size(), 3u);
+  const Adesk::UInt64 first = handleOf(entities[0]), second = handleOf(entities[1]);
+  const Adesk::UInt64 absent = 0x7777;
+
+  struct Case {
+    const char *what;
+    std::function<void(ContainerParts &)> damage;
+    std::vector<std::string> told; // a text of each expected line
+  } cases[] = {
+      {"the block table's reference to model space",
+       [&](ContainerParts &p) { replaceOwnedId(p, blockTable, modelSpace, absent); },
+       {"(AcDbBlockTable) named 7777, which the drawing does not hold: read as no object",
+        "did not list " + hexOf(modelSpace) +
+            " (AcDbBlockTableRecord \"*Model_Space\"), which it owns: listed again"}},
+      {"an id of model space's list repeated in place of another",
+       [&](ContainerParts &p) { replaceOwnedId(p, modelSpace, first, second); },
+       {"twice: listed once", ", which it owns: listed again"}},
+      {"an entity that names an owner that cannot hold it",
+       [&](ContainerParts &p) { setOwnerField(p, second, layerTable); },
+       {"which cannot hold it: now owned by"}},
+  };
+  for (const Case &c : cases) {
+    ContainerParts parts = splitContainer(bytes);
+    c.damage(parts);
+    AcDbDatabase back(false);
+    DrawingFile::ReadInfo info;
+    std::string message;
+    ASSERT_EQ(DrawingFile::read(sealContainer(parts), &back, &message, &info), Acad::eOk)
+        << c.what << ": " << message;
+    EXPECT_EQ(info.notes.size(), c.told.size()) << c.what << "\n" << allNotes(info);
+    for (const std::string &text : c.told)
+      EXPECT_TRUE(anyNoteHas(info, text)) << c.what << ": no line with '" << text << "' in\n"
+                                          << allNotes(info);
+    // Nothing is hidden: model space and its three entities are there again,
+    // and a save of the repaired drawing reads back with nothing to repair.
+    EXPECT_EQ(velmora::modelSpaceEntityIds(&back).size(), 3u) << c.what;
+    std::string repaired;
+    ASSERT_EQ(DrawingFile::write(&back, repaired, &message), Acad::eOk)
+        << c.what << ": " << message;
+    AcDbDatabase again(false);
+    ASSERT_EQ(DrawingFile::read(repaired, &again, &message, &info), Acad::eOk) << c.what;
+    EXPECT_TRUE(info.notes.empty()) << c.what << "\n" << allNotes(info);
+    EXPECT_EQ(velmora::modelSpaceEntityIds(&again).size(), 3u) << c.what;
+  }
+}
+
+TEST_F(DrawingFiles, ARecordItsClassCannotReadIsToldAndSavedAgainAsItWas) {
+  auto db = makeSampleDrawing();
+  std::string bytes;
+  ASSERT_EQ(DrawingFile::write(db.get(), bytes), Acad::eOk);
+  ContainerParts parts = splitContainer(bytes);
+  std::string &layerZero = entryOf(parts, handleOf(db->layerZero()));
+  // The first item of its stream gets a kind no filer knows.
+  size_t nameSize = loadU32(layerZero, 17);
+  layerZero[17 + 4 + nameSize + 4] = '\xee';
+  std::string damaged = sealContainer(parts);
+  AcDbDatabase back(false);
+  DrawingFile::ReadInfo info;
+  std::string message;
+  ASSERT_EQ(DrawingFile::read(damaged, &back, &message, &info), Acad::eOk) << message;
+  ASSERT_EQ(info.notes.size(), 1u) << allNotes(info);
+  EXPECT_NE(info.notes[0].find("(AcDbLayerTableRecord) could not be read (status"),
+            std::string::npos)
+      << info.notes[0];
+  EXPECT_NE(info.notes[0].find("kept as it was saved"), std::string::npos) << info.notes[0];
+  std::string again;
+  ASSERT_EQ(DrawingFile::write(&back, again), Acad::eOk);
+  EXPECT_EQ(again, damaged);
+}
+
+// Model space owned by one of its own entities, and no longer listed by the
+// block table: nothing can hold it, so it is told and the drawing is not
+// saved until it is mended.
+TEST_F(DrawingFiles, ADrawingWithAnObjectOutOfReachIsNotSaved) {
+  auto db = makeSampleDrawing();
+  std::string bytes;
+  ASSERT_EQ(DrawingFile::write(db.get(), bytes), Acad::eOk);
+  ContainerParts parts = splitContainer(bytes);
+  const Adesk::UInt64 modelSpace = handleOf(db->modelSpaceId());
+  replaceOwnedId(parts, handleOf(db->blockTableId()), modelSpace, 0x7777);
+  setOwnerField(parts, modelSpace, handleOf(velmora::modelSpaceEntityIds(db.get())[0]));
+  AcDbDatabase back(false);
+  DrawingFile::ReadInfo info;
+  std::string message;
+  ASSERT_EQ(DrawingFile::read(sealContainer(parts), &back, &message, &info), Acad::eOk) << message;
+  EXPECT_TRUE(anyNoteHas(info, "(AcDbBlockTableRecord \"*Model_Space\") cannot be reached"))
+      << allNotes(info);
+  std::string again;
+  EXPECT_EQ(DrawingFile::write(&back, again, &message), Acad::eInvalidInput);
+  EXPECT_NE(message.find("cannot be reached from the drawing's tables; the drawing was not saved"),
+            std::string::npos)
+      << message;
+  EXPECT_TRUE(again.empty());
+}
+
+// Erasing a block takes its entities with it: the drawing saved then opens.
+TEST_F(DrawingFiles, EntitiesOfAnErasedBlockAreLeftOutWithIt) {
+  auto db = makeSampleDrawing();
+  AcDbBlockTable *blocks = nullptr;
+  ASSERT_EQ(db->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+  AcDbObjectId valve;
+  ASSERT_EQ(blocks->getAt(L"VALVE", valve), Acad::eOk);
+  blocks->close();
+  AcDbBlockTableRecord *block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, valve, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(block->entityIds().size(), 1u);
+  const AcDbObjectId inner = block->entityIds()[0];
+  ASSERT_EQ(block->erase(), Acad::eOk);
+  block->close();
+  auto trip = roundTripDrawing(db.get());
+  ASSERT_EQ(trip.status, Acad::eOk) << trip.message;
+  EXPECT_EQ(trip.first, trip.second);
+  AcDbObjectId readInner;
+  EXPECT_EQ(trip.reopened->getAcDbObjectId(readInner, false, inner.handle()), Acad::eKeyNotFound);
+  EXPECT_EQ(velmora::modelSpaceEntityIds(trip.reopened.get()).size(), 3u);
+}
+
+// Class names are bytes: kept and written back as read, and one that is not
+// text, or holds a NUL, names no class (not even the one before its NUL).
+TEST_F(DrawingFiles, ClassNamesAreBytesComparedAndWrittenAsSuch) {
+  auto db = makeSampleDrawing();
+  std::string bytes;
+  ASSERT_EQ(DrawingFile::write(db.get(), bytes), Acad::eOk);
+  const Adesk::UInt64 marker = handleOf(velmora::modelSpaceEntityIds(db.get())[2]);
+  for (const std::string &name : {std::string("\xff\xfe", 2), std::string("Bad\0Nul", 7),
+                                  std::string("DbTestMarker\0Other", 18)}) {
+    ContainerParts parts = splitContainer(bytes);
+    std::string &body = entryOf(parts, marker);
+    size_t nameSize = loadU32(body, 17);
+    body.replace(21, nameSize, name);
+    std::string renamed;
+    putU32(renamed, static_cast<Adesk::UInt32>(name.size()));
+    body.replace(17, 4, renamed);
+    std::string file = sealContainer(parts);
+    AcDbDatabase back(false);
+    DrawingFile::ReadInfo info;
+    std::string message;
+    ASSERT_EQ(DrawingFile::read(file, &back, &message, &info), Acad::eOk) << message;
+    EXPECT_EQ(info.proxies, 1);
+    AcDbObjectId id;
+    ASSERT_EQ(back.getAcDbObjectId(id, false, AcDbHandle(marker)), Acad::eOk);
+    AcDbProxyEntity *proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(proxy->originalClassNameBytes(), name);
+    // Shown whole: each byte here is one character, a NUL included.
+    EXPECT_EQ(std::wcslen(proxy->originalClassName()), name.size());
+    proxy->close();
+    std::string again;
+    ASSERT_EQ(DrawingFile::write(&back, again), Acad::eOk);
+    EXPECT_EQ(again, file);
+  }
+}
+
+// ---- files that are not regular
+
+TEST_F(DrawingFiles, OnlyRegularFilesAreReadAndOnlyTheirMagicWhenItIsWrong) {
+  char folder[] = "/tmp/velmora-db-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string fifo = std::string(folder) + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A file of four gigabytes that is no drawing: only its first bytes are read.
+  const std::string large = std::string(folder) + "/large";
+  int fd = ::open(large.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "not a drawing", 13), 13);
+  ASSERT_EQ(::ftruncate(fd, off_t(4) << 30), 0);
+  ::close(fd);
+  struct Case {
+    std::string path;
+    Acad::ErrorStatus status;
+    const char *text;
+  } cases[] = {
+      {"/dev/zero", Acad::eKeyNotFound, "not a regular file"},
+      {fifo, Acad::eKeyNotFound, "not a regular file"},
+      {folder, Acad::eKeyNotFound, "not a regular file"},
+      {large, Acad::eInvalidInput, "not a drawing file"},
+  };
+  for (const Case &c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    AcDbDatabase db(false);
+    std::string message;
+    EXPECT_EQ(DrawingFile::load(c.path, &db, &message), c.status) << c.path;
+    EXPECT_NE(message.find(c.text), std::string::npos) << c.path << ": " << message;
+    EXPECT_EQ(DrawingFile::check(c.path, &message), c.status) << c.path;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0)
+        << c.path;
+  }
+  // Nor is a device or a FIFO replaced by a saved drawing.
+  auto db = makeSampleDrawing();
+  std::string message;
+  EXPECT_EQ(DrawingFile::save(db.get(), fifo, &message), Acad::eNotApplicable);
+  EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+  struct stat info;
+  ASSERT_EQ(stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  std::remove(fifo.c_str());
+  std::remove(large.c_str());
+  rmdir(folder);
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+// What every command that opens a drawing does alike: the file is checked
+// before any work starts (so a missing file is told before the module's
+// banner), and what opening it found (records kept as they were saved,
+// repairs of owners and their lists) is told on the error stream, one line
+// each.
+#pragma once
+
+#include "platform/db/DrawingFile.h"
+
+#include <string>
+
+namespace velmora::host {
+
+// False, with the reason told, when the file cannot be opened as a drawing.
+bool checkDrawingFile(const char *command, const std::string &path);
+void tellReadNotes(const char *command, const DrawingFile::ReadInfo &info);
+
+} // namespace velmora::host

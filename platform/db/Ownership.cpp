@@ -1,0 +1,332 @@
+#include "platform/db/Ownership.h"
+
+#include "platform/db/AcDbBlockTableRecord.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbDictionary.h"
+#include "platform/db/AcDbEntity.h"
+#include "platform/db/AcDbProxyEntity.h"
+#include "platform/db/AcDbProxyObject.h"
+#include "platform/db/AcDbSymbolTable.h"
+#include "platform/db/DatabaseInternals.h"
+#include "platform/mfc/Utf8.h"
+#include "platform/rx/AcRxClass.h"
+
+#include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace velmora::detail {
+
+// The lists of the owners that keep one.
+struct OwnedLists {
+  enum class Kind { kNone, kTable, kBlock, kDictionary };
+
+  static Kind kindOf(const AcDbObject *object) {
+    if (AcDbSymbolTable::cast(object) != nullptr)
+      return Kind::kTable;
+    if (AcDbBlockTableRecord::cast(object) != nullptr)
+      return Kind::kBlock;
+    if (AcDbDictionary::cast(object) != nullptr)
+      return Kind::kDictionary;
+    return Kind::kNone;
+  }
+
+  static std::vector<AcDbObjectId> ids(const AcDbObject *owner) {
+    switch (kindOf(owner)) {
+    case Kind::kTable:
+      return static_cast<const AcDbSymbolTable *>(owner)->mRecords;
+    case Kind::kBlock:
+      return static_cast<const AcDbBlockTableRecord *>(owner)->mEntities;
+    case Kind::kDictionary: {
+      std::vector<AcDbObjectId> listed;
+      for (const auto &entry : static_cast<const AcDbDictionary *>(owner)->mEntries)
+        listed.push_back(entry.second);
+      return listed;
+    }
+    case Kind::kNone:
+      break;
+    }
+    return {};
+  }
+
+  // Keeps the entries whose flag is set, in their order.
+  static void keep(AcDbObject *owner, const std::vector<bool> &kept) {
+    auto filter = [&kept](auto &entries) {
+      size_t to = 0;
+      for (size_t from = 0; from < entries.size(); ++from)
+        if (kept[from])
+          entries[to++] = entries[from];
+      entries.resize(to);
+    };
+    switch (kindOf(owner)) {
+    case Kind::kTable:
+      filter(static_cast<AcDbSymbolTable *>(owner)->mRecords);
+      break;
+    case Kind::kBlock:
+      filter(static_cast<AcDbBlockTableRecord *>(owner)->mEntities);
+      break;
+    case Kind::kDictionary:
+      filter(static_cast<AcDbDictionary *>(owner)->mEntries);
+      break;
+    case Kind::kNone:
+      break;
+    }
+  }
+
+  // A table holds records of its kind (or records it could not read), a
+  // block entities, a dictionary objects that are not entities.
+  static bool accepts(const AcDbObject *owner, const AcDbObject *object) {
+    switch (kindOf(owner)) {
+    case Kind::kTable:
+      return object->isKindOf(static_cast<const AcDbSymbolTable *>(owner)->recordClass()) ||
+             AcDbProxyObject::cast(object) != nullptr;
+    case Kind::kBlock:
+      return AcDbEntity::cast(object) != nullptr;
+    case Kind::kDictionary:
+      return AcDbEntity::cast(object) == nullptr;
+    case Kind::kNone:
+      break;
+    }
+    return false;
+  }
+
+  // At the end; in a dictionary under a name of its own.
+  static void append(AcDbObject *owner, AcDbObject *object) {
+    switch (kindOf(owner)) {
+    case Kind::kTable:
+      static_cast<AcDbSymbolTable *>(owner)->mRecords.push_back(object->objectId());
+      break;
+    case Kind::kBlock:
+      static_cast<AcDbBlockTableRecord *>(owner)->mEntities.push_back(object->objectId());
+      break;
+    case Kind::kDictionary: {
+      auto *dictionary = static_cast<AcDbDictionary *>(owner);
+      char text[32];
+      std::snprintf(text, sizeof text, "*R%llX",
+                    static_cast<unsigned long long>(object->objectId().handle().value()));
+      ObjectAccess::Filing writing(dictionary, true);
+      std::wstring name = wideFromUtf8(text);
+      for (int n = 2; dictionary->has(name.c_str()); ++n)
+        name = wideFromUtf8(text) + L"_" + std::to_wstring(n);
+      AcDbObjectId id;
+      dictionary->setAt(name.c_str(), object, id);
+      break;
+    }
+    case Kind::kNone:
+      break;
+    }
+  }
+};
+
+namespace {
+
+using Kind = OwnedLists::Kind;
+
+std::string hexOf(const AcDbObjectId &id) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(id.handle().value()));
+  return text;
+}
+
+// The object of an id of this database, erased or not.
+AcDbObject *objectOf(const AcDbObjectId &id, const AcDbDatabase *db) {
+  return id.isResident() && id.database() == db ? id.stub()->object : nullptr;
+}
+
+bool isProxy(const AcDbObject *object) {
+  return AcDbProxyObject::cast(object) != nullptr || AcDbProxyEntity::cast(object) != nullptr;
+}
+
+std::unordered_set<const AcDbObject *> headerRoots(const AcDbDatabase *db) {
+  std::unordered_set<const AcDbObject *> roots;
+  std::vector<AcDbObjectId> ids = {db->regAppTableId(), db->namedObjectsDictionaryId()};
+  for (int kind = 0; kind < 8; ++kind)
+    ids.push_back(db->symbolTableId(kind));
+  for (const AcDbObjectId &id : ids)
+    if (AcDbObject *object = objectOf(id, db))
+      roots.insert(object);
+  return roots;
+}
+
+// What each owner that keeps a list lists.
+class ListedObjects {
+public:
+  explicit ListedObjects(const AcDbDatabase *db) : mDb(db) {}
+  bool lists(const AcDbObject *owner, const AcDbObject *object) {
+    auto found = mListed.find(owner);
+    if (found == mListed.end()) {
+      std::unordered_set<const AcDbObject *> &listed = mListed[owner];
+      for (const AcDbObjectId &id : OwnedLists::ids(owner))
+        if (AcDbObject *entry = objectOf(id, mDb))
+          listed.insert(entry);
+      found = mListed.find(owner);
+    }
+    return found->second.count(object) != 0;
+  }
+  void add(const AcDbObject *owner, const AcDbObject *object) {
+    if (mListed.count(owner) != 0)
+      mListed[owner].insert(object);
+  }
+
+private:
+  const AcDbDatabase *mDb;
+  std::unordered_map<const AcDbObject *, std::unordered_set<const AcDbObject *>> mListed;
+};
+
+void repairList(AcDbObject *owner, const AcDbDatabase *db,
+                const std::unordered_set<const AcDbObject *> &roots,
+                std::vector<std::string> &notes) {
+  const std::vector<AcDbObjectId> listed = OwnedLists::ids(owner);
+  std::vector<bool> kept(listed.size(), true);
+  std::unordered_set<const AcDbObject *> seen;
+  bool dropped = false;
+  auto drop = [&](size_t i, const std::string &why) {
+    kept[i] = false;
+    dropped = true;
+    notes.push_back(describeObject(owner) + " listed " + why + ": dropped");
+  };
+  for (size_t i = 0; i < listed.size(); ++i) {
+    AcDbObject *object = objectOf(listed[i], db);
+    if (object == nullptr) {
+      drop(i, hexOf(listed[i]) + ", which the drawing does not hold");
+      continue;
+    }
+    if (!seen.insert(object).second) {
+      kept[i] = false;
+      dropped = true;
+      notes.push_back(describeObject(owner) + " listed " + describeObject(object) +
+                      " twice: listed once");
+      continue;
+    }
+    if (roots.count(object) != 0) {
+      drop(i, describeObject(object) + ", a root of the drawing");
+      continue;
+    }
+    if (object->ownerId() == owner->objectId())
+      continue;
+    AcDbObject *named = objectOf(object->ownerId(), db);
+    if (named != nullptr && (isProxy(named) || OwnedLists::accepts(named, object))) {
+      drop(i, describeObject(object) + ", which " + describeObject(named) + " owns");
+      continue;
+    }
+    notes.push_back(describeObject(object) + " named " +
+                    (named != nullptr ? describeObject(named) : "no owner") +
+                    " as its owner, which cannot hold it: now owned by " + describeObject(owner) +
+                    ", which lists it");
+    ObjectAccess::setOwner(object, owner->objectId());
+  }
+  if (dropped)
+    OwnedLists::keep(owner, kept);
+}
+
+} // namespace
+
+std::string describeObject(const AcDbObject *object) {
+  std::string text = hexOf(object->objectId()) + " (";
+  if (const auto *proxy = AcDbProxyObject::cast(object))
+    text += utf8FromWide(proxy->originalClassName()) + ", kept as it was saved";
+  else if (const auto *proxyEntity = AcDbProxyEntity::cast(object))
+    text += utf8FromWide(proxyEntity->originalClassName()) + ", kept as it was saved";
+  else
+    text += utf8FromWide(object->isA()->name());
+  if (const auto *record = AcDbSymbolTableRecord::cast(object))
+    text += " \"" + utf8FromWide(record->name()) + "\"";
+  return text + ")";
+}
+
+std::vector<std::string> repairOwnership(AcDbDatabase *db) {
+  std::vector<std::string> notes;
+  std::vector<AcDbObjectId> ids;
+  db->getObjectIds(ids);
+  const std::unordered_set<const AcDbObject *> roots = headerRoots(db);
+  for (const AcDbObject *root : roots) {
+    if (root->ownerId().isNull())
+      continue;
+    notes.push_back(describeObject(root) + " is a root of the drawing but named " +
+                    hexOf(root->ownerId()) + " as its owner: it has none now");
+    ObjectAccess::setOwner(const_cast<AcDbObject *>(root), AcDbObjectId::kNull);
+  }
+  for (const AcDbObjectId &id : ids)
+    if (OwnedLists::kindOf(id.stub()->object) != Kind::kNone)
+      repairList(id.stub()->object, db, roots, notes);
+
+  ListedObjects listed(db);
+  for (const AcDbObjectId &id : ids) {
+    AcDbObject *object = id.stub()->object;
+    AcDbObject *owner = objectOf(object->ownerId(), db);
+    if (owner == nullptr || roots.count(object) != 0 || OwnedLists::kindOf(owner) == Kind::kNone ||
+        listed.lists(owner, object) || !OwnedLists::accepts(owner, object))
+      continue;
+    OwnedLists::append(owner, object);
+    listed.add(owner, object);
+    notes.push_back(describeObject(owner) + " did not list " + describeObject(object) +
+                    ", which it owns: listed again");
+  }
+  return notes;
+}
+
+std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
+                                             std::vector<AcDbObjectId> *leftOutWithErasedOwner) {
+  enum class State { kUnknown, kVisiting, kReached, kUnreachable, kErasedOwner };
+  std::vector<AcDbObjectId> ids;
+  db->getObjectIds(ids);
+  const std::unordered_set<const AcDbObject *> roots = headerRoots(db);
+  ListedObjects listed(db);
+  std::unordered_map<const AcDbObject *, State> states;
+  // Walks up from each object to a root or an object already settled,
+  // without recursion (a chain of owners may be as long as the drawing).
+  for (const AcDbObjectId &id : ids) {
+    const AcDbObject *start = id.stub()->object;
+    if (start->isErased() || states[start] != State::kUnknown)
+      continue;
+    std::vector<const AcDbObject *> path;
+    const AcDbObject *at = start;
+    State settled = State::kUnknown;
+    while (settled == State::kUnknown) {
+      State &state = states[at];
+      if (state == State::kVisiting) {
+        settled = State::kUnreachable; // owners that own each other
+        break;
+      }
+      if (state != State::kUnknown) {
+        settled = state;
+        break;
+      }
+      if (at->isErased()) {
+        settled = State::kErasedOwner;
+        break;
+      }
+      if (at->ownerId().isNull() || roots.count(at) != 0) {
+        state = State::kReached;
+        settled = State::kReached;
+        break;
+      }
+      const AcDbObject *owner = objectOf(at->ownerId(), db);
+      if (owner == nullptr ||
+          (OwnedLists::kindOf(owner) != Kind::kNone && !listed.lists(owner, at))) {
+        state = State::kUnreachable;
+        settled = State::kUnreachable;
+        break;
+      }
+      state = State::kVisiting;
+      path.push_back(at);
+      at = owner;
+    }
+    for (const AcDbObject *object : path)
+      states[object] = settled;
+  }
+  std::vector<AcDbObjectId> unreachable;
+  for (const AcDbObjectId &id : ids) {
+    const AcDbObject *object = id.stub()->object;
+    if (object->isErased())
+      continue;
+    State state = states[object];
+    if (state == State::kUnreachable)
+      unreachable.push_back(id);
+    else if (state == State::kErasedOwner && leftOutWithErasedOwner != nullptr)
+      leftOutWithErasedOwner->push_back(id);
+  }
+  return unreachable;
+}
+
+} // namespace velmora::detail
