@@ -32,6 +32,28 @@ constexpr bool keepsBoreInDimension2(int code) {
 
 // Elbows reduced at connection 1.
 constexpr bool isReducingElbow(int code) { return isOneOf(code, {4, 31, 45, 145}); }
+// Bends with straight tangents and mitred elbows (told apart by the sub
+// program code).
+inline constexpr int kBendCode = 200;
+inline constexpr int kMitredSubCode = 120;
+// Every smooth elbow.
+constexpr bool isElbow(int code) {
+  return isOneOf(code, {2,  3,  4,   5,   6,   7,   29,  30,  31,  32,  43, 44,
+                        45, 46, 108, 109, 126, 127, 144, 145, 146, 169, 170});
+}
+// Elbows with plain (butt-weld) ends.
+constexpr bool isPlainEndElbow(int code) { return isOneOf(code, {2, 3, 5, 6, 7, 108, 109}); }
+// Elbows with end types other than plain, socket, threaded or flanged: their
+// straights are short by what the end types take.
+constexpr bool isShortTangentElbow(int code) { return isOneOf(code, {144, 145, 146, 169, 170}); }
+// Elbows whose start and end diameters shrink to fit a bend tighter than
+// the pipe.
+constexpr bool clampsElbowStart(int code) {
+  return isOneOf(code, {4, 29, 30, 31, 32, 43, 44, 45, 46, 144, 145, 146, 169, 170});
+}
+constexpr bool clampsElbowEnd(int code) {
+  return isOneOf(code, {29, 30, 32, 43, 44, 46, 144, 146, 169, 170});
+}
 
 // Angle valves reduced at connection 0; their end-type blocks of
 // connections 0 and 1 are stored the other way round.

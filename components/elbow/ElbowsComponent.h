@@ -1,4 +1,8 @@
-// Data of elbows, bends and miter elbows.
+// Data of every elbow: elbows of the standard angle classes, reducing and
+// street elbows, bends with straight tangents and mitred elbows. The class
+// is split over files by concern: ElbowsComponent.cpp (codes, weights, units,
+// listing), Geometry (points, diameters, lengths), Placement, Grips, Snaps,
+// Solid, CentreLine and one file per drawn view.
 #pragma once
 
 #include "data/PipingCompBase_2C.h"
@@ -8,16 +12,52 @@ public:
   ElbowsComponent() = default;
   ~ElbowsComponent() override = default;
 
-  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  // ---- dimensions of GeoData ---------------------------------------------
+  // 0 main and 1 reduced outside diameter, 2 bend radius, 3 bend angle
+  // (radians), 4 and 5 the straights as stored, 6 weight, 8 mitre segments.
+  static constexpr int kMainDiameterIndex = 0;
+  static constexpr int kReducedDiameterIndex = 1;
+  static constexpr int kRadiusIndex = 2;
+  static constexpr int kAngleIndex = 3;
+  static constexpr int kStraightStartIndex = 4;
+  static constexpr int kStraightEndIndex = 5;
+  static constexpr int kWeightIndex = 6;
+  static constexpr int kSegmentIndex = 8;
 
-  // ---- the points of the bend ------------------------------------------
-  double getRadius() const { return getGeoDataValueAt(2); }
-  double getAngle() const { return getGeoDataValueAt(3); }
-  // Straight lengths before and after the arc, less what the end types take.
+  void setMainSizeOD(const double &value) { setGeoDataValueAt(kMainDiameterIndex, value); }
+  void setReduceSizeOD(const double &value) { setGeoDataValueAt(kReducedDiameterIndex, value); }
+  double getRadius() const { return getGeoDataValueAt(kRadiusIndex); }
+  void setRadius(const double &value) { setGeoDataValueAt(kRadiusIndex, value); }
+  double getAngle() const { return getGeoDataValueAt(kAngleIndex); }
+  void setAngle(const double &value) { setGeoDataValueAt(kAngleIndex, value); }
+  double getStraightStartLenValue() const { return getGeoDataValueAt(kStraightStartIndex); }
+  void setStraightStartLen(const double &value) { setGeoDataValueAt(kStraightStartIndex, value); }
+  double getStraightEndLenValue() const { return getGeoDataValueAt(kStraightEndIndex); }
+  void setStraightEndLen(const double &value) { setGeoDataValueAt(kStraightEndIndex, value); }
+  int getSegment() const;
+  void setSegment(const int &count) { setGeoDataValueAt(kSegmentIndex, count); }
+
+  // The extension block: straights drawn with the elbow while a run is
+  // routed through it. 0 when the block is missing or short; the setters
+  // then do nothing. The second length is kept at least 0.0005.
+  double getFirstPipeLength() const;
+  void setFirstPipeLength(const double &length);
+  double getSecondPipeLength() const;
+  void setSecondPipeLength(const double &length);
+
+  // ---- program code, weight, units, listing ------------------------------
+  int getProgramCodeByCompTypeAndEndType(bool &fallback) const override;
+  double getMainSizeOD() const override { return getGeoDataValueAt(kMainDiameterIndex); }
+  double getReduceSizeOD() const override { return getGeoDataValueAt(kReducedDiameterIndex); }
+  double getWeight() const override;
+  int getWeightIndex() const override { return kWeightIndex; }
+  void convertDataIfNeed() override;
+  void getPrintInfo(CStringArray &lines) const override;
+  // The bend angle in degrees as the dynamic dimension's text.
+  bool DrawDimension(AcGiWorldDraw *draw, AcGeVector3d &vector, CString &text);
+
+  // ---- geometry ------------------------------------------------------------
+  // Straights before and after the arc, less what the end types take.
   double getStraightStartLen() const;
   double getStraightEndLen() const;
   // Where the arc begins and ends, its centre and its middle.
@@ -27,27 +67,43 @@ public:
   AcGePoint3d midPoint();
   AcGePoint3d getEndPoint() override;
   AcGeVector3d getEndVector() override;
-  // Where the two tangents meet.
+  // Where the two tangents meet; past a quarter turn the projections of the
+  // corner on the start and end tangents.
   virtual AcGePoint3d cornerPoint();
-
-  // ---- what the solid toolkit asks ---------------------------------------
+  virtual AcGePoint3d cornerProjectPointAtStart();
+  virtual AcGePoint3d cornerProjectPointAtEnd();
   // Outside diameters at connections 0 and 1 (kept buildable for a bend
   // tighter than the pipe where the end types allow it).
   double getStartDiameter() const;
   double getEndDiameter() const;
+  double getMainLen() const override;
+  double getTurnLen() const override;
+  double getLeftLen() const override;
+  double getTotalLen() const override;
+  // The turn length measured from connection point 0.
+  double getActualTurnLen() const;
+
+  // While set, the start and centre points, the middle and the end answer
+  // in the elbow's own frame (origin at end-type point 0, X along the
+  // direction, Y along direction x normal).
+  bool isLocalFrame() const { return localFrame; }
+  void setLocalFrame(bool value) { localFrame = value; }
+
+  // ---- bodies --------------------------------------------------------------
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   // Unites the insulation tubes of the straights, of the thickness, into the
   // solid; the two numbers are not read. Answers how many were united.
   int draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid, const double &thickness,
                                             const int &unusedGroup, const int &unusedType);
 
-  // ---- routing ---------------------------------------------------------
-  // Straights before and after the bend while a run is routed through it
-  // (values 1 and 2 of the extension block); 0 when absent or shorter.
-  double getFirstPipeLength() const;
-  double getSecondPipeLength() const;
-
 private:
+  // The straight of a connection from its stored value.
   double straightLength(int connection, double stored) const;
-  // The arc start turned about the centre by the angle.
+  // side = normalize(turnLeft x normalize(direction x normal)).
+  AcGeVector3d sideVector() const;
+  // The arc start turned about the centre by the angle (world frame).
   AcGePoint3d pointOnArc(double angle);
+  bool isBend() const;
+
+  bool localFrame = false;
 };
