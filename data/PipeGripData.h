@@ -66,4 +66,6 @@ enum MoveResult { kNothing = 0, kNotHandled = 1, kDescribed = 10 };
 
 // The connection of the tee side grip's stretch.
 constexpr int kTeeSideConnection = 102;
+// The connection of the reducer side arrow's stretch.
+constexpr int kReducerSideConnection = 101;
 } // namespace PipeGrip

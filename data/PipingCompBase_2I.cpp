@@ -1,6 +1,7 @@
 #include "data/PipingCompBase_2I.h"
 
 #include "data/ProgramCodeSets.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 int PipingCompBase_2I::getNumberConnections() const { return 2; }
 
@@ -28,3 +29,34 @@ void PipingCompBase_2I::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
 
 void PipingCompBase_2I::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
                                                     AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}
+
+void PipingCompBase_2I::getAxisXdataPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                           AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) {
+  p1 = getConnectionPoint(0);
+  p2 = getConnectionPoint(1);
+  const AcGePoint3d end = getEndPoint();
+  p5 = StartPointToDraw + (end - StartPointToDraw) * 0.5;
+  p3 = p4 = p6 = AcGePoint3d::kOrigin;
+}
+
+bool PipingCompBase_2I::setAxisFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2) {
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  if (p1.isEqualTo(p2, tol))
+    return false;
+  const AcGeVector3d axis = (p2 - p1).normal();
+  const AcGeVector3d up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol)
+                              ? AcGeVector3d::kZAxis
+                              : axis.perpVector().normal();
+  placeFromXdata(p1, axis, up);
+  return true;
+}
+
+void PipingCompBase_2I::placeFromXdata(const AcGePoint3d &connectionPoint, const AcGeVector3d &axis,
+                                       const AcGeVector3d &up) {
+  direction = axis;
+  normal = up;
+  turnLeft =
+      normal.crossProduct(direction).dotProduct(direction.crossProduct(normal)) < 0.0 ? -1 : 1;
+  StartPointToDraw = connectionPoint;
+  setStartConnectionPoint(connectionPoint);
+}

@@ -36,4 +36,19 @@ public:
   bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
                            const int &lineMode) override;
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
+
+protected:
+  // The extended-data points of a body on one axis: p1 and p2 the
+  // connection points, p5 halfway from the start to the end point, the
+  // others the origin.
+  void getAxisXdataPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3, AcGePoint3d &p4,
+                          AcGePoint3d &p5, AcGePoint3d &p6);
+  // Restores the axis from connection point p1 towards p2: the normal is
+  // the world Z axis when the axis is square to it, else a perpendicular of
+  // the axis. Points that coincide carry no axis and change nothing (false).
+  bool setAxisFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2);
+  // Takes the frame and puts connection point 0 at the point; turnLeft
+  // becomes -1 for every frame whose normal leaves the axis.
+  void placeFromXdata(const AcGePoint3d &connectionPoint, const AcGeVector3d &axis,
+                      const AcGeVector3d &up);
 };

@@ -13,8 +13,13 @@ constexpr bool isReducingInline(int code) {
   return isOneOf(code, {10, 11, 27, 28, 37, 51, 99, 100, 129, 130, 152, 153}) ||
          inRange(code, 57, 62) || inRange(code, 111, 124);
 }
+// Reducers by body: concentric, eccentric (the small end shifted so that
+// the body is flat on the negative side) and the straight body of type 19.
+constexpr bool isConcentricReducer(int code) { return isOneOf(code, {10, 27, 111, 112, 129, 152}); }
+constexpr bool isEccentricReducer(int code) { return isOneOf(code, {11, 28, 113, 114, 130, 153}); }
+constexpr bool isStraightBodyReducer(int code) { return code == 37 || code == 51; }
 // Reducers whose middle snap is their turn point.
-constexpr bool isReducer(int code) { return isOneOf(code, {11, 28, 113, 114, 130, 153}); }
+constexpr bool isReducer(int code) { return isEccentricReducer(code); }
 // Components with orifice taps on their flange rim.
 constexpr bool hasOrificeTaps(int code) {
   return inRange(code, 16, 19) || inRange(code, 21, 23) || inRange(code, 115, 117);

@@ -1,6 +1,7 @@
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/elbow/ElbowsComponent.h"
+#include "components/inline/ReducerComponent.h"
 #include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kPipeGroup = 9;
 constexpr int kElbowGroup = 4;
+constexpr int kReducerGroup = 10;
 constexpr int kFlangeGroup = 5;
 constexpr int kEngagementEnd = 0;
 constexpr int kButtweldEnd = 1;
@@ -42,9 +44,17 @@ double Velmora_Plant_Component::getStraightLengthAtConnection(const int &connect
         return elbow->getStraightEndLen();
     }
     return 0.0;
+  case kReducerGroup:
+    if (const auto *reducer = dynamic_cast<const ReducerComponent *>(m_data)) {
+      if (connection == 0)
+        return reducer->getTemStrLen();
+      if (connection == 1)
+        return reducer->getTemEndLen();
+    }
+    return 0.0;
   default:
-    // Reducers, caps, tees, crosses, laterals and flanges answer from
-    // dimension getters their classes do not give yet.
+    // Caps, tees, crosses, laterals and flanges answer from dimension
+    // getters their classes do not give yet.
     return 0.0;
   }
 }
@@ -67,10 +77,13 @@ bool Velmora_Plant_Component::isStraightConnectionPoint(AcGePoint3d const &point
   return false;
 }
 
-int Velmora_Plant_Component::getEndPrepAtPos(const int &) const {
+int Velmora_Plant_Component::getEndPrepAtPos(const int &connection) const {
   assertReadEnabled();
-  // Pipes and reducers keep end preparations, which their classes do not
-  // give yet; every other group has none.
+  if (m_group == kReducerGroup)
+    if (const auto *reducer = dynamic_cast<const ReducerComponent *>(m_data))
+      return reducer->getEndPrepAtPos(connection);
+  // Pipes keep end preparations, which their class does not give yet;
+  // every other group has none.
   return 0;
 }
 

@@ -1,16 +1,83 @@
-// Data of reducers.
+// Data of reducers: a run of the main outer diameter at connection 0 joined
+// to one of the reduced outer diameter at connection 1 on one axis,
+// concentric, eccentric (the small end shifted so that the body is flat on
+// the negative side) or, for component type 19, a straight body whose
+// connections lie inside its sockets or threads. Each end may carry a
+// straight tangent before the taper.
+//
+// GeoData head: 0 main outer diameter, 1 reduced outer diameter, 2 length
+// of the body, 3 catalogue centre offset (the weight of a straight body),
+// 4 tangent at connection 1, 5 tangent at connection 0, 6 weight. The
+// extension block holds the end preparations of connections 0 and 1.
 #pragma once
 
 #include "data/PipingCompBase_2I.h"
+
+namespace velmora {
+class EntityOutput;
+}
 
 class ReducerComponent : public PipingCompBase_2I {
 public:
   ReducerComponent() = default;
   ~ReducerComponent() override = default;
 
-  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  int getEndTypeAt(const int &connection) const override;
+  int getActualEndTypeAt(const int &connection) const override;
+  // -1 for a component type outside 15 to 19; the flag marks a straight
+  // body drawn for end types it does not stand for.
+  int getProgramCodeByCompTypeAndEndType(bool &approximated) const override;
+  AcGePoint3d getEndPoint() override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                     const AcGeVector3d &offset, int flags,
+                                     PIPE_GRIP_INFOR &info) override;
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   double getMainSizeOD() const override;
   double getReduceSizeOD() const override;
+  bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
+                        const int &type) override;
+  double getMainLen() const override;
+  double getTotalLen() const override;
   int getWeightIndex() const override;
+  AcGePoint3d getTurnPoint() override;
+  void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                  const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                  const AcGePoint3d &p5, const AcGePoint3d &p6) override;
+  void convertDataIfNeed() override;
+  // The insulation of the body between the two end-type points.
+  virtual bool draw3DElevationInsulation(AcDb3dSolid *solid, AcGePoint3d &start, AcGePoint3d &end,
+                                         const double &thickness);
+
+  double getLength() const;
+  void setLength(const double &length);
+  double getCENOFF() const;
+  void setCENOFF(const double &offset);
+  void setMainSizeOD(const double &diameter);
+  void setReduceSizeOD(const double &diameter);
+  // The stored tangents; 0 for a straight body.
+  double getEndLenValue() const;
+  double getStartLenValue() const;
+  void setTemEndLen(const double &length);
+  void setTemStrLen(const double &length);
+  // The tangents outside the end types that count into the body.
+  double getTemEndLen() const;
+  double getTemStrLen() const;
+
+  // End preparations: passed through for the design application; 0 when
+  // the extension block is missing or unclosed, where the setters do
+  // nothing.
+  int getStartEndPrepData() const;
+  void setStartEndPrepData(const int &value);
+  int getEndEndPrepData() const;
+  void setEndEndPrepData(const int &value);
+  int getEndPrepAtPos(const int &connection) const;
+  void setEndPrepAtPos(const int &connection, const int &value);
+
+private:
+  // The stored tangent, less the end type's length where the end type
+  // counts into the body.
+  double tangentOutsideEndType(int dimension, int connection) const;
+  bool hasBodyDimensions(int code, const AcGePoint3d &from, const AcGePoint3d &to) const;
 };

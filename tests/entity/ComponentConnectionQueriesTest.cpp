@@ -71,8 +71,9 @@ TEST_F(ComponentConnectionQueries, StraightLengthAtAConnection) {
       {"elbow's straight before the arc", 4, 3, kElbow, 0, 1.0, nullptr},
       {"elbow's straight after the arc", 4, 3, kElbow, 1, 3.0, nullptr},
       {"elbow beyond its two ends", 4, 3, kElbow, 2, 0.0, nullptr},
-      {"reducer start", 10, 0, kDimensions, 0, 0.0, "reducers: getTemStrLen"},
-      {"reducer end", 10, 0, kDimensions, 1, 0.0, "reducers: getTemEndLen"},
+      {"reducer start: its tangent", 10, 0, kDimensions, 0, 23.0, nullptr},
+      {"reducer end: its tangent", 10, 0, kDimensions, 1, 22.0, nullptr},
+      {"reducer beyond its two ends", 10, 0, kDimensions, 2, 0.0, nullptr},
       {"cap", 1, 0, kDimensions, 0, 0.0,
        "caps: data getMainLen - getEndTypeLength(0) - getCapHubOD / 4"},
       {"lateral start", 7, 0, kDimensions, 0, 0.0, "laterals: getCSEND - tan(pi/8) s0/2"},
@@ -165,16 +166,20 @@ TEST_F(ComponentConnectionQueries, StraightConnectionPointsOfElbowsOnly) {
 }
 
 TEST_F(ComponentConnectionQueries, EndPreparationOfPipesAndReducersOnly) {
-  const NeutralRow rows[] = {{9, "pipes: PipeComponent::getEndPrepAtPos"},
-                             {10, "reducers: ReducerComponent::getEndPrepAtPos"},
-                             {14, nullptr},
-                             {4, nullptr}};
+  const NeutralRow rows[] = {
+      {9, "pipes: PipeComponent::getEndPrepAtPos"}, {10, nullptr}, {14, nullptr}, {4, nullptr}};
   for (const NeutralRow &row : rows) {
     SCOPED_TRACE("group " + std::to_string(row.group));
     auto component = makeComponent(row.group, 0, kDimensions);
     for (int connection : {0, 1, 2})
       EXPECT_EQ(component->getEndPrepAtPos(connection), 0);
   }
+  std::vector<double> prepared = kDimensions;
+  prepared.insert(prepared.end(), {-2000.0, 5.0, 6.0, -2000.0});
+  auto reducer = makeComponent(10, 10, prepared);
+  EXPECT_EQ(reducer->getEndPrepAtPos(0), 5);
+  EXPECT_EQ(reducer->getEndPrepAtPos(1), 6);
+  EXPECT_EQ(reducer->getEndPrepAtPos(2), 0);
   Velmora_Plant_Component withoutData(20, CString());
   EXPECT_EQ(withoutData.getEndPrepAtPos(0), 0);
 }
