@@ -62,6 +62,14 @@ inline bool isMarkerValue(double value) {
   }
 }
 
+// The markers that open a block in the walks of the in-line classes: the
+// enhance, extension, end-type (connections 0 to 7) and topworks blocks;
+// values after -12000 and -14000 run on in the block before them.
+inline bool opensInlineBlock(int value) {
+  return value == -1000 || value == -2000 || value == -11000 ||
+         (value <= -3000 && value >= -10000 && value % 1000 == 0);
+}
+
 // Walks the array once. A value for which opensBlock(truncated value) holds
 // starts that block at position 0 (a closing marker starts it again) and is
 // kept; every other value moves one position on and is multiplied by

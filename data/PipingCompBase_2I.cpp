@@ -40,23 +40,9 @@ void PipingCompBase_2I::getAxisXdataPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcG
 }
 
 bool PipingCompBase_2I::setAxisFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2) {
-  const AcGeTol &tol = Create3DSolidFunction::m_tol;
-  if (p1.isEqualTo(p2, tol))
+  if (p1.isEqualTo(p2, Create3DSolidFunction::m_tol))
     return false;
-  const AcGeVector3d axis = (p2 - p1).normal();
-  const AcGeVector3d up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol)
-                              ? AcGeVector3d::kZAxis
-                              : axis.perpVector().normal();
-  placeFromXdata(p1, axis, up);
+  placeFromXdataPoints(p1, p2);
+  setStartConnectionPoint(p1);
   return true;
-}
-
-void PipingCompBase_2I::placeFromXdata(const AcGePoint3d &connectionPoint, const AcGeVector3d &axis,
-                                       const AcGeVector3d &up) {
-  direction = axis;
-  normal = up;
-  turnLeft =
-      normal.crossProduct(direction).dotProduct(direction.crossProduct(normal)) < 0.0 ? -1 : 1;
-  StartPointToDraw = connectionPoint;
-  setStartConnectionPoint(connectionPoint);
 }

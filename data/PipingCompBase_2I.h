@@ -43,12 +43,7 @@ protected:
   // others the origin.
   void getAxisXdataPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3, AcGePoint3d &p4,
                           AcGePoint3d &p5, AcGePoint3d &p6);
-  // Restores the axis from connection point p1 towards p2: the normal is
-  // the world Z axis when the axis is square to it, else a perpendicular of
-  // the axis. Points that coincide carry no axis and change nothing (false).
+  // placeFromXdataPoints with p1 taken as connection point 0; points that
+  // coincide carry no axis and change nothing (false).
   bool setAxisFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2);
-  // Takes the frame and puts connection point 0 at the point; turnLeft
-  // becomes -1 for every frame whose normal leaves the axis.
-  void placeFromXdata(const AcGePoint3d &connectionPoint, const AcGeVector3d &axis,
-                      const AcGeVector3d &up);
 };

@@ -10,7 +10,9 @@
 // 8, -11000 topworks, -12000 flange taps).
 #pragma once
 
+#include "data/PipeGripData.h"
 #include "platform/db/AcDb.h"
+#include "platform/db/AcDbGripData.h"
 #include "platform/db/AcDbObjectId.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGePlane.h"
@@ -21,8 +23,6 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/rx/AcadErrorStatus.h"
 #include "platform/rx/AdeskTypes.h"
-#include "data/PipeGripData.h"
-#include "platform/db/AcDbGripData.h"
 
 #include <map>
 #include <vector>
@@ -98,12 +98,11 @@ public:
                               AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
                               bool find, int selectionMarker);
   virtual void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                    AcArray<Adesk::Int64> &markers,
-                                    AcArray<void *> *explodeList, bool find,
-                                    int selectionMarker);
+                                    AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                    bool find, int selectionMarker);
   virtual bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                            bool find, int selectionMarker) const;
+                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
+                            int selectionMarker) const;
   virtual bool drawSubPart(AcGiWorldDraw *draw, AcArray<void *> *explodeList);
 
   virtual void transformBy(const AcGeMatrix3d &xform);
@@ -111,13 +110,11 @@ public:
                                            const AcGePoint3d &pickPoint,
                                            const AcGePoint3d &lastPoint,
                                            const AcGeMatrix3d &viewXform,
-                                           AcArray<AcGePoint3d> &snapPoints,
-                                           AcArray<int> &geomIds,
+                                           AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
                                            const AcGeMatrix3d &insertionMat);
-  virtual Acad::ErrorStatus getGripPoints(const AcDbObject *entity,
-                                          AcArray<AcDbGripData *> &grips, double viewUnitSize,
-                                          int gripSize, const AcGeVector3d &viewDirection,
-                                          int flags);
+  virtual Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                          double viewUnitSize, int gripSize,
+                                          const AcGeVector3d &viewDirection, int flags);
   virtual Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
                                              const AcGeVector3d &offset, int flags,
                                              PIPE_GRIP_INFOR &info);
@@ -131,8 +128,7 @@ public:
                                           AcArray<AcGePoint3d> &points, int thisMarker,
                                           int otherMarker) = 0;
   virtual void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
-                                           AcGePoint3d &p4, AcGePoint3d &p5,
-                                           AcGePoint3d &p6) = 0;
+                                           AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) = 0;
 
   virtual double getMainSizeOD() const = 0;
   virtual double getReduceSizeOD() const = 0;
@@ -341,8 +337,7 @@ public:
   // face disc is added in enhanced mode when asked. False when nothing was
   // built.
   bool drawEndType3DMode(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
-                         const AcArray<double> &block, const int &connection,
-                         const bool &faceDisc);
+                         const AcArray<double> &block, const int &connection, const bool &faceDisc);
   bool drawEndType3DModeMesh(AcGiGeometry *geometry, const bool &shaded,
                              const AcGeVector3d &viewDirection, const AcGePoint3d &P,
                              const AcGeVector3d &u, const AcArray<double> &block,
@@ -356,8 +351,7 @@ public:
                             const AcGeVector3d &u, const AcArray<double> &block);
   // A solid around the outer part of one end type, and of every end type.
   bool insulateEndType3DMode(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
-                             const AcArray<double> &block, double thickness,
-                             int connection) const;
+                             const AcArray<double> &block, double thickness, int connection) const;
   bool insulateEndType3DMode(AcDb3dSolid *target, double thickness);
   bool drawInsulationEndType3DMesh(AcGiGeometry *geometry, const bool &shaded,
                                    const AcGeVector3d &viewDirection, const AcGePoint3d &P,
@@ -416,9 +410,8 @@ public:
                             AcDbGripOperations::DrawType type, AcGePoint3d *imagePoint,
                             double gripSize);
   static bool gripWorldDraw_Replace(AcDbGripData *grip, AcGiWorldDraw *draw,
-                                    const AcDbObjectId &entityId,
-                                    AcDbGripOperations::DrawType type, AcGePoint3d *imagePoint,
-                                    double gripSize);
+                                    const AcDbObjectId &entityId, AcDbGripOperations::DrawType type,
+                                    AcGePoint3d *imagePoint, double gripSize);
   static bool gripWorldDraw_ReplaceTopwork(AcDbGripData *grip, AcGiWorldDraw *draw,
                                            const AcDbObjectId &entityId,
                                            AcDbGripOperations::DrawType type,
@@ -537,6 +530,9 @@ protected:
   // not square to it (then its perpendicular), the turn side of that frame
   // and the start point at p1.
   void placeFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2);
+  // The frame itself: turnLeft -1 for every normal that leaves the axis.
+  void placeFromXdataFrame(const AcGePoint3d &start, const AcGeVector3d &axis,
+                           const AcGeVector3d &up);
 
   // Fields, in declared order.
   int programCode = 0;

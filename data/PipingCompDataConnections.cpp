@@ -98,14 +98,20 @@ void PipingCompData::setStartConnectionPoint(const AcGePoint3d &point) {
 }
 
 void PipingCompData::placeFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2) {
-  direction = (p2 - p1).normalize();
-  if (direction.isPerpendicularTo(AcGeVector3d::kZAxis, Create3DSolidFunction::m_tol))
-    normal = AcGeVector3d::kZAxis;
-  else
-    normal = direction.perpVector().normalize();
+  const AcGeVector3d axis = (p2 - p1).normalize();
+  placeFromXdataFrame(p1, axis,
+                      axis.isPerpendicularTo(AcGeVector3d::kZAxis, Create3DSolidFunction::m_tol)
+                          ? AcGeVector3d::kZAxis
+                          : axis.perpVector().normalize());
+}
+
+void PipingCompData::placeFromXdataFrame(const AcGePoint3d &start, const AcGeVector3d &axis,
+                                         const AcGeVector3d &up) {
+  direction = axis;
+  normal = up;
   const double side = normal.crossProduct(direction).dotProduct(direction.crossProduct(normal));
   turnLeft = side < 0.0 ? -1 : 1;
-  StartPointToDraw = p1;
+  StartPointToDraw = start;
 }
 
 AcGeVector3d PipingCompData::getEndTypeConnectionVector(const int &connection) {

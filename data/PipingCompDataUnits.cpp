@@ -1,9 +1,29 @@
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
-#include "data/UnitFactors.h"
 
 namespace {
-using velmora::UnitFactors;
+constexpr double kInchToMillimetre = 25.4;
+constexpr double kMillimetreToInch = 0.03937007874015748;
+constexpr double kPoundToKilogram = 0.45359290943563974;
+constexpr double kKilogramToPound = 2.20462;
+
+struct UnitFactors {
+  double length;
+  double weight;
+};
+
+// Factors into the target measure system; false unless the pair converts.
+bool factorsFor(int target, int stored, UnitFactors &factors) {
+  if (target == 1 && stored == 2) {
+    factors = {kMillimetreToInch, kKilogramToPound};
+    return true;
+  }
+  if (target == 2 && stored == 1) {
+    factors = {kInchToMillimetre, kPoundToKilogram};
+    return true;
+  }
+  return false;
+}
 
 // -12000 (the flange taps) counts too: its values are flags, and scaling its
 // closing marker would lose the block.
@@ -67,7 +87,7 @@ Scale topworksEntryScale(int type, int entry) {
 
 void PipingCompData::convertDataIfNeed() {
   UnitFactors factors{1.0, 1.0};
-  if (!velmora::unitFactorsFor(systemMeasure, geometryDataUnits, factors))
+  if (!factorsFor(systemMeasure, geometryDataUnits, factors))
     return;
   geometryDataUnits = systemMeasure;
   const int topworksType = getTopWorksType();
@@ -109,7 +129,7 @@ void PipingCompData::addTopWorksData(const AcArray<double> &values, const int &u
   removeTopWorkData();
   AcArray<double> copy = values;
   UnitFactors factors{1.0, 1.0};
-  if (systemMeasure != units && velmora::unitFactorsFor(systemMeasure, units, factors)) {
+  if (systemMeasure != units && factorsFor(systemMeasure, units, factors)) {
     const int type = velmora::truncatedInt(copy[0], -1);
     for (int entry = 1; entry < copy.length(); ++entry) {
       switch (topworksEntryScale(type, entry)) {

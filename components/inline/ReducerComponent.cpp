@@ -1,9 +1,9 @@
 #include "components/inline/ReducerComponent.h"
 
+#include "data/GeoDataUnits.h"
 #include "data/PipeGripData.h"
 #include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
-#include "data/UnitFactors.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -21,9 +21,9 @@ enum Dimension {
   kStartTangent = 5,
   kWeight = 6,
 };
+// The end preparations of connections 0 and 1 in its first two places.
 constexpr int kExtensionMarker = -2000;
-constexpr int kStartEndPrepPosition = 1;
-constexpr int kEndEndPrepPosition = 2;
+constexpr int kLastEndPrepPosition = 2;
 
 constexpr int kSocketWeld = 14;
 constexpr int kThreaded = 15;
@@ -63,26 +63,6 @@ bool endCodesOf(int componentType, EndCodes &codes) {
   }
 }
 
-enum class Scale { kNone, kLength, kWeight };
-
-bool isConvertedMarker(int value) {
-  return value == -1000 || value == -2000 || value == -11000 ||
-         (value <= -3000 && value >= -10000 && value % 1000 == 0);
-}
-// Blocks this conversion does not open; their values run on in the block
-// before them, but the markers themselves stay as they are.
-bool isPassedMarker(int value) { return value == -12000 || value == -14000; }
-
-Scale scaleInBlock(int marker, int position) {
-  switch (marker) {
-  case -1000:
-    return Scale::kLength;
-  case -2000:
-    return position <= kEndEndPrepPosition ? Scale::kNone : Scale::kLength;
-  default:
-    return position <= 1 ? Scale::kNone : Scale::kLength;
-  }
-}
 } // namespace
 
 int ReducerComponent::getEndTypeAt(const int &connection) const {
@@ -205,18 +185,12 @@ void ReducerComponent::setEndEndPrepData(const int &value) { setEndPrepAtPos(1, 
 int ReducerComponent::getEndPrepAtPos(const int &connection) const {
   if (connection != 0 && connection != 1)
     return 0;
-  const int at = indexInClosedBlock(kExtensionMarker,
-                                    connection == 0 ? kStartEndPrepPosition : kEndEndPrepPosition);
-  return at < 0 ? 0 : velmora::truncatedInt(GeoData[at], 0);
+  return velmora::truncatedInt(getBlockValueAt(kExtensionMarker, connection + 1), 0);
 }
 
 void ReducerComponent::setEndPrepAtPos(const int &connection, const int &value) {
-  if (connection != 0 && connection != 1)
-    return;
-  const int at = indexInClosedBlock(kExtensionMarker,
-                                    connection == 0 ? kStartEndPrepPosition : kEndEndPrepPosition);
-  if (at >= 0)
-    GeoData[at] = static_cast<double>(value);
+  if (connection == 0 || connection == 1)
+    setBlockValueAt(kExtensionMarker, connection + 1, static_cast<double>(value));
 }
 
 // ---- extended-data placement --------------------------------------------
@@ -258,7 +232,8 @@ void ReducerComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const A
   }
   const AcGeVector3d axis = (p1 - p2).normal();
   const AcGeVector3d awayFromFlat = (p1 - p3).normal();
-  placeFromXdata(p2, axis, axis.crossProduct(awayFromFlat).normal());
+  placeFromXdataFrame(p2, axis, axis.crossProduct(awayFromFlat).normal());
+  setStartConnectionPoint(p2);
 }
 
 // ---- grips ---------------------------------------------------------------
@@ -315,33 +290,25 @@ Acad::ErrorStatus ReducerComponent::moveGripPointsAt(AcDbObject *entity,
 // ---- units ----------------------------------------------------------------
 
 void ReducerComponent::convertDataIfNeed() {
-  velmora::UnitFactors factors{1.0, 1.0};
-  if (!velmora::unitFactorsFor(systemMeasure, geometryDataUnits, factors))
+  using namespace velmora::units;
+  Factors factors;
+  if (!factorsInto(systemMeasure, geometryDataUnits, WeightKind::Mass, factors))
     return;
   geometryDataUnits = systemMeasure;
   const AcArray<double> before = GeoData;
   const int weightIndex = getWeightIndex();
-  int marker = 0; // the head, before any marker
-  int position = 0;
-  for (int i = 0; i < GeoData.length(); ++i) {
-    const int truncated = velmora::truncatedInt(GeoData[i], 0);
-    if (isConvertedMarker(truncated)) {
-      marker = truncated;
-      position = 0;
-      continue;
+  scaleByBlock(GeoData, opensInlineBlock, [&](int block, int position, int index) {
+    switch (block) {
+    case 0:
+      return index == weightIndex ? factors.weight : factors.length;
+    case -1000:
+      return factors.length;
+    case -2000:
+      return position <= kLastEndPrepPosition ? 1.0 : factors.length;
+    default:
+      // End-type and topworks blocks keep their code or type.
+      return position >= 2 ? factors.length : 1.0;
     }
-    ++position;
-    if (isPassedMarker(truncated))
-      continue;
-    Scale scale = Scale::kLength;
-    if (marker == 0)
-      scale = i == weightIndex ? Scale::kWeight : Scale::kLength;
-    else
-      scale = scaleInBlock(marker, position);
-    if (scale == Scale::kLength)
-      GeoData[i] *= factors.length;
-    else if (scale == Scale::kWeight)
-      GeoData[i] *= factors.weight;
-  }
+  });
   RestoreCustomEndtypeData(before);
 }
