@@ -89,14 +89,37 @@ public:
   bool isLocalFrame() const { return localFrame; }
   void setLocalFrame(bool value) { localFrame = value; }
 
+  // A bend that can be drawn and built: an angle above zero and below a
+  // full turn, a radius that holds the pipe, diameters above zero (a
+  // reducing elbow's end no larger than its start), numbers throughout, a
+  // bend plane, and a mitred elbow's segment count from 1 to
+  // kMostMitreSegments. Anything else draws and builds nothing.
+  bool hasValidBend() const;
+  static constexpr int kMostMitreSegments = 360;
+
   // ---- bodies --------------------------------------------------------------
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &unusedGroup,
+                        const int &unusedType) override;
   // Unites the insulation tubes of the straights, of the thickness, into the
   // solid; the two numbers are not read. Answers how many were united.
   int draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid, const double &thickness,
                                             const int &unusedGroup, const int &unusedType);
 
 private:
+  // Where the body meets the end types (A, B), the arc's tangent points,
+  // middle and centre, and the start direction.
+  struct BodyPoints {
+    AcGePoint3d A, B, S, E, M, O;
+    AcGeVector3d d;
+  };
+  BodyPoints bodyPoints();
+  // An end type longer than its straight starts the body at the tangent.
+  void startBodyAtTangents(BodyPoints &points);
+  bool buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoints points, int code);
+  bool buildBendBody(AcDb3dSolid &solid, bool &built, const BodyPoints &points);
+  bool buildMitredBody(AcDb3dSolid &solid, bool &built, BodyPoints points);
+
   // The straight of a connection from its stored value.
   double straightLength(int connection, double stored) const;
   // side = normalize(turnLeft x normalize(direction x normal)).

@@ -25,6 +25,30 @@ bool ElbowsComponent::isBend() const {
          subProgramCode != velmora::codes::kMitredSubCode;
 }
 
+bool ElbowsComponent::hasValidBend() const {
+  auto finite = [](double v) { return std::isfinite(v); };
+  const double a = getAngle(), r = getRadius();
+  const double d0 = getStartDiameter(), d1 = getEndDiameter();
+  if (!(a > kEps && a < 2 * velmora::kPi) || !(finite(r) && r > 0.0))
+    return false;
+  if (!(finite(d0) && d0 > 0.0 && finite(d1) && d1 > 0.0) || r < d0 / 2 || r < d1 / 2)
+    return false;
+  if (velmora::codes::isReducingElbow(programCode) && !(d1 <= getMainSizeOD()))
+    return false;
+  if (!finite(getStraightStartLen()) || !finite(getStraightEndLen()))
+    return false;
+  const AcGePoint3d &p = StartPointToDraw;
+  if (!finite(p.x) || !finite(p.y) || !finite(p.z))
+    return false;
+  const AcGeVector3d plane = direction.crossProduct(normal);
+  if (!finite(plane.length()) || !(plane.length() > kEps))
+    return false;
+  if (subProgramCode == velmora::codes::kMitredSubCode &&
+      (getSegment() < 1 || getSegment() > kMostMitreSegments))
+    return false;
+  return true;
+}
+
 AcGeVector3d ElbowsComponent::sideVector() const {
   return (direction.crossProduct(normal).normal() * turnLeft).normal();
 }

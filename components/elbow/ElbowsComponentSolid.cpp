@@ -1,29 +1,192 @@
-// What the solid toolkit asks of an elbow: its end diameters and the
-// insulation of its straights beside the approximated bend.
+// The elbow's bodies: the smooth bend of the elbows, the bend with straight
+// tangents, the mitred elbow, their bores, and the insulation around them.
 #include "components/elbow/ElbowsComponent.h"
 
 #include "data/ProgramCodeSets.h"
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/rx/AcutPrintf.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
 
 #include <cmath>
 
+using velmora::solidsteps::subtractFrom;
+using velmora::solidsteps::uniteInto;
+
 namespace {
+
+constexpr double kEps = velmora::kCalcEpsilon;
 // The end type whose straight is never insulated.
-constexpr int kUninsulatedEndType = 55;
+constexpr int kNoEndType = 55;
+// The reducing socket-weld and threaded elbows that take a disc of
+// full-size pipe at their start when tighter than the pipe.
+bool takesStartDisc(int code) { return code == 31 || code == 45; }
+
 } // namespace
 
-bool ElbowsComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+ElbowsComponent::BodyPoints ElbowsComponent::bodyPoints() {
+  BodyPoints p;
+  p.A = getEndTypeConnectionPoint(0);
+  p.B = getEndTypeConnectionPoint(1);
+  p.S = getStraightStartPoint();
+  p.E = getStraightEndPoint();
+  p.M = midPoint();
+  p.O = centerPoint();
+  p.d = direction;
+  if (std::fabs(getAngle()) < kEps)
+    p.B = p.A + p.d * kEps;
+  return p;
+}
+
+void ElbowsComponent::startBodyAtTangents(BodyPoints &p) {
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  if (!p.S.isEqualTo(p.A, tol) && !(p.S - p.A).normal().isCodirectionalTo(p.d))
+    p.A = p.S;
+  if (!p.E.isEqualTo(p.B, tol) && !(p.B - p.E).normal().isCodirectionalTo(getEndVector()))
+    p.B = p.E;
+}
+
+bool ElbowsComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  if (solid == nullptr || !hasValidBend())
+    return false;
+  BodyPoints p = bodyPoints();
+  if (p.A.distanceTo(p.B) <= kEps)
+    p.B = p.A + p.d * (2 * kEps);
+  if (subProgramCode == velmora::codes::kMitredSubCode)
+    return buildMitredBody(*solid, built, p);
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  if (velmora::codes::isElbow(code))
+    return buildSmoothBody(*solid, built, p, code);
+  if (code == velmora::codes::kBendCode)
+    return buildBendBody(*solid, built, p);
+  return false;
+}
+
+bool ElbowsComponent::buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoints p, int code) {
+  if (velmora::codes::isShortTangentElbow(code))
+    startBodyAtTangents(p);
+  const double R = getRadius(), a = getAngle();
+  const double d1 = getStartDiameter(), d2 = getEndDiameter(), D = getMainSizeOD();
+  if (!Create3DSolidFunction::createElbowNonFlange(&solid, p.A, p.S, p.M, p.E, p.B, p.d, d1, d2, R,
+                                                   a))
+    return false;
+  built = true;
+  // A disc of full-size pipe: 0.25 long in millimetres, 0.01 in inches.
+  const bool startDisc = takesStartDisc(code) && enhancement && R < D / 2;
+  const double discLength = (systemMeasure == 0 || systemMeasure == 2) ? 0.25 : 0.01;
+  const AcGePoint3d discEnd = p.A - p.d * discLength;
+  if (startDisc) {
+    AcDb3dSolid disc;
+    if (Create3DSolidFunction::createCylinder(&disc, p.A, discEnd, D))
+      uniteInto(solid, disc);
+  }
+  const double t0 = getMainThickNess(), t1 = getReduceThickNess();
+  if (!(enhancement && t0 > kEps && t1 > kEps))
+    return true;
+  bool bored = true;
+  AcDb3dSolid bore;
+  if (Create3DSolidFunction::createElbowNonFlange(&bore, p.A, p.S, p.M, p.E, p.B, p.d, d1 - 2 * t0,
+                                                  d2 - 2 * t1, R, a))
+    bored = subtractFrom(solid, bore);
+  if (startDisc) {
+    AcDb3dSolid discBore;
+    if (Create3DSolidFunction::createCylinder(&discBore, p.A, discEnd, d1 - 2 * t0))
+      subtractFrom(solid, discBore);
+  }
+  return bored;
+}
+
+bool ElbowsComponent::buildBendBody(AcDb3dSolid &solid, bool &built, const BodyPoints &p) {
+  const double R = getRadius(), a = getAngle();
+  const double d1 = getStartDiameter(), d2 = getEndDiameter();
+  if (!Create3DSolidFunction::createElbowNonFlange(&solid, p.A, p.S, p.M, p.E, p.B, p.d, d1, d2, R,
+                                                   a))
+    return false;
+  built = true;
+  const double t0 = getMainThickNess();
+  if (!(enhancement && t0 > kEps))
+    return true;
+  AcDb3dSolid bore;
+  const double boreDiameter = d1 - 2 * t0;
+  if (!Create3DSolidFunction::createElbowNonFlange(&bore, p.A, p.S, p.M, p.E, p.B, p.d,
+                                                   boreDiameter, boreDiameter, R, a))
+    return true;
+  return subtractFrom(solid, bore);
+}
+
+bool ElbowsComponent::buildMitredBody(AcDb3dSolid &solid, bool &built, BodyPoints p) {
+  if (getStraightStartLenValue() < kEps)
+    p.A = p.S;
+  if (getStraightEndLenValue() < kEps)
+    p.B = p.E;
+  const double R = getRadius(), D0 = getActualSizeAtPost(0);
+  // A mitred elbow needs a radius clear of the pipe's.
+  if (R - D0 / 2 < kEps)
+    return false;
+  AcDb3dPolyline path;
+  if (!Create3DSolidFunction::createCenterLineMiteredElbow(p.A, p.S, p.B, p.E, p.O, p.d, R,
+                                                           getAngle(), getSegment(), &path))
+    return false;
+  if (!Create3DSolidFunction::extrudeAlongPathSolid(&solid, &path, p.A, p.d, D0, 0))
+    return false;
+  built = true;
+  const double t0 = getMainThickNess();
+  if (!(enhancement && t0 > kEps))
+    return true;
+  AcDb3dSolid bore;
+  if (!Create3DSolidFunction::extrudeAlongPathSolid(&bore, &path, p.A, p.d, D0 - 2 * t0, 0))
+    return true;
+  return subtractFrom(solid, bore);
+}
+
+bool ElbowsComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &,
+                                       const int &) {
+  if (solid == nullptr || !hasValidBend() || !std::isfinite(thickness))
+    return false;
+  BodyPoints p = bodyPoints();
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  bool answer = false;
+  if (velmora::codes::isElbow(code) || code == velmora::codes::kBendCode) {
+    startBodyAtTangents(p);
+    if (!Create3DSolidFunction::createElbowNonFlange(
+            solid, p.A, p.S, p.M, p.E, p.B, p.d, getStartDiameter() + 2 * thickness,
+            getEndDiameter() + 2 * thickness, getRadius(), getAngle()))
+      return false;
+    answer = true;
+  }
+  if (!GetHasEndTypes())
+    return answer;
+  // A bend's end types are not insulated.
+  const bool bend =
+      code == velmora::codes::kBendCode && subProgramCode != velmora::codes::kMitredSubCode;
+  if (!bend && code != -1) {
+    for (int k = 0; k < 2; ++k) {
+      AcArray<double> block;
+      getEndTypeDataAt(k, block);
+      if (getEndTypeAt(k) == kNoEndType || !CheckEndTypeDataToDraw(block, k))
+        continue;
+      AcDb3dSolid piece;
+      if (drawInsulation3DMode(&piece, thickness, getEndTypeConnectionPoint(k),
+                               getEndTypeConnectionVector(k), block) &&
+          !uniteInto(*solid, piece))
+        acutPrintf(L"\nUnite failed.");
+    }
+  }
+  return true;
+}
 
 int ElbowsComponent::draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid,
                                                            const double &thickness, const int &,
                                                            const int &) {
-  if (solid == nullptr)
+  if (solid == nullptr || !hasValidBend() || !std::isfinite(thickness))
     return 0;
   const AcGeTol &tol = Create3DSolidFunction::m_tol;
   int united = 0;
   // The tube over the straight between a tangent point and its connection
-  // point, made at the tangent point and carried to the connection.
+  // point.
   auto tube = [&](int connection) {
     const bool atStart = connection == 0;
     const AcGePoint3d tangentPoint = atStart ? getStraightStartPoint() : getStraightEndPoint();
@@ -33,11 +196,11 @@ int ElbowsComponent::draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid,
     const double diameter = (atStart ? getStartDiameter() : getEndDiameter()) + 2.0 * thickness;
     AcDb3dSolid piece;
     if (Create3DSolidFunction::createCylinder(&piece, tangentPoint, connectionPoint, diameter) &&
-        solid->booleanOper(AcDb::kBoolUnite, &piece) == Acad::eOk)
+        uniteInto(*solid, piece))
       ++united;
   };
-  bool usedDefault = false;
-  const int code = getProgramCodeByCompTypeAndEndType(usedDefault);
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
   if (code == velmora::codes::kBendCode) {
     tube(0);
     tube(1);
@@ -47,7 +210,7 @@ int ElbowsComponent::draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid,
     for (int k = 0; k < 2; ++k) {
       AcArray<double> block;
       getEndTypeDataAt(k, block);
-      if (getEndTypeAt(k) != kUninsulatedEndType && block.length() > 1)
+      if (getEndTypeAt(k) != kNoEndType && block.length() > 1)
         tube(k);
     }
   }
