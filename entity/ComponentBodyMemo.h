@@ -27,12 +27,15 @@ public:
   void store(const std::string &key, const AcDb3dSolid &body);
   void clear();
   size_t size() const { return mBodies.size(); }
+  // Off, every component builds its own body (benchmarks compare both).
+  void setEnabled(bool enabled) { mEnabled = enabled; }
 
   // Past this many bodies the memo starts again.
   static constexpr size_t kCapacity = 4096;
 
 private:
   std::unordered_map<std::string, std::unique_ptr<AcDb3dSolid>> mBodies;
+  bool mEnabled = true;
 };
 
 } // namespace velmora

@@ -424,6 +424,11 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
 
 Acad::ErrorStatus AcDb3dSolid::subGetGeomExtents(AcDbExtents &extents) const {
   assertReadEnabled();
+  gp_Pnt low, high;
+  if (mBody->revolution().isValid() && mBody->revolution().box(low, high)) {
+    extents = AcDbExtents(velmora::toGe(low), velmora::toGe(high));
+    return Acad::eOk;
+  }
   const Bnd_Box box = velmora::ShapeMeasure::tightBox(mBody->shape());
   if (box.IsVoid())
     return Acad::eInvalidExtents;

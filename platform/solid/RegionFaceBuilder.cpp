@@ -2,11 +2,13 @@
 
 #include "platform/solid/detail/KernelCall.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -16,8 +18,13 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
+#include <gp_XY.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -46,6 +53,79 @@ bool planeNormal(const TopoDS_Face &face, gp_Dir &normal) {
   return true;
 }
 
+// A loop of straight edges: its points in order. False when an edge is not
+// straight.
+bool polygonPoints(const TopoDS_Wire &wire, std::vector<gp_Pnt> &points) {
+  for (BRepTools_WireExplorer it(wire); it.More(); it.Next()) {
+    if (BRepAdaptor_Curve(it.Current()).GetType() != GeomAbs_Line)
+      return false;
+    points.push_back(BRep_Tool::Pnt(it.CurrentVertex()));
+  }
+  return points.size() >= 3;
+}
+
+// The face inside a simple planar polygon, its normal by the right-hand
+// rule along the points; null when the points are not in one plane, fold
+// back, cross or touch themselves, or enclose no area.
+TopoDS_Face polygonFace(const TopoDS_Wire &wire, const std::vector<gp_Pnt> &points,
+                        double planeTolerance) {
+  const size_t n = points.size();
+  gp_XYZ newell(0, 0, 0);
+  gp_XYZ centre(0, 0, 0);
+  double extent = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    const gp_XYZ a = points[i].XYZ();
+    const gp_XYZ b = points[(i + 1) % n].XYZ();
+    newell += a.Crossed(b);
+    centre += a;
+    extent = std::max(extent, (b - a).Modulus());
+  }
+  centre /= static_cast<double>(n);
+  const double eps = 1.0e-9 * std::max(extent, 1.0e-300);
+  if (!(newell.Modulus() > 2.0e-12 * extent * extent))
+    return TopoDS_Face(); // no area
+  const gp_Ax3 frame{gp_Pnt(centre), gp_Dir(newell)};
+  std::vector<gp_XY> flat;
+  for (const gp_Pnt &p : points) {
+    const gp_Vec offset(frame.Location(), p);
+    if (std::fabs(offset.Dot(gp_Vec(frame.Direction()))) > planeTolerance)
+      return TopoDS_Face(); // not in one plane
+    flat.emplace_back(offset.Dot(gp_Vec(frame.XDirection())),
+                      offset.Dot(gp_Vec(frame.YDirection())));
+  }
+  auto cross = [](const gp_XY &u, const gp_XY &v) { return u.X() * v.Y() - u.Y() * v.X(); };
+  auto side = [&](const gp_XY &a, const gp_XY &b, const gp_XY &p) {
+    const double d = cross(b - a, p - a) / std::max((b - a).Modulus(), 1.0e-300);
+    return d > eps ? 1 : d < -eps ? -1 : 0;
+  };
+  auto within = [&](const gp_XY &a, const gp_XY &b, const gp_XY &p) {
+    return std::min(a.X(), b.X()) - eps <= p.X() && p.X() <= std::max(a.X(), b.X()) + eps &&
+           std::min(a.Y(), b.Y()) - eps <= p.Y() && p.Y() <= std::max(a.Y(), b.Y()) + eps;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const gp_XY &a = flat[i];
+    const gp_XY &b = flat[(i + 1) % n];
+    const gp_XY &c = flat[(i + 2) % n];
+    if (side(a, b, c) == 0 && (b - a).Dot(c - b) < 0.0)
+      return TopoDS_Face(); // the next edge turns straight back
+    for (size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1)
+        continue; // the edges that meet at the first point
+      const gp_XY &p = flat[j];
+      const gp_XY &q = flat[(j + 1) % n];
+      const int s1 = side(a, b, p), s2 = side(a, b, q), s3 = side(p, q, a), s4 = side(p, q, b);
+      if ((s1 * s2 < 0 && s3 * s4 < 0) || (s1 == 0 && within(a, b, p)) ||
+          (s2 == 0 && within(a, b, q)) || (s3 == 0 && within(p, q, a)) ||
+          (s4 == 0 && within(p, q, b)))
+        return TopoDS_Face();
+    }
+  }
+  // The points run counter-clockwise about the plane's normal, so the wire
+  // bounds the face from inside without asking the kernel to classify.
+  BRepBuilderAPI_MakeFace make(gp_Pln(frame), wire, Standard_False);
+  return make.IsDone() ? make.Face() : TopoDS_Face();
+}
+
 } // namespace
 
 double RegionFaceBuilder::joinTolerance(const std::vector<RegionPiece> &pieces) {
@@ -71,24 +151,32 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
     }
     if (!wire.IsDone() || !BRep_Tool::IsClosed(wire.Wire()))
       return false;
-    BRepBuilderAPI_MakeFace make(wire.Wire(), Standard_True);
-    if (!make.IsDone())
-      return false;
-    TopoDS_Face face = make.Face();
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(face, props);
-    // A loop that folds back on itself or crosses itself encloses nothing
-    // a body can be made of.
-    Bnd_Box box;
-    BRepBndLib::Add(face, box, Standard_False);
-    if (box.IsVoid() || std::fabs(props.Mass()) <= 1.0e-12 * box.SquareExtent() ||
-        !BRepCheck_Analyzer(face).IsValid())
-      return false;
-    if (props.Mass() < 0.0) {
-      BRepBuilderAPI_MakeFace again(TopoDS::Wire(wire.Wire().Reversed()), Standard_True);
-      if (!again.IsDone())
+    TopoDS_Face face;
+    std::vector<gp_Pnt> points;
+    if (polygonPoints(wire.Wire(), points)) {
+      // Straight loops are checked as polygons; a loop that folds back on
+      // itself or crosses itself encloses nothing a body can be made of.
+      face = polygonFace(wire.Wire(), points, tolerance);
+      if (face.IsNull())
         return false;
-      face = again.Face();
+    } else {
+      BRepBuilderAPI_MakeFace make(wire.Wire(), Standard_True);
+      if (!make.IsDone())
+        return false;
+      face = make.Face();
+      GProp_GProps props;
+      BRepGProp::SurfaceProperties(face, props);
+      Bnd_Box box;
+      BRepBndLib::Add(face, box, Standard_False);
+      if (box.IsVoid() || std::fabs(props.Mass()) <= 1.0e-12 * box.SquareExtent() ||
+          !BRepCheck_Analyzer(face).IsValid())
+        return false;
+      if (props.Mass() < 0.0) {
+        BRepBuilderAPI_MakeFace again(TopoDS::Wire(wire.Wire().Reversed()), Standard_True);
+        if (!again.IsDone())
+          return false;
+        face = again.Face();
+      }
     }
     gp_Dir faceNormal;
     if (normal != nullptr && planeNormal(face, faceNormal) && faceNormal.Dot(*normal) < 0.0)

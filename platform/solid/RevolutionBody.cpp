@@ -5,7 +5,6 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
-#include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -187,23 +186,35 @@ std::vector<std::vector<Station>> outlinesOf(const std::vector<RevolutionSlab> &
 }
 
 bool revolveOutline(const std::vector<Station> &outline, TopoDS_Shape &solid) {
+  // The profile lies in the XZ plane (x = r, z = t). Run it counter-clockwise
+  // about +Y, the normal of the face's plane, so that the wire bounds the
+  // face from inside without the kernel classifying it.
+  double area = 0.0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Station &a = outline[i];
+    const Station &b = outline[(i + 1) % outline.size()];
+    area += a.r * b.t - b.r * a.t;
+  }
   BRepBuilderAPI_MakePolygon polygon;
-  for (const Station &p : outline)
-    polygon.Add(gp_Pnt(p.r, 0.0, p.t));
+  if (area > 0.0)
+    for (auto it = outline.rbegin(); it != outline.rend(); ++it)
+      polygon.Add(gp_Pnt(it->r, 0.0, it->t));
+  else
+    for (const Station &p : outline)
+      polygon.Add(gp_Pnt(p.r, 0.0, p.t));
   polygon.Close();
   if (!polygon.IsDone())
     return false;
-  BRepBuilderAPI_MakeFace face(gp_Pln(gp::Origin(), gp::DY()), polygon.Wire(), Standard_True);
+  BRepBuilderAPI_MakeFace face(gp_Pln(gp::Origin(), gp::DY()), polygon.Wire(), Standard_False);
   if (!face.IsDone())
     return false;
   BRepPrimAPI_MakeRevol revolve(face.Face(), gp::OZ(), 2 * M_PI, Standard_True);
   if (!revolve.IsDone())
     return false;
+  // A face running counter-clockwise about +Y, turned about +Z, gives a
+  // solid whose matter lies inside its faces.
   for (TopExp_Explorer it(revolve.Shape(), TopAbs_SOLID); it.More(); it.Next()) {
-    TopoDS_Solid made = TopoDS::Solid(it.Current());
-    if (!BRepLib::OrientClosedSolid(made))
-      return false;
-    solid = made;
+    solid = it.Current();
     return true;
   }
   return false;
@@ -472,6 +483,38 @@ bool RevolutionBody::combine(Operation operation, const RevolutionBody &a, const
   empty = result.empty();
   if (!empty)
     out = RevolutionBody(std::make_shared<RevolutionProfile>(std::move(result)), a.frame());
+  return true;
+}
+
+bool RevolutionBody::box(gp_Pnt &low, gp_Pnt &high) const {
+  if (mProfile == nullptr || mProfile->isEmpty())
+    return false;
+  const gp_Dir &axis = mFrame.Direction();
+  const double along[3] = {axis.X(), axis.Y(), axis.Z()};
+  bool first = true;
+  for (const RevolutionSlab &slab : mProfile->slabs()) {
+    for (const auto &[t, r] : {std::pair<double, double>(slab.t0, slab.out0),
+                               std::pair<double, double>(slab.t1, slab.out1)}) {
+      // The circle of radius r about the axis at station t.
+      const gp_Pnt centre = mFrame.Location().Translated(gp_Vec(axis) * t);
+      const double c[3] = {centre.X(), centre.Y(), centre.Z()};
+      double lo[3], hi[3];
+      for (int i = 0; i < 3; ++i) {
+        const double reach = r * std::sqrt(std::max(0.0, 1.0 - along[i] * along[i]));
+        lo[i] = c[i] - reach;
+        hi[i] = c[i] + reach;
+      }
+      if (first) {
+        low = gp_Pnt(lo[0], lo[1], lo[2]);
+        high = gp_Pnt(hi[0], hi[1], hi[2]);
+        first = false;
+      } else {
+        low = gp_Pnt(std::min(low.X(), lo[0]), std::min(low.Y(), lo[1]), std::min(low.Z(), lo[2]));
+        high =
+            gp_Pnt(std::max(high.X(), hi[0]), std::max(high.Y(), hi[1]), std::max(high.Z(), hi[2]));
+      }
+    }
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
@@ -74,6 +75,10 @@ public:
   // result without material is a success with empty set.
   static bool combine(Operation operation, const RevolutionBody &a, const RevolutionBody &b,
                       RevolutionBody &out, bool &empty);
+
+  // The tight box, worked out from the profile: a solid of revolution
+  // reaches furthest at the rims of its slabs' ends.
+  bool box(gp_Pnt &low, gp_Pnt &high) const;
 
   // The B-rep: the profile's canonical body placed on the frame (geometry
   // shared, not copied). Null when the kernel cannot make it.

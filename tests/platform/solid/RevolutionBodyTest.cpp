@@ -156,6 +156,17 @@ TEST_P(RevolutionBodyTest, CombinesOnTheProfileIntoTheKernelsSolid) {
     EXPECT_TRUE(relativelyNear(volume(made), volume(kernel), 1e-9)) << GetParam().name;
     expectSameBox(made, kernel);
     EXPECT_EQ(faceCount(made), faceCount(kernel)) << GetParam().name;
+    // The extents worked out from the profile are the kernel's tight box.
+    AcDbExtents extents;
+    ASSERT_EQ(platform.getGeomExtents(extents), Acad::eOk);
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(kernel, box, Standard_False, Standard_False);
+    EXPECT_NEAR(extents.minPoint().distanceTo(
+                    AcGePoint3d(box.CornerMin().X(), box.CornerMin().Y(), box.CornerMin().Z())),
+                0.0, 1e-6);
+    EXPECT_NEAR(extents.maxPoint().distanceTo(
+                    AcGePoint3d(box.CornerMax().X(), box.CornerMax().Y(), box.CornerMax().Z())),
+                0.0, 1e-6);
   }
 }
 
