@@ -90,6 +90,24 @@ bool lateralSides(const AttachedComponent &attached, const AcGeVector3d &run, do
   return true;
 }
 
+// The branch axis of a header that has one: from the turn point to the
+// branch end for tees, laterals and strainers, from one branch end to the
+// other for crosses. False for headers of other groups.
+bool branchAxisOf(const Velmora_Plant_Component &header, int group, PipingCompData &data,
+                  AcGePoint3d &from, AcGePoint3d &to) {
+  if (velmora::isOneOf<int>(
+          group, {velmora::kGroupTees, velmora::kGroupLaterals, velmora::kGroupStrainers})) {
+    from = data.getTurnPoint();
+    header.getPointAtConnection(2, to);
+    return true;
+  }
+  if (group != velmora::kGroupCrosses)
+    return false;
+  header.getPointAtConnection(2, from);
+  header.getPointAtConnection(3, to);
+  return true;
+}
+
 } // namespace
 
 // ---- value from a point --------------------------------------------------------
@@ -509,17 +527,8 @@ int Velmora_Plant_Component::calculateOletsTypeOnComp(AcGePoint3d const &point,
   }
   if (m_group == velmora::kGroupCaps || code == kCapCode)
     return 6;
-  const bool branched = velmora::isOneOf<int>(
-      m_group, {velmora::kGroupTees, velmora::kGroupLaterals, velmora::kGroupStrainers});
-  if (branched || m_group == velmora::kGroupCrosses) {
-    AcGePoint3d from, to;
-    if (branched) {
-      from = m_data->getTurnPoint();
-      getPointAtConnection(2, to);
-    } else {
-      getPointAtConnection(2, from);
-      getPointAtConnection(3, to);
-    }
+  AcGePoint3d from, to;
+  if (branchAxisOf(*this, m_group, *m_data, from, to)) {
     const bool onBranch = m_data->isPointOnLine(point, from, to) &&
                           vector.isPerpendicularTo((to - from).normal(), tol);
     return onBranch ? 2 : 1;
@@ -558,17 +567,8 @@ int Velmora_Plant_Component::calculateTapTypeOnComp(AcGePoint3d const &point,
   }
   if (m_group == velmora::kGroupCaps || code == kCapCode)
     return 11;
-  const bool branched = velmora::isOneOf<int>(
-      m_group, {velmora::kGroupTees, velmora::kGroupLaterals, velmora::kGroupStrainers});
-  if (branched || m_group == velmora::kGroupCrosses) {
-    AcGePoint3d from, to;
-    if (branched) {
-      from = m_data->getTurnPoint();
-      getPointAtConnection(2, to);
-    } else {
-      getPointAtConnection(2, from);
-      getPointAtConnection(3, to);
-    }
+  AcGePoint3d from, to;
+  if (branchAxisOf(*this, m_group, *m_data, from, to)) {
     const AcGeVector3d u = (to - from).normal();
     const AcGePoint3d q = foot(point, from, u);
     return m_data->isPointOnLine(q, from, to) && vector.isPerpendicularTo(u, tol) ? 14 : 12;
