@@ -22,6 +22,20 @@
 
 namespace {
 
+// A spline's NURBS data as the host hands it out.
+struct NurbsData {
+  int degree = 0;
+  Adesk::Boolean rational = false, closed = false, periodic = false;
+  AcGePoint3dArray controlPoints;
+  AcGeDoubleArray knots, weights;
+  double controlTolerance = 0.0, knotTolerance = 0.0;
+
+  bool readFrom(const AcDbSpline &spline) {
+    return spline.getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights,
+                               controlTolerance, knotTolerance) == Acad::eOk;
+  }
+};
+
 AcGeCurve3d *geometryOfEllipse(const AcDbEllipse &ellipse) {
   double startAngle = ellipse.startAngle();
   double endAngle = ellipse.endAngle();
@@ -40,20 +54,17 @@ AcGeCurve3d *geometryOfEllipse(const AcDbEllipse &ellipse) {
 AcGeCurve3d *geometryOfSpline(const AcDbSpline &spline) {
   if (spline.isNull())
     return nullptr;
-  int degree = 0;
-  Adesk::Boolean rational = false, closed = false, periodic = false;
-  AcGePoint3dArray controlPoints;
-  AcGeDoubleArray knots, weights;
-  double controlTolerance = 0.0, knotTolerance = 0.0;
-  if (spline.getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights,
-                          controlTolerance, knotTolerance) != Acad::eOk)
+  NurbsData nurbs;
+  if (!nurbs.readFrom(spline))
     return nullptr;
-  const AcGeKnotVector knotVector(knots, AcGeKnotVector::globalKnotTolerance);
-  auto curve = rational ? std::make_unique<AcGeNurbCurve3d>(degree, knotVector, controlPoints,
-                                                            weights, periodic != 0)
-                        : std::make_unique<AcGeNurbCurve3d>(degree, knotVector, controlPoints,
-                                                            periodic != 0);
-  if (closed)
+  const AcGeKnotVector knotVector(nurbs.knots, AcGeKnotVector::globalKnotTolerance);
+  auto curve =
+      nurbs.rational
+          ? std::make_unique<AcGeNurbCurve3d>(nurbs.degree, knotVector, nurbs.controlPoints,
+                                              nurbs.weights, nurbs.periodic != 0)
+          : std::make_unique<AcGeNurbCurve3d>(nurbs.degree, knotVector, nurbs.controlPoints,
+                                              nurbs.periodic != 0);
+  if (nurbs.closed)
     curve->makeClosed();
   if (spline.hasFitData()) {
     AcGePoint3dArray fitPoints;
@@ -181,16 +192,12 @@ AcDbEntity *copyOfPolyline(const AcDbPolyline &source) {
 }
 
 AcDbEntity *copyOfSpline(const AcDbSpline &source) {
-  int degree = 0;
-  Adesk::Boolean rational = false, closed = false, periodic = false;
-  AcGePoint3dArray controlPoints;
-  AcGeDoubleArray knots, weights;
-  double controlTolerance = 0.0, knotTolerance = 0.0;
-  if (source.getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights,
-                          controlTolerance, knotTolerance) != Acad::eOk)
+  NurbsData nurbs;
+  if (!nurbs.readFrom(source))
     return nullptr;
-  return new AcDbSpline(degree, rational, closed, periodic, controlPoints, knots, weights,
-                        controlTolerance, knotTolerance);
+  return new AcDbSpline(nurbs.degree, nurbs.rational, nurbs.closed, nurbs.periodic,
+                        nurbs.controlPoints, nurbs.knots, nurbs.weights, nurbs.controlTolerance,
+                        nurbs.knotTolerance);
 }
 
 } // namespace
