@@ -1,4 +1,5 @@
 #include "DataTestComponents.h"
+#include "support/PointChecks.h"
 
 #include "platform/db/entities/AcDbLine.h"
 
@@ -19,15 +20,6 @@ std::vector<AcGePoint3d> crossings(PipingCompData &data, const AcDbEntity &other
   EXPECT_EQ(projected.length(), points.length())
       << "the plane overload finds the same in the XY plane";
   return std::vector<AcGePoint3d>(points.begin(), points.end());
-}
-
-void expectPoints(const std::vector<AcGePoint3d> &actual,
-                  const std::vector<AcGePoint3d> &expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i)
-    EXPECT_TRUE(actual[i].isEqualTo(expected[i], AcGeTol(1e-9, 1e-9)))
-        << "point " << i << " (" << actual[i].x << ", " << actual[i].y << ", " << actual[i].z
-        << ")";
 }
 
 TEST(Intersect, CentreLinesInTheSolidDrawModes) {

@@ -1,4 +1,5 @@
 #include "DataTestComponents.h"
+#include "support/PointChecks.h"
 
 #include "platform/ge/AcGeMatrix3d.h"
 
@@ -31,15 +32,6 @@ std::vector<AcGePoint3d> snap(PipingCompData &data, AcDb::OsnapMode mode,
                                 AcGeMatrix3d::kIdentity),
             Acad::eOk);
   return std::vector<AcGePoint3d>(points.begin(), points.end());
-}
-
-void expectPoints(const std::vector<AcGePoint3d> &actual,
-                  const std::vector<AcGePoint3d> &expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i)
-    EXPECT_TRUE(actual[i].isEqualTo(expected[i], AcGeTol(1e-9, 1e-9)))
-        << "point " << i << ": (" << actual[i].x << ", " << actual[i].y << ", " << actual[i].z
-        << ")";
 }
 
 // Lengths: main 10, turn 4, left 3, right 2; outer diameter 2 everywhere.
@@ -193,8 +185,8 @@ PipeLike orificeFlange(int boltHoleMode, double boltHoleAngle, double boltHoles,
   flange.setBHOFMode(boltHoleMode);
   flange.setBHOFAng(boltHoleAngle);
   AcArray<double> geo;
-  for (double v : {2.0, 1.0, 2.0, 1.0, 8.0, -1000.0, 0.0, 0.0, 0.0, 0.0, 0.0, boltCircle,
-                   boltHoles, 0.5, 0.0, taps, -1000.0})
+  for (double v : {2.0, 1.0, 2.0, 1.0, 8.0, -1000.0, 0.0, 0.0, 0.0, 0.0, 0.0, boltCircle, boltHoles,
+                   0.5, 0.0, taps, -1000.0})
     geo.append(v);
   flange.setGeoData(geo, 1);
   return flange;

@@ -3,6 +3,7 @@
 
 #include "platform/db/AcDbExtents.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "support/PointChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,6 @@ inline double cylinderVolume(double diameter, double length) {
 inline double frustumVolume(double d0, double d1, double length) {
   const double r0 = d0 / 2, r1 = d1 / 2;
   return kPi * length / 3 * (r0 * r0 + r0 * r1 + r1 * r1);
-}
-
-inline ::testing::AssertionResult nearPoint(const AcGePoint3d &actual, const AcGePoint3d &expected,
-                                            double tolerance = 1e-6) {
-  if (actual.distanceTo(expected) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
-         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 } // namespace velmora::test

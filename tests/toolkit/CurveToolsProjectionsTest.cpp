@@ -2,6 +2,7 @@
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/mfc/CStringArray.h"
+#include "support/PointChecks.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,9 @@ namespace {
 
 using F = Create3DSolidFunction;
 
-::testing::AssertionResult near(const AcGePoint3d &actual, const AcGePoint3d &expected,
-                                double tol = 1e-9) {
-  if (actual.distanceTo(expected) <= tol)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
-         << ", " << expected.y << ", " << expected.z << ")";
+// Hand values hold to 1e-9.
+::testing::AssertionResult near(const AcGePoint3d &actual, const AcGePoint3d &expected) {
+  return velmora::test::nearPoint(actual, expected, 1e-9);
 }
 
 TEST(CurveToolsTurn, ClassifiesTheXYTurnAgainstTheTolerance) {

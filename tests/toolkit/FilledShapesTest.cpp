@@ -6,6 +6,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "support/OutputContract.h"
+#include "support/PointChecks.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ using velmora::DrawEntry;
 using velmora::DrawEntryKind;
 using velmora::RecordingDraw;
 using velmora::test::expectOutputContract;
+using velmora::test::expectPoints;
 using velmora::test::OutputCall;
 using velmora::test::OutputExpectation;
 
@@ -43,14 +45,6 @@ AcArray<AcGePoint3d> array(std::initializer_list<AcGePoint3d> list) {
 
 std::vector<AcGePoint3d> vertices(const AcDbEntity *entity) {
   return static_cast<const AcDb3dPolyline *>(entity)->positions();
-}
-
-void expectPoints(const std::vector<AcGePoint3d> &actual, const std::vector<AcGePoint3d> &expected,
-                  double tol = 1e-9) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < actual.size(); ++i)
-    EXPECT_TRUE(actual[i].isEqualTo(expected[i], AcGeTol(tol, tol)))
-        << i << ": (" << actual[i].x << ", " << actual[i].y << ", " << actual[i].z << ")";
 }
 
 std::vector<std::string> repeated(const char *name, int count) {
