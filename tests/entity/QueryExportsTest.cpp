@@ -1,4 +1,5 @@
 #include "OletHeaders.h"
+#include "support/BodyMeasures.h"
 #include "support/ModuleFixture.h"
 
 #include "data/PipingCompData.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using velmora::OpenedObject;
+using velmora::test::volumeOf;
 using namespace velmora::testing;
 
 class QueryExports : public ModuleFixture {
@@ -402,16 +404,6 @@ TEST_F(QueryExports, ExtentsTakeTheBodyWithItsInsulationAndTopworks) {
   AcDbObjectId empty = drawing.add(makeRun(10.0, 1.0));
   EXPECT_EQ(Get_Geometry_Extend(&empty).maxPoint(), AcGePoint3d::kOrigin);
   EXPECT_FALSE(GetGeometryExtend(handleOf(empty).c_str(), x, y, z));
-}
-
-double volumeOf(const AcDb3dSolid &solid) {
-  double volume = 0.0;
-  AcGePoint3d centroid;
-  double m[3], p[3], pm[3], r[3];
-  AcGeVector3d axes[3];
-  AcDbExtents extents;
-  solid.getMassProp(volume, centroid, m, p, pm, axes, r, extents);
-  return volume;
 }
 
 TEST_F(QueryExports, InsulationAndTopworksSolidsAreHandedOutAsCopies) {

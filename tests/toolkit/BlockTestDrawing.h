@@ -3,6 +3,7 @@
 // as the working drawing.
 #pragma once
 
+#include "support/BodyMeasures.h"
 #include "support/ModuleFixture.h"
 
 #include "entity/Velmora_Plant_Component.h"
@@ -34,15 +35,7 @@ inline AcDb3dSolid *boxFrom(const AcGePoint3d &low, double x, double y, double z
   return solid;
 }
 
-inline double volumeOf(const AcDb3dSolid &solid) {
-  double volume = 0.0;
-  AcGePoint3d centroid;
-  double moments[3], products[3], principal[3], radii[3];
-  AcGeVector3d axes[3];
-  AcDbExtents extents;
-  solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents);
-  return volume;
-}
+using velmora::test::volumeOf;
 
 inline ::testing::AssertionResult extentsAre(const AcDbEntity &entity, const AcGePoint3d &low,
                                              const AcGePoint3d &high, double tol = 1e-6) {

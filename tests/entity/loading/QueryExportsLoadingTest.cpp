@@ -12,6 +12,7 @@
 #include "platform/rx/AcRx.h"
 #include "platform/rx/PlatformReset.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "support/BodyMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 
 namespace {
 
+using velmora::test::volumeOf;
 using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void *);
 
 // The exports, looked up by name with the types the module declares.
@@ -99,16 +101,6 @@ public:
 private:
   AcDbEntity *mEntity = nullptr;
 };
-
-double volumeOf(const AcDb3dSolid &solid) {
-  double volume = 0.0;
-  AcGePoint3d centroid;
-  double m[3], p[3], pm[3], r[3];
-  AcGeVector3d axes[3];
-  AcDbExtents extents;
-  solid.getMassProp(volume, centroid, m, p, pm, axes, r, extents);
-  return volume;
-}
 
 TEST_F(QueryExportsLoaded, TheReadingRemembersTheNewerComponentOnce) {
   int flag = -1;
