@@ -1,4 +1,5 @@
 #include "support/DesignApplicationStandIn.h"
+#include "support/HeldEntity.h"
 #include "support/ModuleFixture.h"
 #include "support/PieceProbe.h"
 
@@ -25,40 +26,12 @@ namespace {
 bool near(const AcGePoint3d &a, const AcGePoint3d &b) { return a.distanceTo(b) < 1e-9; }
 
 // A probe component in a drawing, opened and closed as the host does.
-struct HeldComponent {
-  AcDbDatabase db;
-  AcDbObjectId id;
-  Velmora_Plant_Component *component = nullptr;
-
-  explicit HeldComponent(int group) {
-    EXPECT_EQ(velmora::appendToModelSpace(&db, new ProbeComponent(group), &id), Acad::eOk);
-  }
-  Velmora_Plant_Component *open(AcDb::OpenMode mode) {
-    close();
-    EXPECT_EQ(acdbOpenObject(component, id, mode), Acad::eOk);
-    return component;
-  }
-  void close() {
-    if (component != nullptr)
-      component->close();
-    component = nullptr;
-  }
-  ~HeldComponent() { close(); }
+class HeldComponent : public velmora::test::HeldEntity<Velmora_Plant_Component> {
+public:
+  explicit HeldComponent(int group) : HeldEntity(std::make_unique<ProbeComponent>(group)) {}
 };
 
-struct Grips {
-  AcDbGripDataPtrArray grips;
-  ~Grips() {
-    for (AcDbGripData *grip : grips)
-      delete grip;
-  }
-  AcDbGripData *at(const AcGePoint3d &point) const {
-    for (AcDbGripData *grip : grips)
-      if (near(grip->gripPoint(), point))
-        return grip;
-    return nullptr;
-  }
-};
+using Grips = velmora::test::ShownGrips;
 
 class ComponentEdits : public ModuleFixture {
 protected:

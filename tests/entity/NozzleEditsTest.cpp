@@ -1,5 +1,6 @@
 #include "NozzleSamples.h"
 #include "support/DesignApplicationStandIn.h"
+#include "support/HeldEntity.h"
 #include "support/ModuleFixture.h"
 
 #include "entity/Velmora_Generic_Nozzle.h"
@@ -26,34 +27,8 @@ protected:
 
 bool near(const AcGePoint3d &a, const AcGePoint3d &b) { return a.distanceTo(b) < 1e-9; }
 
-struct OpenNozzle {
-  AcDbDatabase db;
-  AcDbObjectId id;
-  Velmora_Generic_Nozzle *nozzle = nullptr;
-
-  OpenNozzle(std::unique_ptr<Velmora_Generic_Nozzle> made) {
-    EXPECT_EQ(velmora::appendToModelSpace(&db, made.release(), &id), Acad::eOk);
-  }
-  Velmora_Generic_Nozzle *open(AcDb::OpenMode mode) {
-    close();
-    EXPECT_EQ(acdbOpenObject(nozzle, id, mode), Acad::eOk);
-    return nozzle;
-  }
-  void close() {
-    if (nozzle != nullptr)
-      nozzle->close();
-    nozzle = nullptr;
-  }
-  ~OpenNozzle() { close(); }
-};
-
-struct Grips {
-  AcDbGripDataPtrArray grips;
-  ~Grips() {
-    for (AcDbGripData *grip : grips)
-      delete grip;
-  }
-};
+using OpenNozzle = velmora::test::HeldEntity<Velmora_Generic_Nozzle>;
+using Grips = velmora::test::ShownGrips;
 
 // ---- grips -------------------------------------------------------------------
 
