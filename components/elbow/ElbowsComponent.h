@@ -97,6 +97,44 @@ public:
   bool hasValidBend() const;
   static constexpr int kMostMitreSegments = 360;
 
+  // ---- placement, grips and queries ----------------------------------------
+  // The six points the design application keeps, and the placement (and,
+  // but for bends, the angle) restored from them.
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+  void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                  const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                  const AcGePoint3d &p5, const AcGePoint3d &p6) override;
+  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                  double viewUnitSize, int gripSize,
+                                  const AcGeVector3d &viewDirection, int flags) override;
+  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                     const AcGeVector3d &offset, int flags,
+                                     PIPE_GRIP_INFOR &info) override;
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                                   const AcGeMatrix3d &insertionMat) override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
+                                  int thisMarker, int otherMarker) override;
+  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                  AcArray<AcGePoint3d> &points, int thisMarker,
+                                  int otherMarker) override;
+  // The corner, the start point and the end point.
+  void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
+  // mode 0: on a piece seen across by the view direction; 2: on any piece.
+  bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
+                           const int &mode) override;
+  bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &radialDirection) override;
+
+  // ---- drawings -------------------------------------------------------------
+  // The arc (20) and straights (21, 22), or a mitred elbow's broken line
+  // (20). False for a bend that cannot be drawn.
+  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
+  bool drawCentreLine3D(velmora::EntityOutput &out);
+
   // ---- bodies --------------------------------------------------------------
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &unusedGroup,
@@ -107,6 +145,11 @@ public:
                                             const int &unusedGroup, const int &unusedType);
 
 private:
+  // The piece under this marker against the other's, or the arc through
+  // start, middle and end against the other entity.
+  Acad::ErrorStatus intersectPieces(const AcDbEntity *other, AcDb::Intersect type,
+                                    const AcGePlane *plane, AcArray<AcGePoint3d> &points,
+                                    int thisMarker, int otherMarker);
   // Where the body meets the end types (A, B), the arc's tangent points,
   // middle and centre, and the start direction.
   struct BodyPoints {
@@ -119,6 +162,12 @@ private:
   bool buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoints points, int code);
   bool buildBendBody(AcDb3dSolid &solid, bool &built, const BodyPoints &points);
   bool buildMitredBody(AcDb3dSolid &solid, bool &built, BodyPoints points);
+
+protected:
+  // Centre lines take the layer, colour and (where asked) linetype of the
+  // data: as properties when collected, as traits when drawn.
+  void centreLineLook(AcDbEntity &entity, bool withLinetype) const;
+  void centreLineTraits(velmora::EntityOutput &out) const;
 
   // The straight of a connection from its stored value.
   double straightLength(int connection, double stored) const;

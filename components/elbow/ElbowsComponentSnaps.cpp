@@ -1,0 +1,87 @@
+// Snap points and intersections of an elbow, taken from the piece of its
+// current drawing under the marker the host names.
+#include "components/elbow/ElbowsComponent.h"
+
+#include "data/ComponentKinds.h"
+#include "data/DrawModeDispatch.h"
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <memory>
+
+namespace {
+
+// Draw modes 1 and 2 pick from their 2D drawings; every other mode from the
+// 3D centre line.
+velmora::PieceRoutine routineOf(int drawMode) {
+  if (drawMode == velmora::kDrawModeSingleLine)
+    return velmora::PieceRoutine::SingleLine;
+  if (drawMode == velmora::kDrawModeDoubleLine)
+    return velmora::PieceRoutine::DoubleLine;
+  return velmora::PieceRoutine::CentreLine;
+}
+
+} // namespace
+
+Acad::ErrorStatus
+ElbowsComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                                const AcGeMatrix3d &insertionMat) {
+  std::unique_ptr<AcDbEntity> piece(
+      velmora::findPiece(*this, routineOf(drawMode), gsMarker, singleWidth));
+  if (piece)
+    piece->getOsnapPoints(mode, gsMarker, pickPoint, lastPoint, viewXform, snapPoints, geomIds,
+                          insertionMat);
+  const bool flat =
+      drawMode == velmora::kDrawModeSingleLine || drawMode == velmora::kDrawModeDoubleLine;
+  if (mode == AcDb::kOsModeEnd && (!flat || viewMode == velmora::kViewPlan))
+    snapPoints.append(cornerPoint());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus ElbowsComponent::intersectPieces(const AcDbEntity *other, AcDb::Intersect type,
+                                                   const AcGePlane *plane,
+                                                   AcArray<AcGePoint3d> &points, int thisMarker,
+                                                   int otherMarker) {
+  if (other == nullptr)
+    return Acad::eOk;
+  if (drawMode == velmora::kDrawModeSingleLine || drawMode == velmora::kDrawModeDoubleLine) {
+    const velmora::PieceRoutine routine = routineOf(drawMode);
+    std::unique_ptr<AcDbEntity> mine(velmora::findPiece(*this, routine, thisMarker, singleWidth));
+    const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(other);
+    auto *otherData = component == nullptr
+                          ? nullptr
+                          : const_cast<PipingCompData *>(component->getComDataForRead());
+    if (!mine || otherData == nullptr)
+      return Acad::eOk;
+    std::unique_ptr<AcDbEntity> theirs(
+        velmora::findPiece(*otherData, routine, otherMarker, singleWidth));
+    if (theirs)
+      theirs->intersectWith(mine.get(), type, points, 0, 0);
+    return Acad::eOk;
+  }
+  std::unique_ptr<AcDbEntity> arc(
+      Create3DSolidFunction::createArcFrom3Points(StartPointToDraw, midPoint(), getEndPoint()));
+  if (!arc)
+    return Acad::eOk;
+  if (plane != nullptr)
+    other->intersectWith(arc.get(), type, *plane, points, 0, 0);
+  else
+    other->intersectWith(arc.get(), type, points, 0, 0);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus ElbowsComponent::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                                 const AcGePlane &projectionPlane,
+                                                 AcArray<AcGePoint3d> &points, int thisMarker,
+                                                 int otherMarker) {
+  return intersectPieces(other, type, &projectionPlane, points, thisMarker, otherMarker);
+}
+
+Acad::ErrorStatus ElbowsComponent::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                                 AcArray<AcGePoint3d> &points, int thisMarker,
+                                                 int otherMarker) {
+  return intersectPieces(other, type, nullptr, points, thisMarker, otherMarker);
+}
