@@ -18,6 +18,7 @@ velmora_warnings(module_host_dim_extension)
 add_library(module_host_design_application MODULE
             ${CMAKE_CURRENT_LIST_DIR}/loading/fake/FakeDesignApplication.cpp)
 target_link_libraries(module_host_design_application PRIVATE velmora_platform)
+target_include_directories(module_host_design_application PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 set_target_properties(module_host_design_application PROPERTIES PREFIX "" SUFFIX ""
                       OUTPUT_NAME "VelmoraPlant.arx" LIBRARY_OUTPUT_DIRECTORY ${module_host_dir}
                       BUILD_RPATH "$ORIGIN/..")
