@@ -72,4 +72,5 @@ add_test(NAME host.export.components_read_back
          COMMAND check_exchange_files ${export_dir}/components.step ${export_dir}/components.stl
                  801.5441818)
 set_tests_properties(host.export.components_read_back PROPERTIES
-                     FIXTURES_REQUIRED component_exchange_files)
+                     FIXTURES_REQUIRED component_exchange_files ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
