@@ -7,6 +7,10 @@
 
 #include "data/PipingCompBase_2C.h"
 
+namespace velmora {
+class EntityOutput;
+}
+
 class ElbowsComponent : public PipingCompBase_2C {
 public:
   ElbowsComponent() = default;
@@ -143,6 +147,23 @@ public:
   // solid; the two numbers are not read. Answers how many were united.
   int draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid, const double &thickness,
                                             const int &unusedGroup, const int &unusedType);
+
+  // ---- double-line drawing (ElbowsComponentDoubleLine*.cpp) -------------
+  // Runs the routine of the view, the program code and the sub program
+  // code; entity is left as it was when none runs.
+  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
+                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                            bool find, int selectionMarker) override;
+  // The routines of the views, each in the plane its view names.
+  void createPlanViewOfElbowsInDoubleMode(velmora::EntityOutput &out);
+  void createPlanViewOfMiterElbowInDoubleMode(velmora::EntityOutput &out);
+  void drawNonEndytpeElbowsInHorViewInDoubleMode(velmora::EntityOutput &out);
+  void drawEndytpeElbowsInHorViewInDoubleMode(velmora::EntityOutput &out);
+  void drawSpecialElbowsInHorViewInDoubleMode(velmora::EntityOutput &out);
+  void drawNonEndtypeElbowsInVerViewInDoubleMode(velmora::EntityOutput &out);
+  void drawElbowsEndtypeInVerViewInDoubleMode(velmora::EntityOutput &out);
+  void drawOtherElbowsInVerViewInDoubleMode(velmora::EntityOutput &out);
+  void drawRedElbowsInVerViewInDoubleMode(velmora::EntityOutput &out);
 
 private:
   // The piece under this marker against the other's, or the arc through

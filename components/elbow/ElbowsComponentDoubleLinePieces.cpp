@@ -1,0 +1,159 @@
+#include "components/elbow/ElbowsComponentDoubleLine.h"
+
+#include "data/CentreLineStyle.h"
+#include "data/PipingCompData.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbCircle.h"
+#include "platform/db/entities/AcDbEllipse.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/gi/AcGiSubEntityTraits.h"
+#include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/CurveTools.h"
+#include "toolkit/FilledShapes.h"
+#include "toolkit/GeometryChecks.h"
+
+#include <memory>
+
+namespace velmora::elbow {
+
+void noteAll(EntityOutput &out, std::initializer_list<Adesk::Int64> markers) {
+  for (Adesk::Int64 marker : markers)
+    out.note(marker);
+}
+
+void deliver(EntityOutput &out, const std::vector<Piece> &pieces,
+             const std::vector<int> &collectOrder) {
+  if (out.collecting() && !collectOrder.empty()) {
+    for (int index : collectOrder)
+      pieces[static_cast<size_t>(index)](out);
+    return;
+  }
+  for (const Piece &piece : pieces) {
+    piece(out);
+    if (out.done())
+      return;
+  }
+}
+
+Piece chain(Adesk::Int64 marker, std::initializer_list<AcGePoint3d> points) {
+  AcGePoint3dArray through;
+  for (const AcGePoint3d &p : points)
+    through.append(p);
+  return [marker, through](EntityOutput &out) { out.lineChain(marker, through); };
+}
+
+Piece circle(Adesk::Int64 marker, const AcGePoint3d &centre, double radius,
+             const AcGeVector3d &normal, const CircleQuirks &quirks) {
+  return [=](EntityOutput &out) {
+    const double exploded = quirks.explodedRadius > 0.0 ? quirks.explodedRadius : radius;
+    if (!isExtent(radius) || !isExtent(exploded) || !isFinite(centre) || !isFinite(normal) ||
+        normal.isZeroLength())
+      return;
+    out.pieceCollectAs(
+        marker,
+        [&](AcGiWorldDraw &wd) {
+          if (quirks.fillNeverBefore)
+            wd.subEntityTraits().setFillType(kAcGiFillNever);
+          wd.geometry().circle(centre, radius, normal);
+          if (quirks.fillAlwaysAfter)
+            wd.subEntityTraits().setFillType(kAcGiFillAlways);
+        },
+        [&](EntityOutput &o) { o.append(new AcDbCircle(centre, normal, exploded)); },
+        [&]() -> AcDbEntity * { return new AcDbCircle(centre, normal, radius); });
+  };
+}
+
+Piece arc(Adesk::Int64 marker, const AcGePoint3d &start, const AcGePoint3d &through,
+          const AcGePoint3d &end) {
+  return [=](EntityOutput &out) { out.arc(marker, start, through, end); };
+}
+
+Piece pickedOnly(const Piece &piece) {
+  return [piece](EntityOutput &out) {
+    if (out.picking())
+      piece(out);
+  };
+}
+
+Piece ellipse(Adesk::Int64 marker, const AcGePoint3d &centre, const AcGeVector3d &normal,
+              const AcGeVector3d &majorAxis, double ratio, double startAngle, double endAngle) {
+  return [=](EntityOutput &out) {
+    if (!isFinite(centre) || !isFinite(normal) || !isFinite(majorAxis))
+      return;
+    auto made =
+        std::make_unique<AcDbEllipse>(centre, normal, majorAxis, ratio, startAngle, endAngle);
+    if (!made->isNull())
+      out.entity(marker, made.release());
+  };
+}
+
+Piece semiEllipse(const AcGePoint3d &centre, const AcGeVector3d &normal,
+                  const AcGeVector3d &majorAxis, double ratio, double startAngle,
+                  double endAngle) {
+  return [=](EntityOutput &out) {
+    if (!isFinite(centre) || !isFinite(normal) || !isFinite(majorAxis))
+      return;
+    FilledShapes::createSemiEllipse(out, kSemiEllipseMarker, centre, normal, majorAxis, ratio,
+                                    startAngle, endAngle, AcDbObjectId::kNull);
+  };
+}
+
+Piece centreLine(const PipingCompData &data, Adesk::Int64 marker, const AcGePoint3d &from,
+                 const AcGePoint3d &to) {
+  return [&data, marker, from, to](EntityOutput &out) {
+    if (!isFinite(from) || !isFinite(to))
+      return;
+    out.pieceCollectAs(
+        marker,
+        [&](AcGiWorldDraw &wd) {
+          setCentreLineTraits(wd, data);
+          const AcGePoint3d points[2] = {from, to};
+          return wd.geometry().polyline(2, points);
+        },
+        [&](EntityOutput &o) {
+          auto *line = new AcDbLine(from, to);
+          giveCentreLineLook(*line, data, true);
+          o.append(line);
+        },
+        [&]() -> AcDbEntity * { return new AcDbLine(from, to); });
+  };
+}
+
+void deliverCentreLine(EntityOutput &out, const PipingCompData &data, const AcGePoint3d &from,
+                       const AcGePoint3d &to) {
+  out.note(kCentreLineMarker);
+  centreLine(data, kCentreLineMarker, from, to)(out);
+}
+
+Piece centreArc(const PipingCompData &data, Adesk::Int64 marker, const AcGePoint3d &start,
+                const AcGePoint3d &through, const AcGePoint3d &end) {
+  return [&data, marker, start, through, end](EntityOutput &out) {
+    std::unique_ptr<AcDbArc> probe(CurveTools::createArcFrom3Points(start, through, end));
+    if (!probe)
+      return;
+    out.pieceCollectAs(
+        marker,
+        [&](AcGiWorldDraw &wd) {
+          setCentreLineTraits(wd, data);
+          return wd.geometry().circularArc(start, through, end);
+        },
+        [&](EntityOutput &o) {
+          giveCentreLineLook(*probe, data, true);
+          o.append(probe.release());
+        },
+        [&]() -> AcDbEntity * { return probe.release(); });
+  };
+}
+
+Piece endType(const PipingCompData &data, int blockOf, const AcGePoint3d &at,
+              const AcGeVector3d &along, const AcGeVector3d &side, Adesk::Int64 firstMarker,
+              int connection) {
+  return [&data, blockOf, at, along, side, firstMarker, connection](EntityOutput &out) {
+    AcArray<double> block;
+    data.getEndTypeDataAt(blockOf, block);
+    data.drawEndType2DMode(out, at, along, side, block, static_cast<int>(firstMarker),
+                           connection);
+  };
+}
+
+} // namespace velmora::elbow
