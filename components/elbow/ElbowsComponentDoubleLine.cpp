@@ -6,7 +6,6 @@
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"
 
-
 namespace {
 
 using velmora::EntityOutput;

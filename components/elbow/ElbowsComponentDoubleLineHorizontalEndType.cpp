@@ -42,8 +42,8 @@ AcGePoint3d drawRightAngle(EntityOutput &out, const Layout &l) {
   const AcGePoint3d B = l.P0 + l.N * (l.dS / 2), Bp = l.P0 - l.N * (l.dS / 2);
   noteAll(out, {1, 2, 3});
   if (!l.viewSide) {
-    deliver(out, {chain(1, {A, B, Bp, Ap}), circle(2, M, l.dE / 2, l.S),
-                  circle(3, M, l.dT / 2, l.S)});
+    deliver(out,
+            {chain(1, {A, B, Bp, Ap}), circle(2, M, l.dE / 2, l.S), circle(3, M, l.dT / 2, l.S)});
     return M;
   }
   const AcGePoint3d E1 = M + l.N * (l.dE / 2), E2 = M - l.N * (l.dE / 2);
@@ -65,10 +65,9 @@ AcGePoint3d drawAcute(EntityOutput &out, const Layout &l) {
   if (!l.wide) {
     const AcGePoint3d K = l.P0 + D * (l.s + l.R * c);
     noteAll(out, {1, 2});
-    deliver(out,
-            {chain(1, {K + N * (l.dE / 2), l.P0 + N * (l.dS / 2), l.P0 - N * (l.dS / 2),
-                       K - N * (l.dE / 2)}),
-             ellipse(2, K, S, N * (l.dE / 2), c, 0.0, l.viewSide ? kPi : 2 * kPi)});
+    deliver(out, {chain(1, {K + N * (l.dE / 2), l.P0 + N * (l.dS / 2), l.P0 - N * (l.dS / 2),
+                            K - N * (l.dE / 2)}),
+                  ellipse(2, K, S, N * (l.dE / 2), c, 0.0, l.viewSide ? kPi : 2 * kPi)});
     return K;
   }
   const AcGePoint3d W = l.P0 + D * (l.s + l.R * c);
@@ -79,11 +78,11 @@ AcGePoint3d drawAcute(EntityOutput &out, const Layout &l) {
   if (!l.viewSide) {
     const AcGePoint3d along = l.P0 + D * (l.s + (l.R - l.k) * c);
     noteAll(out, {1, 2, 3});
-    deliver(out, {chain(1, {along + N * (l.dE / 2), B, Bp, along - N * (l.dE / 2)}),
-                  chain(2, {Vp, Up}), chain(3, {Vm, Um}),
-                  semiEllipse(Q, S, turned * (l.dT / 2), c, 0.0, 2 * kPi),
-                  semiEllipse(Q, S, turned * (l.dE / 2), c, 0.0, 2 * kPi),
-                  semiEllipse(W, S, turned * (l.dT / 2), c, 0.0, kPi)});
+    deliver(out,
+            {chain(1, {along + N * (l.dE / 2), B, Bp, along - N * (l.dE / 2)}), chain(2, {Vp, Up}),
+             chain(3, {Vm, Um}), semiEllipse(Q, S, turned * (l.dT / 2), c, 0.0, 2 * kPi),
+             semiEllipse(Q, S, turned * (l.dE / 2), c, 0.0, 2 * kPi),
+             semiEllipse(W, S, turned * (l.dT / 2), c, 0.0, kPi)});
     return l.P0 + D * (l.s + l.R * c + l.eL1 * c);
   }
   const double beta = std::atan(2 * l.k * c / l.dE);

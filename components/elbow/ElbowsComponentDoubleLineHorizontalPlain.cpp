@@ -35,7 +35,8 @@ void ElbowsComponent::drawNonEndytpeElbowsInHorViewInDoubleMode(EntityOutput &ou
     if (rightAngle)
       end = viewSide ? arc(1, A1, X + d * (D1 / 2), A4) : circle(1, X, D1 / 2, V);
     else
-      end = ellipse(1, X, V, N * (D1 / 2), std::sin(a), 0.0, viewSide ? velmora::kPi : 2 * velmora::kPi);
+      end = ellipse(1, X, V, N * (D1 / 2), std::sin(a), 0.0,
+                    viewSide ? velmora::kPi : 2 * velmora::kPi);
     deliver(out, {end, chain(2, {A1, A2, A3, A4})}, {1, 0});
   } else {
     deliver(out, {chain(1, {A1, A2, A3, A4}),

@@ -88,8 +88,7 @@ Piece ellipse(Adesk::Int64 marker, const AcGePoint3d &centre, const AcGeVector3d
 }
 
 Piece semiEllipse(const AcGePoint3d &centre, const AcGeVector3d &normal,
-                  const AcGeVector3d &majorAxis, double ratio, double startAngle,
-                  double endAngle) {
+                  const AcGeVector3d &majorAxis, double ratio, double startAngle, double endAngle) {
   return [=](EntityOutput &out) {
     if (!isFinite(centre) || !isFinite(normal) || !isFinite(majorAxis))
       return;
@@ -151,8 +150,7 @@ Piece endType(const PipingCompData &data, int blockOf, const AcGePoint3d &at,
   return [&data, blockOf, at, along, side, firstMarker, connection](EntityOutput &out) {
     AcArray<double> block;
     data.getEndTypeDataAt(blockOf, block);
-    data.drawEndType2DMode(out, at, along, side, block, static_cast<int>(firstMarker),
-                           connection);
+    data.drawEndType2DMode(out, at, along, side, block, static_cast<int>(firstMarker), connection);
   };
 }
 

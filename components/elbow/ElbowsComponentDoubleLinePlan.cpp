@@ -27,9 +27,7 @@ constexpr double kEps = velmora::kCalcEpsilon;
 // line at the pipe end.
 bool hasOpenTangents(int code) { return isOneOf(code, {30, 44, 144, 145, 146, 169, 170}); }
 // Codes whose centre line is never carried out to the corner.
-bool keepsTrueCentreLine(int code) {
-  return isOneOf(code, {29, 30, 31, 32, 43, 44, 45, 46, 145});
-}
+bool keepsTrueCentreLine(int code) { return isOneOf(code, {29, 30, 31, 32, 43, 44, 45, 46, 145}); }
 // Return bends: the carried-out centre lines are joined across.
 bool closesCentreLine(int code) { return isOneOf(code, {6, 7, 172}); }
 
@@ -80,8 +78,8 @@ void ElbowsComponent::createPlanViewOfElbowsInDoubleMode(EntityOutput &out) {
 
   if (hasOpenTangents(programCode)) {
     noteAll(out, {1, 2, 3, 4, 5, 6});
-    deliver(out, {arc(1, Ai, Mi, Bi), arc(2, Ao, Mo, Bo), chain(3, {Ai, Ci0}),
-                  chain(4, {Co0, Ao}), chain(5, {Bi, Ci1}), chain(6, {Co1, Bo})});
+    deliver(out, {arc(1, Ai, Mi, Bi), arc(2, Ao, Mo, Bo), chain(3, {Ai, Ci0}), chain(4, {Co0, Ao}),
+                  chain(5, {Bi, Ci1}), chain(6, {Co1, Bo})});
   } else {
     noteAll(out, {1, 2});
     // The end tangent explodes and picks closed across the arc end.
@@ -120,8 +118,8 @@ void ElbowsComponent::createPlanViewOfElbowsInDoubleMode(EntityOutput &out) {
     }
   }
   const bool closing = projected && closesCentreLine(programCode);
-  noteAll(out, {kCentreLineMarker, kCentreLineMarker + 1, kCentreLineMarker + 2,
-                kCentreLineMarker + 3});
+  noteAll(out,
+          {kCentreLineMarker, kCentreLineMarker + 1, kCentreLineMarker + 2, kCentreLineMarker + 3});
   const Piece none = [](EntityOutput &) {};
   deliver(out,
           {centreLine(*this, kCentreLineMarker, getConnectionPoint(0), startEnd),

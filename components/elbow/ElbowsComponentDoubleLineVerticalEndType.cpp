@@ -40,8 +40,8 @@ void ElbowsComponent::drawElbowsEndtypeInVerViewInDoubleMode(EntityOutput &out) 
       if (!viewSide)
         deliver(out, {chain(1, {Bp, Vp, Vm, Bm}), arc(2, Fp, F, Fm), arc(3, Bp, Z, Bm)});
       else
-        deliver(out, {chain(1, {Fp, Vp, Vm, Fm}), circle(2, Ps, dS / 2, D),
-                      circle(3, Ps, dT1 / 2, D)});
+        deliver(out,
+                {chain(1, {Fp, Vp, Vm, Fm}), circle(2, Ps, dS / 2, D), circle(3, Ps, dT1 / 2, D)});
     } else if (!viewSide) {
       noteAll(out, {1, 3});
       deliver(out, {chain(1, {Bp, Vp, Vm, Bm}), arc(3, Bp, Z, Bm)});

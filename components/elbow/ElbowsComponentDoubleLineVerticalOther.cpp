@@ -48,8 +48,7 @@ std::pair<AcGePoint3d, AcGePoint3d> drawStreetElbow(EntityOutput &out, const Lay
       deliver(out, {chain(1, {Gp, Bp}), chain(2, {Gm, Bm}), circle(3, P0, l.dE / 2, D),
                     circle(4, P0, l.dT0 / 2, D)});
     else
-      deliver(out, {chain(1, {Ap, Bp}), chain(2, {Bm, Am}), arc(3, Ap, F, Am),
-                    arc(4, Gp, H, Gm)});
+      deliver(out, {chain(1, {Ap, Bp}), chain(2, {Bm, Am}), arc(3, Ap, F, Am), arc(4, Gp, H, Gm)});
   } else {
     deliver(out, {chain(1, {Ap, Bp}), chain(2, {Bm, Am}), circle(3, P0, l.dT1 / 2, D),
                   l.viewSide ? circle(4, P0, l.dE / 2, D) : arc(4, Ap, F, Am)});

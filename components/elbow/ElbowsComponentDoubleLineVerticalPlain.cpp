@@ -37,9 +37,8 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInDoubleMode(EntityOutput &ou
     CircleQuirks unfilled;
     unfilled.fillNeverBefore = true;
     noteAll(out, {1, 2});
-    deliver(out, {chain(1, {A1, A2, A3, A4}), viewSide
-                                                  ? circle(2, P, dE / 2, D, unfilled)
-                                                  : arc(2, A1, P - S * (dE / 2), A4)});
+    deliver(out, {chain(1, {A1, A2, A3, A4}),
+                  viewSide ? circle(2, P, dE / 2, D, unfilled) : arc(2, A1, P - S * (dE / 2), A4)});
     C0 = P;
     C1 = P + S * L;
   } else if (delta < -velmora::kCalcEpsilon) {

@@ -36,8 +36,8 @@ void ElbowsComponent::drawRedElbowsInVerViewInDoubleMode(EntityOutput &out) {
   const AcGePoint3d B1 = Q + N * (dE / 2), B2 = Q - N * (dE / 2);
   if (programCode == 4) {
     noteAll(out, {1, 2});
-    deliver(out, {chain(1, {A1, B1, B2, A2}),
-                  viewSide ? arc(2, A1, Y, A2) : circle(2, Ps, dS / 2, D)});
+    deliver(out,
+            {chain(1, {A1, B1, B2, A2}), viewSide ? arc(2, A1, Y, A2) : circle(2, Ps, dS / 2, D)});
   } else if (isOneOf(programCode, {31, 45})) {
     noteAll(out, {1, 2, 3, 4});
     if (viewSide)

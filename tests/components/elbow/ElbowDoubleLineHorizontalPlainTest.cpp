@@ -79,44 +79,78 @@ TEST(ElbowDoubleLineHorizontalPlain, DrawsEachCaseOfTheAngle) {
   withCentre.startStraight = 1.5;
 
   const Case cases[] = {
-      {"right angle, circle", spec(kPi / 2, false), {"circle", "chain4"},
-       endPieceFirst("AcDbCircle"), R,
+      {"right angle, circle",
+       spec(kPi / 2, false),
+       {"circle", "chain4"},
+       endPieceFirst("AcDbCircle"),
+       R,
        [](const RecordingDraw &d) {
          const DrawEntry &c = drawnUnder(d, 1);
          expectPoint(c.center, AcGePoint3d(6, 0, 0));
          EXPECT_NEAR(c.radius, 2.0, kTol);
          expectPoint(AcGePoint3d::kOrigin + c.normal, AcGePoint3d(0, 1, 0));
        }},
-      {"just within a right angle", spec(kPi / 2 + 0.00009, false), {"circle", "chain4"},
-       endPieceFirst("AcDbCircle"), R, nullptr},
-      {"right angle, half circle", spec(kPi / 2, true), {"arc", "chain4"},
-       endPieceFirst("AcDbArc"), R,
+      {"just within a right angle",
+       spec(kPi / 2 + 0.00009, false),
+       {"circle", "chain4"},
+       endPieceFirst("AcDbCircle"),
+       R,
+       nullptr},
+      {"right angle, half circle",
+       spec(kPi / 2, true),
+       {"arc", "chain4"},
+       endPieceFirst("AcDbArc"),
+       R,
        [](const RecordingDraw &d) {
          const DrawEntry &a = drawnUnder(d, 1);
          expectPoint(a.points[0], AcGePoint3d(6, 0, 2));
          expectPoint(a.points[1], AcGePoint3d(8, 0, 0));
          expectPoint(a.points[2], AcGePoint3d(6, 0, -2));
        }},
-      {"45 degrees, full ellipse", spec(kPi / 4, false, 5), {"ellipse", "chain4"},
-       endPieceFirst("AcDbEllipse"), R * std::sin(kPi / 4),
+      {"45 degrees, full ellipse",
+       spec(kPi / 4, false, 5),
+       {"ellipse", "chain4"},
+       endPieceFirst("AcDbEllipse"),
+       R * std::sin(kPi / 4),
        [](const RecordingDraw &d) { expectEllipse(d, std::sin(kPi / 4), 2 * kPi); }},
-      {"45 degrees, half ellipse", spec(kPi / 4, true, 5), {"ellipse", "chain4"},
-       endPieceFirst("AcDbEllipse"), R * std::sin(kPi / 4),
+      {"45 degrees, half ellipse",
+       spec(kPi / 4, true, 5),
+       {"ellipse", "chain4"},
+       endPieceFirst("AcDbEllipse"),
+       R * std::sin(kPi / 4),
        [](const RecordingDraw &d) { expectEllipse(d, std::sin(kPi / 4), kPi); }},
-      {"22.5 degrees with tangents", withTangent, {"ellipse", "chain4"},
-       endPieceFirst("AcDbEllipse"), 1.0 + (R + 2.0) * std::sin(degrees(22.5)),
+      {"22.5 degrees with tangents",
+       withTangent,
+       {"ellipse", "chain4"},
+       endPieceFirst("AcDbEllipse"),
+       1.0 + (R + 2.0) * std::sin(degrees(22.5)),
        [](const RecordingDraw &d) { expectEllipse(d, std::sin(degrees(22.5)), 2 * kPi); }},
-      {"just short of a right angle", spec(kPi / 2 - 0.0002, false), {"ellipse", "chain4"},
-       endPieceFirst("AcDbEllipse"), R * std::sin(kPi / 2 - 0.0002), nullptr},
-      {"just past a right angle", spec(kPi / 2 + 0.0002, false), {"chain4", "arc"}, bandFirst(),
-       R, nullptr},
-      {"return bend", spec(kPi, false, 7), {"chain4", "arc"}, bandFirst(), R,
+      {"just short of a right angle",
+       spec(kPi / 2 - 0.0002, false),
+       {"ellipse", "chain4"},
+       endPieceFirst("AcDbEllipse"),
+       R * std::sin(kPi / 2 - 0.0002),
+       nullptr},
+      {"just past a right angle",
+       spec(kPi / 2 + 0.0002, false),
+       {"chain4", "arc"},
+       bandFirst(),
+       R,
+       nullptr},
+      {"return bend",
+       spec(kPi, false, 7),
+       {"chain4", "arc"},
+       bandFirst(),
+       R,
        [](const RecordingDraw &d) {
          const DrawEntry &a = drawnUnder(d, 2);
          expectPoint(a.points[0], AcGePoint3d(6, 0, 2));
          expectPoint(a.points[1], AcGePoint3d(8, 0, 0));
        }},
-      {"reducing, narrowing band", reducing, {"circle", "chain4"}, endPieceFirst("AcDbCircle"),
+      {"reducing, narrowing band",
+       reducing,
+       {"circle", "chain4"},
+       endPieceFirst("AcDbCircle"),
        R,
        [](const RecordingDraw &d) {
          EXPECT_NEAR(drawnUnder(d, 1).radius, 1.5, kTol);
@@ -126,8 +160,11 @@ TEST(ElbowDoubleLineHorizontalPlain, DrawsEachCaseOfTheAngle) {
          expectPoint(band.points[2], AcGePoint3d(0, 0, -2));
          expectPoint(band.points[3], AcGePoint3d(6, 0, -1.5));
        }},
-      {"centre line to the far point", withCentre, {"circle", "chain4", "chain2"},
-       endPieceFirst("AcDbCircle", true), 1.5 + R,
+      {"centre line to the far point",
+       withCentre,
+       {"circle", "chain4", "chain2"},
+       endPieceFirst("AcDbCircle", true),
+       1.5 + R,
        [](const RecordingDraw &d) {
          const DrawEntry &c = drawnUnder(d, 50);
          expectPoint(c.points[0], AcGePoint3d::kOrigin);

@@ -93,8 +93,8 @@ inline ElbowsComponent makeElbow(const ElbowSpec &spec) {
 
 // A view routine as the host calls it.
 inline OutputCall callOf(ElbowsComponent &elbow, Routine routine) {
-  return [&elbow, routine](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers,
-                           AcArray<void *> *list, bool pick, Adesk::Int64 id) -> AcDbEntity * {
+  return [&elbow, routine](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list,
+                           bool pick, Adesk::Int64 id) -> AcDbEntity * {
     EntityOutput out(wd, markers, list, pick, id);
     (elbow.*routine)(out);
     return out.release();
@@ -151,8 +151,7 @@ inline void expectEllipse(const DrawEntry *e, const AcGePoint3d &centre, double 
   EXPECT_NEAR(e->endAngle, endAngle, kTol) << "end";
 }
 
-inline void expectPoint(const AcGePoint3d &actual, const AcGePoint3d &expected,
-                        double tol = kTol) {
+inline void expectPoint(const AcGePoint3d &actual, const AcGePoint3d &expected, double tol = kTol) {
   EXPECT_NEAR(actual.x, expected.x, tol);
   EXPECT_NEAR(actual.y, expected.y, tol);
   EXPECT_NEAR(actual.z, expected.z, tol);
