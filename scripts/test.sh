@@ -29,7 +29,9 @@ if command -v clang++ >/dev/null && ls fuzz/*.cmake >/dev/null 2>&1; then
     seeds="$top/fuzz/seeds/${name#fuzz_}"
     [ -d "$seeds" ] || seeds=""
     echo "-- $name"
-    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=4096 \
+    # An input's solid bodies are read in child processes with time limits
+    # of their own; the timeout leaves room for a few of them.
+    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=30 -rss_limit_mb=4096 \
       -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
   done
 fi
