@@ -242,6 +242,17 @@ TEST_F(ToolkitSolidTest, BadInputBuildsNothingAndKeepsTheTarget) {
        }},
       {"sweep along no path",
        [](AcDb3dSolid *s) { return F::extrudeAlongPathSolid(s, nullptr, O, Z, 2, 0); }},
+      {"sweep along an empty polyline",
+       [](AcDb3dSolid *s) {
+         const AcDbPolyline empty;
+         return F::extrudeAlongPathSolid(s, &empty, O, Z, 2, 0);
+       }},
+      {"sweep along a polyline of one vertex",
+       [](AcDb3dSolid *s) {
+         AcDbPolyline single;
+         single.addVertexAt(0, AcGePoint2d(0, 0));
+         return F::extrudeAlongPathSolid(s, &single, O, Z, 2, 0);
+       }},
       {"sweep of no diameter",
        [&line](AcDb3dSolid *s) { return F::extrudeAlongPathSolid(s, &line, O, Z, 0, 0); }},
       {"sweep with a NaN taper",
@@ -320,6 +331,16 @@ TEST(ToolkitRegions, TheFirstRegionIsHandedOverAndTheRestDeleted) {
     double area = 0;
     ASSERT_EQ(region->getArea(area), Acad::eOk);
     EXPECT_TRUE(relativelyNear(area, kPi));
+  }
+  {
+    // A body is no curve.
+    AcDb3dSolid box;
+    ASSERT_EQ(box.createBox(1, 1, 1), Acad::eOk);
+    AcArray<void *> curves;
+    curves.append(&box);
+    AcArray<void *> regions;
+    EXPECT_EQ(F::createRegion(curves, regions), -5001);
+    EXPECT_TRUE(regions.isEmpty());
   }
   {
     AcArray<void *> curves;
