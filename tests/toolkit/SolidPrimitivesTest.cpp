@@ -448,3 +448,82 @@ TEST_F(ToolkitSolidTest, TheDiaphragmPieceIsAConeOnTheCircleThroughItsFirstTwoPo
 }
 
 } // namespace
+
+namespace {
+
+TEST(ToolkitSolids, EveryBuilderAnswersFalseForANullTarget) {
+  const AcGePoint3d O = AcGePoint3d::kOrigin, P(0, 0, 10), Q(10, 10, 0);
+  const AcGePoint3d mid(10 * std::sin(kPi / 4), 10 - 10 * std::cos(kPi / 4), 0);
+  const AcGeVector3d X = AcGeVector3d::kXAxis, Y = AcGeVector3d::kYAxis, Z = AcGeVector3d::kZAxis;
+  std::unique_ptr<AcDbArc> arc(F::createArcFrom3Points(O, mid, Q));
+  const AcDbLine line(O, P);
+  const std::vector<std::pair<const char *, std::function<bool()>>> builders = {
+      {"createCylinder", [&] { return F::createCylinder(nullptr, O, P, 4); }},
+      {"createCylinderByFrustum", [&] { return F::createCylinderByFrustum(nullptr, O, P, 4); }},
+      {"createCirCylinder", [&] { return F::createCirCylinder(nullptr, O, X, Y, 10, 2); }},
+      {"createEllipsoid", [&] { return F::createEllipsoid(nullptr, O, 10, 2, X, Z, 1); }},
+      {"createSymmetricFrustum3Point",
+       [&] { return F::createSymmetricFrustum3Point(nullptr, O, Q, P, true); }},
+      {"createSymmetricFrustum4Point",
+       [&] { return F::createSymmetricFrustum4Point(nullptr, O, Q, Q + Z * 10, P); }},
+      {"createNonSymmetricFrustum3Point",
+       [&] { return F::createNonSymmetricFrustum3Point(nullptr, O + X * 4, O, P); }},
+      {"createNonSymmetricFrustum4Point",
+       [&] {
+         return F::createNonSymmetricFrustum4Point(nullptr, O, AcGePoint3d(20, -2, 0), 10, 6, X, Y,
+                                                   20);
+       }},
+      {"createSolidByExtrudingAlongArc",
+       [&] { return F::createSolidByExtrudingAlongArc(nullptr, O, mid, Q, X, 2); }},
+      {"extrudeAlongPathSolid",
+       [&] { return F::extrudeAlongPathSolid(nullptr, &line, O, Z, 2, 0); }},
+      {"createSphereSolid", [&] { return F::createSphereSolid(nullptr, O, 2); }},
+      {"createPartOfDiaphramValve",
+       [&] { return F::createPartOfDiaphramValve(nullptr, O - X * 3, O + X * 3, P); }},
+      {"createEccentricReducer",
+       [&] { return F::createEccentricReducer(nullptr, O, 10, P, 6, Z); }},
+      {"createEnhanConcReducerButtweld",
+       [&] {
+         return F::createEnhanConcReducerButtweld(nullptr, O, 10, AcGePoint3d(20, 0, 0), 6, X, Y);
+       }},
+      {"createEnhanEccReducerButtweld",
+       [&] {
+         return F::createEnhanEccReducerButtweld(nullptr, O, 10, AcGePoint3d(20, -2, 0), 6, 20, X,
+                                                 Y);
+       }},
+      {"createElbowNonFlange",
+       [&] { return F::createElbowNonFlange(nullptr, O, O, mid, Q, Q, X, 4, 4, 10, kPi / 2); }},
+      {"CreatEllbow90ByLoft",
+       [&] { return F::CreatEllbow90ByLoft(nullptr, arc.get(), O, Q, X, Y, 4, 4); }},
+      {"CreatEllbow90BySwept",
+       [&] { return F::CreatEllbow90BySwept(nullptr, arc.get(), O, X, 4); }},
+      {"CreateApproximateElbowByLoft",
+       [&] {
+         return F::CreateApproximateElbowByLoft(AcGePoint3d(0, 10, 0), O, Q, mid, X, Y, 16, 3,
+                                                kPi / 2, nullptr);
+       }},
+      {"creatPartOfTeeUseLoft",
+       [&] {
+         return F::creatPartOfTeeUseLoft(nullptr, 4, 0, O, mid, Q, AcGePoint3d(15, 3, 0),
+                                         AcGePoint3d(20, 0, 0), Z);
+       }},
+      {"creatTeeWithSameLenByLoft",
+       [&] { return F::creatTeeWithSameLenByLoft(nullptr, O, X, Y, Z, 6, 6, 10); }},
+      {"createTeeStraightCurve",
+       [&] {
+         return F::createTeeStraightCurve(nullptr, O, Q, AcGePoint3d(20, 0, 0), X, Y, Z, 6, 6, 10);
+       }},
+      {"drawStandardBolt",
+       [&] { return F::drawStandardBolt(nullptr, O, Z, 10, 40, 0, 1, 8, 3, 2, 1, 0); }},
+      {"drawStandardNuts", [&] { return F::drawStandardNuts(nullptr, O, Z, 10, 8, false); }},
+      {"createPolygon6Cylinder", [&] { return F::createPolygon6Cylinder(nullptr, O, X, Z, 1, 3); }},
+      {"createPolygon4Cylinder",
+       [&] { return F::createPolygon4Cylinder(nullptr, O, X, Z, Y, 1, 2); }},
+      {"createNuteComponent",
+       [&] { return F::createNuteComponent(nullptr, O, AcGePoint3d(0, 0, 2), Z, X, 2, 10); }},
+  };
+  for (const auto &[name, build] : builders)
+    EXPECT_FALSE(build()) << name;
+}
+
+} // namespace
