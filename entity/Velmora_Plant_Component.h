@@ -352,8 +352,14 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   AcGePoint3d getEndPoint() const;
   // Lengths of the body with the end-type allowances of their ends.
   double getMainLen() const;
+  // Elbows by their own turn length; every other group by the data
+  // object's, with the allowance of connection 0.
+  double getTurnLen() const;
   double getLeftLen() const;
   double getRightLen() const;
+  // A pipe cut to its catalogue's minimum or maximum length, or too short
+  // to be cut at all (below 0.1).
+  bool isPipeFixedLength() const;
   double getSizeAtPost(const int &connection) const;
   bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
                            const int &connection) const;

@@ -1,12 +1,15 @@
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/elbow/ElbowsComponent.h"
+#include "components/inline/CapsComponent.h"
+#include "components/inline/PipeComponent.h"
 #include "components/inline/ReducerComponent.h"
 #include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 
+constexpr int kCapGroup = 1;
 constexpr int kPipeGroup = 9;
 constexpr int kElbowGroup = 4;
 constexpr int kReducerGroup = 10;
@@ -36,6 +39,10 @@ double Velmora_Plant_Component::getStraightLengthAtConnection(const int &connect
   switch (m_group) {
   case kPipeGroup:
     return getMainLen();
+  case kCapGroup:
+    if (const auto *cap = dynamic_cast<const CapsComponent *>(m_data))
+      return cap->getMainLen() - cap->getEndTypeLength(0) - cap->getCapHubOD() / 4.0;
+    return 0.0;
   case kElbowGroup:
     if (const auto *elbow = dynamic_cast<const ElbowsComponent *>(m_data)) {
       if (connection == 0)
@@ -53,7 +60,7 @@ double Velmora_Plant_Component::getStraightLengthAtConnection(const int &connect
     }
     return 0.0;
   default:
-    // Caps, tees, crosses, laterals and flanges answer from dimension
+    // Tees, crosses, laterals and flanges answer from dimension
     // getters their classes do not give yet.
     return 0.0;
   }
@@ -79,11 +86,13 @@ bool Velmora_Plant_Component::isStraightConnectionPoint(AcGePoint3d const &point
 
 int Velmora_Plant_Component::getEndPrepAtPos(const int &connection) const {
   assertReadEnabled();
+  if (m_group == kPipeGroup)
+    if (const auto *pipe = dynamic_cast<const PipeComponent *>(m_data))
+      return pipe->getEndPrepAtPos(connection);
   if (m_group == kReducerGroup)
     if (const auto *reducer = dynamic_cast<const ReducerComponent *>(m_data))
       return reducer->getEndPrepAtPos(connection);
-  // Pipes keep end preparations, which their class does not give yet;
-  // every other group has none.
+  // Every other group keeps none.
   return 0;
 }
 

@@ -1,8 +1,11 @@
 #include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include "components/inline/PipeComponent.h"
 #include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
+
+#include <cmath>
 
 namespace {
 
@@ -27,6 +30,31 @@ double Velmora_Plant_Component::getMainLen() const {
     return 0.0;
   return m_data->getMainLen() + m_data->getAdjustConnectionPointAt(0) +
          m_data->getAdjustConnectionPointAt(1);
+}
+
+double Velmora_Plant_Component::getTurnLen() const {
+  assertReadEnabled();
+  if (m_data == nullptr)
+    return 0.0;
+  if (m_group == velmora::kGroupElbows)
+    return m_data->getTurnLen();
+  return m_data->getTurnLen() + m_data->getAdjustConnectionPointAt(0);
+}
+
+bool Velmora_Plant_Component::isPipeFixedLength() const {
+  assertReadEnabled();
+  const auto *pipe =
+      m_group == velmora::kGroupPipe ? dynamic_cast<const PipeComponent *>(m_data) : nullptr;
+  if (pipe == nullptr)
+    return false;
+  const double minimum = pipe->getGeoDataValueAt(2);
+  const double maximum = pipe->getGeoDataValueAt(3);
+  const double length = pipe->getPipeLength();
+  if (std::fabs(length - minimum) < 1e-5 && minimum > 0.0)
+    return true;
+  if (std::fabs(length - maximum) < 1e-5 && maximum > 0.0)
+    return true;
+  return length < 0.1;
 }
 
 double Velmora_Plant_Component::getLeftLen() const {

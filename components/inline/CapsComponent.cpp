@@ -1,15 +1,126 @@
 #include "components/inline/CapsComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+#include "entity/Velmora_Plant_Component.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+namespace {
+
+Acad::ErrorStatus answer(int value) { return static_cast<Acad::ErrorStatus>(value); }
+
+} // namespace
+
 int CapsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
-  return programCode;
+  const int e = getEndTypeAt(0);
+  if (component_type == 1) {
+    if (velmora::isOneOf(e, {1, -1, 55}))
+      return 12;
+    if (e == 14)
+      return 38;
+    if (e == 15)
+      return 52;
+    return 156;
+  }
+  if (component_type == 2) {
+    usedDefault = e != 18 && e != 19;
+    return 56;
+  }
+  return -1;
 }
 
-bool CapsComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+bool CapsComponent::isEndTypeInside() const {
+  return includeEndtype || IsForceEndTypeLengthWithinComponentLength(0);
+}
 
-double CapsComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+double CapsComponent::getMainLen() const {
+  if (!IsForceEndTypeLengthWithinComponentLength(0) && programCode == 156 && !includeEndtype)
+    return getCapLength();
+  return getCapLength() - getActualLengthOfEndType(0) + getEndTypeLength(0);
+}
 
-double CapsComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+AcGePoint3d CapsComponent::getEndPointToInsertOlet() const {
+  return StartPointToDraw + direction * getMainLen();
+}
 
-int CapsComponent::getWeightIndex() const { return -1; }
+// ---- grips -----------------------------------------------------------------
+
+Acad::ErrorStatus CapsComponent::getGripPoints(const AcDbObject *entity,
+                                               AcArray<AcDbGripData *> &grips, double viewUnitSize,
+                                               int gripSize, const AcGeVector3d &viewDirection,
+                                               int flags) {
+  const Velmora_Plant_Component *component =
+      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const bool attached = component != nullptr && component->getAttachCount() > 0;
+  if (!attached && !removedXdata) {
+    const double length = getMainLen();
+    const AcGePoint3d end = StartPointToDraw + direction * length;
+    const AcGePoint3d middle = StartPointToDraw + direction * (length * 0.5);
+    const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
+        middle, getVside(), normal, viewDirection, getActualSizeAtPost(0));
+    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
+    addGripPoint(entity, grips, end, viewDirection, 3, end, true);
+  }
+  PipingCompData::getGripPoints(entity, grips, viewUnitSize, gripSize, viewDirection, flags);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus CapsComponent::moveGripPointsAt(AcDbObject *entity,
+                                                  const AcArray<void *> &appData,
+                                                  const AcGeVector3d &, int,
+                                                  PIPE_GRIP_INFOR &info) {
+  pipe_grip_data *record = nullptr;
+  getGripAppDataForMoving(appData, record);
+  const Velmora_Plant_Component *component =
+      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  if (record == nullptr || component == nullptr)
+    return answer(PipeGrip::kNotHandled);
+  info.entity = entity->objectId();
+  info.componentGroup = component->getCompGroup();
+  info.point = record->basePoint;
+  switch (record->type) {
+  case 1:
+    info.gripAction = PipeGrip::kStretch;
+    info.connectionIndex = 0;
+    return answer(PipeGrip::kDescribed);
+  case 3:
+    // The design application extends the cap from its far end.
+    info.gripAction = 10;
+    info.connectionIndex = 1;
+    return answer(PipeGrip::kDescribed);
+  case PipeGrip::kReplace:
+    info.gripAction = PipeGrip::kReplaceComponent;
+    return answer(PipeGrip::kDescribed);
+  default:
+    return answer(PipeGrip::kNotHandled);
+  }
+}
+
+// ---- extended-data points ----------------------------------------------------
+
+void CapsComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                                AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) {
+  p1 = getConnectionPoint(0);
+  p2 = StartPointToDraw + direction * getMainLen();
+  p5 = p1 + (p2 - p1) * 0.5;
+  p3 = p4 = p6 = AcGePoint3d::kOrigin;
+}
+
+void CapsComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                               const AcGePoint3d &, const AcGePoint3d &,
+                                               const AcGePoint3d &, const AcGePoint3d &) {
+  placeFromXdataPoints(p1, p2);
+  setStartConnectionPoint(p1);
+}
+
+// ---- listing -------------------------------------------------------------------
+
+void CapsComponent::getPrintInfo(CStringArray &lines) const {
+  PipingCompBase_1::getPrintInfo(lines);
+  CString line;
+  line.Format(L"caps main OD: %0.3f", getActualSizeAtPost(0));
+  lines.Add(line);
+  line.Format(L"      length: %0.3f", getCapLength());
+  lines.Add(line);
+  line.Format(L"      hub OD: %0.3f", getCapHubOD());
+  lines.Add(line);
+}

@@ -1,7 +1,19 @@
-// Data of caps.
+// Data of caps: a pipe end closure with one connection, a hub of its hub
+// outer diameter and, for the plain-ended kinds, an elliptical head. The
+// program code tells the kinds apart: 12 plain (butt-weld) and 156 other
+// ends with a head, 38 socket-weld and 52 threaded ends, 56 the caps of
+// component type 2.
+//
+// Split by concern: CapsComponent.cpp (codes, lengths, grips, extended-data
+// points, listing), CapsComponentSolid.cpp (body and insulation),
+// CapsComponentDrawing.cpp (single line, double line, centre line).
 #pragma once
 
 #include "data/PipingCompBase_1.h"
+
+namespace velmora {
+class EntityOutput;
+}
 
 class CapsComponent : public PipingCompBase_1 {
 public:
@@ -9,8 +21,54 @@ public:
   ~CapsComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &hubMade) override;
+  bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
+                        const int &type) override;
+
+  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                      AcArray<void *> *explodeList, double width, bool find,
+                      int selectionMarker) override;
+  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
+                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
+                            int selectionMarker) override;
+  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
+
+  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                  double viewUnitSize, int gripSize,
+                                  const AcGeVector3d &viewDirection, int flags) override;
+  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                     const AcGeVector3d &offset, int flags,
+                                     PIPE_GRIP_INFOR &info) override;
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+  void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                  const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                  const AcGePoint3d &p5, const AcGePoint3d &p6) override;
+
+  double getMainSizeOD() const override { return getGeoDataValueAt(0); }
+  double getReduceSizeOD() const override { return getGeoDataValueAt(1); }
+  double getMainLen() const override;
+  double getTotalLen() const override { return getMainLen(); }
+  int getWeightIndex() const override { return 4; }
+  void getPrintInfo(CStringArray &lines) const override;
+
+  void setMainSizeOD(const double &value) { setGeoDataValueAt(0, value); }
+  void setReduceSizeOD(const double &value) { setGeoDataValueAt(1, value); }
+  double getCapLength() const { return getGeoDataValueAt(2); }
+  void setCapLength(const double &value) { setGeoDataValueAt(2, value); }
+  double getCapHubOD() const { return getGeoDataValueAt(3); }
+  void setCapHubOD(const double &value) { setGeoDataValueAt(3, value); }
+  // Where an olet is placed on the cap: the far end of its length.
+  AcGePoint3d getEndPointToInsertOlet() const;
+
+private:
+  // Connection 0 holds its end type within the cap's length.
+  bool isEndTypeInside() const;
+  // The shape of the body, for the drawings.
+  struct Outline;
+  Outline outlineOf(int code, bool singleLine);
+  void drawSingleLine(velmora::EntityOutput &out, int code, bool fallback, int view, double width);
+  void drawDoubleLine(velmora::EntityOutput &out, int code, bool fallback, int view);
+  void drawCentreLine(velmora::EntityOutput &out, bool withLook);
 };

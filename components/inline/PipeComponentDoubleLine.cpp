@@ -2,6 +2,7 @@
 // against the entity output.
 #include "components/inline/PipeComponent.h"
 
+#include "components/inline/InlinePieces.h"
 #include "data/CentreLineStyle.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using velmora::drawSegment;
 using velmora::EntityOutput;
 
 enum Marker {
@@ -49,21 +51,6 @@ ViewFrame frameOf(int view, const AcGeVector3d &normal, const AcGeVector3d &side
 }
 
 bool isPlanOrHorizontal(int view) { return view == 0 || view == 1; }
-
-void drawSegment(AcGiWorldDraw &draw, const AcGePoint3d &a, const AcGePoint3d &b) {
-  const AcGePoint3d points[2] = {a, b};
-  draw.geometry().polyline(2, points);
-}
-
-// A simple 3D polyline through the points, a point equal to the one before
-// left out.
-AcDbEntity *polylineThrough(std::initializer_list<AcGePoint3d> points) {
-  AcGePoint3dArray kept;
-  for (const AcGePoint3d &point : points)
-    if (kept.isEmpty() || !point.isEqualTo(kept.last()))
-      kept.append(point);
-  return new AcDb3dPolyline(AcDb::k3dSimplePoly, kept);
-}
 
 } // namespace
 
@@ -191,7 +178,7 @@ void PipeComponent::drawBentTubeOutline(EntityOutput &out) {
         marker, [&](AcGiWorldDraw &wd) { drawSegment(wd, a, b); },
         [&](EntityOutput &o) { o.append(new AcDbLine(a, b)); },
         [&] {
-          return polylineThrough({a, b});
+          return velmora::simplePolylineThrough({a, b});
         });
   };
   crossLine(kStartCross, q0a, q0b);
@@ -223,6 +210,18 @@ void PipeComponent::drawBentTubeOutline(EntityOutput &out) {
       [&]() -> AcDbEntity * {
         return Create3DSolidFunction::createArcFrom3Points(start, middle, end);
       });
+}
+
+void PipeComponent::drawEndTypeOutlines(EntityOutput &out, const AcGeVector3d &planeNormal) {
+  for (int connection : {0, 1}) {
+    AcArray<double> block;
+    getEndTypeDataAt(connection, block);
+    const AcGeVector3d outward = connection == 0 ? getStartVector() : getEndVector();
+    drawEndType2DMode(out, getEndTypeConnectionPoint(connection), outward, planeNormal, block,
+                      100 * (connection + 1), connection);
+    if (out.done())
+      return;
+  }
 }
 
 // ---- the 3D centre line -------------------------------------------------------------

@@ -175,6 +175,7 @@ Acad::ErrorStatus PipeComponent::moveStretchPointsAt(AcDbObject *entity,
       return Acad::eOk;
     const bool startMoves = indices[0] == 0;
     pipe->stretchOneEnd(startMoves, offset);
+    component->updateSolid();
     component->resetListOletPosition();
     component->setPosLockWhenStretchPipe(startMoves ? 1 : 0);
     return Acad::eOk;

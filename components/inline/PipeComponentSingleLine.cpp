@@ -114,11 +114,26 @@ AcDbPolyline *PipeComponent::wideArc(const AcGePoint3d &start, const AcGePoint3d
   return band;
 }
 
-void PipeComponent::drawBand(EntityOutput &, const AcGePoint3d &, const AcGePoint3d &,
-                             const AcGeVector3d &, double) {}
-void PipeComponent::drawWeldDot(EntityOutput &, const AcGePoint3d &, const AcGeVector3d &) {}
-void PipeComponent::drawEndTypeSymbols(EntityOutput &, const AcGeVector3d &, double) {}
-void PipeComponent::drawEndTypeOutlines(EntityOutput &, const AcGeVector3d &) {}
-bool PipeComponent::createBentTube(AcDb3dSolid *, bool &) { return false; }
-bool PipeComponent::insulateBentTube(AcDb3dSolid *, double) { return false; }
-void PipeComponent::insulateEndTypes(AcDb3dSolid *, double) {}
+void PipeComponent::drawBand(EntityOutput &out, const AcGePoint3d &from, const AcGePoint3d &to,
+                             const AcGeVector3d &planeNormal, double width) {
+  Create3DSolidFunction::createfillPoly(out, kBand, from, to, planeNormal, width);
+}
+
+void PipeComponent::drawWeldDot(EntityOutput &out, const AcGePoint3d &at,
+                                const AcGeVector3d &planeNormal) {
+  Create3DSolidFunction::createBlockCircle(out, at, weldSize, planeNormal);
+}
+
+void PipeComponent::drawEndTypeSymbols(EntityOutput &out, const AcGeVector3d &planeNormal,
+                                       double width) {
+  const bool outline = getETS() < 100;
+  for (int connection : {0, 1}) {
+    AcArray<double> block;
+    getEndTypeDataAt(connection, block);
+    const AcGeVector3d outward = connection == 0 ? getStartVector() : getEndVector();
+    drawEndTypeSingleMode(out, getEndTypeConnectionPoint(connection), outward, planeNormal, block,
+                          width, 100 * (connection + 1), outline, false);
+    if (out.done())
+      return;
+  }
+}

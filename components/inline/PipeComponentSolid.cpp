@@ -3,6 +3,8 @@
 // straight ends for bent tubing; hollowed by the enhanced wall.
 #include "components/inline/PipeComponent.h"
 
+#include "components/inline/EndTypeSleeves.h"
+
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -101,4 +103,38 @@ bool PipeComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickness
   if (code == 208 && tubingType == kBentTube)
     return insulateBentTube(solid, diameter);
   return false;
+}
+
+bool PipeComponent::createBentTube(AcDb3dSolid *solid, bool &bodyMade) {
+  const AcGePoint3d start = getEndTypeConnectionPoint(0);
+  const AcGePoint3d middle = midPointTubingElbow();
+  const AcGePoint3d end = getEndPoint();
+  const double radius = getTubingElbowRadius();
+  const double angle = getTubingElbowAngle();
+  const double outer = getMainSizeOD();
+  if (!Create3DSolidFunction::createElbowNonFlange(solid, start, start, middle, end, end, direction,
+                                                   outer, outer, radius, angle))
+    return false;
+  bodyMade = true;
+  const double wall = getMainThickNess();
+  if (!enhancement || wall <= kCalcEpsilon)
+    return true;
+  const double inner = outer - 2.0 * wall;
+  AcDb3dSolid bore;
+  if (!Create3DSolidFunction::createElbowNonFlange(&bore, start, start, middle, end, end, direction,
+                                                   inner, inner, radius, angle))
+    return true;
+  return subtractBore(solid, bore);
+}
+
+bool PipeComponent::insulateBentTube(AcDb3dSolid *solid, double diameter) {
+  const AcGePoint3d start = getEndTypeConnectionPoint(0);
+  const AcGePoint3d end = getEndPoint();
+  return Create3DSolidFunction::createElbowNonFlange(solid, start, start, midPointTubingElbow(),
+                                                     end, end, direction, diameter, diameter,
+                                                     getTubingElbowRadius(), getTubingElbowAngle());
+}
+
+void PipeComponent::insulateEndTypes(AcDb3dSolid *solid, double thickness) {
+  velmora::uniteEndTypeSleeves(*this, solid, thickness);
 }

@@ -74,8 +74,8 @@ TEST_F(ComponentConnectionQueries, StraightLengthAtAConnection) {
       {"reducer start: its tangent", 10, 0, kDimensions, 0, 23.0, nullptr},
       {"reducer end: its tangent", 10, 0, kDimensions, 1, 22.0, nullptr},
       {"reducer beyond its two ends", 10, 0, kDimensions, 2, 0.0, nullptr},
-      {"cap", 1, 0, kDimensions, 0, 0.0,
-       "caps: data getMainLen - getEndTypeLength(0) - getCapHubOD / 4"},
+      {"cap: its length less its end type and a quarter of its hub", 1, 0, kDimensions, 0,
+       20.0 - 21.0 / 4, nullptr},
       {"lateral start", 7, 0, kDimensions, 0, 0.0, "laterals: getCSEND - tan(pi/8) s0/2"},
       {"lateral end", 7, 0, kDimensions, 1, 0.0, "laterals: getCLEND - (s0/2 / cos(pi/4) + s0/2)"},
       {"lateral branch", 7, 0, kDimensions, 2, 0.0,
@@ -166,8 +166,7 @@ TEST_F(ComponentConnectionQueries, StraightConnectionPointsOfElbowsOnly) {
 }
 
 TEST_F(ComponentConnectionQueries, EndPreparationOfPipesAndReducersOnly) {
-  const NeutralRow rows[] = {
-      {9, "pipes: PipeComponent::getEndPrepAtPos"}, {10, nullptr}, {14, nullptr}, {4, nullptr}};
+  const NeutralRow rows[] = {{9, nullptr}, {10, nullptr}, {14, nullptr}, {4, nullptr}};
   for (const NeutralRow &row : rows) {
     SCOPED_TRACE("group " + std::to_string(row.group));
     auto component = makeComponent(row.group, 0, kDimensions);
@@ -182,6 +181,12 @@ TEST_F(ComponentConnectionQueries, EndPreparationOfPipesAndReducersOnly) {
   EXPECT_EQ(reducer->getEndPrepAtPos(2), 0);
   Velmora_Plant_Component withoutData(20, CString());
   EXPECT_EQ(withoutData.getEndPrepAtPos(0), 0);
+
+  // A pipe answers the codes its extension block keeps for its two ends.
+  auto pipe = makeComponent(9, 1, {2.0, 2.0, -2000, 10.0, 7.0, 8.0, 0.0, 0.0, -2000});
+  EXPECT_EQ(pipe->getEndPrepAtPos(0), 7);
+  EXPECT_EQ(pipe->getEndPrepAtPos(1), 8);
+  EXPECT_EQ(pipe->getEndPrepAtPos(2), 0);
 }
 
 TEST_F(ComponentConnectionQueries, ConnectionSizesOfUserShapesOnly) {

@@ -1,0 +1,13 @@
+// The insulation sleeves over a component's end types, united into its
+// insulation solid one connection after the other. A sleeve that does not
+// unite is reported and the walk goes on.
+#pragma once
+
+class AcDb3dSolid;
+class PipingCompData;
+
+namespace velmora {
+
+void uniteEndTypeSleeves(PipingCompData &data, AcDb3dSolid *target, double thickness);
+
+} // namespace velmora

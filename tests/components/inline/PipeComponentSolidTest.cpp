@@ -1,0 +1,267 @@
+#include "InlineSamples.h"
+#include "support/BodyMeasures.h"
+#include "support/ModuleFixture.h"
+
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/db/entities/AcDbPolyline.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velmora::test;
+
+class PipeSolid : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
+    Create3DSolidFunction::m_tol.setEqualVector(0.001);
+  }
+};
+
+// The -1000 block with the main wall thickness, put before the rest.
+void enhance(PipeComponent &pipe, double wall) {
+  std::vector<double> values = valuesOf(pipe);
+  std::vector<double> withWall(values.begin(), values.begin() + 8);
+  for (double v : {-1000.0, wall, wall, -1000.0})
+    withWall.push_back(v);
+  withWall.insert(withWall.end(), values.begin() + 8, values.end());
+  pipe.setGeoData(toArray(withWall), 1);
+  pipe.setEnhancement(true);
+}
+
+TEST_F(PipeSolid, AStraightPipeIsItsCylinderBetweenTheEndTypePoints) {
+  PipeComponent pipe;
+  PipeSpec spec;
+  spec.length = 12.0;
+  spec.outerDiameter = 4.0;
+  spec.startOal = 1.0; // butt-weld ends shorten the body by their OAL
+  spec.endOal = 0.5;
+  spec.start = AcGePoint3d(1, 2, 3);
+  spec.direction = AcGeVector3d(0, 1, 0);
+  setUp(pipe, spec);
+  AcDb3dSolid body;
+  bool made = false;
+  ASSERT_TRUE(pipe.create3DSolid(&body, made));
+  EXPECT_TRUE(made);
+  EXPECT_NEAR(volumeOf(body), cylinderVolume(4.0, 10.5), 1e-6);
+  const AcDbExtents box = extentsOf(body);
+  EXPECT_TRUE(nearPoint(box.minPoint(), AcGePoint3d(-1, 3, 1)));
+  EXPECT_TRUE(nearPoint(box.maxPoint(), AcGePoint3d(3, 13.5, 5)));
+
+  // The enhanced wall bores it out.
+  enhance(pipe, 0.5);
+  AcDb3dSolid hollow;
+  ASSERT_TRUE(pipe.create3DSolid(&hollow, made));
+  EXPECT_NEAR(volumeOf(hollow), cylinderVolume(4.0, 10.5) - cylinderVolume(3.0, 10.5), 1e-6);
+
+  // A wall that leaves no bore keeps the full body.
+  enhance(pipe, 1.99995);
+  AcDb3dSolid full;
+  ASSERT_TRUE(pipe.create3DSolid(&full, made));
+  EXPECT_NEAR(volumeOf(full), cylinderVolume(4.0, 10.5), 1e-6);
+}
+
+TEST_F(PipeSolid, APipeOfNoLengthIsAShortDisc) {
+  PipeComponent pipe;
+  PipeSpec spec;
+  spec.length = 0.0;
+  setUp(pipe, spec);
+  AcDb3dSolid body;
+  bool made = false;
+  ASSERT_TRUE(pipe.create3DSolid(&body, made));
+  EXPECT_NEAR(volumeOf(body), cylinderVolume(2.0, 0.0002), 1e-9);
+  EXPECT_NEAR(extentsOf(body).maxPoint().x, 0.0002, 1e-9);
+}
+
+TEST_F(PipeSolid, AStraightTubeRunsFromItsStartToItsEnd) {
+  PipeComponent tube;
+  PipeSpec spec;
+  spec.programCode = 208;
+  spec.tubingType = PipeComponent::kStraightTube;
+  spec.startOal = 1.0;
+  setUp(tube, spec);
+  enhance(tube, 0.25);
+  AcDb3dSolid body;
+  bool made = false;
+  ASSERT_TRUE(tube.create3DSolid(&body, made));
+  EXPECT_NEAR(volumeOf(body), cylinderVolume(2.0, 10.0) - cylinderVolume(1.5, 10.0), 1e-6);
+}
+
+TEST_F(PipeSolid, ABentTubeIsItsTorusSegment) {
+  PipeComponent tube;
+  PipeSpec spec;
+  spec.programCode = 208;
+  spec.tubingType = PipeComponent::kBentTube;
+  spec.bendRadius = 10.0;
+  spec.bendAngle = kPi / 2;
+  spec.outerDiameter = 2.0;
+  setUp(tube, spec);
+  AcDb3dSolid body;
+  bool made = false;
+  ASSERT_TRUE(tube.create3DSolid(&body, made));
+  EXPECT_TRUE(made);
+  const double bend = kPi * 1.0 * 1.0 * 10.0 * kPi / 2;
+  EXPECT_NEAR(volumeOf(body), bend, bend * 1e-4);
+  const AcDbExtents box = extentsOf(body);
+  EXPECT_TRUE(nearPoint(box.maxPoint(), AcGePoint3d(11, 10, 1), 1e-4));
+
+  enhance(tube, 0.25);
+  AcDb3dSolid hollow;
+  ASSERT_TRUE(tube.create3DSolid(&hollow, made));
+  const double bore = kPi * 0.75 * 0.75 * 10.0 * kPi / 2;
+  EXPECT_NEAR(volumeOf(hollow), bend - bore, bend * 1e-4);
+}
+
+TEST_F(PipeSolid, AMitredPipeSweepsItsCentreLine) {
+  PipeComponent pipe;
+  PipeSpec spec;
+  spec.programCode = 201;
+  setUp(pipe, spec);
+  AcArray<AcGePoint3d> points;
+  points.append(AcGePoint3d(0, 0, 0));
+  points.append(AcGePoint3d(20, 0, 0));
+  points.append(AcGePoint3d(20, 20, 0));
+  ASSERT_TRUE(pipe.initCenterByArrayPoint(points));
+  AcDb3dSolid body;
+  bool made = false;
+  ASSERT_TRUE(pipe.create3DSolid(&body, made));
+  EXPECT_TRUE(made);
+  // Two legs of 20 meeting in a mitre: the volume of 40 of pipe.
+  EXPECT_NEAR(volumeOf(body), cylinderVolume(2.0, 40.0), cylinderVolume(2.0, 40.0) * 1e-3);
+  const AcDbExtents box = extentsOf(body);
+  EXPECT_TRUE(nearPoint(box.minPoint(), AcGePoint3d(0, -1, -1), 1e-3));
+  EXPECT_TRUE(nearPoint(box.maxPoint(), AcGePoint3d(21, 20, 1), 1e-3));
+}
+
+TEST_F(PipeSolid, WhatBuildsNothingAnswersFalse) {
+  struct Case {
+    const char *name;
+    int code;
+    int tubing;
+  };
+  for (const Case &c : {Case{"centre line without curve", 201, 0},
+                        Case{"tubing of no kind", 208, 0}, Case{"unknown code", 99, 0}}) {
+    SCOPED_TRACE(c.name);
+    PipeComponent pipe;
+    PipeSpec spec;
+    spec.programCode = c.code;
+    spec.componentType = 4;
+    spec.tubingType = c.tubing;
+    setUp(pipe, spec);
+    AcDb3dSolid body;
+    bool made = false;
+    EXPECT_FALSE(pipe.create3DSolid(&body, made));
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(body.isNull());
+    AcDb3dSolid insulation;
+    EXPECT_FALSE(pipe.drawInsulation3D(&insulation, 1.0, 9, 3));
+    EXPECT_TRUE(insulation.isNull());
+  }
+  PipeComponent pipe;
+  setUp(pipe);
+  bool made = false;
+  EXPECT_FALSE(pipe.create3DSolid(nullptr, made));
+}
+
+TEST_F(PipeSolid, CentreLinesWithoutUsableGeometryBuildNothing) {
+  PipeComponent pipe;
+  PipeSpec spec;
+  spec.programCode = 201;
+  setUp(pipe, spec);
+  AcDbPolyline repeated;
+  repeated.addVertexAt(0, AcGePoint2d(1, 1));
+  repeated.addVertexAt(1, AcGePoint2d(1, 1));
+  AcDbPolyline notANumber;
+  notANumber.addVertexAt(0, AcGePoint2d(0, 0), std::nan(""));
+  notANumber.addVertexAt(1, AcGePoint2d(5, 0));
+  AcDbPolyline empty;
+  for (const AcDbPolyline *curve : {&repeated, &notANumber, &empty}) {
+    pipe.initCurve(curve);
+    AcDb3dSolid body;
+    bool made = false;
+    EXPECT_FALSE(pipe.create3DSolid(&body, made));
+    EXPECT_FALSE(made);
+    AcDb3dSolid insulation;
+    EXPECT_FALSE(pipe.drawInsulation3D(&insulation, 1.0, 9, 3));
+  }
+  AcArray<AcGePoint3d> same;
+  same.append(AcGePoint3d(2, 2, 0));
+  same.append(AcGePoint3d(2, 2, 5));
+  EXPECT_FALSE(pipe.initCenterByArrayPoint(same));
+}
+
+TEST_F(PipeSolid, InsulationGrowsTheBodyAndSleevesItsEndTypes) {
+  PipeComponent pipe;
+  PipeSpec spec;
+  spec.outerDiameter = 2.0;
+  spec.startEnd = 55;
+  spec.endEnd = 55;
+  setUp(pipe, spec);
+  AcDb3dSolid plain;
+  ASSERT_TRUE(pipe.drawInsulation3D(&plain, 0.5, 9, 3));
+  EXPECT_NEAR(volumeOf(plain), cylinderVolume(3.0, 10.0), 1e-6);
+
+  // Socket-weld ends: the insulation runs between the end-type points and
+  // a sleeve covers each end type.
+  PipeComponent sleeved;
+  spec.startEnd = 14;
+  spec.endEnd = 14;
+  spec.startOal = 1.0;
+  spec.endOal = 1.0;
+  setUp(sleeved, spec);
+  AcDb3dSolid withSleeves;
+  ASSERT_TRUE(sleeved.drawInsulation3D(&withSleeves, 0.5, 9, 3));
+  EXPECT_GT(volumeOf(withSleeves), cylinderVolume(3.0, 10.0) - 1e-6);
+
+  // A straight tube and the pipe of component type 76 have no sleeves.
+  for (int kind : {0, 1}) {
+    PipeComponent other;
+    PipeSpec otherSpec = spec;
+    if (kind == 0) {
+      otherSpec.programCode = 208;
+      otherSpec.tubingType = PipeComponent::kStraightTube;
+    } else {
+      otherSpec.componentType = 76;
+    }
+    setUp(other, otherSpec);
+    AcDb3dSolid insulation;
+    ASSERT_TRUE(other.drawInsulation3D(&insulation, 0.5, 9, 3));
+    EXPECT_NEAR(volumeOf(insulation), cylinderVolume(3.0, 10.0), 1e-6) << kind;
+  }
+}
+
+TEST_F(PipeSolid, InsulationOfACurvePipeTakesItsPlacementFromTheCurve) {
+  PipeComponent pipe;
+  PipeSpec spec;
+  spec.programCode = 202;
+  spec.start = AcGePoint3d(50, 50, 50);
+  setUp(pipe, spec);
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 8));
+  pipe.initCurve(&line);
+  AcDb3dSolid insulation;
+  ASSERT_TRUE(pipe.drawInsulation3D(&insulation, 0.5, 9, 3));
+  EXPECT_NEAR(volumeOf(insulation), cylinderVolume(3.0, 8.0), 1e-6);
+  EXPECT_EQ(pipe.getStartPointToDraw(), AcGePoint3d::kOrigin);
+  EXPECT_DOUBLE_EQ(pipe.getPipeLength(), 8.0);
+  EXPECT_TRUE(pipe.getDirection().isEqualTo(AcGeVector3d::kZAxis));
+}
+
+TEST_F(PipeSolid, ABentTubeIsInsulatedAlongItsBend) {
+  PipeComponent tube;
+  PipeSpec spec;
+  spec.programCode = 208;
+  spec.tubingType = PipeComponent::kBentTube;
+  spec.bendRadius = 10.0;
+  spec.bendAngle = kPi / 2;
+  setUp(tube, spec);
+  AcDb3dSolid insulation;
+  ASSERT_TRUE(tube.drawInsulation3D(&insulation, 0.5, 9, 3));
+  const double expected = kPi * 1.5 * 1.5 * 10.0 * kPi / 2;
+  EXPECT_NEAR(volumeOf(insulation), expected, expected * 1e-4);
+}
+
+} // namespace
