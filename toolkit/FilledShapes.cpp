@@ -82,15 +82,16 @@ bool quadrangleSides(const AcGePoint3d &p1, const AcGePoint3d &p2, const AcGeVec
                      const AcGeVector3d &normal, int side, double w1, double w2, double t,
                      QuadrangleSides &out) {
   if (!velmora::allFinite({p1, p2}) || !velmora::isFinite(axis) || !velmora::isFinite(normal) ||
-      !velmora::isExtent(w1) || !velmora::isExtent(w2) || !velmora::isLineWidth(t))
+      !velmora::isExtent(w1) || !velmora::isLineWidth(w2) || !velmora::isLineWidth(t))
     return false;
   const AcGeVector3d across = normal.crossProduct(axis) * static_cast<double>(side);
   if (across.isZeroLength() || axis.isZeroLength())
     return false;
   const Quad q = {p1 - across * (w1 / 2.0), p2 - across * (w2 / 2.0), p2 + across * (w2 / 2.0),
                   p1 + across * (w1 / 2.0)};
+  // Only the end at p2 may have no length (a triangle).
   for (int k = 0; k < 4; ++k)
-    if ((q[(k + 1) % 4] - q[k]).isZeroLength())
+    if ((q[(k + 1) % 4] - q[k]).isZeroLength() && !(k == 1 && w2 == 0.0))
       return false;
   const double alpha0 = (q[1] - q[0]).angleTo(q[3] - q[0]);
   const double alpha3 = (q[3] - q[2]).angleTo(q[3] - q[0]);

@@ -69,7 +69,9 @@ public:
   // w2 at p2 on the side (+1, -1) of normal x axis, its four sides drawn as
   // bands of thickness 2t with mitred corners under marker .. marker + 3
   // (side at p1-start, end at p2, far side, end at p1), exploded as the
-  // quadrangle's outline, picked as open 3D polylines of the bands.
+  // quadrangle's outline, picked as open 3D polylines of the bands. With w2
+  // of 0 it is the triangle of a socket or thread reducer, its apex at p2
+  // capped by the band of the end of no length.
   static void fillSidesOfQuadrangle(EntityOutput &out, Adesk::Int64 marker, const AcGePoint3d &p1,
                                     const AcGePoint3d &p2, const AcGeVector3d &axis,
                                     const AcGeVector3d &normal, int side, double w1, double w2,

@@ -13,6 +13,8 @@
 
 #include "data/PipingCompBase_2I.h"
 
+#include <array>
+
 namespace velmora {
 class EntityOutput;
 }
@@ -46,6 +48,14 @@ public:
                                   const AcGePoint3d &p3, const AcGePoint3d &p4,
                                   const AcGePoint3d &p5, const AcGePoint3d &p6) override;
   void convertDataIfNeed() override;
+  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                      AcArray<void *> *explodeList, double width, bool find,
+                      int selectionMarker) override;
+  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
+                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
+                            int selectionMarker) override;
+  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   // The insulation of the body between the two end-type points.
   virtual bool draw3DElevationInsulation(AcDb3dSolid *solid, AcGePoint3d &start, AcGePoint3d &end,
                                          const double &thickness);
@@ -75,9 +85,35 @@ public:
   int getEndPrepAtPos(const int &connection) const;
   void setEndPrepAtPos(const int &connection, const int &value);
 
+  // One tangent of the single line from p1 to p2: its line under
+  // counter + 1 and its band under counter + 2; the counter stays.
+  AcDbEntity *drawStraightLengthInSingleMode(AcGiWorldDraw *draw, int &counter,
+                                             AcArray<Adesk::Int64> &markers,
+                                             AcArray<void *> *explodeList, const AcGePoint3d &p1,
+                                             const AcGePoint3d &p2, const AcGeVector3d &planeNormal,
+                                             double width, bool find, int selectionMarker);
+
 private:
   // The stored tangent, less the end type's length where the end type
   // counts into the body.
   double tangentOutsideEndType(int dimension, int connection) const;
   bool hasBodyDimensions(int code, const AcGePoint3d &from, const AcGePoint3d &to) const;
+
+  // The two ends of the symbol in a view.
+  struct SymbolEnds {
+    AcGePoint3d S, E;
+  };
+  using CentrePoints = std::array<AcGePoint3d, 4>;
+  SymbolEnds symbolEnds(int code, int view);
+  void drawSingleLine(velmora::EntityOutput &out, double width);
+  static void drawMitredBand(velmora::EntityOutput &out, int &counter, const AcGePoint3d &first,
+                             const AcGePoint3d &corner, const AcGePoint3d &last, double width);
+  void drawStraightLength(velmora::EntityOutput &out, int counter, const AcGePoint3d &p1,
+                          const AcGePoint3d &p2, const AcGeVector3d &planeNormal,
+                          double width) const;
+  void drawDoubleLine(velmora::EntityOutput &out, int view);
+  void drawVerticalView(velmora::EntityOutput &out) const;
+  void drawCentreLineSegments(velmora::EntityOutput &out, const CentrePoints &points,
+                              bool withLook) const;
+  void drawCentreLine3D(velmora::EntityOutput &out) const;
 };

@@ -19,6 +19,14 @@ public:
   int getProgramCodeByCompTypeAndEndType(bool &approximated) const override;
   // The nut, bored through in enhanced mode.
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                      AcArray<void *> *explodeList, double width, bool find,
+                      int selectionMarker) override;
+  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
+                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
+                            int selectionMarker) override;
+  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   double getMainSizeOD() const override;
@@ -35,4 +43,20 @@ public:
   void setReduceSizeOD(const double &diameter);
   double getLength() const;
   double getNutOd() const;
+
+private:
+  // How much of the centre line's look a connection line takes.
+  enum class LineLook {
+    None,
+    // Drawn plain; exploded on the centre layer in its colour.
+    CollectedInColourAndLayer,
+    // Drawn in the whole look; exploded on the centre layer in its colour.
+    DrawnCollectedInColourAndLayer,
+    // The whole look, drawn and exploded.
+    DrawnAndCollected,
+  };
+  void drawConnectionLine(velmora::EntityOutput &out, int marker, const AcGePoint3d &c0,
+                          const AcGePoint3d &c1, LineLook look) const;
+  void drawSingleLine(velmora::EntityOutput &out, double width);
+  void drawDoubleLine(velmora::EntityOutput &out, int view);
 };

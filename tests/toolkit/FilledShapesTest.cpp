@@ -115,6 +115,25 @@ TEST(FilledShapes, EachShapeDrawsExplodesAndPicksAlike) {
          {24, nullptr}},
         {},
         0.5}},
+      {"reducer triangle",
+       [](AcGiWorldDraw *wd, Markers &m, List *list, bool pick, Adesk::Int64 id) {
+         int counter = 20;
+         AcGePoint3d p1(0, 0, 0), p2(10, 0, 0);
+         AcGeVector3d axis = kX, normal = kZ;
+         return F::fillSidesOfQuadrangle(wd, counter, m, list, p1, p2, axis, normal, 1, 4.0, 0.0,
+                                         0.25, pick, static_cast<int>(id));
+       },
+       {{20, 21, 22, 23},
+        repeated("AcDbLine", 4),
+        {{20, "AcDb3dPolyline"},
+         {21, "AcDb3dPolyline"},
+         {22, "AcDb3dPolyline"},
+         {23, "AcDb3dPolyline"},
+         {24, nullptr}},
+        {},
+        // The apex's mitres reach past it by t over the sine of half the
+        // angle there.
+        0.25 / std::sin(std::atan(0.2)) + 0.25}},
       {"half ellipse of two filled quarters",
        [](AcGiWorldDraw *wd, Markers &m, List *list, bool pick, Adesk::Int64 id) {
          int counter = 30;

@@ -269,11 +269,11 @@ TEST_F(PipeGeometry, CentreLinesFromDrawingEntities) {
   points.append(AcGePoint3d(0, 0, 4));
   points.append(AcGePoint3d(3, 0, 4));
   AcDbObjectId simple, fitted, notACurve;
-  ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDb3dPolyline(AcDb::k3dSimplePoly, points),
-                                        &simple),
-            Acad::eOk);
-  ASSERT_EQ(velmora::appendToModelSpace(
-                &db, new AcDb3dPolyline(AcDb::k3dCubicSplinePoly, points), &fitted),
+  ASSERT_EQ(
+      velmora::appendToModelSpace(&db, new AcDb3dPolyline(AcDb::k3dSimplePoly, points), &simple),
+      Acad::eOk);
+  ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDb3dPolyline(AcDb::k3dCubicSplinePoly, points),
+                                        &fitted),
             Acad::eOk);
   ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDbEntity(), &notACurve), Acad::eOk);
 

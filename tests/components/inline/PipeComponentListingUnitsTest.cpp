@@ -133,7 +133,7 @@ TEST(PipeUnits, CustomEndTypeBlocksAreNeverConverted) {
   pipe.setSystemMeasure(2);
   pipe.convertDataIfNeed();
   const std::vector<double> after = valuesOf(pipe);
-  EXPECT_NEAR(after[4], 50.8, 1e-9);                // OAL of the end type
+  EXPECT_NEAR(after[4], 50.8, 1e-9); // OAL of the end type
   EXPECT_EQ(std::vector<double>(after.end() - 10, after.end()),
             std::vector<double>(values.end() - 10, values.end()));
 }

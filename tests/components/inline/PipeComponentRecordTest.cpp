@@ -39,14 +39,14 @@ struct CodeCase {
 
 TEST(PipeProgramCode, ByComponentTypeAndEndTypes) {
   const CodeCase cases[] = {
-      {3, 0, 1, 55, 1, false},    {3, 0, -1, -1, 1, false},  {3, 0, 55, 1, 1, false},
-      {3, 0, 1, 2, 125, false},   {3, 0, 2, 2, 125, false},  {3, 0, 14, 14, 125, true},
-      {3, 0, 1, 15, 125, true},   {76, 0, 14, 14, 26, false}, {76, 201, 1, 1, 201, false},
+      {3, 0, 1, 55, 1, false},     {3, 0, -1, -1, 1, false},    {3, 0, 55, 1, 1, false},
+      {3, 0, 1, 2, 125, false},    {3, 0, 2, 2, 125, false},    {3, 0, 14, 14, 125, true},
+      {3, 0, 1, 15, 125, true},    {76, 0, 14, 14, 26, false},  {76, 201, 1, 1, 201, false},
       {76, 202, 1, 1, 202, false}, {76, 208, 1, 1, 208, false}, {4, 0, 1, 1, -1, false},
   };
   for (const CodeCase &c : cases) {
-    SCOPED_TRACE("type " + std::to_string(c.componentType) + " ends " + std::to_string(c.e0) +
-                 "/" + std::to_string(c.e1));
+    SCOPED_TRACE("type " + std::to_string(c.componentType) + " ends " + std::to_string(c.e0) + "/" +
+                 std::to_string(c.e1));
     PipeComponent pipe;
     PipeSpec spec;
     spec.componentType = c.componentType;
@@ -221,8 +221,8 @@ TEST_F(PipeRecord, SplineAndLineCentreLinesComeBackTheSame) {
   fit.append(AcGePoint3d(10, 0, 2));
   AcDbSpline spline(fit);
   AcDbLine line(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 6, 3));
-  for (const AcDbCurve *curve : {static_cast<const AcDbCurve *>(&spline),
-                                 static_cast<const AcDbCurve *>(&line)}) {
+  for (const AcDbCurve *curve :
+       {static_cast<const AcDbCurve *>(&spline), static_cast<const AcDbCurve *>(&line)}) {
     SCOPED_TRACE(std::wstring(curve->isA()->name()).size());
     PipeComponent pipe;
     setUp(pipe, withCode(201));
@@ -301,8 +301,8 @@ std::string otherCurveRecord(const PipeComponent &pipe, const wchar_t *className
 TEST_F(PipeRecord, AClassNameTheModuleMayNotCreateMakesTheRecordAProxy) {
   PipeComponent pipe;
   setUp(pipe, withCode(201));
-  for (const wchar_t *name : {L"NoSuchCurve", L"AcDbCircle", L"AcDb3dSolid",
-                              L"Velmora_Generic_Nozzle"}) {
+  for (const wchar_t *name :
+       {L"NoSuchCurve", L"AcDbCircle", L"AcDb3dSolid", L"Velmora_Generic_Nozzle"}) {
     SCOPED_TRACE(std::wstring(name).size());
     MemoryFiler filer;
     filer.setBytes(otherCurveRecord(pipe, name));

@@ -1,0 +1,155 @@
+// The union's nut bar and end-type symbols on the single line, its nut
+// outline and end-type outlines on the double line, and its centre lines.
+#include "components/inline/UnionsComponent.h"
+
+#include "data/CentreLineStyle.h"
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/EntityOutput.h"
+
+namespace {
+using velmora::EntityOutput;
+
+constexpr int kNut = 1;
+constexpr int kStartEndTypes = 100;
+constexpr int kEndEndTypes = 200;
+constexpr int kConnectionLine = 50;
+constexpr int kVerticalLine = 1;
+constexpr int kCentreLine = 50;
+constexpr int kCentreLine3D = 20;
+constexpr int kSocketWeld = 14;
+constexpr int kThreaded = 15;
+} // namespace
+
+void UnionsComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                     AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                     double width, bool find, int selectionMarker) {
+  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  drawSingleLine(out, width);
+  entity = out.release();
+}
+
+void UnionsComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                           AcArray<Adesk::Int64> &markers,
+                                           AcArray<void *> *explodeList, bool find,
+                                           int selectionMarker) {
+  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  drawDoubleLine(out, view);
+  entity = out.release();
+}
+
+bool UnionsComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                   bool find, int selectionMarker) const {
+  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  auto &self = const_cast<UnionsComponent &>(*this);
+  drawConnectionLine(out, kCentreLine3D, self.getConnectionPoint(0), self.getConnectionPoint(1),
+                     LineLook::CollectedInColourAndLayer);
+  entity = out.release();
+  return true;
+}
+
+// The line c0-c1 under its marker. The look is the centre line's layer,
+// colour and linetype where asked: set while drawing, given to the
+// exploded line; a picked line has none.
+void UnionsComponent::drawConnectionLine(EntityOutput &out, int marker, const AcGePoint3d &c0,
+                                         const AcGePoint3d &c1, LineLook look) const {
+  out.note(marker);
+  out.pieceCollectAs(
+      marker,
+      [&](AcGiWorldDraw &wd) {
+        if (look == LineLook::DrawnAndCollected || look == LineLook::DrawnCollectedInColourAndLayer)
+          velmora::setCentreLineTraits(wd, *this, velmora::CentreTraitsOrder::ColourLayerLinetype);
+        const AcGePoint3d points[2] = {c0, c1};
+        return wd.geometry().polyline(2, points);
+      },
+      [&](EntityOutput &o) {
+        auto *line = new AcDbLine(c0, c1);
+        if (look != LineLook::None)
+          velmora::giveCentreLineLook(*line, *this, look == LineLook::DrawnAndCollected);
+        o.append(line);
+      },
+      [&]() -> AcDbEntity * { return new AcDbLine(c0, c1); });
+}
+
+void UnionsComponent::drawSingleLine(EntityOutput &out, double width) {
+  const AcGePoint3d c0 = getConnectionPoint(0);
+  const AcGePoint3d c1 = getConnectionPoint(1);
+  if (!isPlanOrHorizontalView(viewMode)) {
+    drawConnectionLine(out, kVerticalLine, c0, c1, LineLook::DrawnCollectedInColourAndLayer);
+    return;
+  }
+  const ViewAxes axes = getViewAxes(viewMode);
+  AcGePoint3d P0 = getEndTypeConnectionPoint(0);
+  AcGePoint3d P1 = getEndTypeConnectionPoint(1);
+  const AcGePoint3d middle = P0 + direction * (getMainLen() * 0.5);
+  const AcGeVector3d halfNut = axes.across * (getNutOd() * 0.5);
+  out.note(kNut);
+  Create3DSolidFunction::createfillPoly(out, kNut, middle + halfNut, middle - halfNut, axes.normal,
+                                        width);
+  if (out.done())
+    return;
+
+  // Threads end outside the union, sockets at the connection points.
+  const int e0 = getEndTypeAt(0);
+  const int e1 = getEndTypeAt(1);
+  if (e0 == kThreaded)
+    P0 += getStartVector() * getActualLengthOfEndType(0);
+  else if (e0 == kSocketWeld)
+    P0 = c0;
+  if (e1 == kThreaded)
+    P1 += getEndVector() * getActualLengthOfEndType(1);
+  else if (e1 == kSocketWeld)
+    P1 = c1;
+  AcArray<double> block0, block1;
+  getEndTypeDataAt(0, block0);
+  getEndTypeDataAt(1, block1);
+  drawEndTypeSingleMode(out, P0, getStartVector(), axes.normal, block0, width, kStartEndTypes,
+                        false, false);
+  if (out.done())
+    return;
+  drawEndTypeSingleMode(out, P1, getEndVector(), axes.normal, block1, width, kEndEndTypes, false,
+                        false);
+  if (out.done())
+    return;
+  drawConnectionLine(out, kConnectionLine, c0, c1, LineLook::None);
+}
+
+void UnionsComponent::drawDoubleLine(EntityOutput &out, int view) {
+  if (isPlanOrHorizontalView(view)) {
+    const ViewAxes axes = getViewAxes(view);
+    const AcGePoint3d P0 = getEndTypeConnectionPoint(0);
+    const AcGePoint3d P1 = getEndTypeConnectionPoint(1);
+    const AcGeVector3d halfNut = axes.across * (getNutOd() * 0.5);
+    const AcGePoint3d a1 = P0 + halfNut, a2 = P0 - halfNut, b2 = P1 - halfNut, b1 = P1 + halfNut;
+    AcGePoint3dArray outline;
+    for (const AcGePoint3d &p : {a1, a2, b2, b1, a1})
+      outline.append(p);
+    out.note(kNut);
+    out.pieceCollectAs(
+        kNut, [&](AcGiWorldDraw &wd) { return wd.geometry().polyline(5, outline.asArrayPtr()); },
+        [&](EntityOutput &o) {
+          for (int k = 0; k < 4; ++k)
+            o.append(new AcDbLine(outline[k], outline[k + 1]));
+        },
+        [&]() -> AcDbEntity * {
+          return new AcDb3dPolyline(AcDb::k3dSimplePoly, outline, Adesk::kFalse);
+        });
+    if (out.done())
+      return;
+    AcArray<double> block0, block1;
+    getEndTypeDataAt(0, block0);
+    getEndTypeDataAt(1, block1);
+    drawEndType2DMode(out, P0, getStartVector(), axes.normal, block0, kStartEndTypes, -1);
+    if (out.done())
+      return;
+    drawEndType2DMode(out, P1, getEndVector(), axes.normal, block1, kEndEndTypes, -1);
+    if (out.done())
+      return;
+  }
+  if (turnCenterLine)
+    drawConnectionLine(out, kCentreLine, getConnectionPoint(0), getConnectionPoint(1),
+                       LineLook::DrawnAndCollected);
+}
