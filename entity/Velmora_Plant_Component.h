@@ -845,6 +845,8 @@ protected:
   // What reading does once the whole record is in: adjustments, block ids,
   // the rebuild of the body and the separate solids.
   void finishReading(AcDbDwgFiler *filer);
+  // updateSolid but for the overlay solid it always makes again.
+  bool rebuildBody();
   // The body built by the data object with its end types, in the canonical
   // frame (through the shared canonical bodies where the kind allows).
   bool buildCanonicalBody(bool &endTypesOk);

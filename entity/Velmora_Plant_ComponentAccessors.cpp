@@ -215,6 +215,8 @@ AcDbObjectId Velmora_Plant_Component::GetInsulationLayerId() const {
 void Velmora_Plant_Component::SetInsulationLayerId(const AcDbObjectId &layer) {
   assertWriteEnabled();
   m_insulationLayer = layer;
+  if (m_insulationSolid != nullptr)
+    m_insulationSolid->setLayer(layer, true, false);
 }
 
 int Velmora_Plant_Component::getUserShape3dSolidFlag() const {

@@ -9,6 +9,8 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/ge/AcGeLine3d.h"
 #include "platform/ge/AcGePlane.h"
+#include "platform/gi/AcGiSubEntityTraits.h"
+#include "platform/gi/AcGiWorldDraw.h"
 #include "platform/solid/AcDbRegion.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -318,4 +320,28 @@ double Velmora_Plant_Component::GetInsulationVolume() {
   delete m_insulationSolid;
   m_insulationSolid = nullptr;
   return volume;
+}
+
+bool Velmora_Plant_Component::DrawPipeInsulationForJigging(AcGiWorldDraw *worldDraw) {
+  if (worldDraw == nullptr)
+    return true;
+  PipingCompData *data = m_data;
+  AcGePoint3d start = data != nullptr ? data->getConnectionPoint(0) : AcGePoint3d::kOrigin;
+  AcGePoint3d end = data != nullptr ? data->getConnectionPoint(1) : AcGePoint3d::kOrigin;
+  const AcGeVector3d direction = getDirection();
+  constexpr int kFlanged = 2;
+  if (data != nullptr) {
+    if (data->getEndTypeAt(0) == kFlanged)
+      start += direction * data->getEndTypeLength(0);
+    if (data->getEndTypeAt(1) == kFlanged)
+      end -= direction * data->getEndTypeLength(1);
+  }
+  AcGiSubEntityTraits &traits = worldDraw->subEntityTraits();
+  traits.setSectionable(true);
+  traits.setColor(256);
+  traits.setLayer(m_insulationLayer);
+  const double inside = data != nullptr ? data->getActualSizeAtPost(0) : 0.0;
+  Create3DSolidFunction::drawMeshPipe(worldDraw, shadedJig, jigViewDirection, start, end,
+                                      inside + m_insulationThickness, inside);
+  return true;
 }

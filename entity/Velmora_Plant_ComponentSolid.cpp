@@ -105,6 +105,12 @@ bool Velmora_Plant_Component::buildCanonicalBody(bool &endTypesOk) {
 
 bool Velmora_Plant_Component::updateSolid() {
   assertWriteEnabled();
+  const bool result = rebuildBody();
+  CreateTemporarySolidForGraphicOverlay();
+  return result;
+}
+
+bool Velmora_Plant_Component::rebuildBody() {
   if (m_data == nullptr || !velmora::isSolidDrawMode(m_data->getDrawMode()))
     return true;
   const int color = std::min<int>(colorIndex(), kMaxColorIndex);

@@ -70,6 +70,7 @@ void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
       updateSolidForDwgin(true);
     reconstructInvalidComponentSolid();
   }
+  CreateTemporarySolidForGraphicOverlay();
 }
 
 bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {

@@ -9,6 +9,7 @@
 #include "data/PipingCompData.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/DrawingFile.h"
+#include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
 
 #include <cmath>
@@ -173,6 +174,26 @@ TEST_F(ComponentBody, AMisplacedBodyIsRebuiltAndAPlacedOneKept) {
   pipe->reconstructInvalidComponentSolid();
   EXPECT_EQ(BodyTestPipe::builds(), 1);
   EXPECT_NEAR(volumeOf(*pipe), 1.0, 1e-9);
+}
+
+TEST_F(ComponentBody, ARecordWhoseSolidDoesNotReadGivesAStatusAndNoBody) {
+  auto pipe = makeTestPipe(kPlacements[2], 4.0, 30.0);
+  auto *topworks = new AcDb3dSolid();
+  topworks->createBox(1, 2, 3);
+  pipe->adoptTopWorksSolid(topworks);
+  pipe->setTurnOnTopWork(1);
+  velmora::MemoryFiler written(AcDb::kFileFiler);
+  ASSERT_EQ(pipe->dwgOutFields(&written), Acad::eOk);
+  const std::string whole = written.bytes();
+  for (size_t cut : {whole.size() / 2, whole.size() - 40}) {
+    velmora::MemoryFiler damaged(AcDb::kFileFiler);
+    damaged.setBytes(whole.substr(0, cut));
+    Velmora_Plant_Component read;
+    EXPECT_EQ(read.dwgInFields(&damaged), Acad::eMakeMeProxy);
+    EXPECT_TRUE(read.isNull());
+    EXPECT_EQ(read.GetPointerToTopworkForRead(), nullptr);
+    EXPECT_EQ(BodyTestPipe::builds(), 0);
+  }
 }
 
 TEST_F(ComponentBody, APipeAskingForAnotherLengthIsRebuiltAndAnotherPlaceIsAMove) {

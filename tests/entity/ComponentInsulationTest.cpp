@@ -5,7 +5,14 @@
 #include "support/BodyMeasures.h"
 #include "support/ModuleFixture.h"
 
+#include "data/PipingCompData.h"
+#include "platform/gi/DrawEntry.h"
+#include "platform/gi/RecordingDraw.h"
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace velmora::test;
 
@@ -112,6 +119,35 @@ TEST_F(ComponentInsulation, UnitingAndSubtractingTheInsulationChangeTheBodyOnly)
   EXPECT_NEAR(volumeOf(*pipe->GetPointerToInsulationForRead()), kAnnulus, 1e-6);
   ASSERT_TRUE(pipe->RemoveInsulation());
   EXPECT_FALSE(pipe->UnionInsulation());
+}
+
+TEST_F(ComponentInsulation, TheJigPreviewStopsShortOfAFlangedEnd) {
+  // Flanged at connection 0 only: the end-type block of code 2 is 6 long.
+  auto pipe =
+      makeTestPipe(kAlongX, 4.0, 30.0, false, 3, 9, {-3000, 2, 0, 6, 2, 20, 20, 12, 10, -3000});
+  pipe->SetInsulationThickness(1.5);
+  PipingCompData *data = pipe->getComDataForWrite();
+  ASSERT_EQ(data->getEndTypeAt(0), 2);
+  const double start = data->getConnectionPoint(0).x + data->getEndTypeLength(0);
+  const double end = data->getConnectionPoint(1).x;
+  velmora::RecordingDraw recording;
+  ASSERT_TRUE(pipe->DrawPipeInsulationForJigging(recording.asWorldDraw()));
+  const std::vector<const velmora::DrawEntry *> drawn = recording.primitives();
+  ASSERT_FALSE(drawn.empty());
+  double low = 1e300, high = -1e300, reach = 0.0;
+  for (const velmora::DrawEntry *entry : drawn) {
+    for (const AcGePoint3d &p : entry->worldPoints) {
+      low = std::min(low, p.x);
+      high = std::max(high, p.x);
+      reach = std::max(reach, std::hypot(p.y, p.z));
+    }
+    EXPECT_TRUE(entry->traits.sectionable);
+  }
+  EXPECT_NEAR(low, start, 1e-9);
+  EXPECT_NEAR(high, end, 1e-9);
+  // One thickness over the pipe's size, not two.
+  EXPECT_NEAR(reach, (4.0 + 1.5) / 2, 1e-9);
+  EXPECT_TRUE(pipe->DrawPipeInsulationForJigging(nullptr));
 }
 
 } // namespace
