@@ -9,6 +9,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/GeometryChecks.h"
 
 namespace {
 using velmora::EntityOutput;
@@ -53,6 +54,9 @@ void ReducerComponent::drawDoubleLine(EntityOutput &out, int view) {
   }
   const double D = getMainSizeOD();
   const double d = getReduceSizeOD();
+  // Dimensions that are no numbers draw nothing.
+  if (!velmora::allFinite({S, E, c0, c1}) || !velmora::isFinite(D) || !velmora::isFinite(d))
+    return;
   AcArray<double> block0, block1;
   getEndTypeDataAt(0, block0);
   getEndTypeDataAt(1, block1);
@@ -102,6 +106,8 @@ void ReducerComponent::drawDoubleLine(EntityOutput &out, int view) {
   const AcGeVector3d halfd = frame.across * (d * 0.5);
   const AcGePoint3d taperStart = S + frame.along * s;
   const AcGePoint3d taperEnd = E - frame.along * e;
+  if (!velmora::allFinite({taperStart, taperEnd}))
+    return;
   const AcGePoint3d T1 = taperStart + halfD, B1 = taperStart - halfD;
   const AcGePoint3d T2 = taperEnd + halfd, B2 = taperEnd - halfd;
   const AcGePoint3d F1 = S + halfD, G1 = S - halfD;

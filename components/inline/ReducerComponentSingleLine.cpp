@@ -10,6 +10,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/GeometryChecks.h"
 
 namespace {
 using F = Create3DSolidFunction;
@@ -128,6 +129,9 @@ void ReducerComponent::drawSingleLine(EntityOutput &out, double width) {
   const AcGePoint3d &E = ends.E;
   const double D = getMainSizeOD();
   const double d = getReduceSizeOD();
+  // Dimensions that are no numbers draw nothing.
+  if (!velmora::allFinite({S, E}) || !velmora::isFinite(D) || !velmora::isFinite(d))
+    return;
   AcArray<double> block0, block1;
   getEndTypeDataAt(0, block0);
   getEndTypeDataAt(1, block1);
@@ -164,6 +168,8 @@ void ReducerComponent::drawSingleLine(EntityOutput &out, double width) {
   const double e = getTemEndLen();
   const AcGePoint3d Ss = S + frame.along * s;
   const AcGePoint3d Ee = E - frame.along * e;
+  if (!velmora::allFinite({Ss, Ee}))
+    return;
   bool body = true;
   if (isOneOf(code, {10, 11, 152, 153})) {
     F::fillSidesOfQuadrangle(out, counter, Ss, Ee, frame.along, frame.normal, turnLeft, D, d,
@@ -269,6 +275,8 @@ void ReducerComponent::drawCentreLine3D(EntityOutput &out) const {
   const double endReach = getEndTypeLength(1) + (straight ? 0.0 : getTemEndLen());
   const AcGePoint3d c0 = self.getConnectionPoint(0);
   const AcGePoint3d c1 = self.getConnectionPoint(1);
+  if (!velmora::allFinite({c0 + direction * startReach, c1 - direction * endReach}))
+    return;
   const AcGePoint3d collected[4] = {c0, c0 + direction * startReach, c1 - direction * endReach, c1};
   // Drawn and picked, a tangent too short to see counts as none.
   const AcGePoint3dArray shown =

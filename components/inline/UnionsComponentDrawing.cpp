@@ -8,6 +8,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/GeometryChecks.h"
 
 namespace {
 using velmora::EntityOutput;
@@ -56,6 +57,8 @@ bool UnionsComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
 // exploded line; a picked line has none.
 void UnionsComponent::drawConnectionLine(EntityOutput &out, int marker, const AcGePoint3d &c0,
                                          const AcGePoint3d &c1, LineLook look) const {
+  if (!velmora::allFinite({c0, c1}))
+    return;
   out.note(marker);
   out.pieceCollectAs(
       marker,
@@ -86,6 +89,9 @@ void UnionsComponent::drawSingleLine(EntityOutput &out, double width) {
   AcGePoint3d P1 = getEndTypeConnectionPoint(1);
   const AcGePoint3d middle = P0 + direction * (getMainLen() * 0.5);
   const AcGeVector3d halfNut = axes.across * (getNutOd() * 0.5);
+  // Dimensions that are no numbers draw nothing.
+  if (!velmora::allFinite({P0, P1, c0, c1, middle + halfNut}))
+    return;
   out.note(kNut);
   Create3DSolidFunction::createfillPoly(out, kNut, middle + halfNut, middle - halfNut, axes.normal,
                                         width);
@@ -123,6 +129,8 @@ void UnionsComponent::drawDoubleLine(EntityOutput &out, int view) {
     const AcGePoint3d P0 = getEndTypeConnectionPoint(0);
     const AcGePoint3d P1 = getEndTypeConnectionPoint(1);
     const AcGeVector3d halfNut = axes.across * (getNutOd() * 0.5);
+    if (!velmora::allFinite({P0 + halfNut, P1 + halfNut}))
+      return;
     const AcGePoint3d a1 = P0 + halfNut, a2 = P0 - halfNut, b2 = P1 - halfNut, b1 = P1 + halfNut;
     AcGePoint3dArray outline;
     for (const AcGePoint3d &p : {a1, a2, b2, b1, a1})

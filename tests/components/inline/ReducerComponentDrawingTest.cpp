@@ -6,6 +6,7 @@
 
 #include "platform/db/entities/AcDb3dPolyline.h"
 
+#include <limits>
 #include <string>
 
 using namespace inlinetest;
@@ -409,6 +410,48 @@ TEST(ReducerDoubleLine, TheOutlineLiesOnTheBodyAndTheCentreLineTakesItsLook) {
       EXPECT_EQ(owned[i]->colorIndex(), 256) << "outline " << i << " takes the entity's look";
     for (int i = 10; i < 13; ++i)
       EXPECT_EQ(owned[i]->colorIndex(), 5) << "centre line " << i;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Whatever bad dimensions leave of the drawing still explodes and picks as
+// it is drawn; dimensions that are no numbers draw nothing.
+TEST(ReducerDrawing, BadDimensionsDrawConsistentlyOrNotAtAll) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    const char *what;
+    int type;
+    std::vector<double> head;
+    bool drawsNothing;
+  };
+  const Row rows[] = {
+      {"equal ends", 16, {60, 60, 40, 0, 4, 5}, false},
+      {"inverted ends", 16, {60, 100, 40, 0, 4, 5}, false},
+      {"no length", 15, {100, 60, 0}, false},
+      {"tangents longer than the body", 15, {100, 60, 40, 0, 30, 30}, false},
+      {"a short array", 15, {100}, false},
+      {"an empty array", 18, {}, false},
+      {"a size that is no number", 15, {nan, 60, 40}, true},
+      {"a length that is no number", 16, {100, 60, nan}, true},
+      {"a tangent that is no number", 17, {100, 60, 40, 0, nan, 5}, true},
+  };
+  for (const Row &row : rows) {
+    for (int view : {0, 1}) {
+      SCOPED_TRACE(std::string(row.what) + (view == 0 ? ", plan" : ", side on"));
+      Reducer reducer = reducerOf(row.type, toArray(row.head), view);
+      for (const OutputCall &call : {singleLine(reducer), doubleLine(reducer)}) {
+        const OutputExpectation seen = observed(call);
+        if (row.drawsNothing) {
+          EXPECT_TRUE(seen.drawnMarkers.empty());
+          EXPECT_TRUE(seen.collected.empty());
+          continue;
+        }
+        expectOutputContract(call, joined({seen}, kAllowance));
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "ReducerAndUnionDrawingSupport.h"
 #include "ReducerAndUnionTestData.h"
 
+#include <limits>
 #include <string>
 
 using namespace inlinetest;
@@ -199,6 +200,41 @@ TEST(Union3DCentreLine, OneLineBetweenTheConnectionPoints) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(sameSegment(lines[0], unit.getConnectionPoint(0), unit.getConnectionPoint(1)));
   EXPECT_EQ(run.collected[0]->colorIndex(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(UnionDrawing, BadDimensionsDrawConsistentlyOrNotAtAll) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    const char *what;
+    std::vector<double> head;
+    bool drawsNothing;
+  };
+  const Row rows[] = {
+      {"no nut", {4.5, 4.5, 3.0, 0.0}, false},
+      {"no length", {4.5, 4.5, 0.0, 6.0}, false},
+      {"a short array", {4.5}, false},
+      {"a nut that is no number", {4.5, 4.5, 3.0, nan}, true},
+      {"a length that is no number", {4.5, 4.5, nan, 6.0}, true},
+  };
+  for (const Row &row : rows) {
+    for (int view : {0, 1}) {
+      SCOPED_TRACE(std::string(row.what) + (view == 0 ? ", plan" : ", side on"));
+      Union unit = unionOf(toArray(row.head), view, true);
+      for (const OutputCall &call : {singleLine(unit), doubleLine(unit)}) {
+        const OutputExpectation seen = observed(call);
+        if (row.drawsNothing) {
+          EXPECT_TRUE(seen.drawnMarkers.empty());
+          EXPECT_TRUE(seen.collected.empty());
+          continue;
+        }
+        expectOutputContract(call, joined({seen}, kWidth));
+      }
+    }
+  }
 }
 
 } // namespace
