@@ -803,6 +803,9 @@ protected:
   // The sixteen numbered support points of an elbow or bent pipe for the
   // attached component; false for other headers.
   bool getElbowSupportPoints(AcDbObjectId const &attached, AcGePoint3d (&points)[16]) const;
+  // The vertices of a pipe's stored centre line; false for other headers
+  // and for pipes without one.
+  bool getCentreLineVertices(AcArray<AcGePoint3d> &vertices) const;
   // The value of one record from a point, by its attach type.
   void setOletValueFromPoint(ComponentAttachedData &record, AcGePoint3d const &point);
   // Reads everything after the base entity fields into this entity, which

@@ -222,6 +222,28 @@ void Velmora_Plant_Component::setOletValueFromPoint(ComponentAttachedData &recor
     value = fraction(foot(p, c1Data, run).distanceTo(c1Data), length);
     break;
   }
+  case 16:
+  case 17: {
+    // The segment of the stored centre line the point lies on, within
+    // reach of the pipe's surface: its number plus the fraction along it.
+    AcArray<AcGePoint3d> vertices;
+    if (!getCentreLineVertices(vertices))
+      break;
+    const double reach = getActualSizeAtPost(0) / 2.0 + 0.1;
+    for (int k = 1; k < vertices.length(); ++k) {
+      const AcGePoint3d &from = vertices[k - 1];
+      const double span = from.distanceTo(vertices[k]);
+      if (!(span > kEps))
+        continue;
+      const AcGePoint3d q = foot(p, from, (vertices[k] - from).normal());
+      const double e1 = q.distanceTo(from);
+      if (std::fabs(span - (e1 + q.distanceTo(vertices[k]))) < kEps && p.distanceTo(q) < reach) {
+        value = k + e1 / span;
+        break;
+      }
+    }
+    break;
+  }
   case 19: {
     int connection = 0;
     if (isConnectionPoint(p, connection))
@@ -388,6 +410,19 @@ AcGePoint3d Velmora_Plant_Component::getOletPlugPoint(AcDbObjectId const &id,
     plug = end - run * (length * v);
     keepClear(plug, end, end - run * length, clearance, gap);
     plug += r.normal() * (getActualSizeAtPost(1) / 2.0);
+    break;
+  }
+  case 16:
+  case 17: {
+    AcArray<AcGePoint3d> vertices;
+    const int k = velmora::truncatedInt(v, 0);
+    if (getCentreLineVertices(vertices) && k > 0 && k < vertices.length()) {
+      const AcGePoint3d &from = vertices[k - 1];
+      const AcGeVector3d span = vertices[k] - from;
+      plug = from + span.normal() * (span.length() * (v - k));
+      if (type == 17)
+        plug += r * (getActualSizeAtPost(0) / 2.0);
+    }
     break;
   }
   case 18:

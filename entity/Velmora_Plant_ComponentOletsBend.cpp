@@ -4,6 +4,7 @@
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/elbow/ElbowsComponent.h"
+#include "components/inline/PipeComponent.h"
 #include "data/ComponentKinds.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -120,4 +121,10 @@ bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached
     p(8) += tr2 * (f / 2.0);
   }
   return true;
+}
+
+bool Velmora_Plant_Component::getCentreLineVertices(AcArray<AcGePoint3d> &vertices) const {
+  vertices.setLogicalLength(0);
+  auto *pipe = m_group == velmora::kGroupPipe ? dynamic_cast<PipeComponent *>(m_data) : nullptr;
+  return pipe != nullptr && pipe->getAllVertexsOfMiterPipe(vertices);
 }

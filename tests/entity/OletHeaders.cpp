@@ -1,5 +1,6 @@
 #include "OletHeaders.h"
 
+#include "components/inline/PipeComponent.h"
 #include "data/DataTestComponents.h"
 #include "data/PipingCompData.h"
 #include "platform/db/ModelSpace.h"
@@ -60,6 +61,19 @@ std::unique_ptr<Velmora_Plant_Component> makeComponent(int group, int type, int 
     values.append(v);
   data->setGeoData(values, 1);
   return component;
+}
+
+std::unique_ptr<Velmora_Plant_Component> makeMitredPipe() {
+  auto pipe = makeComponent(9, 0, 201, {4.0, 4.0, 70.0, 0.0, 0.0});
+  auto *data = dynamic_cast<PipeComponent *>(pipe->getComDataForWrite());
+  EXPECT_NE(data, nullptr);
+  AcArray<AcGePoint3d> points;
+  for (const AcGePoint3d &p : {AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0), AcGePoint3d(40, 30, 0)})
+    points.append(p);
+  if (data != nullptr) {
+    EXPECT_TRUE(data->initCenterByArrayPoint(points));
+  }
+  return pipe;
 }
 
 std::unique_ptr<Velmora_Plant_Component> makeElbow(double startStraight, double endStraight) {

@@ -32,6 +32,9 @@ std::unique_ptr<Velmora_Plant_Component> makeTee();
 // arc, outer diameter 4: arc from (2,0,0) to (12,10,0) about (2,10,0).
 std::unique_ptr<Velmora_Plant_Component> makeElbow(double startStraight = 2.0,
                                                    double endStraight = 2.0);
+// A mitred pipe (program code 201) of outer diameter 4 whose stored centre
+// line runs (0,0,0) (40,0,0) (40,30,0).
+std::unique_ptr<Velmora_Plant_Component> makeMitredPipe();
 // A component of its group's own class with the dimensions given.
 std::unique_ptr<Velmora_Plant_Component> makeComponent(int group, int type, int programCode,
                                                        const std::vector<double> &dimensions);

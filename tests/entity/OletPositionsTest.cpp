@@ -43,7 +43,7 @@ double valueOf(const Velmora_Plant_Component &header, const AcDbObjectId &id) {
   return value;
 }
 
-enum class Header { Run, Tee, Elbow, Flange, LapFlange, Coupling, Reducer16 };
+enum class Header { Run, Tee, Elbow, Flange, LapFlange, Coupling, Reducer16, Mitred };
 
 std::unique_ptr<Velmora_Plant_Component> header(Header kind) {
   switch (kind) {
@@ -61,6 +61,8 @@ std::unique_ptr<Velmora_Plant_Component> header(Header kind) {
     return makeComponent(2, 0, 30, {4.0, 4.0, 3.0});
   case Header::Reducer16:
     return makeRun(100.0, 4.0, 1, 10, 16);
+  case Header::Mitred:
+    return makeMitredPipe();
   }
   return nullptr;
 }
@@ -97,6 +99,11 @@ const std::vector<PositionCase> kPositions = {
     {"tap from the end", Header::Run, 13, {60, 0, 2}, kUp, 0.4, {60, 0, 2}},
     {"olet on a mitred run", Header::Run, 16, {40, 0, 0}, kUp, 0.0, {0, 0, 0}},
     {"tap on a mitred run", Header::Run, 17, {40, 0, 0}, kUp, 0.0, {0, 0, 0}},
+    // a mitred pipe of outer diameter 4 along (0,0,0) (40,0,0) (40,30,0)
+    {"olet on a mitre's second leg", Header::Mitred, 16, {40, 15, 1}, kUp, 2.5, {40, 15, 0}},
+    {"tap on a mitre's first leg", Header::Mitred, 17, {20, 0, 2}, kUp, 1.5, {20, 0, 2}},
+    {"olet out of a mitre's reach", Header::Mitred, 16, {20, 5, 0}, kUp, 0.0, {0, 0, 0}},
+    {"tap at a mitre's corner", Header::Mitred, 17, {40, 0, 2}, kUp, 2.0, {40, 0, 2}},
     {"tap on a rim", Header::Run, 18, {40, 0, 0}, kUp, 0.0, {0, 0, 2}},
     {"at a connection", Header::Run, 19, {100, 0, 0}, kUp, 1.0, {100, 0, 0}},
     {"at the topworks", Header::Run, 23, {7, 0, 0}, kUp, 0.0, {50, 0, 0}},
