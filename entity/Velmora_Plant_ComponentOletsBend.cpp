@@ -1,5 +1,5 @@
-// The bend of an elbow header: its arc, and the sixteen numbered points at
-// which a support can sit on it.
+// The bend of an elbow or bent pipe header: its arc, and the sixteen
+// numbered points at which a support can sit on it.
 #include "entity/AttachedComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 
@@ -22,9 +22,21 @@ struct Bend {
   double radius = 0.0;
 };
 
-// Elbows only: a bent pipe needs the pipe's own bend queries, which pipes
-// do not answer yet.
+// The bend of an elbow, or of a pipe bent as tubing; false for any other
+// header.
 bool bendOf(int group, PipingCompData *data, Bend &bend) {
+  if (group == velmora::kGroupPipe) {
+    auto *pipe = dynamic_cast<PipeComponent *>(data);
+    if (pipe == nullptr || !pipe->isBentTube())
+      return false;
+    bend.start = pipe->getStartPointToDraw();
+    bend.end = pipe->getEndPoint();
+    bend.middle = pipe->midPointTubingElbow();
+    bend.centre = pipe->centerPointTubingElbow();
+    bend.corner = pipe->cornerPointTubingElbow();
+    bend.radius = pipe->getTubingElbowRadius();
+    return true;
+  }
   auto *elbow = group == velmora::kGroupElbows ? dynamic_cast<ElbowsComponent *>(data) : nullptr;
   if (elbow == nullptr)
     return false;
@@ -69,6 +81,11 @@ bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached
   const double d0 = m_data->getActualSizeAtPost(0);
   const double d1 = m_data->getActualSizeAtPost(1);
   const double f = velmora::readAttached(attached).firstPartDiameter;
+  if (m_group == velmora::kGroupPipe) {
+    // A bent pipe's bend runs between its connection points.
+    getPointAtConnection(0, bend.start);
+    getPointAtConnection(1, bend.end);
+  }
 
   AcGeVector3d a = nrm;
   AcGeVector3d b = nrm;

@@ -76,6 +76,17 @@ std::unique_ptr<Velmora_Plant_Component> makeMitredPipe() {
   return pipe;
 }
 
+std::unique_ptr<Velmora_Plant_Component> makeBentTube() {
+  auto tube = makeComponent(9, 0, 208,
+                            {4.0, 4.0, 0.0, 0.0, 19.0, 0.0, 0.0, 0.0, -2000.0, 0.0, 0.0, 0.0, 10.0,
+                             1.5707963267948966, -2000.0});
+  auto *data = dynamic_cast<PipeComponent *>(tube->getComDataForWrite());
+  EXPECT_NE(data, nullptr);
+  if (data != nullptr)
+    data->setTubingType(PipeComponent::kBentTube);
+  return tube;
+}
+
 std::unique_ptr<Velmora_Plant_Component> makeElbow(double startStraight, double endStraight) {
   return makeComponent(4, 4, 3,
                        {4.0, 4.0, 10.0, 1.5707963267948966, startStraight, endStraight, 0.0});

@@ -35,6 +35,9 @@ std::unique_ptr<Velmora_Plant_Component> makeElbow(double startStraight = 2.0,
 // A mitred pipe (program code 201) of outer diameter 4 whose stored centre
 // line runs (0,0,0) (40,0,0) (40,30,0).
 std::unique_ptr<Velmora_Plant_Component> makeMitredPipe();
+// A tube of outer diameter 4 bent by 90 degrees at radius 10 (program code
+// 208): arc from the origin along X to (10,10,0) about (0,10,0).
+std::unique_ptr<Velmora_Plant_Component> makeBentTube();
 // A component of its group's own class with the dimensions given.
 std::unique_ptr<Velmora_Plant_Component> makeComponent(int group, int type, int programCode,
                                                        const std::vector<double> &dimensions);

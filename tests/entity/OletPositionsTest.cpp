@@ -43,7 +43,7 @@ double valueOf(const Velmora_Plant_Component &header, const AcDbObjectId &id) {
   return value;
 }
 
-enum class Header { Run, Tee, Elbow, Flange, LapFlange, Coupling, Reducer16, Mitred };
+enum class Header { Run, Tee, Elbow, Flange, LapFlange, Coupling, Reducer16, Mitred, BentTube };
 
 std::unique_ptr<Velmora_Plant_Component> header(Header kind) {
   switch (kind) {
@@ -63,6 +63,8 @@ std::unique_ptr<Velmora_Plant_Component> header(Header kind) {
     return makeRun(100.0, 4.0, 1, 10, 16);
   case Header::Mitred:
     return makeMitredPipe();
+  case Header::BentTube:
+    return makeBentTube();
   }
   return nullptr;
 }
@@ -82,6 +84,7 @@ struct PositionCase {
 const double s45 = std::sqrt(0.5) * 10.0; // 10 sin 45
 const AcGePoint3d arc45(2.0 + s45, 10.0 - s45, 0.0);
 const AcGePoint3d arc30(2.0 + 5.0 * 0.5, 10.0 - 5.0 * std::sqrt(0.75), 0.0);
+const AcGePoint3d tubeArc45(s45, 10.0 - s45, 0.0);
 const AcGeVector3d kUp(0, 0, 1);
 
 const std::vector<PositionCase> kPositions = {
@@ -137,6 +140,13 @@ const std::vector<PositionCase> kPositions = {
     {"tap on the start tangent", Header::Elbow, 26, {1.5, 0, 2}, kUp, 0.75, {1.5, 0, 2}},
     {"tap on the end tangent", Header::Elbow, 27, {12, 11, 2}, kUp, 0.5, {12, 11, 2}},
     {"elbow connection 1", Header::Elbow, 19, {12, 12, 0}, kUp, 1.0, {12, 12, 0}},
+    // a tube bent by 90 degrees, radius 10: arc from (0,0,0) to (10,10,0)
+    // about (0,10,0)
+    {"olet on a bent tube", Header::BentTube, 3, tubeArc45, kUp, kPi / 4, tubeArc45},
+    {"tap on a bent tube", Header::BentTube, 15, tubeArc45 + kUp * 2.0, kUp, kPi / 4,
+     tubeArc45 + kUp * 2.0},
+    {"support at a bent tube's start", Header::BentTube, 22, {0, 0, 0}, kUp, 12.0, {0, 0, 0}},
+    {"support at a bent tube's corner", Header::BentTube, 22, {10, 0, 0}, kUp, 11.0, {10, 0, 0}},
     // flanges, couplings
     {"on a flange rim", Header::Flange, 18, {7, 0, 0}, kUp, 0.0, {0.75, 0, 4.5}},
     {"on a lap joint's stub", Header::LapFlange, 29, {7, 0, 0}, kUp, 0.0, {1.5, 0, 0}},
