@@ -41,7 +41,8 @@ void BM_WriteDrawing(benchmark::State &state) {
     benchmark::DoNotOptimize(bytes.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  state.counters["entities/s"] = benchmark::Counter(kEntities, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entities/s"] =
+      benchmark::Counter(kEntities, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WriteDrawing)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +54,8 @@ void BM_ReadDrawing(benchmark::State &state) {
     if (velmora::DrawingFile::read(bytes, &db) != Acad::eOk)
       state.SkipWithError("read failed");
   }
-  state.counters["entities/s"] = benchmark::Counter(kEntities, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entities/s"] =
+      benchmark::Counter(kEntities, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ReadDrawing)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +67,8 @@ void BM_SaveAndOpenFile(benchmark::State &state) {
     close(fd);
   for (auto _ : state) {
     std::unique_ptr<AcDbDatabase> back;
-    if (velmora::DrawingFile::save(db, path) != Acad::eOk || velmora::DrawingFile::open(path, back) != Acad::eOk)
+    if (velmora::DrawingFile::save(db, path) != Acad::eOk ||
+        velmora::DrawingFile::open(path, back) != Acad::eOk)
       state.SkipWithError("save or open failed");
   }
   std::remove(path);

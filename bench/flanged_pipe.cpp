@@ -1,7 +1,7 @@
 // A flanged pipe body built through the toolkit (cylinders from
 // Create3DSolidFunction, joined with the solids' booleans) against the same
 // shapes built with the modelling kernel directly, in one run. Each body
-// ends with its tight extents, so both sides end holding a boundary model.
+// ends with its area, so both sides end holding a boundary model.
 //
 // The plain pipe is all coaxial; the drilled pipe adds four bolt holes to
 // each flange, so that its booleans work on the boundary models.
@@ -10,9 +10,9 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
-#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
-#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <benchmark/benchmark.h>
@@ -69,8 +69,8 @@ void pipeThroughToolkit(benchmark::State &state) {
           joinCylinder(body, AcDb::kBoolSubtract, holeAt(k, z - 1),
                        holeAt(k, z + kFlangeThickness + 1), kHole);
         }
-    AcDbExtents extents;
-    benchmark::DoNotOptimize(body.getGeomExtents(extents));
+    double area = 0.0;
+    benchmark::DoNotOptimize(body.getArea(area));
   }
 }
 
@@ -95,9 +95,9 @@ void pipeThroughKernel(benchmark::State &state) {
           body = BRepAlgoAPI_Cut(
                      body, cylinder(holeAt(k, flangeBase(flange) - 1), kFlangeThickness + 2, kHole))
                      .Shape();
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(body, box, Standard_False, Standard_False);
-    benchmark::DoNotOptimize(box.IsVoid());
+    GProp_GProps surface;
+    BRepGProp::SurfaceProperties(body, surface);
+    benchmark::DoNotOptimize(surface.Mass());
   }
 }
 

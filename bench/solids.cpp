@@ -5,7 +5,9 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <benchmark/benchmark.h>
@@ -35,7 +37,9 @@ void pipeThroughPlatform(benchmark::State &state) {
     body.booleanOper(AcDb::kBoolSubtract, &bore);
     body.booleanOper(AcDb::kBoolUnite, &first);
     body.booleanOper(AcDb::kBoolUnite, &second);
-    benchmark::DoNotOptimize(body.isNull());
+    // Ends measuring the boundary model's area, as the kernel's side does.
+    double area = 0.0;
+    benchmark::DoNotOptimize(body.getArea(area));
   }
 }
 
@@ -56,7 +60,9 @@ void pipeThroughKernel(benchmark::State &state) {
     body = BRepAlgoAPI_Cut(body, bore).Shape();
     body = BRepAlgoAPI_Fuse(body, first).Shape();
     body = BRepAlgoAPI_Fuse(body, second).Shape();
-    benchmark::DoNotOptimize(body.IsNull());
+    GProp_GProps surface;
+    BRepGProp::SurfaceProperties(body, surface);
+    benchmark::DoNotOptimize(surface.Mass());
   }
 }
 
