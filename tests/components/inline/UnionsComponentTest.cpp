@@ -96,6 +96,17 @@ TEST(UnionXdata, TheAxisComesBackFromTheConnectionPoints) {
   EXPECT_TRUE(kept.getDirection().isEqualTo(AcGeVector3d::kXAxis));
 }
 
+TEST(UnionUnits, TheNutScalesAsALengthAndTheWeightAsAWeight) {
+  Union unit(60, geoData(kHead, {15, 0.5}, {15, 0.5}));
+  unit.setSystemMeasure(2);
+  unit.convertDataIfNeed();
+  EXPECT_DOUBLE_EQ(unit.getNutOd(), 6.0 * 25.4);
+  EXPECT_DOUBLE_EQ(unit.getLength(), 3.0 * 25.4);
+  EXPECT_DOUBLE_EQ(unit.getWeight(), 2.0 * 0.45359290943563974);
+  EXPECT_EQ(unit.getEndTypeAt(0), 15);
+  EXPECT_DOUBLE_EQ(unit.getMainLen(), 2.0 * 25.4);
+}
+
 using UnionSolid = toolkittest::ToolkitSolidTest;
 
 TEST_F(UnionSolid, TheNutIsACylinderBoredInEnhancedMode) {
