@@ -293,6 +293,15 @@ public:
   bool isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a, const AcGePoint3d &b) const;
   // The main length of a plain pipe (program code 1); false for anything else.
   static bool getPipeLength(const AcDbObjectId &componentId, double &length);
+  // A plain pipe's length free of olets from its start (end 0) or its end.
+  static bool getPipeLengthMove(const AcDbObjectId &componentId, int end, double &length);
+  // From the component through its neighbours at the connection to the
+  // nearest plain pipe: that pipe's free length from the side it was
+  // reached on, and whether it runs along dir. False (length untouched) at
+  // a free end, an olet, a branch connection or a chain that closes on
+  // itself.
+  static bool getPipeNeighborLength(const AcDbObjectId &componentId, int connection,
+                                    const AcGeVector3d &dir, double &length);
 
   // ---- end-type queries -------------------------------------------------
   bool CheckEndTypeDataToDraw(const AcArray<double> &block, const int &connection) const;

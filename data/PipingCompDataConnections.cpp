@@ -8,6 +8,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 using velmora::isOneOf;
@@ -264,6 +265,59 @@ void PipingCompData::moveAlongDirection(const AcGePoint3d &, const AcGeVector3d 
 bool PipingCompData::isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a,
                                    const AcGePoint3d &b) const {
   return std::fabs(p.distanceTo(a) + p.distanceTo(b) - a.distanceTo(b)) < 0.001;
+}
+
+bool PipingCompData::getPipeLengthMove(const AcDbObjectId &componentId, int end, double &length) {
+  Velmora_Plant_Component *component = nullptr;
+  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+    return false;
+  const bool pipe = component->getComDataForRead() != nullptr && component->getProgramCode() == 1;
+  if (pipe)
+    length = component->getPipeLengthAvariablesCutted(end);
+  component->close();
+  return pipe;
+}
+
+bool PipingCompData::getPipeNeighborLength(const AcDbObjectId &componentId, int connection,
+                                           const AcGeVector3d &dir, double &length) {
+  AcDbObjectId current = componentId;
+  int at = connection;
+  std::vector<AcDbObjectId> visited;
+  while (!current.isNull()) {
+    // A chain that comes back to a component already walked has no pipe.
+    for (const AcDbObjectId &seen : visited)
+      if (seen == current)
+        return false;
+    visited.push_back(current);
+    Velmora_Plant_Component *component = nullptr;
+    if (acdbOpenObject(component, current, AcDb::kForRead) != Acad::eOk)
+      return false;
+    if (component->getComDataForRead() == nullptr) {
+      component->close();
+      return false;
+    }
+    const AcDbObjectId next = component->getNeighborIdAtConnection(at);
+    const int position = component->getNeighborPosAtConnection(at);
+    const int group = component->getCompGroup();
+    const bool branch = isOneOf<int>(group, {velmora::kGroupLaterals, velmora::kGroupStrainers,
+                                             velmora::kGroupTees, velmora::kGroupValves}) &&
+                        position == 2;
+    if (group == velmora::kGroupOlets || branch) {
+      component->close();
+      return false;
+    }
+    if (component->getProgramCode() == 1) {
+      length = component->getPipeLengthAvariablesCutted(at);
+      const bool along = component->getDirection().isParallelTo(dir, Create3DSolidFunction::m_tol);
+      component->close();
+      return along;
+    }
+    component->close();
+    current = next;
+    // The neighbour is left by its connection opposite the one joined.
+    at = position == 0 ? 1 : position == 1 ? 0 : position == 2 ? 3 : position == 3 ? 2 : position;
+  }
+  return false;
 }
 
 bool PipingCompData::getPipeLength(const AcDbObjectId &componentId, double &length) {

@@ -140,8 +140,13 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
     copy->setLocationWithoutTransform(place, direction, normal, side);
     auto *from = dynamic_cast<const PipeComponent *>(m_data);
     auto *to = dynamic_cast<PipeComponent *>(copy->m_data);
-    if (from != nullptr && to != nullptr)
+    if (from != nullptr && to != nullptr) {
       to->setTubingType(from->getTubingType());
+      AcDbCurve *curve = nullptr;
+      from->getCenterLineForClone(curve);
+      to->initCurve(curve);
+      delete curve;
+    }
     if (isSolidDrawMode(source.drawMode))
       copy->updateSolid();
   } else if (m_group == kGroupUserShapes) {

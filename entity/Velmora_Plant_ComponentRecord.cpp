@@ -4,6 +4,7 @@
 #include "components/flange/GasketBoltComponent.h"
 #include "data/PipingCompData.h"
 #include "entity/ComponentReadState.h"
+#include "entity/PipeCentreLineSpares.h"
 #include "entity/TwoDEntityCodec.h"
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/rx/AcRxRegistry.h"
@@ -169,8 +170,13 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgOutFields(AcDbDwgFiler *filer) con
 
   for (int value : m_intSpares)
     filer->writeInt32(value);
-  for (double value : m_doubleSpares)
-    filer->writeDouble(value);
+  // A pipe's centre line rides in spares of its own record.
+  const AcDbCurve *centreLine = velmora::centreLineOfSpares(m_intSpares[0], m_data);
+  double centreLineDoubles[3] = {m_doubleSpares[0], m_doubleSpares[1], m_doubleSpares[2]};
+  AcGeVector3d centreLineNormal = m_vectorSpares[0];
+  velmora::centreLineSpareValues(centreLine, centreLineDoubles, centreLineNormal);
+  for (int i = 0; i < 10; ++i)
+    filer->writeDouble(i < 3 ? centreLineDoubles[i] : m_doubleSpares[i]);
   for (bool value : m_boolSpares)
     filer->writeBool(value);
   for (int i = 0; i < 5; ++i)
@@ -179,8 +185,8 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgOutFields(AcDbDwgFiler *filer) con
     filer->writeSoftPointerId(AcDbSoftPointerId(m_idSpares[i]));
   for (const AcGePoint3d &value : m_pointSpares)
     filer->writePoint3d(value);
-  for (const AcGeVector3d &value : m_vectorSpares)
-    filer->writeVector3d(value);
+  for (int i = 0; i < 10; ++i)
+    filer->writeVector3d(i == 0 ? centreLineNormal : m_vectorSpares[i]);
   for (const CString &value : m_textSpares)
     filer->writeString(value.GetString());
   return filer->filerStatus();
@@ -433,8 +439,13 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
 
   for (int &value : m_intSpares)
     filer->readInt32(&value);
-  for (double &value : m_doubleSpares)
-    filer->readDouble(&value);
+  AcDbCurve *centreLine = velmora::centreLineOfSpares(m_intSpares[0], m_data);
+  for (int i = 0; i < 10; ++i) {
+    filer->readDouble(&m_doubleSpares[i]);
+    if (i == 2 && filer->filerStatus() == Acad::eOk)
+      velmora::applyCentreLineDoubles(centreLine,
+                                      {m_doubleSpares[0], m_doubleSpares[1], m_doubleSpares[2]});
+  }
   for (bool &value : m_boolSpares)
     filer->readBool(&value);
   for (int i = 0; i < 5; ++i) {
@@ -449,8 +460,11 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
   }
   for (AcGePoint3d &value : m_pointSpares)
     filer->readPoint3d(&value);
-  for (AcGeVector3d &value : m_vectorSpares)
-    filer->readVector3d(&value);
+  for (int i = 0; i < 10; ++i) {
+    filer->readVector3d(&m_vectorSpares[i]);
+    if (i == 0 && filer->filerStatus() == Acad::eOk)
+      velmora::applyCentreLineNormal(centreLine, m_vectorSpares[0]);
+  }
   for (int i = 0; i < 10; ++i) {
     if (i == 0 && legacy) {
       m_textSpares[0] = legacyLineNumberText;
