@@ -296,7 +296,9 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
         settled = State::kErasedOwner;
         break;
       }
-      if (at->ownerId().isNull() || roots.count(at) != 0) {
+      // An owner of another database is not filed: the object is a root
+      // of this one.
+      if (at->ownerId().isNull() || at->ownerId().database() != db || roots.count(at) != 0) {
         state = State::kReached;
         settled = State::kReached;
         break;

@@ -1,5 +1,6 @@
 // How the objects of a drawing hang together. Its roots are its tables, its
-// named object dictionary and any object without an owner. Every other
+// named object dictionary and any object without an owner (or with one of
+// another database). Every other
 // object names its owner; an owner that keeps a list of what it owns (a
 // symbol table its records, a block its entities, a dictionary its entries)
 // lists each of them once, and an object owned by a proxy hangs on the proxy
