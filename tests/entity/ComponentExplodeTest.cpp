@@ -80,6 +80,42 @@ TEST_F(ComponentExplode, TwoDimensionalModesExplodeIntoTheLinesTheyDraw) {
   }
 }
 
+// A single line whose routine puts one piece on the centre layer and one
+// on a layer of its own besides the axis it leaves without a layer.
+class LayeredPieces : public velmora::testing::PieceProbeData {
+public:
+  AcDbObjectId own;
+  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                      AcArray<void *> *list, double width, bool find, int marker) override {
+    PieceProbeData::drawSingleMode(draw, entity, markers, list, width, find, marker);
+    if (list == nullptr)
+      return;
+    for (const AcDbObjectId &layer : {getCenterLayer(), own}) {
+      auto *line = new AcDbLine(from(), from() + side());
+      line->setLayer(layer);
+      list->append(line);
+    }
+  }
+};
+
+TEST_F(ComponentExplode, PiecesOnTheCentreLayerKeepItAndAllOthersTakeTheComponentsLayer) {
+  ProbeComponent component(velmora::kGroupPipe);
+  auto *data = new LayeredPieces();
+  data->setDirection(AcGeVector3d::kXAxis);
+  data->setNormal(AcGeVector3d::kZAxis);
+  data->setDrawMode(velmora::kDrawModeSingleLine);
+  const AcDbObjectId centre = addLayer(db, L"Centre");
+  data->setCenterLayer(centre);
+  data->own = addLayer(db, L"Own");
+  component.replaceData(data);
+  component.setLayer(pipes);
+  ASSERT_EQ(component.explode(exploded), Acad::eOk);
+  ASSERT_EQ(exploded.length(), 3);
+  const AcDbObjectId expected[] = {pipes, centre, pipes};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(static_cast<AcDbEntity *>(exploded[i])->layerId(), expected[i]) << i;
+}
+
 TEST_F(ComponentExplode, AttachmentsExplodeInTheColourOfTheirProgramCode) {
   struct ColourCase {
     int code;
