@@ -48,6 +48,14 @@ TEST_F(ComponentClone, EachChangedFieldGivesItsOwnTag) {
   const FieldCase cases[] = {
       {L"PrgCode-", [](Velmora_Plant_Component &c) { c.setProgramCode(c.getProgramCode() + 1); }},
       {L"GeoData-", [](Velmora_Plant_Component &c) { c.setGeoDataValueAt(0, 123.0); }},
+      {L"GeoData-",
+       [](Velmora_Plant_Component &c) {
+         // The same values and one more.
+         AcArray<double> values;
+         c.getGeoData(values);
+         values.append(values.isEmpty() ? 0.0 : values.last());
+         c.getComDataForWrite()->setGeoData(values, 0);
+       }},
       {L"Spec-", [](Velmora_Plant_Component &c) { c.setSpecification(L"other"); }},
       {L"MainSize-", [](Velmora_Plant_Component &c) { c.setMainSize(c.getMainSize() + 0.5); }},
       {L"ReduceSize-",
