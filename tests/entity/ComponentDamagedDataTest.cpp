@@ -59,6 +59,46 @@ protected:
     open->close();
   }
 
+  // The placement aids and the jig and routing drawings, with every aid on.
+  static void exerciseAidsAndJigs(Velmora_Plant_Component &component, int mode) {
+    component.setShowCompassColor(true, 1 + mode, 7);
+    component.setShowDimColor(true, 2, 3, 7);
+    component.UpdateDynamicDimensions(AcGeVector3d(1, 0, 0), 5.0, AcGePoint3d(0, 0, 0),
+                                      AcGePoint3d(5, 0, 0), AcGePoint3d(5, 5, 0));
+    component.showLeaderAtConnection(true, mode == 6 ? 100 : mode);
+    component.SetDrawRedCircle(true, 1.0);
+    component.setJiggingMode(true);
+    SegmentPipe segment;
+    component.getPipeSegmentInfor(mode % 2, segment);
+    component.setFirstPipeData(segment);
+    component.setSecondPipeData(segment);
+    component.initMultipleSegmentPipeJigging({segment, segment}, 3.0, segment);
+    for (bool dragging : {false, true}) {
+      velmora::RecordingDraw recording;
+      recording.setDragging(dragging);
+      AcGiWorldDraw *draw = recording.asWorldDraw();
+      component.worldDraw(draw);
+      component.DrawPipeForJigging(draw);
+      component.DrawMultipleSegmentPipeForJigging(draw);
+      component.DrawPipeElbowForRouting(draw);
+      component.DrawUbenBranchProject(draw);
+      component.DrawPipeSupportJig(draw);
+      component.DrawSegmentPipeForJigging(draw, dragging, segment);
+      component.DrawElbowForJigging(draw, dragging);
+      component.DrawPipeSupport2016Jigging(draw);
+      component.DrawRedCircle(draw);
+      component.DrawCompass(draw);
+      component.DrawDynamicDimension(draw);
+      component.drawLeaderAtConnection(draw);
+    }
+    component.clearDataUseByMultipleSegmentPipeJig();
+    component.setJiggingMode(false);
+    component.showLeaderAtConnection(false, 0);
+    component.setShowCompassColor(false, 0, 7);
+    component.setShowDimColor(false, 0, 0, 7);
+    component.SetDrawRedCircle(false, 0.0);
+  }
+
   // Every drawing and edit of the entity, in every draw mode.
   void exercise(Velmora_Plant_Component &component) {
     for (int mode = 0; mode <= 6; ++mode) {
@@ -104,6 +144,8 @@ protected:
       indices.append(0);
       indices.append(7);
       component.moveStretchPointsAt(indices, AcGeVector3d(0, 0.5, 0));
+
+      exerciseAidsAndJigs(component, mode);
 
       AcDbLine other(AcGePoint3d(-5, -5, 0), AcGePoint3d(5, 5, 0));
       AcGePoint3dArray crossings;
