@@ -50,7 +50,11 @@ constexpr bool isElbow(int code) {
 constexpr bool isPlainEndElbow(int code) { return isOneOf(code, {2, 3, 5, 6, 7, 108, 109}); }
 // Elbows with end types other than plain, socket, threaded or flanged: their
 // straights are short by what the end types take.
-constexpr bool isShortTangentElbow(int code) { return isOneOf(code, {144, 145, 146, 169, 170}); }
+constexpr bool isOtherEndTypeElbow(int code) { return isOneOf(code, {144, 145, 146, 169, 170}); }
+// Elbows with socket-weld, threaded, engaging or flanged ends.
+constexpr bool isEndTypeElbow(int code) {
+  return isOneOf(code, {29, 30, 31, 32, 43, 44, 45, 46, 126, 127});
+}
 // Elbows whose start and end diameters shrink to fit a bend tighter than
 // the pipe.
 constexpr bool clampsElbowStart(int code) {

@@ -7,6 +7,13 @@
 
 #include "data/PipingCompBase_2C.h"
 
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class AcDbPolyline;
+
 namespace velmora {
 class EntityOutput;
 }
@@ -139,6 +146,31 @@ public:
                     AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   bool drawCentreLine3D(velmora::EntityOutput &out);
 
+  // The single line in the view of viewMode (0 plan, 1 horizontal, 2
+  // vertical), its routine chosen by the program code; nothing for a bend
+  // that cannot be drawn. True when a view routine ran (the plain reducing
+  // elbow is drawn by the dispatcher itself).
+  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
+                      AcArray<void *> *explodeList, double width, bool find,
+                      int selectionMarker) override;
+  bool drawSingleLine(velmora::EntityOutput &out, double width);
+  // Plan view: the band around a mitred centre line (1); the wide arc (1),
+  // the bands of the straights (2, 3) and the centre lines (50 to 52).
+  void drawMiterElbowsInPlanViewInSingleMode(velmora::EntityOutput &out, double width);
+  void drawNonEndtypeElbowsInPlanViewInSingleMode(velmora::EntityOutput &out, double width);
+  // Horizontal view of plain elbows, of other-end elbows (with the symbol
+  // of one end type) and of end-type elbows.
+  void drawElbowsNonEndtypeInHorViewInSingleMode(velmora::EntityOutput &out, double width);
+  void drawSpecialElbowsInHorViewInSingleMode(velmora::EntityOutput &out, double width);
+  void drawElbowsEndtypeInHorViewInSingleMode(velmora::EntityOutput &out, double width);
+  // Vertical view of plain and other-end elbows, and of end-type elbows.
+  void drawNonEndtypeElbowsInVerViewInSingleMode(velmora::EntityOutput &out, double width);
+  void drawOtherElbowsInVerViewInSingleMode(velmora::EntityOutput &out, double width);
+  // The plain reducing elbow in each view.
+  void drawReducingElbowInPlanViewInSingleMode(velmora::EntityOutput &out, double width);
+  void drawReducingElbowInHorViewInSingleMode(velmora::EntityOutput &out, double width);
+  void drawReducingElbowInVerViewInSingleMode(velmora::EntityOutput &out, double width);
+
   // ---- bodies --------------------------------------------------------------
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &unusedGroup,
@@ -185,6 +217,57 @@ private:
   bool buildMitredBody(AcDb3dSolid &solid, bool &built, BodyPoints points);
 
 protected:
+  // A weld dot of weldSize, under no marker of its own.
+  void weldDot(velmora::EntityOutput &out, const AcGePoint3d &at,
+               const AcGeVector3d &dotNormal) const;
+  // The symbols of both end types at the points (markers from 100 and 200);
+  // connection 1 is left out once connection 0 is picked.
+  void drawEndTypeSymbols(velmora::EntityOutput &out, double width, const AcGePoint3d (&at)[2],
+                          bool first, bool second);
+  // A centre line from one point to another: drawn when shown, picked when
+  // picked, collected when shown.
+  struct CentreLine {
+    Adesk::Int64 marker;
+    AcGePoint3d from, to;
+    bool shown, picked;
+  };
+  // The markers of all the lines listed, then the lines; drawn in the
+  // centre-line look, which is put back afterwards.
+  void drawCentreLines(velmora::EntityOutput &out, std::initializer_list<CentreLine> lines,
+                       bool collectWithLinetype) const;
+  // A light-weight polyline of the width through the vertices (point,
+  // bulge) of a frame, placed in the world by frameToWorld.
+  static std::unique_ptr<AcDbPolyline>
+  planPolyline(const AcGeMatrix3d &frameToWorld,
+               std::initializer_list<std::pair<AcGePoint3d, double>> vertices, double width);
+  // A piece drawn and picked as its entity, exploded as `collected` when
+  // given.
+  struct Piece {
+    Adesk::Int64 marker;
+    std::unique_ptr<AcDbEntity> entity;
+    std::unique_ptr<AcDbEntity> collected;
+  };
+  // Lists the markers, then draws or picks the pieces in order, or
+  // collects them in the order given (indices).
+  static void emitPieces(velmora::EntityOutput &out, std::vector<Piece> &pieces,
+                         std::initializer_list<int> collectOrder);
+  // v turned by degrees about the axis (right-hand rule).
+  static AcGeVector3d turned(const AcGeVector3d &v, double degrees, const AcGeVector3d &axis);
+  // A circle listed under its marker, drawn without fill.
+  static void drawCircle(velmora::EntityOutput &out, Adesk::Int64 marker, const AcGePoint3d &centre,
+                         double radius, const AcGeVector3d &circleNormal);
+  // An elliptical arc from start to end (radians from the major axis).
+  static void drawEllipse(velmora::EntityOutput &out, Adesk::Int64 marker,
+                          const AcGePoint3d &centre, const AcGeVector3d &ellipseNormal,
+                          const AcGeVector3d &majorAxis, double ratio, double start, double end);
+  // The outgoing leg seen along the start: T the tangents' meeting point,
+  // S, N and D its side, up and view directions, E the foreshortened end.
+  struct OutgoingFrame {
+    AcGePoint3d T, E;
+    AcGeVector3d S, N, D;
+  };
+  OutgoingFrame outgoingFrame();
+
   // Centre lines take the layer, colour and (where asked) linetype of the
   // data: as properties when collected, as traits when drawn.
   void centreLineLook(AcDbEntity &entity, bool withLinetype) const;

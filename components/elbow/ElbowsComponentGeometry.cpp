@@ -55,7 +55,7 @@ AcGeVector3d ElbowsComponent::sideVector() const {
 
 double ElbowsComponent::straightLength(int connection, double stored) const {
   if (!includeEndtype && !IsForceEndTypeLengthWithinComponentLength(connection)) {
-    const bool deducts = velmora::codes::isShortTangentElbow(programCode) ||
+    const bool deducts = velmora::codes::isOtherEndTypeElbow(programCode) ||
                          (programCode == velmora::codes::kBendCode &&
                           subProgramCode == velmora::codes::kMitredSubCode);
     return deducts ? stored - getEndTypeLength(connection) : stored;

@@ -65,7 +65,7 @@ bool ElbowsComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
 }
 
 bool ElbowsComponent::buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoints p, int code) {
-  if (velmora::codes::isShortTangentElbow(code))
+  if (velmora::codes::isOtherEndTypeElbow(code))
     startBodyAtTangents(p);
   const double R = getRadius(), a = getAngle();
   const double d1 = getStartDiameter(), d2 = getEndDiameter(), D = getMainSizeOD();

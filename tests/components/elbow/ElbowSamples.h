@@ -70,3 +70,72 @@ inline void expectPoint(const AcGePoint3d &actual, const AcGePoint3d &expected,
 }
 
 } // namespace velmora::test
+
+// ---- drawing ---------------------------------------------------------------
+
+#include "support/OutputContract.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+// End-type blocks: butt weld, socket weld, threaded (1 long, engaging 0.5),
+// flanged (1 long, face 0.2, outer diameter 8) and wafer.
+inline AcArray<double> endTypeBlock(int code) {
+  std::vector<double> values;
+  switch (code) {
+  case 1:
+    values = {1, 0, 0.5, 0, 4, 4, 4};
+    break;
+  case 14:
+  case 15:
+    values = {double(code), 0, 1.0, 0, 0, 0, 5, 0, 0.5, 4.2, 4.2};
+    break;
+  case 2:
+    values = {2, 0, 1.0, 0.2, 8, 7, 6, 0, 0};
+    break;
+  case 0:
+    break;
+  default:
+    values = {double(code), 0, 1.0, 0.2, 6, 5, 6, 0, 0.5};
+    break;
+  }
+  AcArray<double> block;
+  for (double v : values)
+    block.append(v);
+  return block;
+}
+
+inline void setEnds(ElbowProbe &elbow, int start, int end) {
+  elbow.setEndTypeDataAt(0, endTypeBlock(start));
+  elbow.setEndTypeDataAt(1, endTypeBlock(end));
+}
+
+// The single line as the entity runs it: the width when drawing, 0 when
+// exploding or picking.
+inline OutputCall singleLineOf(ElbowsComponent &elbow, double width) {
+  return [&elbow, width](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list,
+                         bool pick, Adesk::Int64 id) -> AcDbEntity * {
+    AcDbEntity *picked = nullptr;
+    elbow.drawSingleMode(wd, picked, markers, list, wd != nullptr ? width : 0.0, pick,
+                         static_cast<int>(id));
+    return picked;
+  };
+}
+
+// Sequences for the expectations: n weld dots under one marker, n circles.
+inline std::vector<Adesk::LongPtr> dots(Adesk::LongPtr marker, int count = 1) {
+  return std::vector<Adesk::LongPtr>(static_cast<size_t>(20 * count), marker);
+}
+inline std::vector<std::string> dotCircles(int count = 1) {
+  return std::vector<std::string>(static_cast<size_t>(20 * count), "AcDbCircle");
+}
+template <class T> std::vector<T> joined(std::initializer_list<std::vector<T>> parts) {
+  std::vector<T> all;
+  for (const auto &part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+} // namespace velmora::test
