@@ -184,8 +184,8 @@ public:
   // Runs the routine of the view, the program code and the sub program
   // code; entity is left as it was when none runs.
   void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                            bool find, int selectionMarker) override;
+                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
+                            int selectionMarker) override;
   // The routines of the views, each in the plane its view names.
   void createPlanViewOfElbowsInDoubleMode(velmora::EntityOutput &out);
   void createPlanViewOfMiterElbowInDoubleMode(velmora::EntityOutput &out);
@@ -240,17 +240,6 @@ protected:
   static std::unique_ptr<AcDbPolyline>
   planPolyline(const AcGeMatrix3d &frameToWorld,
                std::initializer_list<std::pair<AcGePoint3d, double>> vertices, double width);
-  // A piece drawn and picked as its entity, exploded as `collected` when
-  // given.
-  struct Piece {
-    Adesk::Int64 marker;
-    std::unique_ptr<AcDbEntity> entity;
-    std::unique_ptr<AcDbEntity> collected;
-  };
-  // Lists the markers, then draws or picks the pieces in order, or
-  // collects them in the order given (indices).
-  static void emitPieces(velmora::EntityOutput &out, std::vector<Piece> &pieces,
-                         std::initializer_list<int> collectOrder);
   // v turned by degrees about the axis (right-hand rule).
   static AcGeVector3d turned(const AcGeVector3d &v, double degrees, const AcGeVector3d &axis);
   // A circle listed under its marker, drawn without fill.

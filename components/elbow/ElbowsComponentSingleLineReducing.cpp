@@ -3,6 +3,7 @@
 // circle seen from the side and from along the start.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "components/elbow/ElbowsComponentDoubleLine.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -12,8 +13,10 @@
 #include "toolkit/EntityOutput.h"
 
 #include <cmath>
+#include <functional>
 
 using velmora::EntityOutput;
+using velmora::elbow::Piece;
 
 namespace {
 
@@ -21,35 +24,37 @@ constexpr Adesk::Int64 kStartCentreLine = 50;
 constexpr Adesk::Int64 kEndCentreLine = 51;
 constexpr Adesk::Int64 kCornerCentreLine = 52;
 
-template <class T> std::unique_ptr<AcDbEntity> owned(T *entity) {
-  return std::unique_ptr<AcDbEntity>(entity);
+using Make = std::function<AcDbEntity *()>;
+
+// A piece drawn and picked as the entity `make` builds, exploded as what
+// `explode` builds (the same entity when none is given).
+Piece madePiece(Adesk::Int64 marker, Make make, Make explode = {}) {
+  return [marker, make, explode](EntityOutput &out) {
+    out.pieceCollectAs(
+        marker,
+        [&](AcGiWorldDraw &wd) {
+          std::unique_ptr<AcDbEntity> shown(make());
+          if (shown)
+            shown->worldDraw(&wd);
+        },
+        [&](EntityOutput &o) { o.append(explode ? explode() : make()); }, [&] { return make(); });
+  };
 }
 
-std::unique_ptr<AcDbEntity> placed(std::unique_ptr<AcDbEntity> entity, const AcGeMatrix3d &frame) {
+AcDbEntity *placed(AcDbEntity *entity, const AcGeMatrix3d &frame) {
   if (entity)
     entity->transformBy(frame);
   return entity;
 }
 
-} // namespace
-
-void ElbowsComponent::emitPieces(EntityOutput &out, std::vector<Piece> &pieces,
-                                 std::initializer_list<int> collectOrder) {
-  for (const Piece &piece : pieces)
-    out.note(piece.marker);
-  if (out.collecting()) {
-    for (int index : collectOrder) {
-      Piece &piece = pieces[static_cast<size_t>(index)];
-      out.append(piece.collected ? piece.collected.release() : piece.entity.release());
-    }
-    return;
-  }
-  for (Piece &piece : pieces) {
-    out.entity(piece.marker, piece.entity.release());
-    if (out.done())
-      return;
-  }
+// The three pieces of the side and end views, their markers listed first.
+void deliverBody(EntityOutput &out, const std::vector<Piece> &pieces,
+                 const std::vector<int> &collectOrder) {
+  velmora::elbow::noteAll(out, {1, 2, 3});
+  velmora::elbow::deliver(out, pieces, collectOrder);
 }
+
+} // namespace
 
 void ElbowsComponent::drawReducingElbowInPlanViewInSingleMode(EntityOutput &out, double width) {
   const double t = turnLeft;
@@ -64,30 +69,44 @@ void ElbowsComponent::drawReducingElbowInPlanViewInSingleMode(EntityOutput &out,
   localFrame = false;
 
   const AcGeMatrix3d frame = getTransMatrix(0);
-  auto outer = planPolyline(frame, {{B, bulge}, {G, 0.0}}, width);
-  auto inner = planPolyline(frame, {{A, bulge}, {F, 0.0}}, width);
-  auto centre = placed(
-      owned(Create3DSolidFunction::createArcFrom3Points(AcGePoint3d::kOrigin, middle, E)), frame);
   AcGePoint3d a = A, b = B, f = F, g = G;
   for (AcGePoint3d *p : {&a, &b, &f, &g})
     p->transformBy(frame);
+  const Make outer = [=] { return planPolyline(frame, {{B, bulge}, {G, 0.0}}, width).release(); };
+  const Make inner = [=] { return planPolyline(frame, {{A, bulge}, {F, 0.0}}, width).release(); };
   // Exploded, each arc piece is the circular arc through its middle.
-  auto arcThrough = [](const AcGePoint3d &from, const AcDbPolyline &piece, const AcGePoint3d &to) {
-    AcGePoint3d through;
-    Create3DSolidFunction::getPointAtEntity(&piece, through);
-    return owned(Create3DSolidFunction::createArcFrom3Points(from, through, to));
+  auto arcThrough = [](const AcGePoint3d &from, const Make &piece, const AcGePoint3d &to) {
+    return [=]() -> AcDbEntity * {
+      std::unique_ptr<AcDbEntity> made(piece());
+      AcGePoint3d through;
+      Create3DSolidFunction::getPointAtEntity(made.get(), through);
+      return Create3DSolidFunction::createArcFrom3Points(from, through, to);
+    };
   };
-  std::vector<Piece> pieces;
-  pieces.push_back({1, nullptr, arcThrough(g, *outer, b)});
-  pieces.back().entity = std::move(outer);
-  pieces.push_back({2, nullptr, arcThrough(f, *inner, a)});
-  pieces.back().entity = std::move(inner);
-  pieces.push_back(
-      {3, planPolyline(frame, {{A, 0.0}, {B, 0.0}}, width), owned(new AcDbLine(a, b))});
-  pieces.push_back(
-      {4, planPolyline(frame, {{F, 0.0}, {G, 0.0}}, width), owned(new AcDbLine(f, g))});
-  pieces.push_back({5, std::move(centre), nullptr});
-  emitPieces(out, pieces, {4, 1, 0, 2, 3});
+  const Make centre = [=]() -> AcDbEntity * {
+    return placed(Create3DSolidFunction::createArcFrom3Points(AcGePoint3d::kOrigin, middle, E),
+                  frame);
+  };
+  const std::vector<Piece> pieces = {
+      madePiece(1, outer, arcThrough(g, outer, b)),
+      madePiece(2, inner, arcThrough(f, inner, a)),
+      madePiece(
+          3,
+          [=] {
+            return planPolyline(frame, {{A, 0.0}, {B, 0.0}}, width).release();
+          },
+          [=] { return new AcDbLine(a, b); }),
+      madePiece(
+          4,
+          [=] {
+            return planPolyline(frame, {{F, 0.0}, {G, 0.0}}, width).release();
+          },
+          [=] { return new AcDbLine(f, g); }),
+      madePiece(5, centre),
+  };
+  velmora::elbow::noteAll(out, {1, 2, 3, 4, 5});
+  // Exploded, the centre arc comes first.
+  velmora::elbow::deliver(out, pieces, {4, 1, 0, 2, 3});
   if (out.done())
     return;
   weldDot(out, getEndTypeConnectionPoint(0), normal);
@@ -106,35 +125,35 @@ void ElbowsComponent::drawReducingElbowInHorViewInSingleMode(EntityOutput &out, 
   const double d0 = getStartDiameter(), d1 = getEndDiameter();
   const double L = getRadius() + getStraightStartLen();
   const AcGeMatrix3d frame = getTransMatrix(1);
-  std::vector<Piece> pieces;
-  pieces.push_back({1,
-                    planPolyline(frame,
-                                 {{AcGePoint3d(L, d1 / 2, 0), 0.0},
-                                  {AcGePoint3d(0, d0 / 2, 0), 0.0},
-                                  {AcGePoint3d(0, -d0 / 2, 0), 0.0},
-                                  {AcGePoint3d(L, -d1 / 2, 0), 0.0}},
-                                 width),
-                    nullptr});
-  if (viewSide)
-    pieces.push_back({2,
-                      placed(owned(Create3DSolidFunction::createArcFrom3Points(
-                                 AcGePoint3d(L, d1 / 2, 0), AcGePoint3d(L + d1 / 2, 0, 0),
-                                 AcGePoint3d(L, -d1 / 2, 0))),
-                             frame),
-                      nullptr});
-  else
-    pieces.push_back(
-        {2,
-         placed(owned(new AcDbCircle(AcGePoint3d(L, 0, 0), AcGeVector3d::kZAxis, d1 / 2)), frame),
-         nullptr});
-  pieces.push_back(
-      {3, placed(owned(new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(L, 0, 0))), frame), nullptr});
+  const std::vector<Piece> pieces = {
+      madePiece(1,
+                [=] {
+                  return planPolyline(frame,
+                                      {{AcGePoint3d(L, d1 / 2, 0), 0.0},
+                                       {AcGePoint3d(0, d0 / 2, 0), 0.0},
+                                       {AcGePoint3d(0, -d0 / 2, 0), 0.0},
+                                       {AcGePoint3d(L, -d1 / 2, 0), 0.0}},
+                                      width)
+                      .release();
+                }),
+      // The end circle, or the half of it on the far side.
+      madePiece(2,
+                [=]() -> AcDbEntity * {
+                  if (viewSide)
+                    return placed(Create3DSolidFunction::createArcFrom3Points(
+                                      AcGePoint3d(L, d1 / 2, 0), AcGePoint3d(L + d1 / 2, 0, 0),
+                                      AcGePoint3d(L, -d1 / 2, 0)),
+                                  frame);
+                  return placed(new AcDbCircle(AcGePoint3d(L, 0, 0), AcGeVector3d::kZAxis, d1 / 2),
+                                frame);
+                }),
+      madePiece(
+          3,
+          [=] { return placed(new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(L, 0, 0)), frame); }),
+  };
   if (!viewSide)
     out.setFillType(kAcGiFillNever);
-  if (viewSide)
-    emitPieces(out, pieces, {2, 1, 0});
-  else
-    emitPieces(out, pieces, {1, 2, 0});
+  deliverBody(out, pieces, viewSide ? std::vector<int>{2, 1, 0} : std::vector<int>{1, 2, 0});
   if (out.done())
     return;
   weldDot(out, viewSide ? getEndTypeConnectionPoint(0) : StartPointToDraw, getVside());
@@ -152,37 +171,37 @@ void ElbowsComponent::drawReducingElbowInVerViewInSingleMode(EntityOutput &out, 
     const AcGePoint3d origin = Create3DSolidFunction::projectPointToVector(P0, P1, u);
     frame.setCoordSystem(origin, -across.normal(), normal.normal(), direction.normal());
   }
-  std::vector<Piece> pieces;
-  pieces.push_back({1,
-                    planPolyline(frame,
-                                 {{AcGePoint3d(0, d0 / 2, 0), 0.0},
-                                  {AcGePoint3d(-t * L, d1 / 2, 0), 0.0},
-                                  {AcGePoint3d(-t * L, -d1 / 2, 0), 0.0},
-                                  {AcGePoint3d(0, -d0 / 2, 0), 0.0}},
-                                 width),
-                    nullptr});
-  if (viewSide)
-    pieces.push_back(
-        {2,
-         placed(owned(new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, d0 / 2)), frame),
-         nullptr});
-  else
-    pieces.push_back({2,
-                      placed(owned(Create3DSolidFunction::createArcFrom3Points(
-                                 AcGePoint3d(0, d0 / 2, 0), AcGePoint3d(t * d0 / 2, 0, 0),
-                                 AcGePoint3d(0, -d0 / 2, 0))),
-                             frame),
-                      nullptr});
   // Seen from the side the centre piece shows the bend radius alone.
   const double reach = viewSide ? L : R;
-  pieces.push_back(
-      {3, placed(owned(new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(-t * reach, 0, 0))), frame),
-       nullptr});
+  const std::vector<Piece> pieces = {
+      madePiece(1,
+                [=] {
+                  return planPolyline(frame,
+                                      {{AcGePoint3d(0, d0 / 2, 0), 0.0},
+                                       {AcGePoint3d(-t * L, d1 / 2, 0), 0.0},
+                                       {AcGePoint3d(-t * L, -d1 / 2, 0), 0.0},
+                                       {AcGePoint3d(0, -d0 / 2, 0), 0.0}},
+                                      width)
+                      .release();
+                }),
+      madePiece(2,
+                [=]() -> AcDbEntity * {
+                  if (viewSide)
+                    return placed(
+                        new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, d0 / 2), frame);
+                  return placed(Create3DSolidFunction::createArcFrom3Points(
+                                    AcGePoint3d(0, d0 / 2, 0), AcGePoint3d(t * d0 / 2, 0, 0),
+                                    AcGePoint3d(0, -d0 / 2, 0)),
+                                frame);
+                }),
+      madePiece(3,
+                [=] {
+                  return placed(new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(-t * reach, 0, 0)),
+                                frame);
+                }),
+  };
   out.setFillType(kAcGiFillNever);
-  if (viewSide)
-    emitPieces(out, pieces, {1, 2, 0});
-  else
-    emitPieces(out, pieces, {2, 1, 0});
+  deliverBody(out, pieces, viewSide ? std::vector<int>{1, 2, 0} : std::vector<int>{2, 1, 0});
   if (out.done())
     return;
   // The dot marks the far end of the body.

@@ -3,6 +3,8 @@
 // wide bends, a circle and an ellipse joined by a line for small ones.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "components/elbow/ElbowsComponentDoubleLine.h"
+
 #include "platform/db/entities/AcDbArc.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
@@ -115,24 +117,12 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInSingleMode(EntityOutput &ou
       out.note(4);
       out.note(5);
       // Exploded, the two half ellipses come before the arc.
-      std::vector<Piece> pieces;
-      pieces.push_back({3,
-                        std::unique_ptr<AcDbEntity>(Create3DSolidFunction::createArcFrom3Points(
-                            f.T - f.N * h, f.T + f.S * h, f.T + f.N * h)),
-                        nullptr});
-      if (out.collecting()) {
-        drawEllipse(out, 4, f.E, f.D, f.N * h, c, 0, kPi);
-        drawEllipse(out, 5, f.E, f.D, f.N * h, c, kPi, 2 * kPi);
-        emitPieces(out, pieces, {0});
-      } else {
-        emitPieces(out, pieces, {0});
-        if (out.done())
-          return;
-        drawEllipse(out, 4, f.E, f.D, f.N * h, c, 0, kPi);
-        if (out.done())
-          return;
-        drawEllipse(out, 5, f.E, f.D, f.N * h, c, kPi, 2 * kPi);
-      }
+      velmora::elbow::deliver(
+          out,
+          {velmora::elbow::arc(3, f.T - f.N * h, f.T + f.S * h, f.T + f.N * h),
+           [&](EntityOutput &o) { drawEllipse(o, 4, f.E, f.D, f.N * h, c, 0, kPi); },
+           [&](EntityOutput &o) { drawEllipse(o, 5, f.E, f.D, f.N * h, c, kPi, 2 * kPi); }},
+          {1, 2, 0});
     }
     if (out.done())
       return;
