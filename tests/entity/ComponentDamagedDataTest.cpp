@@ -5,6 +5,7 @@
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbGripData.h"
+#include "platform/db/AcDbViewport.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/RecordingDraw.h"
@@ -57,6 +58,24 @@ protected:
     EXPECT_EQ(acdbOpenObject(open, erased, AcDb::kForWrite), Acad::eOk);
     open->erase();
     open->close();
+    auto *viewport = new AcDbViewport;
+    EXPECT_EQ(viewport->setShadePlot(AcDbViewport::kHidden), Acad::eOk);
+    EXPECT_EQ(velmora::appendToModelSpace(&db, viewport, &hiddenViewport), Acad::eOk);
+  }
+
+  // A hidden-line plot seen along the run, across it and from no direction.
+  void plotHidden(Velmora_Plant_Component &component) {
+    for (const AcGeVector3d &view : {AcGeVector3d::kXAxis, AcGeVector3d::kZAxis, AcGeVector3d()}) {
+      AcDbViewport *viewport = nullptr;
+      ASSERT_EQ(acdbOpenObject(viewport, hiddenViewport, AcDb::kForWrite), Acad::eOk);
+      viewport->setViewDirection(view);
+      viewport->close();
+      velmora::RecordingDraw recording;
+      recording.setPlotGeneration(true);
+      recording.setViewportObjectId(hiddenViewport);
+      component.viewportDraw(recording.asViewportDraw());
+      component.subViewportDrawHidden(recording.asViewportDraw(), AcDbObjectId::kNull);
+    }
   }
 
   // The placement aids and the jig and routing drawings, with every aid on.
@@ -146,6 +165,7 @@ protected:
       component.moveStretchPointsAt(indices, AcGeVector3d(0, 0.5, 0));
 
       exerciseAidsAndJigs(component, mode);
+      plotHidden(component);
 
       AcDbLine other(AcGePoint3d(-5, -5, 0), AcGePoint3d(5, 5, 0));
       AcGePoint3dArray crossings;
@@ -165,6 +185,7 @@ protected:
   AcDbDatabase db;
   AcDbObjectId notAComponent;
   AcDbObjectId erased;
+  AcDbObjectId hiddenViewport;
 };
 
 TEST_F(ComponentDamagedData, DamagedDimensionsAndStrangeNeighboursDrawWhatTheyCanAndNeverCrash) {
