@@ -2,6 +2,7 @@
 #include "support/PieceProbe.h"
 
 #include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/AcDbViewport.h"
@@ -245,6 +246,56 @@ TEST_F(ComponentDraw, WithoutADataObjectNothingIsDrawnAndTheDrawIsComplete) {
   EXPECT_TRUE(component.worldDraw(recording.asWorldDraw()));
   component.viewportDraw(recording.asViewportDraw());
   EXPECT_TRUE(recording.primitives().empty());
+}
+
+// ---- 2D marks and solids -------------------------------------------------------------
+
+struct LookCase {
+  const char *name;
+  int group;
+  int programCode;
+  std::vector<double> dimensions;
+  int drawMode;
+  int status;
+  bool twoDimensional;
+  bool solid;
+};
+
+TEST_F(ComponentDraw, GasketsAndBoltsAreMarksInTwoDimensionsUnlessShownEnhanced) {
+  // A bolt set of bolt length 3 (dimension 4), one of no length, a pipe.
+  const std::vector<double> bolts = {0.625, 0.0, 3.5, 0.0, 3.0};
+  const std::vector<double> noBolt = {0.625, 0.0, 3.5, 0.0, 0.0};
+  const std::vector<double> pipe = {4.5, 4.5, 10.0, 0.0, 19.0};
+  const LookCase cases[] = {
+      {"bolts in solid", 6, 24, bolts, 3, 0, true, false},
+      {"bolts enhanced", 6, 24, bolts, 5, 0, false, true},
+      {"bolts enhanced, status 1000", 6, 24, bolts, 5, 1000, true, false},
+      {"no bolt length enhanced", 6, 24, noBolt, 5, 0, true, false},
+      {"bolts in single line", 6, 24, bolts, 1, 0, true, false},
+      {"restraint in solid", 19, 150, pipe, 3, 0, true, false},
+      {"attachment enhanced", 21, 210, pipe, 5, 0, true, false},
+      {"pipe in solid", 9, 1, pipe, 3, 0, false, true},
+      {"pipe enhanced", 9, 1, pipe, 5, 0, false, true},
+      {"pipe in double line", 9, 1, pipe, 2, 0, false, false},
+  };
+  for (const LookCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    Velmora_Plant_Component component(c.group, CString(L"look"));
+    ASSERT_TRUE(component.createNewGeoParam(0, false));
+    PipingCompData *data = component.getComDataForWrite();
+    data->setProgramCode(c.programCode);
+    AcArray<double> values;
+    for (double v : c.dimensions)
+      values.append(v);
+    data->setGeoData(values, 1);
+    component.setDrawMode(c.drawMode);
+    component.setComponentStatus(c.status, -1);
+    EXPECT_EQ(component.IsWorldDraw2DMode(), c.twoDimensional);
+    EXPECT_EQ(component.IsWorldDraw3D(), c.solid);
+  }
+  Velmora_Plant_Component empty(velmora::kGroupPipe, CString(L"no data"));
+  EXPECT_FALSE(empty.IsWorldDraw2DMode());
+  EXPECT_FALSE(empty.IsWorldDraw3D());
 }
 
 } // namespace
