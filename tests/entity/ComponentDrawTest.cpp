@@ -174,6 +174,8 @@ struct BlockCase {
   int mirror;
   AcGePoint3d local;
   AcGePoint3d world;
+  int group = velmora::kGroupFlanges;
+  int mirrorBySpare7 = 0;
 };
 
 TEST_F(ComponentDraw, TheBlockTransformPlacesScalesTurnsAndMirrorsByTheSpareFields) {
@@ -185,10 +187,16 @@ TEST_F(ComponentDraw, TheBlockTransformPlacesScalesTurnsAndMirrorsByTheSpareFiel
       {2.0, 0.0, 0, AcGePoint3d(1, 0, 0), AcGePoint3d(1, 4, 3)},
       {0.0, half, 0, AcGePoint3d(0, 1, 0), AcGePoint3d(1, 2, 2)},
       {0.0, 0.0, 1, AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 3)},
+      {0.0, 0.0, 0, AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 3), velmora::kGroupFlanges, 1},
+      // A support's block stands along its normal with Z along its run.
+      {0.0, 0.0, 0, AcGePoint3d(1, 0, 0), AcGePoint3d(1, 2, 4), velmora::kGroupPipeSupports},
+      {0.0, 0.0, 0, AcGePoint3d(0, 1, 0), AcGePoint3d(2, 2, 3), velmora::kGroupPipeSupports},
+      {0.0, 0.0, 0, AcGePoint3d(0, 0, 1), AcGePoint3d(1, 3, 3), velmora::kGroupPipeSupports},
   };
   for (const BlockCase &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.scale << " " << c.rotation << " " << c.mirror);
-    ProbeComponent component(velmora::kGroupFlanges);
+    SCOPED_TRACE(testing::Message() << c.scale << " " << c.rotation << " " << c.mirror << " "
+                                    << c.mirrorBySpare7 << " group " << c.group);
+    ProbeComponent component(c.group);
     PieceProbeData &data = component.probe();
     data.setStartPointToDraw(AcGePoint3d(1, 2, 3));
     data.setDirection(AcGeVector3d::kYAxis);
@@ -197,6 +205,7 @@ TEST_F(ComponentDraw, TheBlockTransformPlacesScalesTurnsAndMirrorsByTheSpareFiel
     component.setDoubleSpareField4(c.scale);
     component.setDoubleSpareField5(c.rotation);
     component.setIntegerSpareField5(c.mirror);
+    component.setIntegerSpareField7(c.mirrorBySpare7);
     AcGePoint3d point = c.local;
     point.transformBy(component.getTotalBlockTransform());
     EXPECT_TRUE(point.isEqualTo(c.world, AcGeTol())) << point.x << " " << point.y << " " << point.z;
