@@ -11,6 +11,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/GeometryChecks.h"
 
 #include <cmath>
 
@@ -84,6 +85,8 @@ void ElbowsComponent::createPlanViewOfElbowsInDoubleMode(EntityOutput &out) {
     noteAll(out, {1, 2});
     // The end tangent explodes and picks closed across the arc end.
     const Piece endTangent = [&](EntityOutput &o) {
+      if (!velmora::allFinite({Bi, Ci1, Co1, Bo}))
+        return;
       const AcGePoint3dArray drawn = arrayOf({Bi, Ci1, Co1, Bo});
       const AcGePoint3dArray closed = arrayOf({Bi, Ci1, Co1, Bo, Bi});
       o.pieceCollectAs(

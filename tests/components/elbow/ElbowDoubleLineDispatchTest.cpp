@@ -4,6 +4,7 @@
 #include "ElbowDoubleLineTestSupport.h"
 
 #include "platform/db/entities/AcDbLine.h"
+#include "toolkit/GeometryChecks.h"
 
 #include <limits>
 #include <memory>
@@ -266,6 +267,59 @@ TEST(ElbowDoubleLineViews, CentreLineTakesItsLookWhenShown) {
     (elbow.*c.routine)(hidden);
     EXPECT_EQ(hidden.release(), nullptr);
   }
+}
+
+} // namespace
+
+namespace {
+
+// End types whose sizes are not numbers: every view still draws only
+// finite geometry and answers every pick without failing.
+TEST(ElbowDoubleLineViews, EndTypesThatAreNotNumbersDrawNothingUnplaced) {
+  using E = ElbowsComponent;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Routine routines[] = {
+      &E::createPlanViewOfElbowsInDoubleMode,        &E::createPlanViewOfMiterElbowInDoubleMode,
+      &E::drawNonEndytpeElbowsInHorViewInDoubleMode, &E::drawEndytpeElbowsInHorViewInDoubleMode,
+      &E::drawSpecialElbowsInHorViewInDoubleMode,    &E::drawNonEndtypeElbowsInVerViewInDoubleMode,
+      &E::drawElbowsEndtypeInVerViewInDoubleMode,    &E::drawOtherElbowsInVerViewInDoubleMode,
+      &E::drawRedElbowsInVerViewInDoubleMode};
+  for (double bad : {nan, inf, -inf})
+    for (int field = 0; field < 3; ++field)
+      for (double angle : {kPi / 4, kPi / 2, kPi}) {
+        ElbowSpec s = elbowOf(29, 4, angle, kSocketWeld, kFlanged);
+        s.subCode = 120;
+        s.segments = 3;
+        EndType &broken = s.end;
+        (field == 0 ? broken.length : field == 1 ? broken.faceDiameter : broken.hubDiameter) = bad;
+        s.start = broken;
+        s.start.code = kSocketWeld;
+        ElbowsComponent elbow = makeElbow(s);
+        for (Routine routine : routines) {
+          RecordingDraw draw;
+          AcArray<Adesk::Int64> markers;
+          AcArray<void *> list;
+          {
+            EntityOutput out(draw.asWorldDraw(), markers, nullptr, false, 0);
+            (elbow.*routine)(out);
+          }
+          for (const DrawEntry *e : draw.primitives())
+            for (const AcGePoint3d &p : e->points)
+              EXPECT_TRUE(velmora::isFinite(p)) << velmora::drawEntryKindName(e->kind);
+          {
+            EntityOutput out(nullptr, markers, &list, false, 0);
+            (elbow.*routine)(out);
+          }
+          for (int i = 0; i < list.length(); ++i)
+            delete static_cast<AcDbEntity *>(list[i]);
+          for (int id : {1, 2, 3, 4, 5, 50, 51, 100, 200}) {
+            EntityOutput out(nullptr, markers, nullptr, true, id);
+            (elbow.*routine)(out);
+            delete out.release();
+          }
+        }
+      }
 }
 
 } // namespace
