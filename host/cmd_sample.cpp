@@ -47,11 +47,14 @@ std::vector<double> dimensions(std::initializer_list<double> head, int startEnd,
 
 std::vector<SampleComponent> sampleComponents() {
   std::vector<SampleComponent> list = {
-      {9, 0, 1, L"pipe", dimensions({4.5, 4.5, 10.0, 0.0, 19.0}, 1, 1)},
+      {9, 3, 1, L"pipe",
+       dimensions(
+           {4.5, 4.5, 0.0, 0.0, 19.0, 0.0, 0.0, 0.0, -2000.0, 10.0, 0.0, 0.0, 0.0, 0.0, -2000.0}, 1,
+           1)},
       {8, 0, 120, L"olet", dimensions({4.5, 2.375, 3.0, 1.2}, 1, 14)},
       {22, 0, 203, L"support", dimensions({4.5, 4.5, 6.0, 8.0}, 55, 55), 3003},
-      {1, 0, 12, L"cap", dimensions({4.5, 4.5, 2.5, 2.1}, 1, 55)},
-      {2, 0, 30, L"coupling", dimensions({4.5, 4.5, 3.0, 5.0, 1.8}, 14, 14)},
+      {1, 1, 12, L"cap", dimensions({4.5, 4.5, 2.5, 4.5, 2.1}, 1, 55)},
+      {2, 30, 39, L"coupling", dimensions({4.5, 4.5, 3.0, 5.0, 1.8}, 14, 14)},
       {3, 0, 40, L"cross", dimensions({4.5, 4.5, 4.0, 4.0, 9.5}, 1, 1)},
       {4, 0, 50, L"elbow", dimensions({4.5, 4.5, 6.0, 90.0, 7.2}, 1, 1)},
       {5, 0, 16, L"flange", dimensions({4.5, 4.5, 3.0, 9.0, 13.0}, 2, 1)},
@@ -84,7 +87,8 @@ struct Placed {
   AcGePoint3d start;
   AcGeVector3d direction{1, 0, 0};
   AcGeVector3d normal{0, 0, 1};
-  int tubingType = 0; // pipes only
+  int tubingType = 0;                    // pipes only
+  std::vector<AcGePoint2d> centreLine{}; // pipes along a centre line only
 };
 
 void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
@@ -138,8 +142,92 @@ void writeClassRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
   if (pipe)
     f.writeDouble(0.0);
   writeDataRecord(f, p, layer);
-  if (pipe)
-    f.writeInt32(p.tubingType);
+  if (!pipe)
+    return;
+  f.writeInt32(p.tubingType);
+  if (p.component.programCode != 201 && p.component.programCode != 202)
+    return;
+  // A light-weight polyline: its vertices, each with bulge and widths.
+  f.writeInt32(1);
+  f.writeInt32(static_cast<Adesk::Int32>(p.centreLine.size()));
+  for (const AcGePoint2d &vertex : p.centreLine) {
+    f.writePoint2d(vertex);
+    f.writeDouble(0.0);
+    f.writeDouble(0.0);
+    f.writeDouble(0.0);
+    f.writeInt32(0);
+  }
+}
+
+// ---- the connected run of pipe ------------------------------------------------
+
+// An end-type block of connection k with no length of its own, its faces
+// as wide as the pipe.
+void appendEnd(std::vector<double> &values, int connection, int code, double diameter) {
+  const double marker = -3000.0 - 1000.0 * connection;
+  for (double v :
+       {marker, double(code), 0.0, 0.0, 0.0, diameter, diameter, 0.0, 0.0, 0.0, 0.0, 0.0, marker})
+    values.push_back(v);
+}
+
+// Outer diameter of the run's pipe (4 inch).
+constexpr double kRunDiameter = 4.5;
+
+SampleComponent runPipe(const wchar_t *tag, int code, double length, double radius = 0.0,
+                        double angle = 0.0) {
+  std::vector<double> values = {kRunDiameter, kRunDiameter, 0.0, 0.0, 10.8, 0.0, 0.0, 0.0};
+  for (double v : {-2000.0, length, 0.0, 0.0, radius, angle, -2000.0})
+    values.push_back(v);
+  appendEnd(values, 0, 1, kRunDiameter);
+  appendEnd(values, 1, 1, kRunDiameter);
+  return {9, 3, code, tag, values};
+}
+
+SampleComponent runCap(const wchar_t *tag) {
+  std::vector<double> values = {kRunDiameter, kRunDiameter, 3.0, kRunDiameter, 4.2};
+  appendEnd(values, 0, 1, kRunDiameter);
+  return {1, 1, 12, tag, values};
+}
+
+SampleComponent runCoupling(const wchar_t *tag) {
+  std::vector<double> values = {kRunDiameter, kRunDiameter, 3.0, 5.5, 2.0};
+  for (double v : {-2000.0, 0.0, 0.0, 0.0, -2000.0})
+    values.push_back(v);
+  appendEnd(values, 0, 14, kRunDiameter);
+  appendEnd(values, 1, 14, kRunDiameter);
+  return {2, 30, 39, tag, values};
+}
+
+Placed placedAt(SampleComponent component, AcGePoint3d start, AcGeVector3d direction) {
+  Placed p{std::move(component), AcDbObjectId::kNull, start};
+  p.direction = direction;
+  return p;
+}
+
+// Below the parts of every group: a capped run of 4 inch pipe that a user
+// recognises, each piece joined to the next: a straight pipe, a socket-weld
+// coupling, a second straight, a bent tube turning a quarter, a straight up,
+// a mitred pipe turning back along the run, and a cap at either end.
+std::vector<Placed> pipeRun() {
+  const double y = -40.0;
+  const AcGeVector3d east(1, 0, 0);
+  const AcGeVector3d north(0, 1, 0);
+  std::vector<Placed> run;
+  run.push_back(placedAt(runCap(L"run: first cap"), AcGePoint3d(0, y, 0), -east));
+  run.push_back(placedAt(runPipe(L"run: first pipe", 1, 20.0), AcGePoint3d(0, y, 0), east));
+  run.push_back(placedAt(runCoupling(L"run: coupling"), AcGePoint3d(20, y, 0), east));
+  run.push_back(placedAt(runPipe(L"run: second pipe", 1, 12.0), AcGePoint3d(23, y, 0), east));
+  Placed bend = placedAt(runPipe(L"run: bent tube", 208, 0.0, 9.0, 1.5707963267948966),
+                         AcGePoint3d(35, y, 0), east);
+  bend.tubingType = 1;
+  run.push_back(bend);
+  run.push_back(placedAt(runPipe(L"run: riser", 1, 15.0), AcGePoint3d(44, y + 9, 0), north));
+  Placed mitred =
+      placedAt(runPipe(L"run: mitred pipe", 201, 22.0), AcGePoint3d(44, y + 24, 0), north);
+  mitred.centreLine = {AcGePoint2d(44, y + 24), AcGePoint2d(44, y + 34), AcGePoint2d(56, y + 34)};
+  run.push_back(mitred);
+  run.push_back(placedAt(runCap(L"run: last cap"), AcGePoint3d(56, y + 34, 0), east));
+  return run;
 }
 
 struct Joint {
@@ -147,6 +235,17 @@ struct Joint {
   AcDbObjectId neighbor;
   int neighborPosition;
 };
+
+// Each piece of the run from the first on to the next; the first cap meets
+// the first pipe with its only connection.
+void joinRun(const std::vector<Placed> &placed, size_t first,
+             std::vector<std::vector<Joint>> &joints) {
+  for (size_t i = first; i + 1 < placed.size(); ++i) {
+    const int here = i == first ? 0 : 1;
+    joints[i].push_back({here, placed[i + 1].id, 0});
+    joints[i + 1].push_back({0, placed[i].id, here});
+  }
+}
 
 struct Attachment {
   int type;
@@ -222,8 +321,10 @@ void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
     f.writeSoftPointerId(AcDbObjectId::kNull);
   for (int i = 0; i < 10; ++i)
     f.writePoint3d(AcGePoint3d::kOrigin);
+  // A pipe's centre line keeps its normal in vector spare 1.
   for (int i = 0; i < 10; ++i)
-    f.writeVector3d(AcGeVector3d(1, 0, 0));
+    f.writeVector3d(i == 0 && !p.centreLine.empty() ? AcGeVector3d(0, 0, 1)
+                                                    : AcGeVector3d(1, 0, 0));
   std::wstring project = L"Sample plant[PRJ_GUI]{8C1D3F52-0001}";
   std::wstring endTypes = L"BW[EndTypeNames][-3000]:Weld end<-->[-4000]:Weld end";
   const std::wstring texts[10] = {L"", project, endTypes, L"", L"", L"", L"", L"", L"", L""};
@@ -257,12 +358,20 @@ int runSample(const std::vector<std::string> &args) {
     }
     placed.push_back(p);
   }
+  const size_t runStart = placed.size();
+  for (Placed p : pipeRun()) {
+    if (velmora::appendToModelSpace(&db, new AcDbProxyEntity(), &p.id) != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host sample: cannot add to the drawing\n");
+      return 1;
+    }
+    placed.push_back(p);
+  }
 
   // Joined end to end in list order, skipping the items that sit on the
   // pipe (olet, support) and those without a second end.
   std::vector<std::vector<Joint>> joints(placed.size());
   int previous = -1;
-  for (size_t i = 0; i < placed.size(); ++i) {
+  for (size_t i = 0; i < runStart; ++i) {
     const SampleComponent &c = placed[i].component;
     if (c.group == 8 || c.group == 22 || c.version != 3002)
       continue;
@@ -272,6 +381,7 @@ int runSample(const std::vector<std::string> &args) {
     }
     previous = hasEnd(c) ? static_cast<int>(i) : -1;
   }
+  joinRun(placed, runStart, joints);
   std::vector<std::vector<Attachment>> attachments(placed.size());
   attachments[0].push_back({1, 0.5, AcGeVector3d(0, 0, 1), placed[1].id});  // olet on the run
   attachments[0].push_back({12, 0.25, AcGeVector3d(0, 0, -1), placed[2].id}); // support under it

@@ -1,0 +1,244 @@
+// The bundled sample's run of pipe, as a user meets it: written by the host
+// program, opened with the module, joined end to end, with its bodies, and
+// drawn in the single-line, double-line and solid modes into pictures in
+// the build folder.
+#include "support/BodyMeasures.h"
+#include "support/ModuleFixture.h"
+
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/DrawingFile.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/resbuf.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora::test;
+
+// The tests run beside the host program; their drawings and pictures go
+// one folder up, into the build folder, a drawing for each test so that
+// tests run side by side do not share one.
+std::string drawingOfThisTest() {
+  return std::string("../pipe-run-") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vdwg";
+}
+
+bool run(const std::string &command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string fileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::wstring tagOf(const AcDbEntity &entity) {
+  resbuf *data = entity.xData(L"ZMB1");
+  std::wstring tag;
+  for (resbuf *item = data; item != nullptr; item = item->rbnext)
+    if (item->restype == 1000 && item->resval.rstring != nullptr)
+      tag = item->resval.rstring;
+  acutRelRb(data);
+  return tag;
+}
+
+class SampleRun : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    drawing = drawingOfThisTest();
+    ASSERT_TRUE(run("./velmora-host sample " + drawing));
+    std::string message;
+    ASSERT_EQ(velmora::DrawingFile::open(drawing, db, &message), Acad::eOk) << message;
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(db.get())) {
+      Velmora_Plant_Component *component = nullptr;
+      if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
+        continue;
+      const std::wstring tag = tagOf(*component);
+      if (tag.rfind(L"run: ", 0) == 0) {
+        tags.push_back(tag);
+        ids.push_back(id);
+      }
+      component->close();
+    }
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+    ModuleFixture::TearDown();
+  }
+
+  std::string drawing;
+  std::unique_ptr<AcDbDatabase> db;
+  std::vector<std::wstring> tags;
+  std::vector<AcDbObjectId> ids;
+};
+
+TEST_F(SampleRun, EveryPieceMeetsTheNextWhereBothSayTheyDo) {
+  const std::vector<std::wstring> expected = {
+      L"run: first cap", L"run: first pipe", L"run: coupling",    L"run: second pipe",
+      L"run: bent tube", L"run: riser",      L"run: mitred pipe", L"run: last cap"};
+  ASSERT_EQ(tags, expected);
+  Create3DSolidFunction::m_tol.setEqualPoint(0.01);
+  Create3DSolidFunction::m_tol.setEqualVector(0.001);
+  int joints = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+    Velmora_Plant_Component *component = nullptr;
+    ASSERT_EQ(acdbOpenObject(component, ids[i], AcDb::kForRead), Acad::eOk);
+    AcArray<int> connections;
+    component->getListConnections(connections);
+    for (int k = 0; k < connections.length(); ++k) {
+      const int at = connections[k];
+      const AcDbObjectId other = component->getNeighborIdAtConnection(at);
+      ASSERT_FALSE(other.isNull()) << "connection " << at << " is open";
+      const int there = component->getNeighborPosAtConnection(at);
+      AcGePoint3d here;
+      ASSERT_TRUE(component->getPointAtConnection(at, here));
+      Velmora_Plant_Component *neighbour = nullptr;
+      ASSERT_EQ(acdbOpenObject(neighbour, other, AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(neighbour->getNeighborIdAtConnection(there), ids[i]);
+      EXPECT_EQ(neighbour->getNeighborPosAtConnection(there), at);
+      AcGePoint3d met;
+      ASSERT_TRUE(neighbour->getPointAtConnection(there, met));
+      EXPECT_LT(here.distanceTo(met), 1e-6);
+      neighbour->close();
+      ++joints;
+    }
+    component->close();
+  }
+  EXPECT_EQ(joints, 2 * 7);
+}
+
+TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingAndCaps) {
+  ASSERT_EQ(ids.size(), 8u);
+  const double r = 4.5 / 2;
+  const double pipeArea = kPi * r * r;
+  const double cap = pipeArea * (3.0 - 4.5 / 4) + 2.0 / 3.0 * pipeArea * (4.5 / 4);
+  const double volumes[] = {cap,
+                            pipeArea * 20,
+                            cylinderVolume(5.5, 3.0),
+                            pipeArea * 12,
+                            pipeArea * 9 * kPi / 2,
+                            pipeArea * 15,
+                            pipeArea * 22,
+                            cap};
+  for (size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+    Velmora_Plant_Component *component = nullptr;
+    ASSERT_EQ(acdbOpenObject(component, ids[i], AcDb::kForRead), Acad::eOk);
+    EXPECT_NEAR(volumeOf(*component), volumes[i], volumes[i] * 1e-3);
+    component->close();
+  }
+}
+
+// The drawn elements of each of the run's entities, in drawing order: the
+// run closes the model space, so it is the last eight groups of the picture.
+std::vector<int> elementsOfTheRun(const std::string &svg) {
+  std::vector<int> counts;
+  const std::string opening = "<g class=\"entity\"";
+  std::vector<size_t> starts;
+  for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
+    starts.push_back(at);
+  if (starts.size() < 8)
+    return counts;
+  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
+  for (size_t i = starts.size() - 8; i < starts.size(); ++i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
+    const std::string group = svg.substr(starts[i], end - starts[i]);
+    counts.push_back(static_cast<int>(std::distance(
+        std::sregex_iterator(group.begin(), group.end(), element), std::sregex_iterator())));
+  }
+  return counts;
+}
+
+TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
+  struct Mode {
+    const char *name;
+    const char *view;
+    std::vector<int> elements;
+  };
+  // Single line: a cap's two mitred strips and its dome's two quarters, one
+  // band a piece (the mitred pipe its curve). Double line: a cap's dome and
+  // outline, two lines a pipe, the coupling's outline, the bend's two cross
+  // lines and two arcs, the mitred pipe's two offsets and its curve.
+  const Mode modes[] = {{"iso", "plan", {6, 1, 1, 1, 1, 1, 1, 6}},
+                        {"double", "plan", {2, 2, 1, 2, 4, 2, 3, 2}},
+                        {"solid", "iso", {}}};
+  const bool pictures = run("command -v rsvg-convert");
+  for (const Mode &mode : modes) {
+    SCOPED_TRACE(mode.name);
+    const std::string stem = std::string("../pipe-run-") + mode.name;
+    std::string command = "./velmora-host draw " + drawing + " --view " + mode.view + " --mode " +
+                          mode.name + " --svg " + stem + ".svg";
+    if (pictures)
+      command += " --png " + stem + ".png";
+    ASSERT_TRUE(run(command));
+    const std::vector<int> counts = elementsOfTheRun(fileText(stem + ".svg"));
+    ASSERT_EQ(counts.size(), 8u);
+    if (!mode.elements.empty()) {
+      EXPECT_EQ(counts, mode.elements);
+    }
+    for (int count : counts)
+      EXPECT_GT(count, 0);
+    if (pictures) {
+      EXPECT_EQ(fileText(stem + ".png").substr(1, 3), "PNG");
+    }
+  }
+}
+
+// Each mesh edge of an STL file taken an even number of times: closed
+// surfaces only, where touching bodies may share an edge.
+long oddEdges(const std::string &bytes) {
+  if (bytes.size() < 84)
+    return -1;
+  std::uint32_t triangles = 0;
+  std::memcpy(&triangles, bytes.data() + 80, 4);
+  if (bytes.size() != 84 + 50 * static_cast<size_t>(triangles))
+    return -1;
+  std::map<std::array<float, 3>, int> points;
+  std::map<std::pair<int, int>, int> uses;
+  for (std::uint32_t t = 0; t < triangles; ++t) {
+    int corner[3];
+    for (int c = 0; c < 3; ++c) {
+      std::array<float, 3> p;
+      std::memcpy(p.data(), bytes.data() + 84 + 50 * t + 12 + 12 * c, 12);
+      corner[c] = points.emplace(p, static_cast<int>(points.size())).first->second;
+    }
+    for (int c = 0; c < 3; ++c) {
+      const int a = corner[c], b = corner[(c + 1) % 3];
+      ++uses[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  long odd = 0;
+  for (const auto &[edge, count] : uses)
+    odd += count % 2;
+  return odd;
+}
+
+TEST_F(SampleRun, ExportedAsAClosedMesh) {
+  const std::string stl = "../pipe-run-sample.stl";
+  ASSERT_TRUE(run("./velmora-host export " + drawing + " --stl " + stl));
+  const std::string bytes = fileText(stl);
+  ASSERT_GT(bytes.size(), 84u);
+  EXPECT_EQ(oddEdges(bytes), 0);
+}
+
+} // namespace
