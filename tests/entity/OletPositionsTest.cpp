@@ -384,6 +384,9 @@ TEST_F(OletPositions, TheAttachTypeOfAPointPicked) {
   EXPECT_EQ(makeComponent(1, 0, 12, {4.0, 4.0})->calculateOletsTypeOnComp(AcGePoint3d(), kUp), 6);
   EXPECT_EQ(makeRun(1, 1, 1, 10, 16)->calculateTapTypeOnComp(AcGePoint3d(), kUp, someone), 13);
   EXPECT_EQ(makeRun(1, 1, 1, 10, 15)->calculateTapTypeOnComp(AcGePoint3d(), kUp, someone), 47);
+  auto mitred = makeMitredPipe();
+  EXPECT_EQ(mitred->calculateOletsTypeOnComp(AcGePoint3d(20, 0, 0), kUp), 16);
+  EXPECT_EQ(mitred->calculateTapTypeOnComp(AcGePoint3d(20, 0, 2), kUp, someone), 17);
   Velmora_Plant_Component bare;
   EXPECT_EQ(bare.calculateOletsTypeOnComp(AcGePoint3d(), kUp), 1);
   EXPECT_EQ(bare.calculateTapTypeOnComp(AcGePoint3d(), kUp, someone), 9);
