@@ -10,6 +10,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/gi/RecordingDraw.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -282,6 +283,53 @@ TEST_F(NozzleEdits, AfterTheFrameIsAskedTheNextEndSnapAnswersTheFrameSegment) {
   EXPECT_TRUE(near(nearest[0], AcGePoint3d(2, 0.25, 0)));
   EXPECT_EQ(snap(*nozzle, AcDb::kOsModeEnd), (Points{{2, -0.5, 0}, {2, 0.5, 0}}));
   EXPECT_EQ(snap(*nozzle, AcDb::kOsModeEnd), (Points{{2, 0, 0}, {2, 10, 0}}));
+}
+
+// ---- values that are no numbers -------------------------------------------------
+
+TEST_F(NozzleEdits, ANozzleOfValuesThatAreNoNumbersDrawsAndEditsWithoutHarm) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double huge = 1e308;
+  struct DamagedCase {
+    AcGePoint3d start;
+    AcGePoint3d end;
+    double size;
+  };
+  const DamagedCase cases[] = {
+      {AcGePoint3d(nan, 0, 0), AcGePoint3d(10, 0, 0), 6.0},
+      {AcGePoint3d(0, 0, 0), AcGePoint3d(nan, nan, nan), 6.0},
+      {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), nan},
+      {AcGePoint3d(-huge, 0, 0), AcGePoint3d(huge, 0, 0), huge},
+  };
+  for (const DamagedCase &c : cases) {
+    OpenNozzle held(makeNozzle(c.start, c.end, c.size, 2));
+    Velmora_Generic_Nozzle *nozzle = held.open(AcDb::kForWrite);
+    velmora::RecordingDraw recording;
+    EXPECT_TRUE(nozzle->worldDraw(recording.asWorldDraw()));
+    AcDbVoidPtrArray pieces;
+    EXPECT_EQ(nozzle->explode(pieces), Acad::eOk);
+    for (int i = 0; i < pieces.length(); ++i)
+      delete static_cast<AcDbEntity *>(pieces[i]);
+    AcDbExtents extents;
+    nozzle->getGeomExtents(extents);
+    Grips shown;
+    EXPECT_EQ(nozzle->getGripPoints(shown.grips, 1.0, 5, AcGeVector3d(0, 0, -1), 0), Acad::eOk);
+    for (AcDbGripData *grip : shown.grips)
+      Velmora_Generic_Nozzle::hotGripfunc(grip, held.id, 0);
+    nozzle->gripStatus(AcDb::kGripsDone);
+    AcGePoint3dArray points;
+    AcDbIntArray ids;
+    for (AcDb::OsnapMode mode : {AcDb::kOsModeEnd, AcDb::kOsModeMid, AcDb::kOsModeCen,
+                                 AcDb::kOsModePerp, AcDb::kOsModeNear})
+      nozzle->getOsnapPoints(mode, 0, AcGePoint3d(1, 1, 0), AcGePoint3d(0, 1, 0),
+                             AcGeMatrix3d::kIdentity, points, ids);
+    for (int index : {0, 1}) {
+      AcDbIntArray indices;
+      indices.append(index);
+      EXPECT_EQ(nozzle->moveStretchPointsAt(indices, AcGeVector3d(0, 5, 0)), Acad::eOk);
+    }
+    EXPECT_EQ(nozzle->transformBy(AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis)), Acad::eOk);
+  }
 }
 
 } // namespace
