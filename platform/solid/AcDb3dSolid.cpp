@@ -126,7 +126,9 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
     return Acad::eOk;
   }
   if (targetEmpty) {
-    if (operation == AcDb::kBoolUnite)
+    if (operation == AcDb::kBoolUnite && solid->body().revolution().isValid())
+      mBody->setRevolution(solid->body().revolution());
+    else if (operation == AcDb::kBoolUnite)
       mBody->setShape(solid->body().shape());
     else
       mBody->clear();

@@ -245,4 +245,21 @@ TEST_F(SolidTest, CoaxialPiecesApartUniteIntoTwoLumpsAndCutAwayToNothing) {
   EXPECT_TRUE(body.isNull());
 }
 
+TEST_F(SolidTest, AnEmptySolidUnitedWithABodyOfRevolutionKeepsItsProfile) {
+  const Axis axis{AcGePoint3d(2, 0, 1), AcGeVector3d(0, 0, 1)};
+  AcDb3dSolid body, pipe, flange;
+  build(pipe, axis, {Piece::kFill, 0, 40, 10, 10});
+  build(flange, axis, {Piece::kFill, 0, 4, 20, 20});
+  ASSERT_EQ(body.booleanOper(AcDb::kBoolUnite, &pipe), Acad::eOk);
+  EXPECT_TRUE(pipe.isNull());
+  ASSERT_EQ(body.booleanOper(AcDb::kBoolUnite, &flange), Acad::eOk);
+  // The flange joins on the profile: no kernel boolean was run.
+  EXPECT_TRUE(body.body().revolution().isValid());
+  EXPECT_TRUE(relativelyNear(volumeOf(body), cylinder(10, 36) + cylinder(20, 4), 1e-9));
+  AcDbExtents extents;
+  ASSERT_EQ(body.getGeomExtents(extents), Acad::eOk);
+  EXPECT_NEAR(extents.minPoint().distanceTo(AcGePoint3d(-8, -10, 1)), 0.0, 1e-9);
+  EXPECT_NEAR(extents.maxPoint().distanceTo(AcGePoint3d(12, 10, 41)), 0.0, 1e-9);
+}
+
 } // namespace
