@@ -122,7 +122,8 @@ bool PipeComponent::getMiterPipeLength(std::vector<MiterSegment> &segments) cons
     const AcGeVector3d back = before.startPoint() - before.endPoint();
     const AcGeVector3d ahead = current.endPoint() - current.startPoint();
     const double theta = back.angleTo(ahead);
-    if (std::fabs(theta - velmora::kPi) >= kStraightMitre) {
+    // A span that folds back on the one before has no mitre to cut.
+    if (std::fabs(theta - velmora::kPi) >= kStraightMitre && theta >= kStraightMitre) {
       const double allowance = radius / std::tan(theta / 2.0);
       segments[i - 1].second.second += allowance;
       segments[i].second.first += allowance;

@@ -69,7 +69,7 @@ void PipeComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEnti
 }
 
 void PipeComponent::drawCurveDoubleLine(EntityOutput &out) {
-  if (centerLine == nullptr || out.picking())
+  if (!hasUsableCenterLine() || out.picking())
     return;
   const double radius = getActualSizeAtPost(0) / 2.0;
   AcArray<void *> offsets;
@@ -244,7 +244,7 @@ void PipeComponent::drawCentreLine3D(EntityOutput &out, int code) const {
   const bool tube = code == 208;
   if (tube && tubingType != kStraightTube && tubingType != kBentTube)
     return;
-  if ((code == 201 || code == 202) && centerLine == nullptr)
+  if ((code == 201 || code == 202) && !hasUsableCenterLine())
     return;
   out.note(kCentreLine3D);
   if (code == 201 || code == 202) {

@@ -52,7 +52,7 @@ void PipeComponent::drawSingleLine(EntityOutput &out, int code, double width) {
   if (code == 201 || code == 202) {
     // The curve draws itself with the centre line's look; it has no pieces
     // to explode or pick.
-    if (out.drawing() && centerLine != nullptr) {
+    if (out.drawing() && hasUsableCenterLine()) {
       velmora::setCentreLineTraits(*out.worldDraw(), *this);
       centerLine->worldDraw(out.worldDraw());
     }

@@ -1,0 +1,203 @@
+// Pipes, caps and couplings given what no design application should hand
+// over: centre lines without vertices, with repeated or reversed ones or
+// bulges that are no numbers, lengths below the cut-offs, dimension arrays
+// too short for their code. Each answers a status and draws or builds
+// nothing it cannot; none crashes or hangs.
+#include "InlineSamples.h"
+#include "support/ModuleFixture.h"
+
+#include "platform/db/MemoryFiler.h"
+#include "platform/db/entities/AcDbPolyline.h"
+#include "platform/gi/RecordingDraw.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace velmora::test;
+using velmora::RecordingDraw;
+
+class InlineBadInput : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
+    Create3DSolidFunction::m_tol.setEqualVector(0.001);
+  }
+};
+
+// Runs every drawing, body, edit and record operation of the data; answers
+// whether a body was built.
+bool exercise(PipingCompData &data) {
+  AcArray<Adesk::Int64> markers;
+  AcDbEntity *picked = nullptr;
+  for (int view : {0, 1, 2}) {
+    data.setViewMode(view);
+    RecordingDraw draw;
+    data.drawSingleMode(draw.asWorldDraw(), picked, markers, nullptr, 0.5, false, 0);
+    data.drawDoubleModeByView(view, draw.asWorldDraw(), picked, markers, nullptr, false, 0);
+    data.centerLine3D(draw.asWorldDraw(), picked, markers, nullptr, false, 0);
+    AcArray<void *> list;
+    data.drawSingleMode(nullptr, picked, markers, &list, 0.0, false, 0);
+    data.drawDoubleModeByView(view, nullptr, picked, markers, &list, false, 0);
+    data.centerLine3D(nullptr, picked, markers, &list, false, 0);
+    for (int i = 0; i < list.length(); ++i)
+      delete static_cast<AcDbEntity *>(list[i]);
+    for (int id : {1, 2, 20, 50, 100}) {
+      data.drawSingleMode(nullptr, picked, markers, nullptr, 0.0, true, id);
+      delete picked;
+      picked = nullptr;
+      data.drawDoubleModeByView(view, nullptr, picked, markers, nullptr, true, id);
+      delete picked;
+      picked = nullptr;
+    }
+  }
+  for (int mode = 1; mode <= 10; ++mode) {
+    AcArray<AcGePoint3d> points;
+    AcArray<int> ids;
+    data.setDrawMode(3);
+    data.getOsnapPoints(static_cast<AcDb::OsnapMode>(mode), 0, AcGePoint3d(1, 1, 0),
+                        AcGePoint3d(2, 2, 0), AcGeMatrix3d(), points, ids, AcGeMatrix3d());
+  }
+  AcGePoint3d p[6];
+  data.getConnectionPointsForXdata(p[0], p[1], p[2], p[3], p[4], p[5]);
+  data.isPointOnCenterLine(AcGePoint3d(1, 0, 0), AcGeVector3d::kZAxis, 0);
+  data.isPointOnSurface(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis);
+  CStringArray lines;
+  data.getPrintInfo(lines);
+  velmora::MemoryFiler filer;
+  data.dwgOutFields(&filer);
+  AcDb3dSolid insulation;
+  data.drawInsulation3D(&insulation, 0.5, 9, 3);
+  AcDb3dSolid body;
+  bool made = false;
+  const bool built = data.create3DSolid(&body, made);
+  // A body claimed is a body made.
+  if (made) {
+    EXPECT_FALSE(body.isNull());
+  }
+  return built && !body.isNull();
+}
+
+TEST_F(InlineBadInput, CentreLinesOfNoUseBuildNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *name;
+    std::vector<AcGePoint2d> vertices;
+    std::vector<double> bulges;
+  };
+  const Case cases[] = {
+      {"no vertices", {}, {}},
+      {"one vertex", {{1, 1}}, {0}},
+      {"the same vertex twice", {{2, 2}, {2, 2}}, {0, 0}},
+      {"a bulge that is no number", {{0, 0}, {5, 0}}, {nan, 0}},
+      {"an endless bulge", {{0, 0}, {5, 0}}, {inf, 0}},
+      {"a vertex that is no number", {{0, 0}, {nan, 1}}, {0, 0}},
+  };
+  for (int code : {201, 202}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", code " + std::to_string(code));
+      PipeComponent pipe;
+      PipeSpec spec;
+      spec.programCode = code;
+      setUp(pipe, spec);
+      AcDbPolyline polyline;
+      for (size_t i = 0; i < c.vertices.size(); ++i)
+        polyline.addVertexAt(static_cast<unsigned int>(i), c.vertices[i], c.bulges[i]);
+      pipe.initCurve(&polyline);
+      EXPECT_FALSE(exercise(pipe));
+      std::vector<PipeComponent::MiterSegment> segments;
+      pipe.getMiterPipeLength(segments);
+    }
+  }
+}
+
+TEST_F(InlineBadInput, SpansOfNoLengthOrFoldedBackKeepFiniteMitres) {
+  PipeComponent pipe;
+  PipeSpec spec;
+  spec.programCode = 201;
+  setUp(pipe, spec);
+  AcDbPolyline folded;
+  const AcGePoint2d vertices[] = {{0, 0}, {10, 0}, {10, 0}, {4, 0}, {4, 6}};
+  for (unsigned int i = 0; i < 5; ++i)
+    folded.addVertexAt(i, vertices[i]);
+  pipe.initCurve(&folded);
+  std::vector<PipeComponent::MiterSegment> segments;
+  ASSERT_TRUE(pipe.getMiterPipeLength(segments));
+  for (const PipeComponent::MiterSegment &segment : segments) {
+    EXPECT_TRUE(std::isfinite(segment.first));
+    EXPECT_TRUE(std::isfinite(segment.second.first));
+    EXPECT_TRUE(std::isfinite(segment.second.second));
+  }
+  exercise(pipe);
+}
+
+TEST_F(InlineBadInput, LengthsBelowTheCutOffs) {
+  // A bent tube of no angle or no radius.
+  for (double angle : {0.0, 0.00005}) {
+    for (double radius : {0.0, 10.0}) {
+      SCOPED_TRACE(std::to_string(angle) + " / " + std::to_string(radius));
+      PipeComponent tube;
+      PipeSpec spec;
+      spec.programCode = 208;
+      spec.tubingType = PipeComponent::kBentTube;
+      spec.bendRadius = radius;
+      spec.bendAngle = angle;
+      setUp(tube, spec);
+      exercise(tube);
+    }
+  }
+  // A cap and a coupling of no length.
+  CapsComponent cap;
+  std::vector<double> values = {2.0, 2.0, 0.0, 2.0, 1.0};
+  appendEndType(values, 0, 1);
+  cap.setGeoData(toArray(values), 1);
+  cap.set_component_type(1);
+  cap.setProgramCode(12);
+  EXPECT_FALSE(exercise(cap));
+  CouplingsComponent coupling;
+  std::vector<double> sleeve = {2.0, 2.0, 0.0, 2.5, 1.0};
+  appendEndType(sleeve, 0, 14);
+  appendEndType(sleeve, 1, 14);
+  coupling.setGeoData(toArray(sleeve), 1);
+  coupling.set_component_type(30);
+  coupling.setProgramCode(39);
+  EXPECT_FALSE(exercise(coupling));
+}
+
+TEST_F(InlineBadInput, DimensionArraysTooShortForTheirCode) {
+  for (const std::vector<double> &values :
+       {std::vector<double>{}, std::vector<double>{2.0}, std::vector<double>{2.0, -2000.0, 5.0},
+        std::vector<double>{-3000.0, 1.0}}) {
+    SCOPED_TRACE(values.size());
+    for (int code : {1, 125, 201, 208}) {
+      PipeComponent pipe;
+      pipe.setGeoData(toArray(values), 1);
+      pipe.setProgramCode(code);
+      pipe.set_component_type(3);
+      pipe.setTubingType(code == 208 ? 1 : 0);
+      exercise(pipe);
+    }
+    CapsComponent cap;
+    cap.setGeoData(toArray(values), 1);
+    cap.set_component_type(1);
+    EXPECT_FALSE(exercise(cap));
+    for (int type : {30, 31, 32, 77}) {
+      CouplingsComponent coupling;
+      coupling.setGeoData(toArray(values), 1);
+      coupling.set_component_type(type);
+      coupling.setProgramCode(type == 77 ? 157 : 39);
+      EXPECT_FALSE(exercise(coupling));
+    }
+  }
+}
+
+} // namespace
