@@ -3,6 +3,7 @@
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/elbow/ElbowsComponent.h"
+#include "components/flange/GasketBoltComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
 #include "data/PipingCompData.h"
@@ -196,8 +197,9 @@ void Velmora_Plant_Component::getPipeSegmentInfor(const int &connection,
       segment.endEndTypeData.setLogicalLength(0);
       m_data->getEndTypeDataAt(far, segment.endEndTypeData);
     } else if (code == 173 || code == 25) {
-      // The mark's size rate comes with the gasket and bolt sets.
       segment.pipeType = code == 173 ? SegmentPipe::kWeldMark : SegmentPipe::kGasketMark;
+      if (const auto *mark = dynamic_cast<const GasketBoltComponent *>(m_data))
+        segment.markSize = mark->rate();
     }
   }
   segment.drawMode = m_data != nullptr ? m_data->drawMode : 0;

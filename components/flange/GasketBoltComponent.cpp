@@ -14,6 +14,17 @@ double GasketBoltComponent::getReduceSizeOD() const { return getGeoDataValueAt(1
 
 int GasketBoltComponent::getWeightIndex() const { return -1; }
 
+double GasketBoltComponent::rate() const {
+  switch (programCode) {
+  case 25: // gasket
+    return getGeoDataValueAt(2) / 2.0;
+  case 173: // weld
+    return getGeoDataValueAt(0) / 2.0;
+  default:
+    return 0.0;
+  }
+}
+
 bool GasketBoltComponent::showGasketWeldBoltAs2DMode() const {
   constexpr double kNoLength = 0.0001;
   switch (programCode) {

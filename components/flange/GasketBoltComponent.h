@@ -17,6 +17,9 @@ public:
   // bolt length, a gasket without thickness, a weld on an olet without
   // thickness.
   bool showGasketWeldBoltAs2DMode() const;
+  // The size of the 2D gasket and weld marks: half the gasket's dimension
+  // 2, half the weld's dimension 0; 0 for anything else.
+  double rate() const;
   // The text of the 2D bolt-set mark; the entity sets it before each draw.
   CString getBoltSetLabel() const { return boltSetLabel; }
   void setBoltSetLabel(const CString &label) { boltSetLabel = label; }

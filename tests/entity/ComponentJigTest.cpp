@@ -2,6 +2,7 @@
 #include "support/PieceProbe.h"
 
 #include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
 #include "platform/gi/RecordingDraw.h"
 
 #include <algorithm>
@@ -253,6 +254,35 @@ TEST_F(ComponentJig, AGasketMarkIsTheSameInEveryDrawMode) {
   EXPECT_EQ(shapes[0], shapes[2]);
   ProbeComponent component(velmora::kGroupPipe, 0);
   EXPECT_FALSE(component.DrawSegmentPipeForJigging(nullptr, false, SegmentPipe()));
+}
+
+TEST_F(ComponentJig, GasketAndWeldSegmentsTakeTheirMarkSizeFromTheirDimensions) {
+  struct MarkCase {
+    int programCode;
+    int pipeType;
+    double markSize;
+  };
+  const MarkCase cases[] = {
+      {25, SegmentPipe::kGasketMark, 1.5}, // half of dimension 2
+      {173, SegmentPipe::kWeldMark, 2.0},  // half of dimension 0
+      {24, -1, 0.0},                       // a bolt set is no mark
+  };
+  for (const MarkCase &c : cases) {
+    SCOPED_TRACE(c.programCode);
+    Velmora_Plant_Component mark(velmora::kGroupGasketBoltSets, CString(L"mark"));
+    ASSERT_TRUE(mark.createNewGeoParam(0, false));
+    PipingCompData *data = mark.getComDataForWrite();
+    data->setProgramCode(c.programCode);
+    AcArray<double> values;
+    for (double v : {4.0, 5.0, 3.0, 0.5})
+      values.append(v);
+    data->setGeoData(values, 1);
+    SegmentPipe segment;
+    segment.pipeType = -1;
+    mark.getPipeSegmentInfor(0, segment);
+    EXPECT_EQ(segment.pipeType, c.pipeType);
+    EXPECT_DOUBLE_EQ(segment.markSize, c.markSize);
+  }
 }
 
 TEST_F(ComponentJig, ASegmentCopyOwnsItsEndTypeData) {
