@@ -483,6 +483,11 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   static int RemoveXdata(AcDbEntity *entity);
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) const;
+  // The placement the points give, kept; the data is left in the canonical
+  // frame, and with move the whole component is carried onto the placement.
+  void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                  const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                  const AcGePoint3d &p5, const AcGePoint3d &p6, const bool &move);
 
   // ---- neighbours and connections ---------------------------------------
   bool isValidConnection(const int &connection) const;

@@ -1,6 +1,7 @@
 #include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include "components/elbow/ElbowsComponent.h"
 #include "components/inline/PipeComponent.h"
 #include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -36,8 +37,10 @@ double Velmora_Plant_Component::getTurnLen() const {
   assertReadEnabled();
   if (m_data == nullptr)
     return 0.0;
-  if (m_group == velmora::kGroupElbows)
-    return m_data->getTurnLen();
+  if (m_group == velmora::kGroupElbows) {
+    const auto *elbow = dynamic_cast<const ElbowsComponent *>(m_data);
+    return elbow != nullptr ? elbow->getActualTurnLen() : 0.0;
+  }
   return m_data->getTurnLen() + m_data->getAdjustConnectionPointAt(0);
 }
 

@@ -55,3 +55,20 @@ void Velmora_Plant_Component::getConnectionPointsForXdata(AcGePoint3d &p1, AcGeP
   if (m_data != nullptr)
     m_data->getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
 }
+
+void Velmora_Plant_Component::setLocationFromXdataPoints(
+    const AcGePoint3d &p1, const AcGePoint3d &p2, const AcGePoint3d &p3, const AcGePoint3d &p4,
+    const AcGePoint3d &p5, const AcGePoint3d &p6, const bool &move) {
+  assertWriteEnabled();
+  if (m_data == nullptr)
+    return;
+  m_data->setLocationFromXdataPoints(p1, p2, p3, p4, p5, p6);
+  const AcGePoint3d point = m_data->getConnectionPoint(0);
+  const AcGeVector3d direction = m_data->getDirection();
+  const AcGeVector3d normal = m_data->getNormal();
+  const AcGeVector3d side = m_data->getVside();
+  setLocationWithoutTransform(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
+                              AcGeVector3d::kYAxis);
+  if (move)
+    setLocation(point, direction, normal, side);
+}

@@ -4,6 +4,7 @@
 // for through neighbours.
 #include "support/ModuleFixture.h"
 
+#include "components/elbow/ElbowsComponent.h"
 #include "components/inline/PipeComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbDatabase.h"
@@ -59,6 +60,13 @@ TEST_F(ComponentPipe, TurnLengthOfABentTube) {
   EXPECT_DOUBLE_EQ(straight->getTurnLen(), 0.0);
   Velmora_Plant_Component withoutData(9, CString());
   EXPECT_DOUBLE_EQ(withoutData.getTurnLen(), 0.0);
+
+  // An elbow answers its own turn length, measured to its corner.
+  Velmora_Plant_Component elbow(4, CString());
+  ASSERT_TRUE(elbow.createNewGeoParam(3, false));
+  const auto *data = dynamic_cast<const ElbowsComponent *>(elbow.getComDataForRead());
+  ASSERT_NE(data, nullptr);
+  EXPECT_DOUBLE_EQ(elbow.getTurnLen(), data->getActualTurnLen());
 }
 
 TEST_F(ComponentPipe, FixedLengthsAreTheCatalogueOnesAndTheTooShort) {
@@ -242,6 +250,35 @@ TEST_F(ComponentPipeRun, ThroughItsNeighboursToTheNearestPlainPipe) {
   length = -1.0;
   EXPECT_FALSE(PipingCompData::getPipeNeighborLength(first, 1, AcGeVector3d::kXAxis, length));
   EXPECT_DOUBLE_EQ(length, -1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComponentPipe, PlacedFromTheExtendedDataPoints) {
+  Create3DSolidFunction::m_tol.setEqualPoint(0.01);
+  Create3DSolidFunction::m_tol.setEqualVector(0.001);
+  const AcGePoint3d o = AcGePoint3d::kOrigin;
+  for (bool move : {false, true}) {
+    SCOPED_TRACE(move);
+    auto component = makePipe(1, 10.0);
+    component->setLocationFromXdataPoints(AcGePoint3d(2, 3, 0), AcGePoint3d(2, 8, 0), o, o, o, o,
+                                          move);
+    PipeComponent *pipe = pipeOf(*component);
+    EXPECT_DOUBLE_EQ(pipe->getPipeLength(), 5.0);
+    if (move) {
+      EXPECT_TRUE(pipe->getStartPointToDraw().isEqualTo(AcGePoint3d(2, 3, 0)));
+      EXPECT_TRUE(pipe->getDirection().isEqualTo(AcGeVector3d::kYAxis));
+      EXPECT_TRUE(pipe->getNormal().isEqualTo(AcGeVector3d::kZAxis));
+    } else {
+      EXPECT_EQ(pipe->getStartPointToDraw(), AcGePoint3d::kOrigin);
+      EXPECT_TRUE(pipe->getDirection().isEqualTo(AcGeVector3d::kXAxis));
+      EXPECT_TRUE(pipe->getVside().isEqualTo(AcGeVector3d::kYAxis));
+    }
+  }
+  Velmora_Plant_Component withoutData(9, CString());
+  withoutData.setLocationFromXdataPoints(o, o, o, o, o, o, true);
 }
 
 } // namespace
