@@ -14,6 +14,8 @@
 #include "platform/db/ModelSpace.h"
 #include "platform/db/resbuf.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -32,6 +34,7 @@ struct SampleComponent {
   const wchar_t *tag;
   std::vector<double> geoData;
   int version = 3002;
+  int subProgramCode = 0;
 };
 
 // Head dimensions (outer diameters, a length, a weight), then the
@@ -56,7 +59,7 @@ std::vector<SampleComponent> sampleComponents() {
       {1, 1, 12, L"cap", dimensions({4.5, 4.5, 2.5, 4.5, 2.1}, 1, 55)},
       {2, 30, 39, L"coupling", dimensions({4.5, 4.5, 3.0, 5.0, 1.8}, 14, 14)},
       {3, 0, 40, L"cross", dimensions({4.5, 4.5, 4.0, 4.0, 9.5}, 1, 1)},
-      {4, 0, 50, L"elbow", dimensions({4.5, 4.5, 6.0, 90.0, 7.2}, 1, 1)},
+      {4, 4, 3, L"elbow", dimensions({4.5, 4.5, 6.0, 1.5707963267948966, 0.0, 0.0, 7.2}, 1, 1)},
       {5, 0, 16, L"flange", dimensions({4.5, 4.5, 3.0, 9.0, 13.0}, 2, 1)},
       {6, 54, 24, L"bolt set", dimensions({0.625, 0.0, 3.5, 0.0}, 55, 55)},
       {7, 0, 60, L"lateral", dimensions({4.5, 4.5, 5.0, 9.0, 12.0}, 1, 1)},
@@ -102,7 +105,7 @@ void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
   f.writeInt32(1);                       // geometryDataUnits
   f.writeBool(false);                    // turnCenterLine
   f.writeInt32(c.programCode);           // programCode
-  f.writeInt32(0);                       // subProgramCode
+  f.writeInt32(c.subProgramCode);        // subProgramCode
   f.writePoint3d(p.start);               // StartPointToDraw
   f.writeVector3d(p.direction);          // direction
   f.writeVector3d(p.normal);             // normal
@@ -230,17 +233,84 @@ std::vector<Placed> pipeRun() {
   return run;
 }
 
+// ---- the run of elbows ---------------------------------------------------------
+
+// An elbow of the run: its component type, program code (and sub code for
+// a mitred elbow), bend radius and angle, and the end type of both ends;
+// a reducing elbow ends in the smaller diameter.
+SampleComponent runElbow(const wchar_t *tag, int type, int code, double radius, double angle,
+                         int endType, double endDiameter = kRunDiameter, int subCode = 0,
+                         double segments = 0.0) {
+  std::vector<double> values = {kRunDiameter, endDiameter, radius, angle, 0.0,
+                                0.0,          24.0,        0.0,    segments};
+  appendEnd(values, 0, endType, kRunDiameter);
+  appendEnd(values, 1, endType, endDiameter);
+  SampleComponent elbow{4, type, code, tag, values};
+  elbow.subProgramCode = subCode;
+  return elbow;
+}
+
+// The same component in a smaller pipe size.
+SampleComponent resized(SampleComponent component, double diameter) {
+  for (double &v : component.geoData)
+    if (v == kRunDiameter)
+      v = diameter;
+  return component;
+}
+
+// A second capped run that turns its corners with elbows: a long-radius
+// and a short-radius quarter, a plain and a socket-weld 45, a mitred
+// quarter and a reducing quarter into 3 inch pipe.
+std::vector<Placed> elbowRun() {
+  constexpr double kQuarter = 1.5707963267948966, kEighth = kQuarter / 2;
+  constexpr double kReduced = 3.5;
+  AcGePoint3d at(0, -80, 0);
+  AcGeVector3d along(1, 0, 0);
+  std::vector<Placed> run;
+  run.push_back(placedAt(runCap(L"elbow run: first cap"), at, -along));
+  auto straight = [&](SampleComponent pipe, double length) {
+    run.push_back(placedAt(std::move(pipe), at, along));
+    at += along * length;
+  };
+  // Turning left about +Z, right about -Z: the side is -(along x normal).
+  auto corner = [&](SampleComponent elbow, bool left) {
+    Placed p = placedAt(elbow, at, along);
+    p.normal = AcGeVector3d(0, 0, left ? 1 : -1);
+    const AcGeVector3d side = -along.crossProduct(p.normal);
+    const double radius = elbow.geoData[2], angle = elbow.geoData[3];
+    at += along * (radius * std::sin(angle)) + side * (radius * (1 - std::cos(angle)));
+    along = along * std::cos(angle) + side * std::sin(angle);
+    run.push_back(p);
+  };
+  straight(runPipe(L"elbow run: first pipe", 1, 12.0), 12.0);
+  corner(runElbow(L"elbow run: long-radius quarter", 4, 3, 6.0, kQuarter, 1), true);
+  straight(runPipe(L"elbow run: riser", 1, 10.0), 10.0);
+  corner(runElbow(L"elbow run: short-radius quarter", 4, 3, 4.5, kQuarter, 1), false);
+  straight(runPipe(L"elbow run: short pipe", 1, 8.0), 8.0);
+  corner(runElbow(L"elbow run: 45", 4, 5, 6.0, kEighth, 1), true);
+  straight(runPipe(L"elbow run: slanted pipe", 1, 6.0), 6.0);
+  corner(runElbow(L"elbow run: socket-weld 45", 4, 32, 6.0, kEighth, 14), false);
+  straight(runPipe(L"elbow run: third pipe", 1, 8.0), 8.0);
+  corner(runElbow(L"elbow run: mitred quarter", 120, 200, 9.0, kQuarter, 1, kRunDiameter, 120, 3),
+         false);
+  straight(runPipe(L"elbow run: drop", 1, 8.0), 8.0);
+  corner(runElbow(L"elbow run: reducing quarter", 7, 4, 6.0, kQuarter, 1, kReduced), true);
+  straight(resized(runPipe(L"elbow run: 3 inch pipe", 1, 10.0), kReduced), 10.0);
+  run.push_back(placedAt(resized(runCap(L"elbow run: last cap"), kReduced), at, along));
+  return run;
+}
+
 struct Joint {
   int atConnection;
   AcDbObjectId neighbor;
   int neighborPosition;
 };
 
-// Each piece of the run from the first on to the next; the first cap meets
-// the first pipe with its only connection.
+// Each piece of the run from the first on to the next, up to last; the
+// first cap meets the first pipe with its only connection.
 void joinRun(const std::vector<Placed> &placed, size_t first,
-             std::vector<std::vector<Joint>> &joints) {
-  for (size_t i = first; i + 1 < placed.size(); ++i) {
+             std::vector<std::vector<Joint>> &joints, size_t last = SIZE_MAX) {
+  for (size_t i = first; i + 1 < placed.size() && i + 1 < last; ++i) {
     const int here = i == first ? 0 : 1;
     joints[i].push_back({here, placed[i + 1].id, 0});
     joints[i + 1].push_back({0, placed[i].id, here});
@@ -358,6 +428,14 @@ int runSample(const std::vector<std::string> &args) {
     }
     placed.push_back(p);
   }
+  const size_t elbowRunStart = placed.size();
+  for (Placed p : elbowRun()) {
+    if (velmora::appendToModelSpace(&db, new AcDbProxyEntity(), &p.id) != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host sample: cannot add to the drawing\n");
+      return 1;
+    }
+    placed.push_back(p);
+  }
   const size_t runStart = placed.size();
   for (Placed p : pipeRun()) {
     if (velmora::appendToModelSpace(&db, new AcDbProxyEntity(), &p.id) != Acad::eOk) {
@@ -371,7 +449,7 @@ int runSample(const std::vector<std::string> &args) {
   // pipe (olet, support) and those without a second end.
   std::vector<std::vector<Joint>> joints(placed.size());
   int previous = -1;
-  for (size_t i = 0; i < runStart; ++i) {
+  for (size_t i = 0; i < elbowRunStart; ++i) {
     const SampleComponent &c = placed[i].component;
     if (c.group == 8 || c.group == 22 || c.version != 3002)
       continue;
@@ -381,6 +459,7 @@ int runSample(const std::vector<std::string> &args) {
     }
     previous = hasEnd(c) ? static_cast<int>(i) : -1;
   }
+  joinRun(placed, elbowRunStart, joints, runStart);
   joinRun(placed, runStart, joints);
   std::vector<std::vector<Attachment>> attachments(placed.size());
   attachments[0].push_back({1, 0.5, AcGeVector3d(0, 0, 1), placed[1].id});  // olet on the run

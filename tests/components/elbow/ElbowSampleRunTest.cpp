@@ -1,0 +1,206 @@
+// The bundled sample's run of elbows, as a user meets it: written by the
+// host program, opened with the module, each elbow joined to its pipes,
+// with its body, and drawn in the single-line, double-line and solid modes
+// into pictures in the build folder.
+#include "support/BodyMeasures.h"
+#include "support/ModuleFixture.h"
+
+#include "components/elbow/ElbowsComponent.h"
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/DrawingFile.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/resbuf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cwchar>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora::test;
+
+const std::wstring kPrefix = L"elbow run: ";
+constexpr size_t kPieces = 15;
+// The pipe run that closes the model space.
+constexpr size_t kPiecesAfter = 8;
+
+std::string drawingOfThisTest() {
+  return std::string("../elbow-run-") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vdwg";
+}
+
+bool run(const std::string &command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string fileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::wstring tagOf(const AcDbEntity &entity) {
+  resbuf *data = entity.xData(L"ZMB1");
+  std::wstring tag;
+  for (resbuf *item = data; item != nullptr; item = item->rbnext)
+    if (item->restype == 1000 && item->resval.rstring != nullptr)
+      tag = item->resval.rstring;
+  acutRelRb(data);
+  return tag;
+}
+
+class ElbowSampleRun : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    drawing = drawingOfThisTest();
+    ASSERT_TRUE(run("./velmora-host sample " + drawing));
+    std::string message;
+    ASSERT_EQ(velmora::DrawingFile::open(drawing, db, &message), Acad::eOk) << message;
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(db.get())) {
+      Velmora_Plant_Component *component = nullptr;
+      if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
+        continue;
+      const std::wstring tag = tagOf(*component);
+      if (tag.rfind(kPrefix, 0) == 0) {
+        tags.push_back(tag.substr(kPrefix.size()));
+        ids.push_back(id);
+      }
+      component->close();
+    }
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+    ModuleFixture::TearDown();
+  }
+
+  std::string drawing;
+  std::unique_ptr<AcDbDatabase> db;
+  std::vector<std::wstring> tags;
+  std::vector<AcDbObjectId> ids;
+};
+
+TEST_F(ElbowSampleRun, EveryCornerMeetsItsPipesWhereBothSayTheyDo) {
+  ASSERT_EQ(tags.size(), kPieces);
+  int joints = 0;
+  int elbows = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+    Velmora_Plant_Component *component = nullptr;
+    ASSERT_EQ(acdbOpenObject(component, ids[i], AcDb::kForRead), Acad::eOk);
+    if (component->getCompGroup() == 4) {
+      ++elbows;
+      const auto *data = dynamic_cast<const ElbowsComponent *>(component->getComDataForRead());
+      ASSERT_NE(data, nullptr);
+      EXPECT_TRUE(data->hasValidBend());
+      bool fallback = true;
+      EXPECT_EQ(data->getProgramCodeByCompTypeAndEndType(fallback), data->getProgramCode());
+      EXPECT_FALSE(fallback);
+    }
+    AcArray<int> connections;
+    component->getListConnections(connections);
+    for (int k = 0; k < connections.length(); ++k) {
+      const int at = connections[k];
+      const AcDbObjectId other = component->getNeighborIdAtConnection(at);
+      ASSERT_FALSE(other.isNull()) << "connection " << at << " is open";
+      const int there = component->getNeighborPosAtConnection(at);
+      AcGePoint3d here, met;
+      ASSERT_TRUE(component->getPointAtConnection(at, here));
+      Velmora_Plant_Component *neighbour = nullptr;
+      ASSERT_EQ(acdbOpenObject(neighbour, other, AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(neighbour->getNeighborIdAtConnection(there), ids[i]);
+      ASSERT_TRUE(neighbour->getPointAtConnection(there, met));
+      EXPECT_LT(here.distanceTo(met), 1e-6);
+      neighbour->close();
+      ++joints;
+    }
+    component->close();
+  }
+  EXPECT_EQ(elbows, 6);
+  EXPECT_EQ(joints, 2 * static_cast<int>(kPieces - 1));
+}
+
+TEST_F(ElbowSampleRun, ItsElbowsHaveTheBodiesOfTheirBends) {
+  ASSERT_EQ(tags.size(), kPieces);
+  const double area = kPi * 4.5 * 4.5 / 4;
+  struct Expected {
+    const wchar_t *tag;
+    double volume; // 0: only a body
+  };
+  const Expected bends[] = {
+      {L"long-radius quarter", area * 6 * kPi / 2},
+      {L"short-radius quarter", area * 4.5 * kPi / 2},
+      {L"45", area * 6 * kPi / 4},
+      {L"socket-weld 45", area * 6 * kPi / 4},
+      // Three legs to two mitres, each leg reaching tan(pi / 8) R past its
+      // mitre.
+      {L"mitred quarter", area * 4 * 9 * std::tan(kPi / 8)},
+      {L"reducing quarter", 0.0},
+  };
+  for (const Expected &bend : bends) {
+    SCOPED_TRACE(std::string(bend.tag, bend.tag + std::wcslen(bend.tag)));
+    size_t i = 0;
+    while (i < tags.size() && tags[i] != bend.tag)
+      ++i;
+    ASSERT_LT(i, tags.size());
+    Velmora_Plant_Component *component = nullptr;
+    ASSERT_EQ(acdbOpenObject(component, ids[i], AcDb::kForRead), Acad::eOk);
+    const double volume = volumeOf(*component);
+    if (bend.volume > 0)
+      EXPECT_NEAR(volume, bend.volume, bend.volume * 1e-3);
+    else
+      EXPECT_GT(volume, 0.0);
+    component->close();
+  }
+}
+
+// The drawn elements of each of the run's entities: they come just before
+// the pipe run, which closes the model space.
+std::vector<int> elementsOfTheRun(const std::string &svg) {
+  std::vector<int> counts;
+  const std::string opening = "<g class=\"entity\"";
+  std::vector<size_t> starts;
+  for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
+    starts.push_back(at);
+  if (starts.size() < kPieces + kPiecesAfter)
+    return counts;
+  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
+  const size_t first = starts.size() - kPiecesAfter - kPieces;
+  for (size_t i = first; i < first + kPieces; ++i) {
+    const std::string group = svg.substr(starts[i], starts[i + 1] - starts[i]);
+    counts.push_back(static_cast<int>(std::distance(
+        std::sregex_iterator(group.begin(), group.end(), element), std::sregex_iterator())));
+  }
+  return counts;
+}
+
+TEST_F(ElbowSampleRun, DrawnInEachModeIntoTheBuildFolder) {
+  const bool pictures = run("command -v rsvg-convert");
+  for (const char *mode : {"iso", "double", "solid"}) {
+    SCOPED_TRACE(mode);
+    const std::string stem = std::string("../elbow-run-") + mode;
+    std::string command = "./velmora-host draw " + drawing + " --view " +
+                          (std::string(mode) == "solid" ? "iso" : "plan") + " --mode " + mode +
+                          " --svg " + stem + ".svg";
+    if (pictures)
+      command += " --png " + stem + ".png";
+    ASSERT_TRUE(run(command));
+    const std::vector<int> counts = elementsOfTheRun(fileText(stem + ".svg"));
+    ASSERT_EQ(counts.size(), kPieces);
+    for (size_t i = 0; i < counts.size(); ++i)
+      EXPECT_GT(counts[i], 0) << "piece " << i;
+  }
+}
+
+} // namespace
