@@ -106,9 +106,9 @@ TEST_F(InlineBadInput, CentreLinesOfNoUseBuildNothing) {
     for (const Case &c : cases) {
       SCOPED_TRACE(std::string(c.name) + ", code " + std::to_string(code));
       PipeComponent pipe;
-      PipeSpec spec;
-      spec.programCode = code;
-      setUp(pipe, spec);
+      PipeShape shape;
+      shape.programCode = code;
+      setUp(pipe, shape);
       AcDbPolyline polyline;
       for (size_t i = 0; i < c.vertices.size(); ++i)
         polyline.addVertexAt(static_cast<unsigned int>(i), c.vertices[i], c.bulges[i]);
@@ -122,9 +122,9 @@ TEST_F(InlineBadInput, CentreLinesOfNoUseBuildNothing) {
 
 TEST_F(InlineBadInput, SpansOfNoLengthOrFoldedBackKeepFiniteMitres) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcDbPolyline folded;
   const AcGePoint2d vertices[] = {{0, 0}, {10, 0}, {10, 0}, {4, 0}, {4, 6}};
   for (unsigned int i = 0; i < 5; ++i)
@@ -146,12 +146,12 @@ TEST_F(InlineBadInput, LengthsBelowTheCutOffs) {
     for (double radius : {0.0, 10.0}) {
       SCOPED_TRACE(std::to_string(angle) + " / " + std::to_string(radius));
       PipeComponent tube;
-      PipeSpec spec;
-      spec.programCode = 208;
-      spec.tubingType = PipeComponent::kBentTube;
-      spec.bendRadius = radius;
-      spec.bendAngle = angle;
-      setUp(tube, spec);
+      PipeShape shape;
+      shape.programCode = 208;
+      shape.tubingType = PipeComponent::kBentTube;
+      shape.bendRadius = radius;
+      shape.bendAngle = angle;
+      setUp(tube, shape);
       exercise(tube);
     }
   }

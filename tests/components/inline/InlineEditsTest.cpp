@@ -37,11 +37,11 @@ protected:
     ModuleFixture::TearDown();
   }
 
-  // A pipe component whose data the spec sets up.
-  std::unique_ptr<Velmora_Plant_Component> makePipe(const PipeSpec &spec) {
+  // A pipe component whose data the shape sets up.
+  std::unique_ptr<Velmora_Plant_Component> makePipe(const PipeShape &shape) {
     auto component = std::make_unique<Velmora_Plant_Component>(9, CString());
-    EXPECT_TRUE(component->createNewGeoParam(spec.componentType, false));
-    setUp(*pipeOf(*component), spec);
+    EXPECT_TRUE(component->createNewGeoParam(shape.componentType, false));
+    setUp(*pipeOf(*component), shape);
     return component;
   }
   static PipeComponent *pipeOf(Velmora_Plant_Component &component) {
@@ -101,9 +101,9 @@ TEST_F(InlineEdits, AStraightPipeShowsItsMiddleAndItsArrowAcross) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    PipeSpec spec;
-    spec.normal = c.normal;
-    auto component = makePipe(spec);
+    PipeShape shape;
+    shape.normal = c.normal;
+    auto component = makePipe(shape);
     const std::vector<Grip> grips = gripsOf(*pipeOf(*component), *component, c.view);
     ASSERT_GE(grips.size(), 2u);
     EXPECT_EQ(grips[0].type, PipeGrip::kInlineMid);
@@ -113,23 +113,23 @@ TEST_F(InlineEdits, AStraightPipeShowsItsMiddleAndItsArrowAcross) {
     PipingCompData::deleteAppData();
   }
   // Without extended data, and for component type 76, no arrow grip.
-  PipeSpec spec;
-  auto removed = makePipe(spec);
+  PipeShape shape;
+  auto removed = makePipe(shape);
   pipeOf(*removed)->setRemovedXdata(true);
   for (const Grip &grip : gripsOf(*pipeOf(*removed), *removed))
     EXPECT_NE(grip.type, PipeGrip::kReducerSideArrow);
   PipingCompData::deleteAppData();
-  spec.componentType = 76;
-  spec.programCode = 26;
-  auto seventySix = makePipe(spec);
+  shape.componentType = 76;
+  shape.programCode = 26;
+  auto seventySix = makePipe(shape);
   for (const Grip &grip : gripsOf(*pipeOf(*seventySix), *seventySix))
     EXPECT_NE(grip.type, PipeGrip::kReducerSideArrow);
 }
 
 TEST_F(InlineEdits, ACurvedPipeShowsItsInnerVertices) {
-  PipeSpec spec;
-  spec.programCode = 201;
-  auto component = makePipe(spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  auto component = makePipe(shape);
   AcDbPolyline polyline;
   for (unsigned int i = 0; i < 4; ++i)
     polyline.addVertexAt(i, AcGePoint2d(i * 5.0, i % 2 == 0 ? 0.0 : 3.0));
@@ -164,12 +164,12 @@ TEST_F(InlineEdits, WhatMovingAPipesGripAsks) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(std::string(row.pipe) + " grip " + std::to_string(row.type));
-    PipeSpec spec;
-    spec.programCode = row.code;
-    spec.tubingType = row.tubing;
-    spec.bendRadius = 10.0;
-    spec.bendAngle = kHalfPi;
-    auto component = makePipe(spec);
+    PipeShape shape;
+    shape.programCode = row.code;
+    shape.tubingType = row.tubing;
+    shape.bendRadius = 10.0;
+    shape.bendAngle = kHalfPi;
+    auto component = makePipe(shape);
     if (row.code == 201) {
       AcDbPolyline polyline;
       for (unsigned int i = 0; i < 3; ++i)
@@ -198,7 +198,7 @@ TEST_F(InlineEdits, StretchingOneEndKeepsTheOther) {
   for (const Row &row : {Row{0, AcGePoint3d(-3, 4, 0), AcGePoint3d(10, 0, 0), 1},
                          Row{1, AcGePoint3d(0, 0, 0), AcGePoint3d(13, 4, 0), 0}}) {
     SCOPED_TRACE(row.index);
-    auto component = makePipe(PipeSpec());
+    auto component = makePipe(PipeShape());
     AcArray<int> indices;
     indices.append(row.index);
     PipeComponent *pipe = pipeOf(*component);
@@ -212,7 +212,7 @@ TEST_F(InlineEdits, StretchingOneEndKeepsTheOther) {
     EXPECT_EQ(component->getPosLockWhenStretchPipe(), row.lock);
   }
   // Two indices move the whole pipe; three do nothing.
-  auto moved = makePipe(PipeSpec());
+  auto moved = makePipe(PipeShape());
   AcArray<int> two;
   two.append(0);
   two.append(1);
@@ -307,9 +307,9 @@ TEST_F(InlineEdits, SnapsOfACapAndACoupling) {
 
 TEST_F(InlineEdits, APipeIntersectsAlongItsChord) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcDbPolyline bend;
   bend.addVertexAt(0, AcGePoint2d(0, 0));
   bend.addVertexAt(1, AcGePoint2d(5, 5));

@@ -28,8 +28,8 @@ inline std::vector<double> valuesOf(const PipingCompData &data) {
 inline void appendEndType(std::vector<double> &values, int connection, int code, double oal = 0.0,
                           double engagement = 0.0) {
   const double marker = -3000.0 - 1000.0 * connection;
-  for (double v : {marker, double(code), 0.0, oal, 0.0, 0.0, 0.0, 0.0, 0.0, engagement, 0.0, 0.0,
-                   marker})
+  for (double v :
+       {marker, double(code), 0.0, oal, 0.0, 0.0, 0.0, 0.0, 0.0, engagement, 0.0, 0.0, marker})
     values.push_back(v);
 }
 
@@ -42,7 +42,7 @@ inline AcArray<double> toArray(const std::vector<double> &values) {
 
 // A pipe from the start along the direction: outer diameter 2, the pipe
 // length, butt-weld ends (no OAL) unless given.
-struct PipeSpec {
+struct PipeShape {
   int programCode = 1;
   int componentType = 3;
   double length = 10.0;
@@ -60,22 +60,22 @@ struct PipeSpec {
   int turnLeft = -1;
 };
 
-inline void setUp(PipeComponent &pipe, const PipeSpec &spec = {}) {
-  std::vector<double> values = {spec.outerDiameter, spec.outerDiameter, 0.0, 0.0, 19.0, 0.0, 0.0,
-                                0.0};
-  for (double v : {-2000.0, spec.length, 0.0, 0.0, spec.bendRadius, spec.bendAngle, -2000.0})
+inline void setUp(PipeComponent &pipe, const PipeShape &shape = {}) {
+  std::vector<double> values = {
+      shape.outerDiameter, shape.outerDiameter, 0.0, 0.0, 19.0, 0.0, 0.0, 0.0};
+  for (double v : {-2000.0, shape.length, 0.0, 0.0, shape.bendRadius, shape.bendAngle, -2000.0})
     values.push_back(v);
-  appendEndType(values, 0, spec.startEnd, spec.startOal);
-  appendEndType(values, 1, spec.endEnd, spec.endOal);
+  appendEndType(values, 0, shape.startEnd, shape.startOal);
+  appendEndType(values, 1, shape.endEnd, shape.endOal);
   pipe.setGeoData(toArray(values), 1);
-  pipe.setProgramCode(spec.programCode);
-  pipe.set_component_type(spec.componentType);
+  pipe.setProgramCode(shape.programCode);
+  pipe.set_component_type(shape.componentType);
   pipe.set_component_group(9);
-  pipe.setTubingType(spec.tubingType);
-  pipe.setStartPointToDraw(spec.start);
-  pipe.setDirection(spec.direction);
-  pipe.setNormal(spec.normal);
-  pipe.setTurnLeft(spec.turnLeft);
+  pipe.setTubingType(shape.tubingType);
+  pipe.setStartPointToDraw(shape.start);
+  pipe.setDirection(shape.direction);
+  pipe.setNormal(shape.normal);
+  pipe.setTurnLeft(shape.turnLeft);
 }
 
 } // namespace velmora::test

@@ -52,25 +52,25 @@ velmora::test::OutputCall callOf(PipeComponent &pipe, Routine routine, int view 
   };
 }
 
-PipeSpec plainPipe(int startEnd = 55, int endEnd = 55) {
-  PipeSpec spec;
-  spec.startEnd = startEnd;
-  spec.endEnd = endEnd;
-  return spec;
+PipeShape plainPipe(int startEnd = 55, int endEnd = 55) {
+  PipeShape shape;
+  shape.startEnd = startEnd;
+  shape.endEnd = endEnd;
+  return shape;
 }
 
-PipeSpec bentTube() {
-  PipeSpec spec;
-  spec.programCode = 208;
-  spec.tubingType = PipeComponent::kBentTube;
-  spec.bendRadius = 10.0;
-  spec.bendAngle = kPi / 2;
-  return spec;
+PipeShape bentTube() {
+  PipeShape shape;
+  shape.programCode = 208;
+  shape.tubingType = PipeComponent::kBentTube;
+  shape.bendRadius = 10.0;
+  shape.bendAngle = kPi / 2;
+  return shape;
 }
 
 struct DrawCase {
   const char *name;
-  PipeSpec spec;
+  PipeShape shape;
   Routine routine;
   int view;
   bool centreLine;
@@ -136,14 +136,14 @@ TEST_F(PipeDrawing, PiecesAndMarkersAgreeInEveryMode) {
   centreArc.collected = {"AcDbArc"};
   centreArc.picks = {{20, "AcDbArc"}};
 
-  PipeSpec tube = plainPipe();
+  PipeShape tube = plainPipe();
   tube.programCode = 208;
   tube.tubingType = PipeComponent::kStraightTube;
-  PipeSpec typeSeventySix = plainPipe();
+  PipeShape typeSeventySix = plainPipe();
   typeSeventySix.componentType = 76;
-  PipeSpec unknown = plainPipe();
+  PipeShape unknown = plainPipe();
   unknown.componentType = 4;
-  PipeSpec noTubing = plainPipe();
+  PipeShape noTubing = plainPipe();
   noTubing.programCode = 208;
 
   const DrawCase cases[] = {
@@ -169,7 +169,7 @@ TEST_F(PipeDrawing, PiecesAndMarkersAgreeInEveryMode) {
   for (const DrawCase &c : cases) {
     SCOPED_TRACE(c.name);
     PipeComponent pipe;
-    setUp(pipe, c.spec);
+    setUp(pipe, c.shape);
     pipe.setViewMode(c.view);
     pipe.setTurnCenterLine(c.centreLine);
     pipe.setWeldSize(0.4);
@@ -179,8 +179,8 @@ TEST_F(PipeDrawing, PiecesAndMarkersAgreeInEveryMode) {
 
 TEST_F(PipeDrawing, TheEndTypesFollowTheBandAndTheOutlines) {
   PipeComponent pipe;
-  PipeSpec spec = plainPipe(2, 2);
-  setUp(pipe, spec);
+  PipeShape shape = plainPipe(2, 2);
+  setUp(pipe, shape);
   // Flanged ends with their faces, so that both drawings show them.
   std::vector<double> values = valuesOf(pipe);
   for (size_t i = 0; i + 12 < values.size(); ++i)
@@ -233,9 +233,9 @@ TEST_F(PipeDrawing, ABentTubeOutlineRunsAboutTheBendCentre) {
   for (int turn : {-1, 1}) {
     SCOPED_TRACE(turn);
     PipeComponent pipe;
-    PipeSpec spec = bentTube();
-    spec.turnLeft = turn;
-    setUp(pipe, spec);
+    PipeShape shape = bentTube();
+    shape.turnLeft = turn;
+    setUp(pipe, shape);
     const AcGePoint3d centre = pipe.centerPointTubingElbow();
     AcArray<void *> list;
     AcArray<Adesk::Int64> markers;
@@ -265,9 +265,9 @@ TEST_F(PipeDrawing, ABentTubeOutlineRunsAboutTheBendCentre) {
 
 TEST_F(PipeDrawing, PipeAlongACurveDrawsTheCurveItself) {
   PipeComponent pipe;
-  PipeSpec spec = plainPipe();
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape = plainPipe();
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcDbPolyline polyline;
   polyline.addVertexAt(0, AcGePoint2d(0, 0));
   polyline.addVertexAt(1, AcGePoint2d(10, 0), 0.4);

@@ -30,14 +30,14 @@ void expectVector(const AcGeVector3d &actual, const AcGeVector3d &expected, doub
   EXPECT_NEAR(actual.z, expected.z, tol);
 }
 
-PipeSpec bentTube(double angle, int turnLeft = -1) {
-  PipeSpec spec;
-  spec.programCode = 208;
-  spec.tubingType = PipeComponent::kBentTube;
-  spec.bendRadius = 10.0;
-  spec.bendAngle = angle;
-  spec.turnLeft = turnLeft;
-  return spec;
+PipeShape bentTube(double angle, int turnLeft = -1) {
+  PipeShape shape;
+  shape.programCode = 208;
+  shape.tubingType = PipeComponent::kBentTube;
+  shape.bendRadius = 10.0;
+  shape.bendAngle = angle;
+  shape.turnLeft = turnLeft;
+  return shape;
 }
 
 class PipeGeometry : public ModuleFixture {
@@ -103,19 +103,19 @@ TEST_F(PipeGeometry, EndsByKindOfPipe) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     PipeComponent pipe;
-    PipeSpec spec;
-    spec.programCode = c.code;
-    spec.tubingType = c.tubing;
-    spec.length = 8.0;
-    setUp(pipe, spec);
+    PipeShape shape;
+    shape.programCode = c.code;
+    shape.tubingType = c.tubing;
+    shape.length = 8.0;
+    setUp(pipe, shape);
     expectPoint(pipe.getEndPoint(), c.end, 1e-12);
     expectVector(pipe.getEndVector(), c.vector);
   }
   // Along a curve: its end and its end tangent.
   PipeComponent curved;
-  PipeSpec spec;
-  spec.programCode = 202;
-  setUp(curved, spec);
+  PipeShape shape;
+  shape.programCode = 202;
+  setUp(curved, shape);
   AcDbLine line(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 6, 0));
   curved.initCurve(&line);
   expectPoint(curved.getEndPoint(), AcGePoint3d(1, 6, 0), 1e-12);
@@ -141,9 +141,9 @@ TEST_F(PipeGeometry, StraightSegmentQueries) {
 
 TEST_F(PipeGeometry, MitreAllowancesOfAPolylineCentreLine) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcDbPolyline zigzag;
   const AcGePoint2d corners[] = {{0, 0}, {10, 0}, {10, 10}, {20, 10}};
   for (unsigned int i = 0; i < 4; ++i)
@@ -184,9 +184,9 @@ TEST_F(PipeGeometry, MitreAllowancesOfAPolylineCentreLine) {
 
 TEST_F(PipeGeometry, VerticesOfEachKindOfCentreLine) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcArray<AcGePoint3d> points;
   EXPECT_FALSE(pipe.getAllVertexsOfMiterPipe(points));
 
@@ -221,9 +221,9 @@ TEST_F(PipeGeometry, VerticesOfEachKindOfCentreLine) {
 
 TEST_F(PipeGeometry, CentreLinesFromPoints) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   pipe.setCenterColor(3);
   AcArray<AcGePoint3d> one;
   one.append(AcGePoint3d(1, 1, 1));
@@ -278,10 +278,10 @@ TEST_F(PipeGeometry, CentreLinesFromDrawingEntities) {
   ASSERT_EQ(velmora::appendToModelSpace(&db, new AcDbEntity(), &notACurve), Acad::eOk);
 
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  spec.turnLeft = 1;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  shape.turnLeft = 1;
+  setUp(pipe, shape);
   ASSERT_TRUE(pipe.setMiterPipeCenterLine(simple));
   EXPECT_EQ(pipe.getTurnLeft(), -1);
   EXPECT_NEAR(pipe.getPipeLength(), 7.0, 1e-9);
@@ -326,9 +326,9 @@ TEST_F(PipeGeometry, PointsOnTheCentreLineAndTheSurface) {
   EXPECT_FALSE(tube.isPointOnSurface(AcGePoint3d(0, 1, 0), acrossView));
 
   PipeComponent mitred;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(mitred, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(mitred, shape);
   AcDbPolyline polyline;
   polyline.addVertexAt(0, AcGePoint2d(0, 0));
   polyline.addVertexAt(1, AcGePoint2d(10, 0));
@@ -341,9 +341,9 @@ TEST_F(PipeGeometry, PointsOnTheCentreLineAndTheSurface) {
 
 TEST_F(PipeGeometry, ExtendedDataPointsAndTheirRestore) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.length = 8.0;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.length = 8.0;
+  setUp(pipe, shape);
   AcGePoint3d p[6];
   pipe.getConnectionPointsForXdata(p[0], p[1], p[2], p[3], p[4], p[5]);
   for (int i : {0, 2, 3, 5})
@@ -375,9 +375,9 @@ TEST_F(PipeGeometry, ExtendedDataPointsAndTheirRestore) {
 
 TEST_F(PipeGeometry, TransformsMoveTheCurveWithThePipe) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(6, 0, 0));
   pipe.initCurve(&line);
   pipe.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 2, 0)));

@@ -22,10 +22,10 @@ using namespace velmora::test;
 
 class PipeRecord : public ModuleFixture {};
 
-PipeSpec withCode(int code) {
-  PipeSpec spec;
-  spec.programCode = code;
-  return spec;
+PipeShape withCode(int code) {
+  PipeShape shape;
+  shape.programCode = code;
+  return shape;
 }
 
 struct CodeCase {
@@ -48,12 +48,12 @@ TEST(PipeProgramCode, ByComponentTypeAndEndTypes) {
     SCOPED_TRACE("type " + std::to_string(c.componentType) + " ends " + std::to_string(c.e0) + "/" +
                  std::to_string(c.e1));
     PipeComponent pipe;
-    PipeSpec spec;
-    spec.componentType = c.componentType;
-    spec.programCode = c.storedCode;
-    spec.startEnd = c.e0;
-    spec.endEnd = c.e1;
-    setUp(pipe, spec);
+    PipeShape shape;
+    shape.componentType = c.componentType;
+    shape.programCode = c.storedCode;
+    shape.startEnd = c.e0;
+    shape.endEnd = c.e1;
+    setUp(pipe, shape);
     bool fallback = !c.fallback;
     EXPECT_EQ(pipe.getProgramCodeByCompTypeAndEndType(fallback), c.code);
     EXPECT_EQ(fallback, c.fallback);

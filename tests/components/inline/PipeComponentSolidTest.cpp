@@ -35,14 +35,14 @@ void enhance(PipeComponent &pipe, double wall) {
 
 TEST_F(PipeSolid, AStraightPipeIsItsCylinderBetweenTheEndTypePoints) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.length = 12.0;
-  spec.outerDiameter = 4.0;
-  spec.startOal = 1.0; // butt-weld ends shorten the body by their OAL
-  spec.endOal = 0.5;
-  spec.start = AcGePoint3d(1, 2, 3);
-  spec.direction = AcGeVector3d(0, 1, 0);
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.length = 12.0;
+  shape.outerDiameter = 4.0;
+  shape.startOal = 1.0; // butt-weld ends shorten the body by their OAL
+  shape.endOal = 0.5;
+  shape.start = AcGePoint3d(1, 2, 3);
+  shape.direction = AcGeVector3d(0, 1, 0);
+  setUp(pipe, shape);
   AcDb3dSolid body;
   bool made = false;
   ASSERT_TRUE(pipe.create3DSolid(&body, made));
@@ -67,9 +67,9 @@ TEST_F(PipeSolid, AStraightPipeIsItsCylinderBetweenTheEndTypePoints) {
 
 TEST_F(PipeSolid, APipeOfNoLengthIsAShortDisc) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.length = 0.0;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.length = 0.0;
+  setUp(pipe, shape);
   AcDb3dSolid body;
   bool made = false;
   ASSERT_TRUE(pipe.create3DSolid(&body, made));
@@ -79,11 +79,11 @@ TEST_F(PipeSolid, APipeOfNoLengthIsAShortDisc) {
 
 TEST_F(PipeSolid, AStraightTubeRunsFromItsStartToItsEnd) {
   PipeComponent tube;
-  PipeSpec spec;
-  spec.programCode = 208;
-  spec.tubingType = PipeComponent::kStraightTube;
-  spec.startOal = 1.0;
-  setUp(tube, spec);
+  PipeShape shape;
+  shape.programCode = 208;
+  shape.tubingType = PipeComponent::kStraightTube;
+  shape.startOal = 1.0;
+  setUp(tube, shape);
   enhance(tube, 0.25);
   AcDb3dSolid body;
   bool made = false;
@@ -93,13 +93,13 @@ TEST_F(PipeSolid, AStraightTubeRunsFromItsStartToItsEnd) {
 
 TEST_F(PipeSolid, ABentTubeIsItsTorusSegment) {
   PipeComponent tube;
-  PipeSpec spec;
-  spec.programCode = 208;
-  spec.tubingType = PipeComponent::kBentTube;
-  spec.bendRadius = 10.0;
-  spec.bendAngle = kPi / 2;
-  spec.outerDiameter = 2.0;
-  setUp(tube, spec);
+  PipeShape shape;
+  shape.programCode = 208;
+  shape.tubingType = PipeComponent::kBentTube;
+  shape.bendRadius = 10.0;
+  shape.bendAngle = kPi / 2;
+  shape.outerDiameter = 2.0;
+  setUp(tube, shape);
   AcDb3dSolid body;
   bool made = false;
   ASSERT_TRUE(tube.create3DSolid(&body, made));
@@ -118,9 +118,9 @@ TEST_F(PipeSolid, ABentTubeIsItsTorusSegment) {
 
 TEST_F(PipeSolid, AMitredPipeSweepsItsCentreLine) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcArray<AcGePoint3d> points;
   points.append(AcGePoint3d(0, 0, 0));
   points.append(AcGePoint3d(20, 0, 0));
@@ -147,11 +147,11 @@ TEST_F(PipeSolid, WhatBuildsNothingAnswersFalse) {
                         Case{"tubing of no kind", 208, 0}, Case{"unknown code", 99, 0}}) {
     SCOPED_TRACE(c.name);
     PipeComponent pipe;
-    PipeSpec spec;
-    spec.programCode = c.code;
-    spec.componentType = 4;
-    spec.tubingType = c.tubing;
-    setUp(pipe, spec);
+    PipeShape shape;
+    shape.programCode = c.code;
+    shape.componentType = 4;
+    shape.tubingType = c.tubing;
+    setUp(pipe, shape);
     AcDb3dSolid body;
     bool made = false;
     EXPECT_FALSE(pipe.create3DSolid(&body, made));
@@ -169,9 +169,9 @@ TEST_F(PipeSolid, WhatBuildsNothingAnswersFalse) {
 
 TEST_F(PipeSolid, CentreLinesWithoutUsableGeometryBuildNothing) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 201;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 201;
+  setUp(pipe, shape);
   AcDbPolyline repeated;
   repeated.addVertexAt(0, AcGePoint2d(1, 1));
   repeated.addVertexAt(1, AcGePoint2d(1, 1));
@@ -196,11 +196,11 @@ TEST_F(PipeSolid, CentreLinesWithoutUsableGeometryBuildNothing) {
 
 TEST_F(PipeSolid, InsulationGrowsTheBodyAndSleevesItsEndTypes) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.outerDiameter = 2.0;
-  spec.startEnd = 55;
-  spec.endEnd = 55;
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.outerDiameter = 2.0;
+  shape.startEnd = 55;
+  shape.endEnd = 55;
+  setUp(pipe, shape);
   AcDb3dSolid plain;
   ASSERT_TRUE(pipe.drawInsulation3D(&plain, 0.5, 9, 3));
   EXPECT_NEAR(volumeOf(plain), cylinderVolume(3.0, 10.0), 1e-6);
@@ -208,11 +208,11 @@ TEST_F(PipeSolid, InsulationGrowsTheBodyAndSleevesItsEndTypes) {
   // Socket-weld ends: the insulation runs between the end-type points and
   // a sleeve covers each end type.
   PipeComponent sleeved;
-  spec.startEnd = 14;
-  spec.endEnd = 14;
-  spec.startOal = 1.0;
-  spec.endOal = 1.0;
-  setUp(sleeved, spec);
+  shape.startEnd = 14;
+  shape.endEnd = 14;
+  shape.startOal = 1.0;
+  shape.endOal = 1.0;
+  setUp(sleeved, shape);
   AcDb3dSolid withSleeves;
   ASSERT_TRUE(sleeved.drawInsulation3D(&withSleeves, 0.5, 9, 3));
   EXPECT_GT(volumeOf(withSleeves), cylinderVolume(3.0, 10.0) - 1e-6);
@@ -220,14 +220,14 @@ TEST_F(PipeSolid, InsulationGrowsTheBodyAndSleevesItsEndTypes) {
   // A straight tube and the pipe of component type 76 have no sleeves.
   for (int kind : {0, 1}) {
     PipeComponent other;
-    PipeSpec otherSpec = spec;
+    PipeShape otherShape = shape;
     if (kind == 0) {
-      otherSpec.programCode = 208;
-      otherSpec.tubingType = PipeComponent::kStraightTube;
+      otherShape.programCode = 208;
+      otherShape.tubingType = PipeComponent::kStraightTube;
     } else {
-      otherSpec.componentType = 76;
+      otherShape.componentType = 76;
     }
-    setUp(other, otherSpec);
+    setUp(other, otherShape);
     AcDb3dSolid insulation;
     ASSERT_TRUE(other.drawInsulation3D(&insulation, 0.5, 9, 3));
     EXPECT_NEAR(volumeOf(insulation), cylinderVolume(3.0, 10.0), 1e-6) << kind;
@@ -236,10 +236,10 @@ TEST_F(PipeSolid, InsulationGrowsTheBodyAndSleevesItsEndTypes) {
 
 TEST_F(PipeSolid, InsulationOfACurvePipeTakesItsPlacementFromTheCurve) {
   PipeComponent pipe;
-  PipeSpec spec;
-  spec.programCode = 202;
-  spec.start = AcGePoint3d(50, 50, 50);
-  setUp(pipe, spec);
+  PipeShape shape;
+  shape.programCode = 202;
+  shape.start = AcGePoint3d(50, 50, 50);
+  setUp(pipe, shape);
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 8));
   pipe.initCurve(&line);
   AcDb3dSolid insulation;
@@ -252,12 +252,12 @@ TEST_F(PipeSolid, InsulationOfACurvePipeTakesItsPlacementFromTheCurve) {
 
 TEST_F(PipeSolid, ABentTubeIsInsulatedAlongItsBend) {
   PipeComponent tube;
-  PipeSpec spec;
-  spec.programCode = 208;
-  spec.tubingType = PipeComponent::kBentTube;
-  spec.bendRadius = 10.0;
-  spec.bendAngle = kPi / 2;
-  setUp(tube, spec);
+  PipeShape shape;
+  shape.programCode = 208;
+  shape.tubingType = PipeComponent::kBentTube;
+  shape.bendRadius = 10.0;
+  shape.bendAngle = kPi / 2;
+  setUp(tube, shape);
   AcDb3dSolid insulation;
   ASSERT_TRUE(tube.drawInsulation3D(&insulation, 0.5, 9, 3));
   const double expected = kPi * 1.5 * 1.5 * 10.0 * kPi / 2;
