@@ -63,12 +63,12 @@ std::vector<SampleComponent> sampleComponents() {
       {5, 0, 16, L"flange", dimensions({4.5, 4.5, 3.0, 9.0, 13.0}, 2, 1)},
       {6, 54, 24, L"bolt set", dimensions({0.625, 0.0, 3.5, 0.0}, 55, 55)},
       {7, 0, 60, L"lateral", dimensions({4.5, 4.5, 5.0, 9.0, 12.0}, 1, 1)},
-      {10, 0, 4, L"reducer", dimensions({4.5, 2.375, 4.0, 2.5}, 1, 1)},
+      {10, 16, 11, L"reducer", dimensions({4.5, 2.375, 4.0, 0.0, 0.5, 0.5, 2.5}, 1, 1)},
       {11, 0, 166, L"sanitary valve", dimensions({4.5, 4.5, 8.0, 20.0}, 1, 1)},
       {12, 0, 80, L"spectacle blind", dimensions({4.5, 4.5, 0.5, 9.0}, 2, 2)},
       {13, 0, 90, L"strainer", dimensions({4.5, 4.5, 8.0, 6.0, 25.0}, 2, 2)},
       {14, 0, 100, L"tee", dimensions({4.5, 4.5, 4.1, 4.1, 8.0}, 1, 1)},
-      {15, 0, 110, L"union", dimensions({4.5, 4.5, 3.0, 2.0}, 15, 15)},
+      {15, 60, 55, L"union", dimensions({4.5, 4.5, 3.0, 6.0, 2.0}, 15, 15)},
       {16, 0, 0, L"user shape", {}},
       {17, 48, 130, L"globe valve", dimensions({4.5, 4.5, 11.5, 60.0}, 2, 2)},
       {18, 0, 140, L"wye", dimensions({4.5, 4.5, 5.0, 5.0, 10.0}, 1, 1)},
@@ -186,9 +186,9 @@ SampleComponent runPipe(const wchar_t *tag, int code, double length, double radi
   return {9, 3, code, tag, values};
 }
 
-SampleComponent runCap(const wchar_t *tag) {
-  std::vector<double> values = {kRunDiameter, kRunDiameter, 3.0, kRunDiameter, 4.2};
-  appendEnd(values, 0, 1, kRunDiameter);
+SampleComponent runCap(const wchar_t *tag, double diameter = kRunDiameter) {
+  std::vector<double> values = {diameter, diameter, 3.0, diameter, 4.2};
+  appendEnd(values, 0, 1, diameter);
   return {1, 1, 12, tag, values};
 }
 
@@ -207,10 +207,31 @@ Placed placedAt(SampleComponent component, AcGePoint3d start, AcGeVector3d direc
   return p;
 }
 
+// Outer diameter of the run past its reducer (2 inch).
+constexpr double kReducedRunDiameter = 2.375;
+
+// The run's far end from the point on: a socket-weld union, a concentric
+// butt-weld reducer with short tangents down to 2 inch, and a cap of that
+// size.
+void appendReducingEnd(std::vector<Placed> &run, const AcGePoint3d &at, const AcGeVector3d &along) {
+  std::vector<double> nut = {kRunDiameter, kRunDiameter, 3.0, 6.5, 2.4};
+  appendEnd(nut, 0, 14, kRunDiameter);
+  appendEnd(nut, 1, 14, kRunDiameter);
+  run.push_back(placedAt({15, 60, 41, L"run: union", nut}, at, along));
+  std::vector<double> taper = {kRunDiameter, kReducedRunDiameter, 4.0, 0.0, 0.5, 0.5, 3.1};
+  for (double v : {-2000.0, 0.0, 0.0, -2000.0})
+    taper.push_back(v);
+  appendEnd(taper, 0, 1, kRunDiameter);
+  appendEnd(taper, 1, 1, kReducedRunDiameter);
+  run.push_back(placedAt({10, 15, 10, L"run: reducer", taper}, at + along * 3.0, along));
+  run.push_back(placedAt(runCap(L"run: last cap", kReducedRunDiameter), at + along * 7.0, along));
+}
+
 // Below the parts of every group: a capped run of 4 inch pipe that a user
 // recognises, each piece joined to the next: a straight pipe, a socket-weld
 // coupling, a second straight, a bent tube turning a quarter, a straight up,
-// a mitred pipe turning back along the run, and a cap at either end.
+// a mitred pipe turning back along the run, a union and a reducer, and a cap
+// at either end.
 std::vector<Placed> pipeRun() {
   const double y = -40.0;
   const AcGeVector3d east(1, 0, 0);
@@ -229,7 +250,7 @@ std::vector<Placed> pipeRun() {
       placedAt(runPipe(L"run: mitred pipe", 201, 22.0), AcGePoint3d(44, y + 24, 0), north);
   mitred.centreLine = {AcGePoint2d(44, y + 24), AcGePoint2d(44, y + 34), AcGePoint2d(56, y + 34)};
   run.push_back(mitred);
-  run.push_back(placedAt(runCap(L"run: last cap"), AcGePoint3d(56, y + 34, 0), east));
+  appendReducingEnd(run, AcGePoint3d(56, y + 34, 0), east);
   return run;
 }
 

@@ -8,7 +8,7 @@ execute_process(COMMAND ${HOST} explode ${IN} ${OUT} RESULT_VARIABLE status OUTP
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "explode failed: ${status}")
 endif()
-if(NOT out MATCHES "44 components exploded into [0-9]+ entities\n$")
+if(NOT out MATCHES "46 components exploded into [0-9]+ entities\n$")
   message(FATAL_ERROR "unexpected summary: ${out}")
 endif()
 file(SHA256 ${IN} after)

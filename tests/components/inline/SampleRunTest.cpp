@@ -94,7 +94,8 @@ protected:
 TEST_F(SampleRun, EveryPieceMeetsTheNextWhereBothSayTheyDo) {
   const std::vector<std::wstring> expected = {
       L"run: first cap", L"run: first pipe", L"run: coupling",    L"run: second pipe",
-      L"run: bent tube", L"run: riser",      L"run: mitred pipe", L"run: last cap"};
+      L"run: bent tube", L"run: riser",      L"run: mitred pipe", L"run: union",
+      L"run: reducer",   L"run: last cap"};
   ASSERT_EQ(tags, expected);
   Create3DSolidFunction::m_tol.setEqualPoint(0.01);
   Create3DSolidFunction::m_tol.setEqualVector(0.001);
@@ -124,22 +125,28 @@ TEST_F(SampleRun, EveryPieceMeetsTheNextWhereBothSayTheyDo) {
     }
     component->close();
   }
-  EXPECT_EQ(joints, 2 * 7);
+  EXPECT_EQ(joints, 2 * 9);
 }
 
-TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingAndCaps) {
-  ASSERT_EQ(ids.size(), 8u);
+TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingUnionReducerAndCaps) {
+  ASSERT_EQ(ids.size(), 10u);
   const double r = 4.5 / 2;
   const double pipeArea = kPi * r * r;
-  const double cap = pipeArea * (3.0 - 4.5 / 4) + 2.0 / 3.0 * pipeArea * (4.5 / 4);
-  const double volumes[] = {cap,
+  auto cap = [](double d) {
+    const double area = kPi * d * d / 4;
+    return area * (3.0 - d / 4) + 2.0 / 3.0 * area * (d / 4);
+  };
+  const double volumes[] = {cap(4.5),
                             pipeArea * 20,
                             cylinderVolume(5.5, 3.0),
                             pipeArea * 12,
                             pipeArea * 9 * kPi / 2,
                             pipeArea * 15,
                             pipeArea * 22,
-                            cap};
+                            cylinderVolume(6.5, 3.0),
+                            frustumVolume(4.5, 2.375, 3.0) + cylinderVolume(4.5, 0.5) +
+                                cylinderVolume(2.375, 0.5),
+                            cap(2.375)};
   for (size_t i = 0; i < ids.size(); ++i) {
     SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
     Velmora_Plant_Component *component = nullptr;
@@ -150,17 +157,17 @@ TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingAndCaps) {
 }
 
 // The drawn elements of each of the run's entities, in drawing order: the
-// run closes the model space, so it is the last eight groups of the picture.
+// run closes the model space, so it is the last ten groups of the picture.
 std::vector<int> elementsOfTheRun(const std::string &svg) {
   std::vector<int> counts;
   const std::string opening = "<g class=\"entity\"";
   std::vector<size_t> starts;
   for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
     starts.push_back(at);
-  if (starts.size() < 8)
+  if (starts.size() < 10)
     return counts;
   static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
-  for (size_t i = starts.size() - 8; i < starts.size(); ++i) {
+  for (size_t i = starts.size() - 10; i < starts.size(); ++i) {
     const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
     const std::string group = svg.substr(starts[i], end - starts[i]);
     counts.push_back(static_cast<int>(std::distance(
@@ -176,11 +183,14 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
     std::vector<int> elements;
   };
   // Single line: a cap's two mitred strips and its dome's two quarters, one
-  // band a piece (the mitred pipe its curve). Double line: a cap's dome and
-  // outline, two lines a pipe, the coupling's outline, the bend's two cross
-  // lines and two arcs, the mitred pipe's two offsets and its curve.
-  const Mode modes[] = {{"iso", "plan", {6, 1, 1, 1, 1, 1, 1, 6}},
-                        {"double", "plan", {2, 2, 1, 2, 4, 2, 3, 2}},
+  // band a piece (the mitred pipe its curve), the union's nut bar and
+  // connection line, the reducer's four sides and its tangents' lines and
+  // bands. Double line: a cap's dome and outline, two lines a pipe, the
+  // coupling's outline, the bend's two cross lines and two arcs, the mitred
+  // pipe's two offsets and its curve, the union's nut outline and the
+  // reducer's ten outline lines.
+  const Mode modes[] = {{"iso", "plan", {6, 1, 1, 1, 1, 1, 1, 2, 8, 6}},
+                        {"double", "plan", {2, 2, 1, 2, 4, 2, 3, 1, 10, 2}},
                         {"solid", "iso", {}}};
   const bool pictures = run("command -v rsvg-convert");
   for (const Mode &mode : modes) {
@@ -192,7 +202,7 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
       command += " --png " + stem + ".png";
     ASSERT_TRUE(run(command));
     const std::vector<int> counts = elementsOfTheRun(fileText(stem + ".svg"));
-    ASSERT_EQ(counts.size(), 8u);
+    ASSERT_EQ(counts.size(), 10u);
     if (!mode.elements.empty()) {
       EXPECT_EQ(counts, mode.elements);
     }
