@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -290,19 +292,53 @@ TEST(ElbowSingleLine, OtherViewsAndBadBendsDrawNothing) {
   EXPECT_EQ(list.length(), 0);
   EXPECT_EQ(markers.length(), 0);
 
+  // Bends that cannot be drawn: in every view nothing is drawn, collected,
+  // listed or picked.
+  auto with = [&plain](auto change) {
+    ElbowShape shape = planShape(plain);
+    change(shape);
+    return shape;
+  };
+  const ElbowShape bad[] = {
+      with([](ElbowShape &s) { s.angle = 0; }),
+      with([](ElbowShape &s) { s.angle = 2 * kPi; }),
+      with([](ElbowShape &s) { s.angle = 1e300; }),
+      with([](ElbowShape &s) { s.angle = std::numeric_limits<double>::quiet_NaN(); }),
+      with([](ElbowShape &s) { s.radius = 1.5; }),
+      with([](ElbowShape &s) { s.startStraight = std::numeric_limits<double>::infinity(); }),
+      with([](ElbowShape &s) {
+        s.programCode = 200;
+        s.subProgramCode = 120;
+        s.segments = 0;
+      }),
+      with([](ElbowShape &s) {
+        s.programCode = 200;
+        s.subProgramCode = 120;
+        s.segments = 1e9;
+      }),
+      with([](ElbowShape &s) {
+        s.programCode = 4;
+        s.type = 7;
+        s.reducedDiameter = 6;
+      }),
+  };
   for (int view : {0, 1, 2})
-    for (double degrees : {0.0, 360.0, 1e300}) {
-      SCOPED_TRACE(testing::Message() << view << " at " << degrees);
-      ElbowShape bad = planShape(plain);
-      bad.angle = degrees * kPi / 180;
-      auto broken = makeElbow(bad);
+    for (size_t k = 0; k < std::size(bad); ++k) {
+      SCOPED_TRACE(testing::Message() << "view " << view << ", bad shape " << k);
+      auto broken = makeElbow(bad[k]);
       broken.setViewMode(view);
+      broken.setElbowCenterLine(true);
       velmora::RecordingDraw rec;
       broken.drawSingleMode(rec.asWorldDraw(), picked, markers, nullptr, kWidth, false, 0);
       broken.drawSingleMode(nullptr, picked, markers, &list, 0.0, false, 0);
+      broken.drawSingleMode(nullptr, picked, markers, nullptr, 0.0, true, 1);
       EXPECT_TRUE(rec.primitives().empty());
       EXPECT_EQ(list.length(), 0);
       EXPECT_EQ(markers.length(), 0);
+      EXPECT_EQ(picked, sentinel);
+      AcDbEntity *centre = nullptr;
+      EXPECT_FALSE(broken.centerLine3D(nullptr, centre, markers, &list, false, 0));
+      EXPECT_EQ(list.length(), 0);
     }
 }
 
