@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,36 +69,44 @@ void PipeComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEnti
   entity = out.release();
 }
 
+// The two offsets of the curve and the curve itself, under no marker of
+// their own; explode gives the curve's pieces and then the offsets.
 void PipeComponent::drawCurveDoubleLine(EntityOutput &out) {
-  if (!hasUsableCenterLine() || out.picking())
+  if (!hasUsableCenterLine())
     return;
   const double radius = getActualSizeAtPost(0) / 2.0;
-  AcArray<void *> offsets;
-  for (double distance : {radius, -radius}) {
-    AcArray<void *> made;
-    if (centerLine->getOffsetCurves(distance, made) == Acad::eOk)
-      offsets.append(made);
-    else
-      for (int i = 0; i < made.length(); ++i)
-        delete static_cast<AcDbEntity *>(made[i]);
-  }
-  if (out.drawing()) {
-    // The outline takes the caller's traits, the centre line its own.
-    for (int i = 0; i < offsets.length(); ++i) {
-      std::unique_ptr<AcDbEntity> offset(static_cast<AcDbEntity *>(offsets[i]));
-      offset->worldDraw(out.worldDraw());
+  auto offsetsOf = [&] {
+    std::vector<std::unique_ptr<AcDbEntity>> offsets;
+    for (double distance : {radius, -radius}) {
+      AcArray<void *> made;
+      const bool offset = centerLine->getOffsetCurves(distance, made) == Acad::eOk;
+      for (int i = 0; i < made.length(); ++i) {
+        std::unique_ptr<AcDbEntity> curve(static_cast<AcDbEntity *>(made[i]));
+        if (offset)
+          offsets.push_back(std::move(curve));
+      }
     }
-    centerLine->setLayer(centerLayer, true);
-    velmora::setCentreLineTraits(*out.worldDraw(), *this);
-    centerLine->worldDraw(out.worldDraw());
-    return;
-  }
-  AcArray<void *> pieces;
-  centerLine->explode(pieces);
-  for (int i = 0; i < pieces.length(); ++i)
-    out.append(static_cast<AcDbEntity *>(pieces[i]));
-  for (int i = 0; i < offsets.length(); ++i)
-    out.append(static_cast<AcDbEntity *>(offsets[i]));
+    return offsets;
+  };
+  out.pieceCollectAs(
+      EntityOutput::kUnmarked,
+      [&](AcGiWorldDraw &wd) {
+        // The outline takes the caller's traits, the centre line its own.
+        for (const std::unique_ptr<AcDbEntity> &offset : offsetsOf())
+          offset->worldDraw(&wd);
+        centerLine->setLayer(centerLayer, true);
+        velmora::setCentreLineTraits(wd, *this);
+        centerLine->worldDraw(&wd);
+      },
+      [&](EntityOutput &o) {
+        AcArray<void *> pieces;
+        centerLine->explode(pieces);
+        for (int i = 0; i < pieces.length(); ++i)
+          o.append(static_cast<AcDbEntity *>(pieces[i]));
+        for (std::unique_ptr<AcDbEntity> &offset : offsetsOf())
+          o.append(offset.release());
+      },
+      []() -> AcDbEntity * { return nullptr; });
 }
 
 void PipeComponent::drawDoubleLine(EntityOutput &out, int code, int view) {

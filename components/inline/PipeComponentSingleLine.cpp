@@ -50,12 +50,16 @@ void PipeComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
 
 void PipeComponent::drawSingleLine(EntityOutput &out, int code, double width) {
   if (code == 201 || code == 202) {
-    // The curve draws itself with the centre line's look; it has no pieces
-    // to explode or pick.
-    if (out.drawing() && hasUsableCenterLine()) {
-      velmora::setCentreLineTraits(*out.worldDraw(), *this);
-      centerLine->worldDraw(out.worldDraw());
-    }
+    // The curve draws itself with the centre line's look, under no marker
+    // of its own; it has no pieces to explode or pick.
+    if (hasUsableCenterLine())
+      out.pieceCollectAs(
+          EntityOutput::kUnmarked,
+          [&](AcGiWorldDraw &wd) {
+            velmora::setCentreLineTraits(wd, *this);
+            centerLine->worldDraw(&wd);
+          },
+          [](EntityOutput &) {}, []() -> AcDbEntity * { return nullptr; });
     return;
   }
   const ViewPlane plane = planeOf(viewMode, normal, getVside());
