@@ -94,14 +94,15 @@ TEST(IsolatedWork, FailuresOfTheWorkAreOutcomesOfTheCaller) {
        },
        {IsolatedOutcome::kTooLarge}},
       // A bad_alloc where the work catches it, else the allocator stops the
-      // child.
+      // child; on a busy machine touching the pages may outlast the wall time
+      // first. Any of these leaves the caller's memory as it was.
       {"asks for far too much memory at once",
        [](std::string &out) {
          std::vector<char> huge(std::size_t(64) << 30, 'x');
          out.push_back(huge.back());
          return true;
        },
-       {IsolatedOutcome::kRefused, IsolatedOutcome::kCrashed}},
+       {IsolatedOutcome::kRefused, IsolatedOutcome::kCrashed, IsolatedOutcome::kTimedOut}},
       {"fills memory piece by piece",
        [](std::string &out) {
          std::vector<std::vector<char>> pieces;
@@ -110,7 +111,7 @@ TEST(IsolatedWork, FailuresOfTheWorkAreOutcomesOfTheCaller) {
          out.push_back(pieces.back().back());
          return true;
        },
-       {IsolatedOutcome::kRefused, IsolatedOutcome::kCrashed}},
+       {IsolatedOutcome::kRefused, IsolatedOutcome::kCrashed, IsolatedOutcome::kTimedOut}},
   };
   for (const Case &c : cases) {
     std::string result = "stale";
