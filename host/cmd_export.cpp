@@ -32,9 +32,13 @@ struct ExportRequest {
 
 bool parse(const std::vector<std::string> &args, ExportRequest &request) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--step" || args[i] == "--stl") && i + 1 < args.size()) {
-      (args[i] == "--step" ? request.step : request.stl) = args[i + 1];
-      ++i;
+    if (args[i] == "--step" || args[i] == "--stl") {
+      std::string &path = args[i] == "--step" ? request.step : request.stl;
+      if (i + 1 >= args.size() || !path.empty()) {
+        std::fprintf(stderr, "velmora-host export: %s needs one value\n", args[i].c_str());
+        return false;
+      }
+      path = args[++i];
     } else if (request.input.empty() && args[i].rfind("--", 0) != 0) {
       request.input = args[i];
     } else {
@@ -98,12 +102,14 @@ int runExport(const std::vector<std::string> &args) {
     const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
     if (solid == nullptr)
       continue;
-    solids.push_back(solid);
+    // Only solids with a body are written, and so counted.
+    if (!solid->isNull())
+      solids.push_back(solid);
     for (SeparateSolid copyOf : separate) {
       if (copyOf == nullptr)
         continue;
       copies.emplace_back(copyOf(entity));
-      if (copies.back() != nullptr)
+      if (copies.back() != nullptr && !copies.back()->isNull())
         solids.push_back(copies.back().get());
     }
   }

@@ -26,6 +26,12 @@ add_test(NAME host.export.missing_drawing
          COMMAND velmora-host export ${export_dir}/absent.dwg --stl ${export_dir}/absent.stl)
 add_test(NAME host.export.no_output COMMAND velmora-host export ${export_dir}/solids.dwg)
 set_tests_properties(host.export.missing_drawing host.export.no_output PROPERTIES WILL_FAIL TRUE)
+# An output given twice is refused rather than one path silently dropped.
+add_test(NAME host.export.repeated_output
+         COMMAND velmora-host export ${export_dir}/solids.dwg --step ${export_dir}/first.step
+                 --step ${export_dir}/second.step)
+set_tests_properties(host.export.repeated_output PROPERTIES FIXTURES_REQUIRED solid_drawing
+                     PASS_REGULAR_EXPRESSION "--step needs one value")
 add_test(NAME host.export.missing_module
          COMMAND velmora-host --module ${export_dir}/absent.dbx export ${export_dir}/solids.dwg
                  --stl ${export_dir}/unwritten.stl)
@@ -45,7 +51,8 @@ set_tests_properties(host.export.sample PROPERTIES
 # Components with solids beside their bodies: the export writes their
 # insulation and topworks too, the STEP file reads back with their volume
 # (an annulus of 7 and 4 across, 30 long, and a box of 24) and the STL is
-# closed.
+# closed. The two components hold no body of their own, so only those two
+# solids are written and counted.
 add_executable(make_component_drawing
                ${PROJECT_SOURCE_DIR}/tests/host/fixtures/MakeComponentDrawing.cpp)
 target_link_libraries(make_component_drawing PRIVATE velmora_module_code velmora_platform)
@@ -65,7 +72,7 @@ add_test(NAME host.export.components
                  --step ${export_dir}/components.step --stl ${export_dir}/components.stl)
 set_tests_properties(host.export.components PROPERTIES FIXTURES_REQUIRED component_drawing
                      FIXTURES_SETUP component_exchange_files
-                     PASS_REGULAR_EXPRESSION "Exported 4 solid" ENVIRONMENT
+                     PASS_REGULAR_EXPRESSION "Exported 2 solid" ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
 # 3.14159265358979 x (3.5^2 - 2^2) x 30 + 24
 add_test(NAME host.export.components_read_back
