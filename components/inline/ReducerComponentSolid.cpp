@@ -166,7 +166,10 @@ bool ReducerComponent::draw3DElevationInsulation(AcDb3dSolid *solid, AcGePoint3d
   } else if (isEccentricReducer(code)) {
     if (!hasBodyDimensions(code, A, B))
       return false;
-    F::createNonSymmetricFrustum4Point(solid, start, end, Di, di, direction, side, L);
+    // The oblique cone through the flat generatrix has elliptic sections that
+    // are narrower than the body across the flat side, and it tapers over the
+    // tangents too; the body's own loft grown by the thickness encloses it.
+    F::createEccentricReducer(solid, start + direction * s, Di, end - direction * e, di, direction);
   } else {
     // A cone of revolution whose generatrices through the rim points of the
     // large end bound the body, cut flat at both ends.

@@ -239,22 +239,34 @@ TEST_F(ReducerSolid, InsulationIsTheBodyGrownByTheThickness) {
   }
 }
 
-// An oblique frustum of a right cone over the whole body, flat on the
-// negative side, with the tangents' sleeves over it.
-TEST_F(ReducerSolid, EccentricInsulationKeepsTheFlatSide) {
-  Reducer reducer(16, geoData(kTangents));
-  AcDb3dSolid insulation;
-  ASSERT_TRUE(reducer.drawInsulation3D(&insulation, 2.0, 10, 16));
-  AcDbExtents box = toolkittest::extentsOf(insulation);
-  EXPECT_NEAR(box.minPoint().x, 0, 1e-6);
-  EXPECT_NEAR(box.maxPoint().x, 40, 1e-6);
-  EXPECT_NEAR(box.minPoint().y, -52, 1e-6);
-  EXPECT_NEAR(box.maxPoint().y, 52, 1e-6);
-  EXPECT_NEAR(box.maxPoint().z, 52, 1e-6);
-  AcDb3dSolid body;
-  bool built = false;
-  ASSERT_TRUE(reducer.create3DSolid(&body, built));
-  EXPECT_GT(volumeOf(insulation), volumeOf(body));
+// The eccentric body grown by the thickness all round: as wide across the
+// flat side as along it, tapered between the tangents only, and holding the
+// body inside it.
+TEST_F(ReducerSolid, EccentricInsulationEnclosesTheBodyByItsThickness) {
+  struct Row {
+    const char *what;
+    int type;
+    AcArray<double> values;
+    double volume;
+  };
+  const Row rows[] = {
+      {"plain", 16, geoData(kPlain), frustum(52, 32, 40)},
+      {"with tangents", 18, geoData(kTangents),
+       frustum(52, 32, 31) + cylinder(52, 5) + cylinder(32, 4)},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    Reducer reducer(row.type, row.values);
+    AcDb3dSolid insulation;
+    ASSERT_TRUE(reducer.drawInsulation3D(&insulation, 2.0, 10, row.type));
+    EXPECT_TRUE(relativelyNear(volumeOf(insulation), row.volume));
+    EXPECT_TRUE(boxIs(insulation, {0, -52, -52}, {40, 52, 52}, 1e-6));
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(reducer.create3DSolid(&body, built));
+    ASSERT_EQ(insulation.booleanOper(AcDb::kBoolUnite, &body), Acad::eOk);
+    EXPECT_TRUE(relativelyNear(volumeOf(insulation), row.volume));
+  }
 }
 
 TEST_F(ReducerSolid, EndTypesAddTheirSleevesExceptNoneAndType5) {
