@@ -60,6 +60,9 @@ TEST(ElbowProgramCode, FollowsTypeAngleClassAndEndPreparations) {
       {4, 180.0, 14, 14, 0, 7, true},
       {4, 180.0, 2, 2, 0, 7, true},
       {4, 180.0, 2, 14, 0, 7, true},
+      {5, 180.0, 15, 15, 0, 7, true},
+      {4, 11.0, 14, 14, 0, 170, false},
+      {5, 22.0, 15, 15, 0, 169, false},
       // Reducing elbows: approximated away from the quarter class.
       {7, 90.0, 1, 1, 0, 4, false},
       {7, 60.0, 55, 55, 0, 4, false},
