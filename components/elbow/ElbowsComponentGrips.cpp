@@ -40,7 +40,9 @@ Acad::ErrorStatus ElbowsComponent::getGripPoints(const AcDbObject *entity,
     return Acad::eOk;
   const double angle = getAngle();
   const bool quarter = std::fabs(angle - velmora::kPi / 2) < kEps;
-  if (subProgramCode == velmora::codes::kMitredSubCode) {
+  // A bend with no real shape offers only the grips of its connections.
+  const bool sound = hasValidBend();
+  if (sound && subProgramCode == velmora::codes::kMitredSubCode) {
     AcArray<AcGePoint3d> points;
     const AcGePoint3d S = getStraightStartPoint(), E = getStraightEndPoint();
     if (getSegment() > 1 &&
@@ -52,11 +54,11 @@ Acad::ErrorStatus ElbowsComponent::getGripPoints(const AcDbObject *entity,
           addGripPoint(entity, grips, points[i], viewDirection, PipeGrip::kInlineMid, points[i],
                        false);
     }
-  } else if (!quarter) {
+  } else if (sound && !quarter) {
     const AcGePoint3d middle = midPoint();
     addGripPoint_Replace(entity, grips, middle, viewDirection, PipeGrip::kReplace, middle, true);
   }
-  if (quarter && !removedXdata && !hasAttachedComponent(*component))
+  if (quarter && sound && !removedXdata && !hasAttachedComponent(*component))
     addGripPoint_Replace(entity, grips, cornerPoint(), viewDirection, PipeGrip::kTeeSide,
                          StartPointToDraw, true);
   PipingCompData::getGripPoints(entity, grips, viewUnitSize, gripSize, viewDirection, flags);

@@ -7,6 +7,7 @@
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/GeometryChecks.h"
 
 #include <memory>
 
@@ -36,8 +37,11 @@ ElbowsComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePo
                           insertionMat);
   const bool flat =
       drawMode == velmora::kDrawModeSingleLine || drawMode == velmora::kDrawModeDoubleLine;
-  if (mode == AcDb::kOsModeEnd && (!flat || viewMode == velmora::kViewPlan))
-    snapPoints.append(cornerPoint());
+  // A bend with no real shape has no corner to snap to.
+  const AcGePoint3d corner = cornerPoint();
+  if (mode == AcDb::kOsModeEnd && (!flat || viewMode == velmora::kViewPlan) &&
+      velmora::isFinite(corner))
+    snapPoints.append(corner);
   return Acad::eOk;
 }
 
