@@ -7,7 +7,11 @@
 #include "support/ModuleFixture.h"
 
 #include "platform/db/MemoryFiler.h"
+#include "platform/db/entities/AcDb2dPolyline.h"
+#include "platform/db/entities/AcDb3dPolyline.h"
+#include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/entities/AcDbSpline.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -116,6 +120,46 @@ TEST_F(InlineBadInput, CentreLinesOfNoUseBuildNothing) {
       EXPECT_FALSE(exercise(pipe));
       std::vector<PipeComponent::MiterSegment> segments;
       pipe.getMiterPipeLength(segments);
+    }
+  }
+}
+
+// Each curve kind the pipe keeps, given no length or no numbers: nothing is
+// built, and the record still reads back.
+TEST_F(InlineBadInput, OtherCentreLineKindsOfNoUseBuildNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  AcGePoint3dArray none;
+  AcGePoint3dArray same;
+  same.append(AcGePoint3d(3, 3, 3));
+  same.append(AcGePoint3d(3, 3, 3));
+  AcGePoint3dArray unnumbered;
+  unnumbered.append(AcGePoint3d(0, 0, 0));
+  unnumbered.append(AcGePoint3d(nan, 1, 0));
+  std::vector<std::unique_ptr<AcDbCurve>> curves;
+  curves.emplace_back(new AcDbLine(AcGePoint3d(1, 1, 1), AcGePoint3d(1, 1, 1)));
+  curves.emplace_back(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(nan, 0, 0)));
+  for (const AcGePoint3dArray *points : {&none, &same, &unnumbered}) {
+    curves.emplace_back(new AcDb3dPolyline(AcDb::k3dSimplePoly, *points));
+    curves.emplace_back(new AcDb2dPolyline(AcDb::k2dSimplePoly, *points));
+    curves.emplace_back(new AcDbSpline(*points));
+  }
+  curves.emplace_back(new AcDbSpline());
+  for (int code : {201, 202}) {
+    for (size_t i = 0; i < curves.size(); ++i) {
+      SCOPED_TRACE(std::to_string(i) + ", code " + std::to_string(code));
+      PipeComponent pipe;
+      PipeShape shape;
+      shape.programCode = code;
+      setUp(pipe, shape);
+      pipe.initCurve(curves[i].get());
+      EXPECT_FALSE(exercise(pipe));
+      velmora::MemoryFiler filer;
+      ASSERT_EQ(pipe.dwgOutFields(&filer), Acad::eOk);
+      filer.rewind();
+      PipeComponent read;
+      EXPECT_EQ(read.dwgInFields(&filer), Acad::eOk);
+      EXPECT_TRUE(filer.atEnd());
+      EXPECT_FALSE(exercise(read));
     }
   }
 }
