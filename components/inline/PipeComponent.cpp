@@ -1,6 +1,8 @@
 #include "components/inline/PipeComponent.h"
 
 #include "data/TruncatedInt.h"
+#include "platform/db/entities/AcDb2dPolyline.h"
+#include "platform/db/entities/AcDb2dVertex.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/db/entities/AcDbSpline.h"
@@ -203,6 +205,12 @@ bool PipeComponent::hasUsableCenterLine() const {
       if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(bulge))
         return false;
     }
+  }
+  // A bulge that is no number may still give the curve a finite length.
+  if (const AcDb2dPolyline *polyline = AcDb2dPolyline::cast(centerLine)) {
+    for (const AcDb2dVertex *vertex : polyline->shapeVertices())
+      if (!std::isfinite(vertex->bulge()))
+        return false;
   }
   return length > velmora::kCalcEpsilon;
 }

@@ -144,6 +144,12 @@ TEST_F(InlineBadInput, OtherCentreLineKindsOfNoUseBuildNothing) {
     curves.emplace_back(new AcDbSpline(*points));
   }
   curves.emplace_back(new AcDbSpline());
+  for (double bulge : {nan, std::numeric_limits<double>::infinity()}) {
+    auto *bulged = new AcDb2dPolyline();
+    bulged->appendVertex(new AcDb2dVertex(AcGePoint3d(0, 0, 0), bulge));
+    bulged->appendVertex(new AcDb2dVertex(AcGePoint3d(5, 0, 0), 0.0));
+    curves.emplace_back(bulged);
+  }
   for (int code : {201, 202}) {
     for (size_t i = 0; i < curves.size(); ++i) {
       SCOPED_TRACE(std::to_string(i) + ", code " + std::to_string(code));
@@ -153,6 +159,17 @@ TEST_F(InlineBadInput, OtherCentreLineKindsOfNoUseBuildNothing) {
       setUp(pipe, shape);
       pipe.initCurve(curves[i].get());
       EXPECT_FALSE(exercise(pipe));
+      for (int view : {0, 1, 2}) {
+        RecordingDraw single;
+        RecordingDraw twin;
+        AcDbEntity *picked = nullptr;
+        AcArray<Adesk::Int64> markers;
+        pipe.setViewMode(view);
+        pipe.drawSingleMode(single.asWorldDraw(), picked, markers, nullptr, 0.5, false, 0);
+        pipe.drawDoubleModeByView(view, twin.asWorldDraw(), picked, markers, nullptr, false, 0);
+        EXPECT_TRUE(single.primitives().empty()) << "view " << view;
+        EXPECT_TRUE(twin.primitives().empty()) << "view " << view;
+      }
       velmora::MemoryFiler filer;
       ASSERT_EQ(pipe.dwgOutFields(&filer), Acad::eOk);
       filer.rewind();
