@@ -234,6 +234,44 @@ TEST_F(InlineBadInput, LengthsBelowTheCutOffs) {
   EXPECT_FALSE(exercise(coupling));
 }
 
+// A length or diameter that shapes the body, given as no number or as
+// endless: nothing is built.
+TEST_F(InlineBadInput, BodyDimensionsThatAreNoNumbersBuildNothing) {
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(bad);
+    for (double PipeShape::*field :
+         {&PipeShape::outerDiameter, &PipeShape::length, &PipeShape::startOal}) {
+      PipeComponent pipe;
+      PipeShape shape;
+      shape.*field = bad;
+      setUp(pipe, shape);
+      EXPECT_FALSE(exercise(pipe));
+    }
+    // The length and the hub's diameter.
+    for (size_t index : {2, 3}) {
+      SCOPED_TRACE(index);
+      CapsComponent cap;
+      std::vector<double> values = {2.0, 2.0, 1.5, 2.0, 1.0};
+      values[index] = bad;
+      appendEndType(values, 0, 1);
+      cap.setGeoData(toArray(values), 1);
+      cap.set_component_type(1);
+      cap.setProgramCode(12);
+      EXPECT_FALSE(exercise(cap));
+      CouplingsComponent coupling;
+      std::vector<double> sleeve = {2.0, 2.0, 3.0, 2.5, 1.0};
+      sleeve[index] = bad;
+      appendEndType(sleeve, 0, 14);
+      appendEndType(sleeve, 1, 14);
+      coupling.setGeoData(toArray(sleeve), 1);
+      coupling.set_component_type(30);
+      coupling.setProgramCode(39);
+      EXPECT_FALSE(exercise(coupling));
+    }
+  }
+}
+
 TEST_F(InlineBadInput, DimensionArraysTooShortForTheirCode) {
   for (const std::vector<double> &values :
        {std::vector<double>{}, std::vector<double>{2.0}, std::vector<double>{2.0, -2000.0, 5.0},
