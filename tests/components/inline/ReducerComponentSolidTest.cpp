@@ -269,6 +269,33 @@ TEST_F(ReducerSolid, EccentricInsulationEnclosesTheBodyByItsThickness) {
   }
 }
 
+TEST_F(ReducerSolid, EccentricInsulationEnclosesTheBodyWhereverPlaced) {
+  struct Frame {
+    AcGePoint3d start;
+    AcGeVector3d direction, normal;
+    int turnLeft;
+  };
+  const Frame frames[] = {
+      {{120.5, -40, 7.25}, {0, 1, 0}, {1, 0, 0}, -1},
+      {{-3, 8, 1000}, AcGeVector3d(1, 2, 3).normal(), AcGeVector3d(3, 0, -1).normal(), -1},
+      {{-3, 8, 1000}, AcGeVector3d(1, 2, 3).normal(), AcGeVector3d(3, 0, -1).normal(), 1},
+  };
+  const double volume = frustum(52, 32, 31) + cylinder(52, 5) + cylinder(32, 4);
+  for (const Frame &at : frames) {
+    SCOPED_TRACE(at.turnLeft);
+    Reducer reducer(18, geoData(kTangents), at.start, at.direction, at.normal);
+    reducer.setTurnLeft(at.turnLeft);
+    AcDb3dSolid insulation;
+    ASSERT_TRUE(reducer.drawInsulation3D(&insulation, 2.0, 10, 18));
+    EXPECT_TRUE(relativelyNear(volumeOf(insulation), volume));
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(reducer.create3DSolid(&body, built));
+    ASSERT_EQ(insulation.booleanOper(AcDb::kBoolUnite, &body), Acad::eOk);
+    EXPECT_TRUE(relativelyNear(volumeOf(insulation), volume));
+  }
+}
+
 TEST_F(ReducerSolid, EndTypesAddTheirSleevesExceptNoneAndType5) {
   // Socket ends of 3 long and 110 and 70 across, engaged 2 deep.
   const AcArray<double> sockets = geoData(kPlain, {14, 3.0, 110, 2.0}, {14, 3.0, 70, 2.0});
