@@ -201,6 +201,30 @@ TEST_F(InlineBadInput, SpansOfNoLengthOrFoldedBackKeepFiniteMitres) {
   exercise(pipe);
 }
 
+// Polylines and splines with a repeated vertex and a span running back over
+// the one before: no body is swept along them.
+TEST_F(InlineBadInput, CentreLinesFoldedBackBuildNothing) {
+  AcGePoint3dArray folded;
+  for (const AcGePoint3d &p : {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 0, 0),
+                               AcGePoint3d(4, 0, 0), AcGePoint3d(4, 6, 0)})
+    folded.append(p);
+  std::vector<std::unique_ptr<AcDbCurve>> curves;
+  curves.emplace_back(new AcDb3dPolyline(AcDb::k3dSimplePoly, folded));
+  curves.emplace_back(new AcDb2dPolyline(AcDb::k2dSimplePoly, folded));
+  curves.emplace_back(new AcDbSpline(folded));
+  for (int code : {201, 202}) {
+    for (size_t i = 0; i < curves.size(); ++i) {
+      SCOPED_TRACE(std::to_string(i) + ", code " + std::to_string(code));
+      PipeComponent pipe;
+      PipeShape shape;
+      shape.programCode = code;
+      setUp(pipe, shape);
+      pipe.initCurve(curves[i].get());
+      EXPECT_FALSE(exercise(pipe));
+    }
+  }
+}
+
 TEST_F(InlineBadInput, LengthsBelowTheCutOffs) {
   // A bent tube of no angle or no radius.
   for (double angle : {0.0, 0.00005}) {
