@@ -7,8 +7,8 @@
 // object after reading.
 #pragma once
 
-#include "entity/ComponentAttachedData.h"
 #include "data/DrawModeDispatch.h"
+#include "entity/ComponentAttachedData.h"
 #include "entity/ComponentLook.h"
 #include "entity/ModuleClass.h"
 #include "entity/NeighborInfor.h"
@@ -129,6 +129,10 @@ class Velmora_Plant_Component : public AcDb3dSolid {
 
   // ---- block-shown components and custom supports ------------------------
   // Drawn from the block of object-id spare 1 instead of its own body.
+  // Whether point is one of the places a support may be inserted on this
+  // elbow or bent tube, the clearance standing in for the support's first
+  // part; false for any other component.
+  bool isElbowSupportInsertionPoint(const AcGePoint3d &point, const double &clearance) const;
   bool IsShowingBlockMode() const;
   // Unites copies of the block's solids into solid (made when null); false,
   // with solid deleted and null, when none was united.
@@ -442,8 +446,8 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void UpdateTopworkPoint();
   void UpdateCustomTopworkStartPoint();
   void setCustomTopWorksLocationWhenConvertLagercy(const AcGeVector3d &first,
-                                                  const AcGeVector3d &second,
-                                                  const AcGeVector3d &third);
+                                                   const AcGeVector3d &second,
+                                                   const AcGeVector3d &third);
   // Converts a component whose dimensions are stored in the other unit
   // system.
   void convertDataIfNeed();
@@ -518,8 +522,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void getConnectionsNull(AcArray<AcGePoint3d> &points, AcArray<AcGeVector3d> &vectors,
                           AcArray<double> &sizes) const;
   bool isConnectionPoint(AcGePoint3d const &point, int &connection, bool ignored = false) const;
-  bool isXrefConnection(AcGePoint3d const &point, AcGeMatrix3d const &xform,
-                        int &connection) const;
+  bool isXrefConnection(AcGePoint3d const &point, AcGeMatrix3d const &xform, int &connection) const;
   bool isReducingConnection(int const &connection) const;
   bool isPointOnSurface(AcGePoint3d const &point, AcGeVector3d const &viewDirection) const;
   // The straight pipe length a connection leaves for cutting; 0 where none.
@@ -638,10 +641,9 @@ class Velmora_Plant_Component : public AcDb3dSolid {
                                      AcDbIntArray &geomIds) const override;
   void subGripStatus(const AcDb::GripStat status) override;
   static AcDbGripOperations::ReturnValue gripHoverCallback(AcDbGripData *grip,
-                                                           const AcDbObjectId &entity,
-                                                           int status);
-  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray &appData,
-                                        const AcGeVector3d &offset, const int bitflags) override;
+                                                           const AcDbObjectId &entity, int status);
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray &appData, const AcGeVector3d &offset,
+                                        const int bitflags) override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray &indices,
                                         const AcGeVector3d &offset) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray &stretchPoints) const override;
@@ -745,13 +747,11 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void SetJigMessage(const CString &message);
   void SetDimVectors(const AcGeVector3d &normal, const AcGeVector3d &textDirection);
   void UpdateDynamicDimensions(const AcGeVector3d &direction, const double &value,
-                               const AcGePoint3d &p1, const AcGePoint3d &p2,
-                               const AcGePoint3d &p3);
+                               const AcGePoint3d &p1, const AcGePoint3d &p2, const AcGePoint3d &p3);
   void updateLineDimension(const double &value, const AcGeVector3d &direction,
                            const AcGePoint3d &p1, const AcGePoint3d &p2, const double &offset);
   void updateAngleDimension(const AcGePoint3d &vertex, const AcGePoint3d &start,
-                            const AcGePoint3d &middle, const AcGePoint3d &end,
-                            const double &value);
+                            const AcGePoint3d &middle, const AcGePoint3d &end, const double &value);
   void DrawDynamicDimension(AcGiWorldDraw *draw) const;
   void CenterText(AcGePoint3d &point, const CString &text, const double &scale) const;
   void showLeaderAtConnection(const bool &show, const int &connection);
@@ -808,6 +808,8 @@ protected:
   // The sixteen numbered support points of an elbow or bent pipe for the
   // attached component; false for other headers.
   bool getElbowSupportPoints(AcDbObjectId const &attached, AcGePoint3d (&points)[16]) const;
+  // The same points for a first part of width f (0 for none).
+  bool getElbowSupportPointsFor(double f, AcGePoint3d (&points)[16]) const;
   // The vertices of a pipe's stored centre line; false for other headers
   // and for pipes without one.
   bool getCentreLineVertices(AcArray<AcGePoint3d> &vertices) const;
@@ -819,8 +821,7 @@ protected:
   // Exchanges every filed member (and what the entity owns) with other.
   void swapRecord(Velmora_Plant_Component &other);
   void writeSolidSubRecord(AcDbDwgFiler *filer, const AcDb3dSolid *solid) const;
-  Acad::ErrorStatus readSolidSubRecord(AcDbDwgFiler *filer, AcDb3dSolid *&solid,
-                                       bool embedded);
+  Acad::ErrorStatus readSolidSubRecord(AcDbDwgFiler *filer, AcDb3dSolid *&solid, bool embedded);
   Acad::ErrorStatus readSolidFromClassName(AcDbDwgFiler *filer, const std::wstring &name,
                                            AcDb3dSolid *&solid, bool embedded);
   // ---- drawing helpers ------------------------------------------------------

@@ -71,6 +71,10 @@ bool Velmora_Plant_Component::getBendArc(BendArc &arc) const {
 
 bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached,
                                                     AcGePoint3d (&points)[16]) const {
+  return getElbowSupportPointsFor(velmora::readAttached(attached).firstPartDiameter, points);
+}
+
+bool Velmora_Plant_Component::getElbowSupportPointsFor(double f, AcGePoint3d (&points)[16]) const {
   Bend bend;
   if (m_data == nullptr || !bendOf(m_group, m_data, bend))
     return false;
@@ -80,7 +84,6 @@ bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached
   const AcGeVector3d endVector = m_data->getEndVector();
   const double d0 = m_data->getActualSizeAtPost(0);
   const double d1 = m_data->getActualSizeAtPost(1);
-  const double f = velmora::readAttached(attached).firstPartDiameter;
   if (m_group == velmora::kGroupPipe) {
     // A bent pipe's bend runs between its connection points.
     getPointAtConnection(0, bend.start);
@@ -138,6 +141,60 @@ bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached
     p(8) += tr2 * (f / 2.0);
   }
   return true;
+}
+
+bool Velmora_Plant_Component::isElbowSupportInsertionPoint(const AcGePoint3d &point,
+                                                           const double &clearance) const {
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  AcGePoint3d candidates[16];
+  int count = 0;
+  if (m_group == velmora::kGroupElbows) {
+    // Without a data object every candidate is the origin.
+    if (m_data != nullptr && !getElbowSupportPointsFor(clearance, candidates))
+      return false;
+    count = 16;
+  } else if (m_group == velmora::kGroupPipe && m_data != nullptr && isBentTube()) {
+    Bend bend;
+    if (!bendOf(m_group, m_data, bend))
+      return false;
+    AcGePoint3d p0, p1;
+    getPointAtConnection(0, p0);
+    getPointAtConnection(1, p1);
+    const double d0 = m_data->getActualSizeAtPost(0);
+    const double d1 = m_data->getActualSizeAtPost(1);
+    const double ms = m_data->getMainSize();
+    const AcGeVector3d u0 = (p0 - bend.centre).normal();
+    const AcGeVector3d u1 = (p1 - bend.centre).normal();
+    const AcGeVector3d pn = u0.crossProduct(bend.middle - bend.centre).normal();
+    const AcGePoint3d table[14] = {p0 + pn * (d0 / 2.0),
+                                   p0 - pn * (d0 / 2.0),
+                                   p1 + pn * (d1 / 2.0),
+                                   p1 - pn * (d1 / 2.0),
+                                   p0 + u0 * (d0 / 2.0),
+                                   p0 - u0 * (d0 / 2.0),
+                                   p1 + u1 * (d1 / 2.0),
+                                   p1 - u1 * (d1 / 2.0),
+                                   p1,
+                                   bend.middle,
+                                   p0,
+                                   bend.corner,
+                                   p0 + pn * (ms / 2.0),
+                                   p0 - pn * (ms / 2.0)};
+    std::copy(table, table + 14, candidates);
+    if (clearance > 0.0) {
+      // The surface pairs close in by half the clearance at both ends.
+      for (int first = 0; first < 8; first += 2) {
+        const AcGeVector3d w = (candidates[first] - candidates[first + 1]).normal();
+        candidates[first] -= w * (clearance / 2.0);
+        candidates[first + 1] += w * (clearance / 2.0);
+      }
+    }
+    count = 14;
+  }
+  for (int i = 0; i < count; ++i)
+    if (point.isEqualTo(candidates[i], tol))
+      return true;
+  return false;
 }
 
 bool Velmora_Plant_Component::getCentreLineVertices(AcArray<AcGePoint3d> &vertices) const {
