@@ -51,6 +51,10 @@ bool ElbowSolids::createElbowNonFlange(AcDb3dSolid *target, const AcGePoint3d &s
   if (target == nullptr || !isSize(d1) || !isSize(d2) || !isSize(radius) || !std::isfinite(angle) ||
       !allPlaced({start, arcStart, arcMiddle, arcEnd, end}))
     return false;
+  // A bend of a full turn or more would close on itself; the arc through the
+  // three points could only show part of it.
+  if (std::fabs(angle) >= 2.0 * kPi - kCalcEpsilon)
+    return false;
   double profileRadius = d1 * 0.5;
   if (profileRadius > radius)
     return false; // the profile would not fit inside the bend

@@ -19,8 +19,9 @@ public:
   // when the ends differ, with the straight tangents start-arcStart (d1)
   // and arcEnd-end (d2) united where they are longer than the calculation
   // epsilon. A bend angle below the epsilon makes the one cylinder
-  // start-end. False when d1 / 2 exceeds the bend radius; a profile as large
-  // as the radius is made the epsilon smaller.
+  // start-end. False when d1 / 2 exceeds the bend radius or the angle is a
+  // full turn or more; a profile as large as the radius is made the epsilon
+  // smaller.
   static bool createElbowNonFlange(AcDb3dSolid *target, const AcGePoint3d &start,
                                    const AcGePoint3d &arcStart, const AcGePoint3d &arcMiddle,
                                    const AcGePoint3d &arcEnd, const AcGePoint3d &end,

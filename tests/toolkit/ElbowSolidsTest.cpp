@@ -86,6 +86,14 @@ TEST_F(ToolkitSolidTest, ABendOfNoAngleIsOneCylinderAndOneTooTightIsRefused) {
     return F::createElbowNonFlange(s, O, bend.arcStart(), bend.arcMiddle(), bend.arcEnd(),
                                    bend.arcEnd(), X, 4, 4, 10, kNaN);
   });
+  checkRefused("a full turn", [&](AcDb3dSolid *s) {
+    return F::createElbowNonFlange(s, O, bend.arcStart(), bend.arcMiddle(), bend.arcEnd(),
+                                   bend.arcEnd(), X, 4, 4, 10, 2 * kPi);
+  });
+  checkRefused("more than a full turn", [&](AcDb3dSolid *s) {
+    return F::createElbowNonFlange(s, O, bend.arcStart(), bend.arcMiddle(), bend.arcEnd(),
+                                   bend.arcEnd(), X, 4, 4, 10, -7.0);
+  });
   checkRefused("end of no diameter", [&](AcDb3dSolid *s) {
     return F::createElbowNonFlange(s, O, bend.arcStart(), bend.arcMiddle(), bend.arcEnd(),
                                    bend.arcEnd(), X, 4, 0, 10, kPi / 2);
