@@ -3,25 +3,15 @@
 // with its body, and drawn in the single-line, double-line and solid modes
 // into pictures in the build folder.
 #include "support/BodyMeasures.h"
-#include "support/ModuleFixture.h"
+#include "support/HostSampleRun.h"
 
 #include "components/elbow/ElbowsComponent.h"
 #include "entity/Velmora_Plant_Component.h"
-#include "platform/db/AcDbDatabase.h"
-#include "platform/db/AcDbHostApplicationServices.h"
-#include "platform/db/DrawingFile.h"
-#include "platform/db/ModelSpace.h"
-#include "platform/db/resbuf.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cwchar>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,66 +19,13 @@ namespace {
 
 using namespace velmora::test;
 
-const std::wstring kPrefix = L"elbow run: ";
 constexpr size_t kPieces = 15;
 // The pipe run that closes the model space.
 constexpr size_t kPiecesAfter = 8;
 
-std::string drawingOfThisTest() {
-  return std::string("../elbow-run-") +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vdwg";
-}
-
-bool run(const std::string &command) {
-  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string fileText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::wstring tagOf(const AcDbEntity &entity) {
-  resbuf *data = entity.xData(L"ZMB1");
-  std::wstring tag;
-  for (resbuf *item = data; item != nullptr; item = item->rbnext)
-    if (item->restype == 1000 && item->resval.rstring != nullptr)
-      tag = item->resval.rstring;
-  acutRelRb(data);
-  return tag;
-}
-
-class ElbowSampleRun : public ModuleFixture {
+class ElbowSampleRun : public HostSampleRunFixture {
 protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    drawing = drawingOfThisTest();
-    ASSERT_TRUE(run("./velmora-host sample " + drawing));
-    std::string message;
-    ASSERT_EQ(velmora::DrawingFile::open(drawing, db, &message), Acad::eOk) << message;
-    acdbHostApplicationServices()->setWorkingDatabase(db.get());
-    for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(db.get())) {
-      Velmora_Plant_Component *component = nullptr;
-      if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
-        continue;
-      const std::wstring tag = tagOf(*component);
-      if (tag.rfind(kPrefix, 0) == 0) {
-        tags.push_back(tag.substr(kPrefix.size()));
-        ids.push_back(id);
-      }
-      component->close();
-    }
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    db.reset();
-    ModuleFixture::TearDown();
-  }
-
-  std::string drawing;
-  std::unique_ptr<AcDbDatabase> db;
-  std::vector<std::wstring> tags;
-  std::vector<AcDbObjectId> ids;
+  ElbowSampleRun() : HostSampleRunFixture("../elbow-run-", L"elbow run: ", false) {}
 };
 
 TEST_F(ElbowSampleRun, EveryCornerMeetsItsPipesWhereBothSayTheyDo) {
@@ -165,28 +102,8 @@ TEST_F(ElbowSampleRun, ItsElbowsHaveTheBodiesOfTheirBends) {
   }
 }
 
-// The drawn elements of each of the run's entities: they come just before
-// the pipe run, which closes the model space.
-std::vector<int> elementsOfTheRun(const std::string &svg) {
-  std::vector<int> counts;
-  const std::string opening = "<g class=\"entity\"";
-  std::vector<size_t> starts;
-  for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
-    starts.push_back(at);
-  if (starts.size() < kPieces + kPiecesAfter)
-    return counts;
-  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
-  const size_t first = starts.size() - kPiecesAfter - kPieces;
-  for (size_t i = first; i < first + kPieces; ++i) {
-    const std::string group = svg.substr(starts[i], starts[i + 1] - starts[i]);
-    counts.push_back(static_cast<int>(std::distance(
-        std::sregex_iterator(group.begin(), group.end(), element), std::sregex_iterator())));
-  }
-  return counts;
-}
-
 TEST_F(ElbowSampleRun, DrawnInEachModeIntoTheBuildFolder) {
-  const bool pictures = run("command -v rsvg-convert");
+  const bool pictures = runQuietly("command -v rsvg-convert");
   for (const char *mode : {"iso", "double", "solid"}) {
     SCOPED_TRACE(mode);
     const std::string stem = std::string("../elbow-run-") + mode;
@@ -195,8 +112,9 @@ TEST_F(ElbowSampleRun, DrawnInEachModeIntoTheBuildFolder) {
                           " --svg " + stem + ".svg";
     if (pictures)
       command += " --png " + stem + ".png";
-    ASSERT_TRUE(run(command));
-    const std::vector<int> counts = elementsOfTheRun(fileText(stem + ".svg"));
+    ASSERT_TRUE(runQuietly(command));
+    const std::vector<int> counts =
+        elementsOfEntityGroups(fileText(stem + ".svg"), kPieces, kPiecesAfter);
     ASSERT_EQ(counts.size(), kPieces);
     for (size_t i = 0; i < counts.size(); ++i)
       EXPECT_GT(counts[i], 0) << "piece " << i;

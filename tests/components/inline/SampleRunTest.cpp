@@ -3,26 +3,16 @@
 // drawn in the single-line, double-line and solid modes into pictures in
 // the build folder.
 #include "support/BodyMeasures.h"
-#include "support/ModuleFixture.h"
+#include "support/HostSampleRun.h"
 
 #include "entity/Velmora_Plant_Component.h"
-#include "platform/db/AcDbDatabase.h"
-#include "platform/db/AcDbHostApplicationServices.h"
-#include "platform/db/DrawingFile.h"
-#include "platform/db/ModelSpace.h"
-#include "platform/db/resbuf.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,64 +21,9 @@ namespace {
 
 using namespace velmora::test;
 
-// The tests run beside the host program; their drawings and pictures go
-// one folder up, into the build folder, a drawing for each test so that
-// tests run side by side do not share one.
-std::string drawingOfThisTest() {
-  return std::string("../pipe-run-") +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vdwg";
-}
-
-bool run(const std::string &command) {
-  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string fileText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::wstring tagOf(const AcDbEntity &entity) {
-  resbuf *data = entity.xData(L"ZMB1");
-  std::wstring tag;
-  for (resbuf *item = data; item != nullptr; item = item->rbnext)
-    if (item->restype == 1000 && item->resval.rstring != nullptr)
-      tag = item->resval.rstring;
-  acutRelRb(data);
-  return tag;
-}
-
-class SampleRun : public ModuleFixture {
+class SampleRun : public HostSampleRunFixture {
 protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    drawing = drawingOfThisTest();
-    ASSERT_TRUE(run("./velmora-host sample " + drawing));
-    std::string message;
-    ASSERT_EQ(velmora::DrawingFile::open(drawing, db, &message), Acad::eOk) << message;
-    acdbHostApplicationServices()->setWorkingDatabase(db.get());
-    for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(db.get())) {
-      Velmora_Plant_Component *component = nullptr;
-      if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
-        continue;
-      const std::wstring tag = tagOf(*component);
-      if (tag.rfind(L"run: ", 0) == 0) {
-        tags.push_back(tag);
-        ids.push_back(id);
-      }
-      component->close();
-    }
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    db.reset();
-    ModuleFixture::TearDown();
-  }
-
-  std::string drawing;
-  std::unique_ptr<AcDbDatabase> db;
-  std::vector<std::wstring> tags;
-  std::vector<AcDbObjectId> ids;
+  SampleRun() : HostSampleRunFixture("../pipe-run-", L"run: ", true) {}
 };
 
 TEST_F(SampleRun, EveryPieceMeetsTheNextWhereBothSayTheyDo) {
@@ -156,26 +91,6 @@ TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingUnionReducerAndCaps) {
   }
 }
 
-// The drawn elements of each of the run's entities, in drawing order: the
-// run closes the model space, so it is the last ten groups of the picture.
-std::vector<int> elementsOfTheRun(const std::string &svg) {
-  std::vector<int> counts;
-  const std::string opening = "<g class=\"entity\"";
-  std::vector<size_t> starts;
-  for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
-    starts.push_back(at);
-  if (starts.size() < 10)
-    return counts;
-  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
-  for (size_t i = starts.size() - 10; i < starts.size(); ++i) {
-    const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
-    const std::string group = svg.substr(starts[i], end - starts[i]);
-    counts.push_back(static_cast<int>(std::distance(
-        std::sregex_iterator(group.begin(), group.end(), element), std::sregex_iterator())));
-  }
-  return counts;
-}
-
 TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
   struct Mode {
     const char *name;
@@ -192,7 +107,7 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
   const Mode modes[] = {{"iso", "plan", {6, 1, 1, 1, 1, 1, 1, 2, 8, 6}},
                         {"double", "plan", {2, 2, 1, 2, 4, 2, 3, 1, 10, 2}},
                         {"solid", "iso", {}}};
-  const bool pictures = run("command -v rsvg-convert");
+  const bool pictures = runQuietly("command -v rsvg-convert");
   for (const Mode &mode : modes) {
     SCOPED_TRACE(mode.name);
     const std::string stem = std::string("../pipe-run-") + mode.name;
@@ -200,8 +115,8 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
                           mode.name + " --svg " + stem + ".svg";
     if (pictures)
       command += " --png " + stem + ".png";
-    ASSERT_TRUE(run(command));
-    const std::vector<int> counts = elementsOfTheRun(fileText(stem + ".svg"));
+    ASSERT_TRUE(runQuietly(command));
+    const std::vector<int> counts = elementsOfEntityGroups(fileText(stem + ".svg"), 10, 0);
     ASSERT_EQ(counts.size(), 10u);
     if (!mode.elements.empty()) {
       EXPECT_EQ(counts, mode.elements);
@@ -245,7 +160,7 @@ long oddEdges(const std::string &bytes) {
 
 TEST_F(SampleRun, ExportedAsAClosedMesh) {
   const std::string stl = "../pipe-run-sample.stl";
-  ASSERT_TRUE(run("./velmora-host export " + drawing + " --stl " + stl));
+  ASSERT_TRUE(runQuietly("./velmora-host export " + drawing + " --stl " + stl));
   const std::string bytes = fileText(stl);
   ASSERT_GT(bytes.size(), 84u);
   EXPECT_EQ(oddEdges(bytes), 0);

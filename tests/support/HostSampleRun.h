@@ -1,0 +1,116 @@
+// Runs of the bundled sample as a user meets them: the host program writes
+// the sample drawing, the module opens it, and a test reads the entities
+// of one run, found by the tag each carries, and the pictures drawn of it.
+#pragma once
+
+#include "support/ModuleFixture.h"
+
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/DrawingFile.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/resbuf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+inline bool runQuietly(const std::string &command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+inline std::string fileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline std::wstring sampleTagOf(const AcDbEntity &entity) {
+  resbuf *data = entity.xData(L"ZMB1");
+  std::wstring tag;
+  for (resbuf *item = data; item != nullptr; item = item->rbnext)
+    if (item->restype == 1000 && item->resval.rstring != nullptr)
+      tag = item->resval.rstring;
+  acutRelRb(data);
+  return tag;
+}
+
+// The drawn elements of `pieces` entity groups of a picture, in drawing
+// order, those groups being followed by `piecesAfter` more; empty when the
+// picture holds fewer groups.
+inline std::vector<int> elementsOfEntityGroups(const std::string &svg, size_t pieces,
+                                               size_t piecesAfter) {
+  std::vector<int> counts;
+  const std::string opening = "<g class=\"entity\"";
+  std::vector<size_t> starts;
+  for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
+    starts.push_back(at);
+  if (starts.size() < pieces + piecesAfter)
+    return counts;
+  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
+  const size_t first = starts.size() - piecesAfter - pieces;
+  for (size_t i = first; i < first + pieces; ++i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
+    const std::string group = svg.substr(starts[i], end - starts[i]);
+    counts.push_back(static_cast<int>(std::distance(
+        std::sregex_iterator(group.begin(), group.end(), element), std::sregex_iterator())));
+  }
+  return counts;
+}
+
+// Opens a fresh sample drawing for each test and holds the run's entities
+// whose tags start with the run's prefix, in model-space order. The
+// drawings go one folder up, into the build folder, one for each test so
+// that tests run side by side do not share one.
+class HostSampleRunFixture : public ModuleFixture {
+protected:
+  HostSampleRunFixture(std::string drawingStem, std::wstring tagPrefix, bool keepPrefix)
+      : m_drawingStem(std::move(drawingStem)), m_tagPrefix(std::move(tagPrefix)),
+        m_keepPrefix(keepPrefix) {}
+
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    drawing =
+        m_drawingStem + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vdwg";
+    ASSERT_TRUE(runQuietly("./velmora-host sample " + drawing));
+    std::string message;
+    ASSERT_EQ(velmora::DrawingFile::open(drawing, db, &message), Acad::eOk) << message;
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(db.get())) {
+      Velmora_Plant_Component *component = nullptr;
+      if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
+        continue;
+      const std::wstring tag = sampleTagOf(*component);
+      if (tag.rfind(m_tagPrefix, 0) == 0) {
+        tags.push_back(m_keepPrefix ? tag : tag.substr(m_tagPrefix.size()));
+        ids.push_back(id);
+      }
+      component->close();
+    }
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+    ModuleFixture::TearDown();
+  }
+
+  std::string drawing;
+  std::unique_ptr<AcDbDatabase> db;
+  std::vector<std::wstring> tags;
+  std::vector<AcDbObjectId> ids;
+
+private:
+  std::string m_drawingStem;
+  std::wstring m_tagPrefix;
+  bool m_keepPrefix;
+};
+
+} // namespace velmora::test
