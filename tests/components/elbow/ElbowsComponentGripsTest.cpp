@@ -1,13 +1,9 @@
 // The elbow's grips and the moves it describes for the design application.
 #include "components/elbow/ElbowSamples.h"
-#include "support/ModuleFixture.h"
+#include "support/ComponentGripFixture.h"
 
 #include "data/PipeGripData.h"
 #include "entity/Velmora_Plant_Component.h"
-#include "platform/db/AcDbDatabase.h"
-#include "platform/db/AcDbGripData.h"
-#include "platform/db/AcDbHostApplicationServices.h"
-#include "platform/db/ModelSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -18,73 +14,20 @@
 namespace {
 
 using velmora::kPi;
+using velmora::test::ComponentGripFixture;
 using velmora::test::ElbowShape;
 using velmora::test::expectPoint;
 using velmora::test::makeElbow;
 
-class ElbowGrips : public ModuleFixture {
+class ElbowGrips : public ComponentGripFixture {
 protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    db = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(db.get());
-    clearGripTables();
-  }
-  void TearDown() override {
-    for (AcDbGripData *grip : shown)
-      delete grip;
-    clearGripTables();
-    owners.clear();
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    db.reset();
-    ModuleFixture::TearDown();
-  }
-
-  static void clearGripTables() {
-    PipingCompData::msAppData.clear();
-    PipingCompData::msHoverGripIndexes.setLogicalLength(0);
-    PipingCompData::msHoverGripTypes.setLogicalLength(0);
-    PipingCompData::msHoverGripPoints.setLogicalLength(0);
-  }
-
   // An elbow entity held at the connections asked for.
   Velmora_Plant_Component *owner(bool held0, bool held1, int nozzle = -1) {
-    owners.push_back(std::make_unique<Velmora_Plant_Component>(4, CString(L"elbow")));
-    Velmora_Plant_Component *component = owners.back().get();
-    component->createNewGeoParam(4, false);
-    if (held0)
-      component->setNeighborAtConnection(0, neighbour(), 1, 0);
-    if (held1)
-      component->setNeighborAtConnection(1, neighbour(), 0, 0);
+    auto elbow = std::make_unique<Velmora_Plant_Component>(4, CString(L"elbow"));
+    elbow->createNewGeoParam(4, false);
+    Velmora_Plant_Component *component = held(std::move(elbow), held0, held1);
     component->setComponentStatus(0, nozzle);
     return component;
-  }
-
-  AcDbObjectId neighbour() {
-    auto *other = new Velmora_Plant_Component(9, CString(L"pipe"));
-    other->createNewGeoParam(0, false);
-    AcDbObjectId id;
-    EXPECT_EQ(velmora::appendToModelSpace(db.get(), other, &id), Acad::eOk);
-    other->close();
-    return id;
-  }
-
-  struct Shown {
-    int type;
-    AcGePoint3d point;
-    AcGePoint3d base;
-  };
-
-  std::vector<Shown> gripsOf(PipingCompData &data, const AcDbObject *entity) {
-    PipingCompData::putAppData();
-    AcArray<AcDbGripData *> grips;
-    EXPECT_EQ(data.getGripPoints(entity, grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
-    std::vector<Shown> result;
-    for (auto it = PipingCompData::msAppData.begin(); it != PipingCompData::currentAppData(); ++it)
-      result.push_back({it->type, it->gripPoint, it->basePoint});
-    for (AcDbGripData *grip : grips)
-      shown.push_back(grip);
-    return result;
   }
 
   static std::vector<Shown> ofType(const std::vector<Shown> &grips, int type) {
@@ -93,26 +36,6 @@ protected:
                  [type](const Shown &g) { return g.type == type; });
     return found;
   }
-
-  struct Moved {
-    int answer;
-    PIPE_GRIP_INFOR info;
-  };
-
-  // Makes the grip at the point hot and moves it.
-  Moved move(PipingCompData &data, AcDbObject *entity, const AcGePoint3d &at) {
-    AcDbGripData grip(at, nullptr);
-    PipingCompData::hotGripfunc(&grip, AcDbObjectId(), 0);
-    Moved moved{0, {}};
-    moved.info.gripAction = -1;
-    moved.info.connectionIndex = -1;
-    moved.answer = data.moveGripPointsAt(entity, AcArray<void *>(), {1, 0, 0}, 0, moved.info);
-    return moved;
-  }
-
-  std::unique_ptr<AcDbDatabase> db;
-  std::vector<std::unique_ptr<Velmora_Plant_Component>> owners;
-  std::vector<AcDbGripData *> shown;
 };
 
 ElbowShape shapeAt(double angle) {
