@@ -5,6 +5,8 @@
 
 #include "support/OutputContract.h"
 
+#include "data/PipingCompData.h"
+
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
 
@@ -63,6 +65,47 @@ inline OutputExpectation observed(const OutputCall &call) {
     }
   }
   return seen;
+}
+
+// A data object's own drawings and those of its end types, as output calls;
+// an end type's markers start at 100 for the first connection, 200 for the
+// second.
+inline OutputCall singleLineOf(PipingCompData &data, double width) {
+  return [&data, width](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
+    AcDbEntity *picked = nullptr;
+    data.drawSingleMode(wd, picked, m, l, width, pick, static_cast<int>(id));
+    return picked;
+  };
+}
+
+inline OutputCall doubleLineOf(PipingCompData &data) {
+  return [&data](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
+    AcDbEntity *picked = nullptr;
+    data.drawDoubleMode(wd, picked, m, l, pick, static_cast<int>(id));
+    return picked;
+  };
+}
+
+inline OutputCall endSymbolOf(PipingCompData &data, int connection, const AcGePoint3d &at,
+                              const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                              double width, bool flanged, bool mixed) {
+  return [=, &data](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
+    AcArray<double> block;
+    data.getEndTypeDataAt(connection, block);
+    return data.drawEndTypeSingleMode(wd, l, m, at, outward, planeNormal, block, width, pick,
+                                      static_cast<int>(id), 100 * (connection + 1), flanged, mixed);
+  };
+}
+
+inline OutputCall endOutlineOf(PipingCompData &data, int connection, const AcGePoint3d &at,
+                               const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                               int end) {
+  return [=, &data](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
+    AcArray<double> block;
+    data.getEndTypeDataAt(connection, block);
+    return data.drawEndType2DMode(wd, l, m, at, outward, planeNormal, block, pick,
+                                  static_cast<int>(id), 100 * (connection + 1), end);
+  };
 }
 
 // The parts in drawing order; a marker picked in an earlier part answers

@@ -28,41 +28,17 @@ Reducer reducerOf(int type, const AcArray<double> &values, int view = 0) {
   return reducer;
 }
 
-OutputCall singleLine(Reducer &reducer) {
-  return [&reducer](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcDbEntity *picked = nullptr;
-    reducer.drawSingleMode(wd, picked, m, l, kWidth, pick, static_cast<int>(id));
-    return picked;
-  };
-}
-
-OutputCall doubleLine(Reducer &reducer) {
-  return [&reducer](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcDbEntity *picked = nullptr;
-    reducer.drawDoubleMode(wd, picked, m, l, pick, static_cast<int>(id));
-    return picked;
-  };
-}
-
+OutputCall singleLine(Reducer &reducer) { return singleLineOf(reducer, kWidth); }
+OutputCall doubleLine(Reducer &reducer) { return doubleLineOf(reducer); }
 OutputCall endSymbol(Reducer &reducer, int connection, const AcGePoint3d &at,
                      const AcGeVector3d &outward, bool flanged, bool mixed) {
-  return [=, &reducer](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcArray<double> block;
-    reducer.getEndTypeDataAt(connection, block);
-    return reducer.drawEndTypeSingleMode(wd, l, m, at, outward, AcGeVector3d::kZAxis, block, kWidth,
-                                         pick, static_cast<int>(id), 100 * (connection + 1),
-                                         flanged, mixed);
-  };
+  return endSymbolOf(reducer, connection, at, outward, AcGeVector3d::kZAxis, kWidth, flanged,
+                     mixed);
 }
-
+// The reducer's end outlines know which end they close.
 OutputCall endOutline(Reducer &reducer, int connection, const AcGePoint3d &at,
                       const AcGeVector3d &outward) {
-  return [=, &reducer](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcArray<double> block;
-    reducer.getEndTypeDataAt(connection, block);
-    return reducer.drawEndType2DMode(wd, l, m, at, outward, AcGeVector3d::kZAxis, block, pick,
-                                     static_cast<int>(id), 100 * (connection + 1), connection);
-  };
+  return endOutlineOf(reducer, connection, at, outward, AcGeVector3d::kZAxis, connection);
 }
 
 // The pieces the reducer draws itself.

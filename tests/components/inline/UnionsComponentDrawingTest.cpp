@@ -27,40 +27,15 @@ Union unionOf(const AcArray<double> &values, int view, bool centreLine) {
   return unit;
 }
 
-OutputCall singleLine(Union &unit) {
-  return [&unit](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcDbEntity *picked = nullptr;
-    unit.drawSingleMode(wd, picked, m, l, kWidth, pick, static_cast<int>(id));
-    return picked;
-  };
-}
-
-OutputCall doubleLine(Union &unit) {
-  return [&unit](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcDbEntity *picked = nullptr;
-    unit.drawDoubleMode(wd, picked, m, l, pick, static_cast<int>(id));
-    return picked;
-  };
-}
-
+OutputCall singleLine(Union &unit) { return singleLineOf(unit, kWidth); }
+OutputCall doubleLine(Union &unit) { return doubleLineOf(unit); }
 OutputCall endSymbol(Union &unit, int connection, const AcGePoint3d &at, const AcGeVector3d &u,
                      const AcGeVector3d &planeNormal) {
-  return [=, &unit](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcArray<double> block;
-    unit.getEndTypeDataAt(connection, block);
-    return unit.drawEndTypeSingleMode(wd, l, m, at, u, planeNormal, block, kWidth, pick,
-                                      static_cast<int>(id), 100 * (connection + 1), false, false);
-  };
+  return endSymbolOf(unit, connection, at, u, planeNormal, kWidth, false, false);
 }
-
 OutputCall endOutline(Union &unit, int connection, const AcGePoint3d &at, const AcGeVector3d &u,
                       const AcGeVector3d &planeNormal) {
-  return [=, &unit](AcGiWorldDraw *wd, Markers &m, List *l, bool pick, Adesk::Int64 id) {
-    AcArray<double> block;
-    unit.getEndTypeDataAt(connection, block);
-    return unit.drawEndType2DMode(wd, l, m, at, u, planeNormal, block, pick, static_cast<int>(id),
-                                  100 * (connection + 1), -1);
-  };
+  return endOutlineOf(unit, connection, at, u, planeNormal, -1);
 }
 
 const OutputExpectation kNutBar{{1}, {"AcDbLine"}, {{1, "AcDbLine"}}, {1}};
