@@ -1,6 +1,5 @@
 #include "InlineSamples.h"
 #include "support/BodyMeasures.h"
-#include "support/ModuleFixture.h"
 #include "support/OutputContract.h"
 
 #include "entity/Velmora_Plant_Component.h"
@@ -23,14 +22,7 @@ struct TestCap : CapsComponent {
   void setIncludeEndtype(bool value) { includeEndtype = value; }
 };
 
-class Caps : public ModuleFixture {
-protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
-    Create3DSolidFunction::m_tol.setEqualVector(0.001);
-  }
-};
+class Caps : public InlineComponentFixture {};
 
 // A cap along X from the origin: outer diameter 2, its length and hub, an
 // end type at connection 0 (no length unless given).
@@ -38,11 +30,7 @@ void setUp(CapsComponent &cap, int type, int endType, double length = 4.0, doubl
            double oal = 0.0) {
   std::vector<double> values = {2.0, 2.0, length, hub, 1.5};
   appendEndType(values, 0, endType, oal);
-  cap.setGeoData(toArray(values), 1);
-  cap.set_component_type(type);
-  cap.set_component_group(1);
-  bool fallback = false;
-  cap.setProgramCode(cap.getProgramCodeByCompTypeAndEndType(fallback));
+  handOver(cap, values, type, 1);
 }
 
 TEST_F(Caps, ProgramCodeByTypeAndEndType) {
@@ -230,19 +218,6 @@ TEST_F(CapEntity, GripsAndWhatMovingThemAsks) {
 
 // ---- drawing -----------------------------------------------------------------
 
-OutputCall capCall(CapsComponent &cap, bool doubleLine, int view) {
-  return
-      [&cap, doubleLine, view](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers,
-                               AcArray<void *> *list, bool pick, Adesk::Int64 id) -> AcDbEntity * {
-        AcDbEntity *picked = nullptr;
-        if (doubleLine)
-          cap.drawDoubleModeByView(view, wd, picked, markers, list, pick, static_cast<int>(id));
-        else
-          cap.drawSingleMode(wd, picked, markers, list, 0.3, pick, static_cast<int>(id));
-        return picked;
-      };
-}
-
 TEST_F(Caps, DrawingsAgreeInEveryMode) {
   struct Case {
     const char *name;
@@ -286,7 +261,7 @@ TEST_F(Caps, DrawingsAgreeInEveryMode) {
     setUp(cap, c.type, c.end, 4.0, 2.0);
     cap.setViewMode(c.view);
     cap.setTurnCenterLine(true);
-    auto run = expectOutputContract(capCall(cap, c.doubleLine, c.view), c.expected);
+    auto run = expectOutputContract(drawingCallOf(cap, c.doubleLine, c.view, 0.3), c.expected);
     (void)run;
   }
 }
@@ -297,7 +272,7 @@ TEST_F(Caps, SeenAlongItselfACapIsItsCentreLineThatNoPickFinds) {
     CapsComponent cap;
     setUp(cap, 1, 1);
     cap.setViewMode(2);
-    const OutputCall call = capCall(cap, doubleLine, 2);
+    const OutputCall call = drawingCallOf(cap, doubleLine, 2, 0.3);
     RecordingDraw draw;
     AcArray<Adesk::Int64> listed;
     EXPECT_EQ(call(draw.asWorldDraw(), listed, nullptr, false, 0), nullptr);

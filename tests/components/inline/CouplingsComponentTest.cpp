@@ -1,6 +1,5 @@
 #include "InlineSamples.h"
 #include "support/BodyMeasures.h"
-#include "support/ModuleFixture.h"
 #include "support/OutputContract.h"
 
 #include "entity/Velmora_Plant_Component.h"
@@ -22,14 +21,7 @@ namespace {
 using namespace velmora::test;
 using velmora::RecordingDraw;
 
-class Couplings : public ModuleFixture {
-protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
-    Create3DSolidFunction::m_tol.setEqualVector(0.001);
-  }
-};
+class Couplings : public InlineComponentFixture {};
 
 // An end-type block with an OAL, a pipe engagement and the dimensions the
 // end-type symbols need.
@@ -53,11 +45,7 @@ void setUp(CouplingsComponent &coupling, int type, int e0, int e1, double oal = 
   std::vector<double> values = {2.0, 1.5, 3.0, 2.5, 1.0, -2000, extension, 2, 0.5, -2000};
   appendEnd(values, 0, e0, oal, engagement);
   appendEnd(values, 1, e1, oal, engagement);
-  coupling.setGeoData(toArray(values), 1);
-  coupling.set_component_type(type);
-  coupling.set_component_group(2);
-  bool fallback = false;
-  coupling.setProgramCode(coupling.getProgramCodeByCompTypeAndEndType(fallback));
+  handOver(coupling, values, type, 2);
 }
 
 TEST_F(Couplings, ProgramCodesAndHardCodedBodies) {
@@ -194,19 +182,6 @@ TEST_F(Couplings, BodiesBetweenTheirEndsAndBoredThrough) {
 
 // ---- drawing -----------------------------------------------------------------
 
-OutputCall couplingCall(CouplingsComponent &coupling, bool doubleLine, int view) {
-  return [&coupling, doubleLine, view](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers,
-                                       AcArray<void *> *list, bool pick,
-                                       Adesk::Int64 id) -> AcDbEntity * {
-    AcDbEntity *picked = nullptr;
-    if (doubleLine)
-      coupling.drawDoubleModeByView(view, wd, picked, markers, list, pick, static_cast<int>(id));
-    else
-      coupling.drawSingleMode(wd, picked, markers, list, 0.4, pick, static_cast<int>(id));
-    return picked;
-  };
-}
-
 TEST_F(Couplings, DrawingsAgreeInEveryMode) {
   OutputExpectation hubOutline;
   hubOutline.drawnMarkers = {1, 50};
@@ -239,7 +214,7 @@ TEST_F(Couplings, DrawingsAgreeInEveryMode) {
     setUp(coupling, c.type, c.end, c.end);
     coupling.setViewMode(c.view);
     coupling.setTurnCenterLine(true);
-    expectOutputContract(couplingCall(coupling, c.doubleLine, c.view), c.expected);
+    expectOutputContract(drawingCallOf(coupling, c.doubleLine, c.view, 0.4), c.expected);
   }
 }
 

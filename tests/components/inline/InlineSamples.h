@@ -5,6 +5,9 @@
 #include "components/inline/CapsComponent.h"
 #include "components/inline/CouplingsComponent.h"
 #include "components/inline/PipeComponent.h"
+#include "support/ModuleFixture.h"
+#include "support/OutputContract.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <initializer_list>
 #include <vector>
@@ -38,6 +41,42 @@ inline AcArray<double> toArray(const std::vector<double> &values) {
   for (double v : values)
     array.append(v);
   return array;
+}
+
+// The module with the tolerances the in-line components' tests draw and
+// build with.
+class InlineComponentFixture : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
+    Create3DSolidFunction::m_tol.setEqualVector(0.001);
+  }
+};
+
+// Hands the values, type and group over as the design application does,
+// with the program code they call for.
+inline void handOver(PipingCompData &data, const std::vector<double> &values, int type, int group) {
+  data.setGeoData(toArray(values), 1);
+  data.set_component_type(type);
+  data.set_component_group(group);
+  bool fallback = false;
+  data.setProgramCode(data.getProgramCodeByCompTypeAndEndType(fallback));
+}
+
+// The single-line drawing of the given width, or the double-line drawing
+// in the view, as an output call.
+inline OutputCall drawingCallOf(PipingCompData &data, bool doubleLine, int view, double width) {
+  return [&data, doubleLine, view, width](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers,
+                                          AcArray<void *> *list, bool pick,
+                                          Adesk::Int64 id) -> AcDbEntity * {
+    AcDbEntity *picked = nullptr;
+    if (doubleLine)
+      data.drawDoubleModeByView(view, wd, picked, markers, list, pick, static_cast<int>(id));
+    else
+      data.drawSingleMode(wd, picked, markers, list, width, pick, static_cast<int>(id));
+    return picked;
+  };
 }
 
 // A pipe from the start along the direction: outer diameter 2, the pipe
