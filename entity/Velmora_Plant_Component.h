@@ -874,9 +874,12 @@ protected:
   // The insulation built into the insulation solid held: by the shape for
   // user shapes, else by the data object or as a box.
   bool fillInsulationSlot();
-  // The insulation the rebuild after reading makes: built, then cut by the
-  // plain copy.
-  bool rebuildInsulationAfterReading();
+  // The insulation solid built afresh with the plain body cut out of it;
+  // none is held when it cannot be built or cut. The rebuild after reading
+  // also takes a plain body that rebuilt with faults.
+  bool buildCutInsulation(bool onlyFromVersion3002, bool soundBodyOnly);
+  // The body united with the insulation or the insulation taken from it.
+  bool combineWithInsulation(AcDb::BoolOperType operation, bool united);
   // A pipe bent as a tube.
   bool isBentTube() const;
   // Transforms the topworks solid and its insertion point.

@@ -91,28 +91,24 @@ bool Velmora_Plant_Component::RemoveInsulationSolid() {
   return true;
 }
 
-bool Velmora_Plant_Component::UnionInsulation() {
+bool Velmora_Plant_Component::combineWithInsulation(AcDb::BoolOperType operation, bool united) {
   assertWriteEnabled();
   if (!m_hasInsulation || m_insulationSolid == nullptr)
     return false;
   AcDb3dSolid operand;
   operand.copyFrom(m_insulationSolid);
-  if (booleanOper(AcDb::kBoolUnite, &operand) != Acad::eOk)
+  if (booleanOper(operation, &operand) != Acad::eOk)
     return false;
-  m_insulationUnited = true;
+  m_insulationUnited = united;
   return true;
 }
 
+bool Velmora_Plant_Component::UnionInsulation() {
+  return combineWithInsulation(AcDb::kBoolUnite, true);
+}
+
 bool Velmora_Plant_Component::SubtractInsulation() {
-  assertWriteEnabled();
-  if (!m_hasInsulation || m_insulationSolid == nullptr)
-    return false;
-  AcDb3dSolid operand;
-  operand.copyFrom(m_insulationSolid);
-  if (booleanOper(AcDb::kBoolSubtract, &operand) != Acad::eOk)
-    return false;
-  m_insulationUnited = false;
-  return true;
+  return combineWithInsulation(AcDb::kBoolSubtract, false);
 }
 
 bool Velmora_Plant_Component::fillInsulationSlot() {
@@ -128,11 +124,15 @@ bool Velmora_Plant_Component::CreateInsulation() {
     return true;
   if (m_data == nullptr)
     return false;
+  return buildCutInsulation(true, true);
+}
+
+bool Velmora_Plant_Component::buildCutInsulation(bool onlyFromVersion3002, bool soundBodyOnly) {
   delete m_insulationSolid;
   m_insulationSolid = nullptr;
   if (!(m_insulationThickness > 0.0))
     return false;
-  m_insulationSolid = newMarkedSolid(true);
+  m_insulationSolid = newMarkedSolid(onlyFromVersion3002);
   if (m_group == velmora::kGroupUserShapes)
     return InsulateUserShape();
   if (!fillInsulationSlot()) {
@@ -141,7 +141,8 @@ bool Velmora_Plant_Component::CreateInsulation() {
     return false;
   }
   Velmora_Plant_Component *plain = nullptr;
-  if (!GetOriginalSolidWithoutInsulation(plain) || plain == nullptr) {
+  const bool sound = GetOriginalSolidWithoutInsulation(plain);
+  if (plain == nullptr || (soundBodyOnly && !sound)) {
     delete plain;
     delete m_insulationSolid;
     m_insulationSolid = nullptr;

@@ -127,7 +127,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
             topWorks != 509)
           createTopWorksSolid();
         if (m_hasInsulation && m_showInsulation && m_calculateInsulation) {
-          result = rebuildInsulationAfterReading();
+          result = buildCutInsulation(false, false);
           if (!result)
             m_calculateInsulation = m_hasInsulation = false;
         }
@@ -152,37 +152,6 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
       m_assemblyPointMainSize != m_parentMainSize)
     updateSolid();
   return true;
-}
-
-bool Velmora_Plant_Component::rebuildInsulationAfterReading() {
-  delete m_insulationSolid;
-  m_insulationSolid = nullptr;
-  if (!(m_insulationThickness > 0.0))
-    return false;
-  m_insulationSolid = newMarkedSolid(false);
-  if (m_group == velmora::kGroupUserShapes)
-    return InsulateUserShape();
-  if (!m_data->drawInsulation3D(m_insulationSolid, m_insulationThickness, m_group, m_type) &&
-      !InsulateAsBox()) {
-    delete m_insulationSolid;
-    m_insulationSolid = nullptr;
-    return false;
-  }
-  Velmora_Plant_Component *plain = nullptr;
-  GetOriginalSolidWithoutInsulation(plain);
-  if (plain == nullptr) {
-    delete m_insulationSolid;
-    m_insulationSolid = nullptr;
-    return false;
-  }
-  const Acad::ErrorStatus cut = m_insulationSolid->booleanOper(AcDb::kBoolSubtract, plain);
-  delete plain;
-  if (cut == Acad::eOk)
-    return true;
-  delete m_insulationSolid;
-  m_insulationSolid = nullptr;
-  m_showInsulation = false;
-  return false;
 }
 
 void Velmora_Plant_Component::reconstructInvalidComponentSolid() {
