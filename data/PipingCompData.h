@@ -410,6 +410,11 @@ public:
   // The grip points of the used records, and nothing else.
   void addGripPoint(AcArray<AcGePoint3d> &points) const;
   static void getGripAppDataForMoving(const AcArray<void *> &appData, pipe_grip_data *&record);
+  // The record of the grip the component is asked to move, with the move
+  // description's entity, group and base point taken from it; null when
+  // the object is no component or no grip is hot.
+  static pipe_grip_data *grippedRecord(const Velmora_Plant_Component *component,
+                                       const AcArray<void *> &appData, PIPE_GRIP_INFOR &info);
   static void getGripAppDataForMoving(const AcArray<void *> &appData, const int index,
                                       pipe_grip_data *&record);
   static void getGripAppDataForGripWorldDraw(const AcGePoint3d &point, pipe_grip_data *&record);

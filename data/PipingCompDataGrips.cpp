@@ -87,23 +87,6 @@ Acad::ErrorStatus moveBranchGrip(const Velmora_Plant_Component *component, PIPE_
   return described(info, PipeGrip::kMoveFreeEnd, 2);
 }
 
-// The record of the grip a topology base is asked to move, with the move
-// description's entity, group and base point taken from it; null when the
-// object is no component or no grip is hot.
-pipe_grip_data *recordOfBaseMove(const Velmora_Plant_Component *component,
-                                 const AcArray<void *> &appData, PIPE_GRIP_INFOR &info) {
-  if (component == nullptr)
-    return nullptr;
-  pipe_grip_data *record = nullptr;
-  PipingCompData::getGripAppDataForMoving(appData, record);
-  if (record != nullptr) {
-    info.entity = record->entity;
-    info.componentGroup = component->getCompGroup();
-    info.point = record->basePoint;
-  }
-  return record;
-}
-
 // The grips both in-line bases move alike: the end arrows stretch, the
 // replace, topworks and flip/rotate grips ask for their commands.
 Acad::ErrorStatus moveInlineCommonGrip(int type, PIPE_GRIP_INFOR &info) {
@@ -456,7 +439,7 @@ Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &, int,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
+  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
   switch (record->type) {
@@ -494,7 +477,7 @@ Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &, int,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
+  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
   const bool n0 = hasNeighbour(component, 0);
@@ -545,7 +528,7 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
+  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
   const int group = info.componentGroup;
@@ -596,7 +579,7 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
   const Velmora_Plant_Component *component = componentOf(entity);
-  const pipe_grip_data *record = recordOfBaseMove(component, appData, info);
+  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
   const int group = info.componentGroup;
@@ -721,4 +704,19 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
   default:
     return result(PipeGrip::kNotHandled);
   }
+}
+
+pipe_grip_data *PipingCompData::grippedRecord(const Velmora_Plant_Component *component,
+                                              const AcArray<void *> &appData,
+                                              PIPE_GRIP_INFOR &info) {
+  if (component == nullptr)
+    return nullptr;
+  pipe_grip_data *record = nullptr;
+  getGripAppDataForMoving(appData, record);
+  if (record != nullptr) {
+    info.entity = record->entity;
+    info.componentGroup = component->getCompGroup();
+    info.point = record->basePoint;
+  }
+  return record;
 }

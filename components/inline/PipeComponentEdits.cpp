@@ -90,15 +90,12 @@ Acad::ErrorStatus PipeComponent::moveGripPointsAt(AcDbObject *entity,
                                                   const AcArray<void *> &appData,
                                                   const AcGeVector3d &, int,
                                                   PIPE_GRIP_INFOR &info) {
-  pipe_grip_data *record = nullptr;
-  getGripAppDataForMoving(appData, record);
   const Velmora_Plant_Component *component =
       entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
-  if (record == nullptr || component == nullptr)
+  const pipe_grip_data *record = grippedRecord(component, appData, info);
+  if (record == nullptr)
     return answer(PipeGrip::kNotHandled);
   info.entity = entity->objectId();
-  info.componentGroup = component->getCompGroup();
-  info.point = record->basePoint;
   const int type = record->type;
   // Both end arrows stretch the pipe, whatever its kind (but a bent tube).
   const bool endArrow = type == 1 || type == 3;
