@@ -28,14 +28,7 @@ namespace {
 using namespace velmora::test;
 using velmora::RecordingDraw;
 
-class InlineBadInput : public ModuleFixture {
-protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
-    Create3DSolidFunction::m_tol.setEqualVector(0.001);
-  }
-};
+class InlineBadInput : public velmora::test::InlineComponentFixture {};
 
 // Runs every drawing, body, edit and record operation of the data; answers
 // whether a body was built.

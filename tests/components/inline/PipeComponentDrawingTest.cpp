@@ -20,14 +20,7 @@ using velmora::test::OutputExpectation;
 
 constexpr double kPi = 3.141592653589793;
 
-class PipeDrawing : public ModuleFixture {
-protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
-    Create3DSolidFunction::m_tol.setEqualVector(0.001);
-  }
-};
+class PipeDrawing : public velmora::test::InlineComponentFixture {};
 
 enum class Routine { Single, Double, Centre };
 

@@ -40,14 +40,7 @@ PipeShape bentTube(double angle, int turnLeft = -1) {
   return shape;
 }
 
-class PipeGeometry : public ModuleFixture {
-protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
-    Create3DSolidFunction::m_tol.setEqualVector(0.001);
-  }
-};
+class PipeGeometry : public velmora::test::InlineComponentFixture {};
 
 TEST_F(PipeGeometry, AQuarterBendOfTubing) {
   PipeComponent tube;

@@ -13,14 +13,7 @@ namespace {
 
 using namespace velmora::test;
 
-class PipeSolid : public ModuleFixture {
-protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    Create3DSolidFunction::m_tol.setEqualPoint(0.01);
-    Create3DSolidFunction::m_tol.setEqualVector(0.001);
-  }
-};
+class PipeSolid : public velmora::test::InlineComponentFixture {};
 
 // The -1000 block with the main wall thickness, put before the rest.
 void enhance(PipeComponent &pipe, double wall) {
