@@ -878,6 +878,9 @@ protected:
   // none is held when it cannot be built or cut. The rebuild after reading
   // also takes a plain body that rebuilt with faults.
   bool buildCutInsulation(bool onlyFromVersion3002, bool soundBodyOnly);
+  // Cuts the plain body, which it deletes, out of the insulation solid;
+  // a failed cut leaves no insulation.
+  bool cutPlainBodyFromInsulation(Velmora_Plant_Component *plain);
   // The body united with the insulation or the insulation taken from it.
   bool combineWithInsulation(AcDb::BoolOperType operation, bool united);
   // A pipe bent as a tube.

@@ -148,6 +148,10 @@ bool Velmora_Plant_Component::buildCutInsulation(bool onlyFromVersion3002, bool 
     m_insulationSolid = nullptr;
     return false;
   }
+  return cutPlainBodyFromInsulation(plain);
+}
+
+bool Velmora_Plant_Component::cutPlainBodyFromInsulation(Velmora_Plant_Component *plain) {
   const Acad::ErrorStatus cut = m_insulationSolid->booleanOper(AcDb::kBoolSubtract, plain);
   delete plain;
   if (cut == Acad::eOk)
@@ -254,15 +258,7 @@ bool Velmora_Plant_Component::UpdateInsulation() {
     delete plain;
     return false;
   }
-  const Acad::ErrorStatus cut = m_insulationSolid->booleanOper(AcDb::kBoolSubtract, plain);
-  delete plain;
-  if (cut == Acad::eOk)
-    return true;
-  delete m_insulationSolid;
-  m_insulationSolid = nullptr;
-  m_hasInsulation = false;
-  m_showInsulation = false;
-  return false;
+  return cutPlainBodyFromInsulation(plain);
 }
 
 bool Velmora_Plant_Component::SubtractForInsulation() {
