@@ -4,7 +4,7 @@
 // output.
 #include "components/inline/CapsComponent.h"
 
-#include "components/inline/InlinePieces.h"
+#include "components/inline/InlineShapes.h"
 #include "data/CentreLineStyle.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"

@@ -4,7 +4,7 @@
 // it; its centre line. Each written once against the entity output.
 #include "components/inline/CouplingsComponent.h"
 
-#include "components/inline/InlinePieces.h"
+#include "components/inline/InlineShapes.h"
 #include "data/CentreLineStyle.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"

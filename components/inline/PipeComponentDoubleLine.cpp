@@ -2,7 +2,7 @@
 // against the entity output.
 #include "components/inline/PipeComponent.h"
 
-#include "components/inline/InlinePieces.h"
+#include "components/inline/InlineShapes.h"
 #include "data/CentreLineStyle.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"

@@ -1,5 +1,5 @@
 #include "support/ModuleFixture.h"
-#include "support/PieceProbe.h"
+#include "support/ShapeProbe.h"
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
@@ -14,7 +14,7 @@
 #include <memory>
 
 using velmora::RecordingDraw;
-using velmora::testing::PieceProbeData;
+using velmora::testing::ShapeProbeData;
 using velmora::testing::ProbeComponent;
 
 namespace {
@@ -197,7 +197,7 @@ TEST_F(ComponentDraw, TheBlockTransformPlacesScalesTurnsAndMirrorsByTheSpareFiel
     SCOPED_TRACE(testing::Message() << c.scale << " " << c.rotation << " " << c.mirror << " "
                                     << c.mirrorBySpare7 << " group " << c.group);
     ProbeComponent component(c.group);
-    PieceProbeData &data = component.probe();
+    ShapeProbeData &data = component.probe();
     data.setStartPointToDraw(AcGePoint3d(1, 2, 3));
     data.setDirection(AcGeVector3d::kYAxis);
     data.setNormal(AcGeVector3d::kZAxis);

@@ -1,7 +1,7 @@
 #include "support/DesignApplicationStandIn.h"
 #include "support/HeldEntity.h"
 #include "support/ModuleFixture.h"
-#include "support/PieceProbe.h"
+#include "support/ShapeProbe.h"
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompBase_1.h"

@@ -1,5 +1,5 @@
 #include "support/ModuleFixture.h"
-#include "support/PieceProbe.h"
+#include "support/ShapeProbe.h"
 
 #include "data/ComponentKinds.h"
 #include "entity/VelmoraPlantComponentPersSubentIdPE.h"
@@ -82,12 +82,12 @@ TEST_F(ComponentExplode, TwoDimensionalModesExplodeIntoTheLinesTheyDraw) {
 
 // A single line whose routine puts one piece on the centre layer and one
 // on a layer of its own besides the axis it leaves without a layer.
-class LayeredPieces : public velmora::testing::PieceProbeData {
+class LayeredPieces : public velmora::testing::ShapeProbeData {
 public:
   AcDbObjectId own;
   void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
                       AcArray<void *> *list, double width, bool find, int marker) override {
-    PieceProbeData::drawSingleMode(draw, entity, markers, list, width, find, marker);
+    ShapeProbeData::drawSingleMode(draw, entity, markers, list, width, find, marker);
     if (list == nullptr)
       return;
     for (const AcDbObjectId &layer : {getCenterLayer(), own}) {

@@ -1,5 +1,5 @@
 #include "support/ModuleFixture.h"
-#include "support/PieceProbe.h"
+#include "support/ShapeProbe.h"
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"

@@ -18,7 +18,7 @@
 
 namespace velmora::testing {
 
-class PieceProbeData : public PipingCompBase_2I {
+class ShapeProbeData : public PipingCompBase_2I {
 public:
   // Which slot ran last, for the dispatch tests.
   mutable std::vector<std::string> calls;
@@ -86,13 +86,13 @@ class ProbeComponent : public Velmora_Plant_Component {
 public:
   explicit ProbeComponent(int group, int drawMode = 1)
       : Velmora_Plant_Component(group, CString(L"probe")) {
-    auto *data = new PieceProbeData();
+    auto *data = new ShapeProbeData();
     data->setDirection(AcGeVector3d::kXAxis);
     data->setNormal(AcGeVector3d::kZAxis);
     data->setDrawMode(drawMode);
     m_data = data;
   }
-  PieceProbeData &probe() { return *static_cast<PieceProbeData *>(m_data); }
+  ShapeProbeData &probe() { return *static_cast<ShapeProbeData *>(m_data); }
   void setVersion(int version) { m_version = version; }
   void replaceData(PipingCompData *data) {
     delete m_data;
