@@ -1,17 +1,61 @@
 #include "components/branch/YShapeComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
-int YShapeComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
-  usedDefault = false;
-  return programCode;
+#include "components/branch/BranchArmLength.h"
+#include "toolkit/ToolkitConstants.h"
+
+namespace {
+constexpr int kFlanged = 2;
+bool isPlain(int endType) { return velmora::isOneOf(endType, {-1, 1, 55}); }
+} // namespace
+
+int YShapeComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
+  nonStandard = false;
+  const int e[3] = {getEndTypeAt(0), getEndTypeAt(1), getEndTypeAt(2)};
+  if (isPlain(e[0]) && isPlain(e[1]) && isPlain(e[2]))
+    return 110;
+  if (e[0] == kFlanged && e[1] == kFlanged && e[2] == kFlanged)
+    return 131;
+  return 155;
 }
 
-bool YShapeComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+bool YShapeComponent::isNonStandardCode(int code) { return code == 155; }
 
-double YShapeComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+double YShapeComponent::getTurnLen() const {
+  return velmora::branch::armLength(*this, includeEndtype, 0, kCMainIndex, isNonStandardCode);
+}
 
-double YShapeComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+double YShapeComponent::getEndLen() const {
+  return velmora::branch::armLength(*this, includeEndtype, 1, kCEndIndex, isNonStandardCode);
+}
 
-int YShapeComponent::getWeightIndex() const { return -1; }
+double YShapeComponent::getLeftLen() const {
+  return velmora::branch::armLength(*this, includeEndtype, 2, kCBrhIndex, isNonStandardCode);
+}
 
-double YShapeComponent::getEndLen() const { return 0.0; }
+double YShapeComponent::getTotalLen() const { return getTurnLen(); }
+
+void YShapeComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
+                                                  AcGePoint3d &p3, AcGePoint3d &p4,
+                                                  AcGePoint3d &p5, AcGePoint3d &p6) {
+  p1 = getTurnPoint();
+  p2 = getConnectionPoint(0);
+  p3 = getConnectionPoint(2);
+  p4 = getConnectionPoint(1);
+  p5 = p1;
+  p6 = AcGePoint3d::kOrigin;
+}
+
+void YShapeComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                                 const AcGePoint3d &, const AcGePoint3d &p4,
+                                                 const AcGePoint3d &, const AcGePoint3d &) {
+  direction = (p1 - p2).normalize();
+  const AcGeVector3d outlet = (p4 - p1).normalize();
+  normal = direction.crossProduct(outlet).normalize();
+  // Negative for every normal that leaves the axis: outlet 1, the direction
+  // turned by +45 degrees about that normal, is then the side of turnLeft -1.
+  const double turn = direction.crossProduct(normal).dotProduct(
+      normal.crossProduct(direction).normalize());
+  turnLeft = turn < 0.0 ? -1 : 1;
+  StartPointToDraw = p2;
+  setStartConnectionPoint(p2);
+}

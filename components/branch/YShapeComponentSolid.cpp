@@ -1,0 +1,35 @@
+// The wye's body: three overlapping cylinders of one diameter meeting at the
+// turn point, hollowed by the enhanced wall.
+#include "components/branch/YShapeComponent.h"
+
+#include "components/branch/BranchSolidSteps.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+namespace {
+using velmora::kCalcEpsilon;
+using velmora::branch::subtractCylinder;
+using velmora::branch::uniteCylinder;
+} // namespace
+
+bool YShapeComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  if (solid == nullptr)
+    return false;
+  const AcGePoint3d q[3] = {getEndTypeConnectionPoint(0), getEndTypeConnectionPoint(1),
+                            getEndTypeConnectionPoint(2)};
+  const AcGePoint3d turn = getTurnPoint();
+  const double D = getMainSizeOD();
+  if (!Create3DSolidFunction::createCylinder(solid, q[0], turn, D))
+    return false;
+  built = true;
+  uniteCylinder(*solid, turn, q[1], D);
+  uniteCylinder(*solid, turn, q[2], D);
+  const double wall = getMainThickNess();
+  if (enhancement && wall > kCalcEpsilon) {
+    const double bore = D - 2.0 * wall;
+    subtractCylinder(*solid, q[0], turn, bore);
+    subtractCylinder(*solid, turn, q[1], bore);
+    subtractCylinder(*solid, turn, q[2], bore);
+  }
+  return true;
+}
