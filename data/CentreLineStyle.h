@@ -1,16 +1,13 @@
-// The look of a component's centre line: the layer, colour index and
-// linetype its data object names, given to the draw traits or to a centre
-// line handed out as an entity.
+// The look of a component's centre line as its data object names it: the
+// toolkit's centre-line look applied with the data's layer, colour index
+// and linetype.
 #pragma once
 
-class AcDbEntity;
-class AcGiWorldDraw;
+#include "toolkit/CentreLineLook.h"
+
 class PipingCompData;
 
 namespace velmora {
-
-// The order in which the traits are set (they stay so afterwards).
-enum class CentreTraitsOrder { LayerLinetypeColour, ColourLayerLinetype };
 
 void setCentreLineTraits(AcGiWorldDraw &draw, const PipingCompData &data,
                          CentreTraitsOrder order = CentreTraitsOrder::LayerLinetypeColour);

@@ -1,7 +1,10 @@
 // The kinds a component's numbers stand for, each named once in its table
-// (ComponentGroups.def, DrawModes.def, ViewModes.def). The numbers are what
-// records hold, so the names convert to int and compare with stored values.
+// (ComponentGroups.def, DrawModes.def; the views in toolkit/ViewModes.def).
+// The numbers are what records hold, so the names convert to int and
+// compare with stored values.
 #pragma once
+
+#include "toolkit/ViewFrame.h"
 
 namespace velmora {
 
@@ -15,11 +18,6 @@ enum ComponentGroup : int {
 enum DrawMode : int {
 #define DRAW_MODE(Name, number, solid, word) kDrawMode##Name = number,
 #include "data/DrawModes.def"
-};
-
-enum ViewMode : int {
-#define VIEW_MODE(Name, number) kView##Name = number,
-#include "data/ViewModes.def"
 };
 
 // A group that has a data class.

@@ -46,15 +46,3 @@ bool PipingCompBase_2I::setAxisFromXdataPoints(const AcGePoint3d &p1, const AcGe
   setStartConnectionPoint(p1);
   return true;
 }
-
-PipingCompBase_2I::ViewAxes PipingCompBase_2I::getViewAxes(int view) const {
-  const AcGeVector3d side = getVside();
-  switch (view) {
-  case 0:
-    return {direction, side, normal};
-  case 1:
-    return {direction, normal, side};
-  default:
-    return {side, normal, direction};
-  }
-}

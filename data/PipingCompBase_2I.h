@@ -38,16 +38,6 @@ public:
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
 
 protected:
-  // The axes of a 2D view: along the component, across it and the normal
-  // of the drawing. Plan (0): direction, side vector, normal; horizontal
-  // (1): direction, normal, side vector; any other view looks along the
-  // direction: side vector, normal, direction.
-  struct ViewAxes {
-    AcGeVector3d along, across, normal;
-  };
-  ViewAxes getViewAxes(int view) const;
-  static bool isPlanOrHorizontalView(int view) { return view == 0 || view == 1; }
-
   // The extended-data points of a body on one axis: p1 and p2 the
   // connection points, p5 halfway from the start to the end point, the
   // others the origin.

@@ -23,6 +23,8 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/rx/AcadErrorStatus.h"
 #include "platform/rx/AdeskTypes.h"
+#include "toolkit/CentreLineLook.h"
+#include "toolkit/ViewFrame.h"
 
 #include <map>
 #include <vector>
@@ -87,7 +89,9 @@ public:
   // Drawing: with a draw context the pieces are drawn; without one and
   // with the find flag the piece whose marker equals selectionMarker comes
   // back in entity (the caller's); without both every piece goes to the
-  // explode list.
+  // explode list. These are the host's doors: the base builds the output
+  // and the view frame and runs the drawing hooks below, which is all a
+  // kind writes; a kind does not override them.
   virtual void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
                               AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
                               double width, bool find, int selectionMarker);
@@ -182,6 +186,13 @@ public:
   // Position 6 of the -1000 block (bolt-circle diameter).
   virtual double getBCD() const;
   virtual void setBCD(const double &diameter);
+
+  // ---- drawing frames ---------------------------------------------------
+  // The frame of a 2D view for this placement: direction, side vector
+  // (getVside) and normal laid out as toolkit/ViewFrame.h says.
+  velmora::ViewFrame getViewFrame(int view) const;
+  // The layer, colour and linetype of the centre line.
+  velmora::CentreLineLook getCentreLineLook() const;
 
   // ---- plain accessors --------------------------------------------------
   int getProgramCode() const { return programCode; }
@@ -522,6 +533,27 @@ public:
 
 protected:
   friend class Velmora_Plant_Component;
+
+  // ---- drawing hooks: the geometry of a kind ------------------------------
+  // Each is the drawing only, through the one output (toolkit/EntityOutput.h)
+  // in the frame of the view asked for; the slot operations above call them
+  // for drawing, explode and pick alike.
+  //
+  //   void CapsComponent::doubleLineGeometry(velmora::EntityOutput &out,
+  //                                          const velmora::ViewFrame &frame) {
+  //     if (!frame.inPlane()) return;
+  //     out.note(1);
+  //     out.line(1, start + frame.across * r, start - frame.across * r);
+  //   }
+  //
+  // The single line in the data's own view mode, its bands `width` wide.
+  virtual void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                                  double width);
+  // The double line in the view of the frame.
+  virtual void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame);
+  // The 3D centre line of the solid and centre-line modes; false when the
+  // component has none to show (nothing was delivered).
+  virtual bool centreLine3DGeometry(velmora::EntityOutput &out) const;
 
   // The end-type block of connection 0..8 as filed (no connection, no
   // block).

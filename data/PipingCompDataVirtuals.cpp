@@ -2,6 +2,7 @@
 // base may replace.
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
+#include "toolkit/EntityOutput.h"
 
 #include "platform/ge/AcGeContext.h"
 
@@ -25,8 +26,17 @@ AcGeVector3d PipingCompData::getLeft3Vector() { return AcGeVector3d(); }
 AcGeVector3d PipingCompData::getRight3Vector() { return AcGeVector3d(); }
 AcGeVector3d PipingCompData::getLeft4Vector() { return AcGeVector3d(); }
 
-void PipingCompData::drawSingleMode(AcGiWorldDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
-                                    AcArray<void *> *, double, bool, int) {}
+// The slot operations build the output from the host's arguments and run
+// the kind's geometry; a piece picked comes back in entity, which stays as
+// it was when nothing is picked.
+void PipingCompData::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                    AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                    double width, bool find, int selectionMarker) {
+  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  singleLineGeometry(out, getViewFrame(viewMode), width);
+  if (AcDbEntity *picked = out.release())
+    entity = picked;
+}
 void PipingCompData::drawDoubleMode(AcGiViewportDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
                                     AcArray<void *> *, bool, int) {}
 // The classes draw their double line per view; this one body serves them all
@@ -36,13 +46,38 @@ void PipingCompData::drawDoubleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
                                     bool find, int selectionMarker) {
   drawDoubleModeByView(viewMode, draw, entity, markers, explodeList, find, selectionMarker);
 }
-void PipingCompData::drawDoubleModeByView(int, AcGiWorldDraw *, AcDbEntity *&,
-                                          AcArray<Adesk::Int64> &, AcArray<void *> *, bool, int) {
+void PipingCompData::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                          AcArray<Adesk::Int64> &markers,
+                                          AcArray<void *> *explodeList, bool find,
+                                          int selectionMarker) {
+  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  doubleLineGeometry(out, getViewFrame(view));
+  if (AcDbEntity *picked = out.release())
+    entity = picked;
 }
-bool PipingCompData::centerLine3D(AcGiWorldDraw *, AcDbEntity *&, AcArray<Adesk::Int64> &,
-                                  AcArray<void *> *, bool, int) const {
-  return false;
+bool PipingCompData::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                  AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                  bool find, int selectionMarker) const {
+  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  const bool shown = centreLine3DGeometry(out);
+  if (AcDbEntity *picked = out.release())
+    entity = picked;
+  return shown;
 }
+
+void PipingCompData::singleLineGeometry(velmora::EntityOutput &, const velmora::ViewFrame &,
+                                        double) {}
+void PipingCompData::doubleLineGeometry(velmora::EntityOutput &, const velmora::ViewFrame &) {}
+bool PipingCompData::centreLine3DGeometry(velmora::EntityOutput &) const { return false; }
+
+velmora::ViewFrame PipingCompData::getViewFrame(int view) const {
+  return velmora::ViewFrame::of(view, direction, getVside(), normal);
+}
+
+velmora::CentreLineLook PipingCompData::getCentreLineLook() const {
+  return {centerLayer, centerLineType, static_cast<Adesk::UInt16>(centerColor)};
+}
+
 bool PipingCompData::drawSubPart(AcGiWorldDraw *, AcArray<void *> *) { return false; }
 
 void PipingCompData::transformBy(const AcGeMatrix3d &xform) {
@@ -92,7 +127,6 @@ double PipingCompData::getEnhaceActualSizeAtPost(const int &connection) const {
 
 bool PipingCompData::isReducingConnection(const int &) const { return false; }
 
-
 double PipingCompData::getMainLen() const { return 0.0; }
 double PipingCompData::getTurnLen() const { return 0.0; }
 double PipingCompData::getLeftLen() const { return 0.0; }
@@ -104,13 +138,10 @@ void PipingCompData::getOptionToMeasure(AcArray<AcGePoint3d> &) {}
 void PipingCompData::setLocationFromXdataPoints(const AcGePoint3d &, const AcGePoint3d &,
                                                 const AcGePoint3d &, const AcGePoint3d &,
                                                 const AcGePoint3d &, const AcGePoint3d &) {}
-bool PipingCompData::isPointOnCenterLine(const AcGePoint3d &, const AcGeVector3d &,
-                                         const int &) {
+bool PipingCompData::isPointOnCenterLine(const AcGePoint3d &, const AcGeVector3d &, const int &) {
   return false;
 }
-bool PipingCompData::isPointOnSurface(const AcGePoint3d &, const AcGeVector3d &) {
-  return false;
-}
+bool PipingCompData::isPointOnSurface(const AcGePoint3d &, const AcGeVector3d &) { return false; }
 
 int PipingCompData::GetCurrentVersion() const { return 3002; }
 bool PipingCompData::DrawComponentByHardCode() const { return false; }

@@ -4,7 +4,7 @@
 // (ellipses) with the outer contour of its end type, then the end type of
 // connection 0 and the centre line.
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "data/EndTypePieces.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"
@@ -13,9 +13,19 @@
 
 namespace {
 
+using velmora::arc;
+using velmora::chain;
+using velmora::circle;
+using velmora::deliver;
+using velmora::deliverCentreLine;
+using velmora::ellipse;
+using velmora::endType;
 using velmora::EntityOutput;
 using velmora::isOneOf;
-using namespace velmora::elbow;
+using velmora::noteAll;
+using velmora::pickedOnly;
+using velmora::Piece;
+using velmora::semiEllipse;
 
 constexpr double kPi = velmora::kPi;
 
@@ -135,5 +145,5 @@ void ElbowsComponent::drawEndytpeElbowsInHorViewInDoubleMode(EntityOutput &out) 
   endType(*this, 0, l.P0, getStartVector(), l.S, 100, 0)(out);
   if (out.done() || !hasBody || !turnCenterLine)
     return;
-  deliverCentreLine(out, *this, getConnectionPoint(0), centreEnd);
+  deliverCentreLine(out, getCentreLineLook(), getConnectionPoint(0), centreEnd);
 }

@@ -4,15 +4,22 @@
 // end-on (a circle), foreshortened (an ellipse) or, past a right angle,
 // by the bend's far side (a half circle).
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "toolkit/PieceList.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
 
+using velmora::arc;
+using velmora::chain;
+using velmora::circle;
+using velmora::deliver;
+using velmora::deliverCentreLine;
+using velmora::ellipse;
 using velmora::EntityOutput;
-using namespace velmora::elbow;
+using velmora::noteAll;
+using velmora::Piece;
 
 void ElbowsComponent::drawNonEndytpeElbowsInHorViewInDoubleMode(EntityOutput &out) {
   out.presetFillType(kAcGiFillNever);
@@ -44,5 +51,5 @@ void ElbowsComponent::drawNonEndytpeElbowsInHorViewInDoubleMode(EntityOutput &ou
   }
   if (out.done() || !turnCenterLine)
     return;
-  deliverCentreLine(out, *this, getConnectionPoint(0), X);
+  deliverCentreLine(out, getCentreLineLook(), getConnectionPoint(0), X);
 }

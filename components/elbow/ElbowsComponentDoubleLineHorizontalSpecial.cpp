@@ -4,15 +4,22 @@
 // one) and the other leg end-on or foreshortened at their far end, then the
 // end type of the anchoring connection and the centre line.
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "data/EndTypePieces.h"
 
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 
 #include <cmath>
 
+using velmora::arc;
+using velmora::chain;
+using velmora::circle;
+using velmora::deliver;
+using velmora::deliverCentreLine;
+using velmora::ellipse;
+using velmora::endType;
 using velmora::EntityOutput;
-using namespace velmora::elbow;
+using velmora::noteAll;
 
 void ElbowsComponent::drawSpecialElbowsInHorViewInDoubleMode(EntityOutput &out) {
   constexpr double kPi = velmora::kPi;
@@ -79,8 +86,8 @@ void ElbowsComponent::drawSpecialElbowsInHorViewInDoubleMode(EntityOutput &out) 
     return;
   if (atEnd)
     deliverCentreLine(
-        out, *this, getConnectionPoint(1),
+        out, getCentreLineLook(), getConnectionPoint(1),
         Create3DSolidFunction::projectPointToVector(getConnectionPoint(0), A, -getEndVector()));
   else
-    deliverCentreLine(out, *this, Q, B);
+    deliverCentreLine(out, getCentreLineLook(), Q, B);
 }

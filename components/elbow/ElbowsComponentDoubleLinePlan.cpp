@@ -2,7 +2,7 @@
 // elbow with its two walls as arcs, and the mitred elbow with its walls
 // through the mitre corners.
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "data/EndTypePieces.h"
 
 #include "data/CentreLineStyle.h"
 #include "data/ProgramCodeSets.h"
@@ -17,9 +17,17 @@
 
 namespace {
 
+using velmora::arc;
+using velmora::centreArc;
+using velmora::centreLine;
+using velmora::chain;
+using velmora::deliver;
+using velmora::endType;
 using velmora::EntityOutput;
 using velmora::isOneOf;
-using namespace velmora::elbow;
+using velmora::kMarkerCentreLine;
+using velmora::noteAll;
+using velmora::Piece;
 
 constexpr double kPi = velmora::kPi;
 constexpr double kEps = velmora::kCalcEpsilon;
@@ -122,14 +130,15 @@ void ElbowsComponent::createPlanViewOfElbowsInDoubleMode(EntityOutput &out) {
   }
   const bool closing = projected && closesCentreLine(programCode);
   noteAll(out,
-          {kCentreLineMarker, kCentreLineMarker + 1, kCentreLineMarker + 2, kCentreLineMarker + 3});
+          {kMarkerCentreLine, kMarkerCentreLine + 1, kMarkerCentreLine + 2, kMarkerCentreLine + 3});
   const Piece none = [](EntityOutput &) {};
-  deliver(out,
-          {centreLine(*this, kCentreLineMarker, getConnectionPoint(0), startEnd),
-           centreLine(*this, kCentreLineMarker + 1, getConnectionPoint(1), endEnd),
-           centreArc(*this, kCentreLineMarker + 2, S, M, E),
-           closing ? centreLine(*this, kCentreLineMarker + 3, startEnd, endEnd) : none},
-          {2, 0, 1, 3});
+  deliver(
+      out,
+      {centreLine(getCentreLineLook(), kMarkerCentreLine, getConnectionPoint(0), startEnd),
+       centreLine(getCentreLineLook(), kMarkerCentreLine + 1, getConnectionPoint(1), endEnd),
+       centreArc(getCentreLineLook(), kMarkerCentreLine + 2, S, M, E),
+       closing ? centreLine(getCentreLineLook(), kMarkerCentreLine + 3, startEnd, endEnd) : none},
+      {2, 0, 1, 3});
 }
 
 void ElbowsComponent::createPlanViewOfMiterElbowInDoubleMode(EntityOutput &out) {
@@ -183,10 +192,10 @@ void ElbowsComponent::createPlanViewOfMiterElbowInDoubleMode(EntityOutput &out) 
   const bool startLead = !Q0.isEqualTo(P0, tol), endLead = !P1.isEqualTo(Q1, tol);
   // The drawing lists none of the centre-line markers; a pick lists them all.
   if (out.picking())
-    noteAll(out, {kCentreLineMarker, kCentreLineMarker + 1, kCentreLineMarker + 2});
+    noteAll(out, {kMarkerCentreLine, kMarkerCentreLine + 1, kMarkerCentreLine + 2});
   const Piece polyline = [&](EntityOutput &o) {
     o.pieceCollectAs(
-        kCentreLineMarker,
+        kMarkerCentreLine,
         [&](AcGiWorldDraw &wd) {
           velmora::setCentreLineTraits(wd, *this);
           drawThrough(wd, centre);
@@ -201,6 +210,7 @@ void ElbowsComponent::createPlanViewOfMiterElbowInDoubleMode(EntityOutput &out) 
         [&]() -> AcDbEntity * { return new AcDb3dPolyline(AcDb::k3dSimplePoly, centre); });
   };
   const Piece none = [](EntityOutput &) {};
-  deliver(out, {polyline, startLead ? centreLine(*this, kCentreLineMarker + 1, Q0, P0) : none,
-                endLead ? centreLine(*this, kCentreLineMarker + 2, P1, Q1) : none});
+  deliver(out, {polyline,
+                startLead ? centreLine(getCentreLineLook(), kMarkerCentreLine + 1, Q0, P0) : none,
+                endLead ? centreLine(getCentreLineLook(), kMarkerCentreLine + 2, P1, Q1) : none});
 }

@@ -5,15 +5,23 @@
 // it, in the plane the bend turns the side vector to, the corner end-on and
 // the end type of connection 0 foreshortened to ellipses.
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "data/EndTypePieces.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
 
+using velmora::arc;
+using velmora::chain;
+using velmora::circle;
+using velmora::deliver;
+using velmora::deliverCentreLine;
+using velmora::ellipse;
+using velmora::endType;
 using velmora::EntityOutput;
-using namespace velmora::elbow;
+using velmora::noteAll;
+using velmora::semiEllipse;
 
 void ElbowsComponent::drawElbowsEndtypeInVerViewInDoubleMode(EntityOutput &out) {
   constexpr double kPi = velmora::kPi;
@@ -89,5 +97,5 @@ void ElbowsComponent::drawElbowsEndtypeInVerViewInDoubleMode(EntityOutput &out) 
   }
   if (out.done() || !turnCenterLine)
     return;
-  deliverCentreLine(out, *this, C0, C1);
+  deliverCentreLine(out, getCentreLineLook(), C0, C1);
 }

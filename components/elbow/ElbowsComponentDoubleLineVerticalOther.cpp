@@ -3,7 +3,7 @@
 // length, looking along the incoming leg: that leg end-on, the outgoing leg
 // as a band along the side vector or foreshortened to an ellipse.
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "data/EndTypePieces.h"
 
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
@@ -13,9 +13,19 @@
 
 namespace {
 
+using velmora::arc;
+using velmora::chain;
+using velmora::circle;
+using velmora::CircleQuirks;
+using velmora::deliver;
+using velmora::deliverCentreLine;
+using velmora::ellipse;
+using velmora::endType;
 using velmora::EntityOutput;
 using velmora::isOneOf;
-using namespace velmora::elbow;
+using velmora::noteAll;
+using velmora::Piece;
+using velmora::semiEllipse;
 
 constexpr double kPi = velmora::kPi;
 
@@ -187,5 +197,5 @@ void ElbowsComponent::drawOtherElbowsInVerViewInDoubleMode(EntityOutput &out) {
     return;
   if (out.done() || !turnCenterLine)
     return;
-  deliverCentreLine(out, *this, centre.first, centre.second);
+  deliverCentreLine(out, getCentreLineLook(), centre.first, centre.second);
 }

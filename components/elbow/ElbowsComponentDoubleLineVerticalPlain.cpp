@@ -4,15 +4,22 @@
 // by the walls, as for a return bend; short of it the corner end-on and the
 // outgoing leg foreshortened to an ellipse.
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "toolkit/PieceList.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
 
+using velmora::arc;
+using velmora::chain;
+using velmora::circle;
+using velmora::CircleQuirks;
+using velmora::deliver;
+using velmora::deliverCentreLine;
+using velmora::ellipse;
 using velmora::EntityOutput;
-using namespace velmora::elbow;
+using velmora::noteAll;
 
 void ElbowsComponent::drawNonEndtypeElbowsInVerViewInDoubleMode(EntityOutput &out) {
   constexpr double kPi = velmora::kPi;
@@ -86,5 +93,5 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInDoubleMode(EntityOutput &ou
   }
   if (out.done() || !turnCenterLine)
     return;
-  deliverCentreLine(out, *this, C0, C1);
+  deliverCentreLine(out, getCentreLineLook(), C0, C1);
 }

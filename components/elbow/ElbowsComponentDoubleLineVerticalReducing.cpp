@@ -4,14 +4,20 @@
 // along the side vector to the reduced size, the end type of connection 1
 // and the centre line.
 #include "components/elbow/ElbowsComponent.h"
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "data/EndTypePieces.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"
 
+using velmora::arc;
+using velmora::chain;
+using velmora::circle;
+using velmora::deliver;
+using velmora::deliverCentreLine;
+using velmora::endType;
 using velmora::EntityOutput;
 using velmora::isOneOf;
-using namespace velmora::elbow;
+using velmora::noteAll;
 
 void ElbowsComponent::drawRedElbowsInVerViewInDoubleMode(EntityOutput &out) {
   const AcGeVector3d D = direction, N = normal;
@@ -58,5 +64,5 @@ void ElbowsComponent::drawRedElbowsInVerViewInDoubleMode(EntityOutput &out) {
   endType(*this, 1, Pe, S, D, 100, -1)(out);
   if (out.done() || !turnCenterLine)
     return;
-  deliverCentreLine(out, *this, Pc, Q);
+  deliverCentreLine(out, getCentreLineLook(), Pc, Q);
 }

@@ -3,7 +3,6 @@
 // circle seen from the side and from along the start.
 #include "components/elbow/ElbowsComponent.h"
 
-#include "components/elbow/ElbowsComponentDoubleLine.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -11,12 +10,13 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
 
 #include <cmath>
 #include <functional>
 
 using velmora::EntityOutput;
-using velmora::elbow::Piece;
+using velmora::Piece;
 
 namespace {
 
@@ -50,8 +50,8 @@ AcDbEntity *placed(AcDbEntity *entity, const AcGeMatrix3d &frame) {
 // The three pieces of the side and end views, their markers listed first.
 void deliverBody(EntityOutput &out, const std::vector<Piece> &pieces,
                  const std::vector<int> &collectOrder) {
-  velmora::elbow::noteAll(out, {1, 2, 3});
-  velmora::elbow::deliver(out, pieces, collectOrder);
+  velmora::noteAll(out, {1, 2, 3});
+  velmora::deliver(out, pieces, collectOrder);
 }
 
 } // namespace
@@ -104,9 +104,9 @@ void ElbowsComponent::drawReducingElbowInPlanViewInSingleMode(EntityOutput &out,
           [=] { return new AcDbLine(f, g); }),
       madePiece(5, centre),
   };
-  velmora::elbow::noteAll(out, {1, 2, 3, 4, 5});
+  velmora::noteAll(out, {1, 2, 3, 4, 5});
   // Exploded, the centre arc comes first.
-  velmora::elbow::deliver(out, pieces, {4, 1, 0, 2, 3});
+  velmora::deliver(out, pieces, {4, 1, 0, 2, 3});
   if (out.done())
     return;
   weldDot(out, getEndTypeConnectionPoint(0), normal);

@@ -3,7 +3,7 @@
 // wide bends, a circle and an ellipse joined by a line for small ones.
 #include "components/elbow/ElbowsComponent.h"
 
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "toolkit/PieceList.h"
 
 #include "platform/db/entities/AcDbArc.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -117,9 +117,9 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInSingleMode(EntityOutput &ou
       out.note(4);
       out.note(5);
       // Exploded, the two half ellipses come before the arc.
-      velmora::elbow::deliver(
+      velmora::deliver(
           out,
-          {velmora::elbow::arc(3, f.T - f.N * h, f.T + f.S * h, f.T + f.N * h),
+          {velmora::arc(3, f.T - f.N * h, f.T + f.S * h, f.T + f.N * h),
            [&](EntityOutput &o) { drawEllipse(o, 4, f.E, f.D, f.N * h, c, 0, kPi); },
            [&](EntityOutput &o) { drawEllipse(o, 5, f.E, f.D, f.N * h, c, kPi, 2 * kPi); }},
           {1, 2, 0});

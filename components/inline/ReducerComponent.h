@@ -48,14 +48,6 @@ public:
                                   const AcGePoint3d &p3, const AcGePoint3d &p4,
                                   const AcGePoint3d &p5, const AcGePoint3d &p6) override;
   void convertDataIfNeed() override;
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
-                            int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   // The insulation of the body between the two end-type points.
   virtual bool draw3DElevationInsulation(AcDb3dSolid *solid, AcGePoint3d &start, AcGePoint3d &end,
                                          const double &thickness);
@@ -93,6 +85,12 @@ public:
                                              const AcGePoint3d &p2, const AcGeVector3d &planeNormal,
                                              double width, bool find, int selectionMarker);
 
+protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+
 private:
   // The stored tangent, less the end type's length where the end type
   // counts into the body.
@@ -104,16 +102,13 @@ private:
     AcGePoint3d S, E;
   };
   using CentrePoints = std::array<AcGePoint3d, 4>;
-  SymbolEnds symbolEnds(int code, int view);
-  void drawSingleLine(velmora::EntityOutput &out, double width);
+  SymbolEnds symbolEnds(int code, const velmora::ViewFrame &frame);
   static void drawMitredBand(velmora::EntityOutput &out, int &counter, const AcGePoint3d &first,
                              const AcGePoint3d &corner, const AcGePoint3d &last, double width);
   void drawStraightLength(velmora::EntityOutput &out, int counter, const AcGePoint3d &p1,
                           const AcGePoint3d &p2, const AcGeVector3d &planeNormal,
                           double width) const;
-  void drawDoubleLine(velmora::EntityOutput &out, int view);
   void drawVerticalView(velmora::EntityOutput &out) const;
   void drawCentreLineSegments(velmora::EntityOutput &out, const CentrePoints &points,
                               bool withLook) const;
-  void drawCentreLine3D(velmora::EntityOutput &out) const;
 };

@@ -23,28 +23,18 @@ bool isMixedOrFlangedPair(int code) { return velmora::isOneOf(code, {129, 130, 1
 bool isMixedPair(int code) { return code == 152 || code == 153; }
 } // namespace
 
-void ReducerComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                            AcArray<Adesk::Int64> &markers,
-                                            AcArray<void *> *explodeList, bool find,
-                                            int selectionMarker) {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawDoubleLine(out, view);
-  entity = out.release();
-}
-
-void ReducerComponent::drawDoubleLine(EntityOutput &out, int view) {
-  if (!isPlanOrHorizontalView(view)) {
+void ReducerComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame) {
+  if (!frame.inPlane()) {
     drawVerticalView(out);
     return;
   }
   bool approximated = false;
   const int code = getProgramCodeByCompTypeAndEndType(approximated);
-  const ViewAxes frame = getViewAxes(view);
   const AcGePoint3d c0 = getConnectionPoint(0);
   const AcGePoint3d S = getEndTypeConnectionPoint(0);
   AcGePoint3d E = getEndTypeConnectionPoint(1);
   AcGePoint3d c1 = getConnectionPoint(1);
-  if (view == 1) {
+  if (frame.isHorizontal()) {
     // Drawn on the axis: an eccentric reducer is symmetric side on.
     double L = getMainLen();
     if (isMixedOrFlangedPair(code))

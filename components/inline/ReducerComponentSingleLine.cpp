@@ -11,6 +11,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
+#include "toolkit/PieceList.h"
 
 namespace {
 using F = Create3DSolidFunction;
@@ -23,7 +24,6 @@ constexpr int kStartEndTypes = 100;
 constexpr int kEndEndTypes = 200;
 constexpr int kCentreLine = 50;
 constexpr int kConnectionLine = 50;
-constexpr int kCentreLine3D = 20;
 
 bool isFlangedPair(int code) { return code == 129 || code == 130; }
 bool isMixedPair(int code) { return code == 152 || code == 153; }
@@ -35,23 +35,6 @@ AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points) {
   return array;
 }
 } // namespace
-
-void ReducerComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                      AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                      double width, bool find, int selectionMarker) {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawSingleLine(out, width);
-  entity = out.release();
-}
-
-bool ReducerComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                    AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                    bool find, int selectionMarker) const {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawCentreLine3D(out);
-  entity = out.release();
-  return true;
-}
 
 AcDbEntity *ReducerComponent::drawStraightLengthInSingleMode(
     AcGiWorldDraw *draw, int &counter, AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
@@ -93,8 +76,8 @@ void ReducerComponent::drawMitredBand(EntityOutput &out, int &counter, const AcG
   ++counter;
 }
 
-ReducerComponent::SymbolEnds ReducerComponent::symbolEnds(int code, int view) {
-  const ViewAxes frame = getViewAxes(view);
+ReducerComponent::SymbolEnds ReducerComponent::symbolEnds(int code,
+                                                          const velmora::ViewFrame &frame) {
   const double a0 = getActualLengthOfEndType(0);
   const double a1 = getActualLengthOfEndType(1);
   SymbolEnds ends;
@@ -104,7 +87,7 @@ ReducerComponent::SymbolEnds ReducerComponent::symbolEnds(int code, int view) {
     ends.S += direction * (0.25 * a0);
     ends.E -= direction * (0.25 * a1);
   }
-  if (view == 1) {
+  if (frame.isHorizontal()) {
     // Drawn on the axis: an eccentric reducer shows no offset side on.
     double L = getMainLen();
     if (isFlangedPair(code))
@@ -116,15 +99,15 @@ ReducerComponent::SymbolEnds ReducerComponent::symbolEnds(int code, int view) {
   return ends;
 }
 
-void ReducerComponent::drawSingleLine(EntityOutput &out, double width) {
-  if (!isPlanOrHorizontalView(viewMode)) {
+void ReducerComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame,
+                                          double width) {
+  if (!frame.inPlane()) {
     drawVerticalView(out);
     return;
   }
   bool approximated = false;
   const int code = getProgramCodeByCompTypeAndEndType(approximated);
-  const ViewAxes frame = getViewAxes(viewMode);
-  const SymbolEnds ends = symbolEnds(code, viewMode);
+  const SymbolEnds ends = symbolEnds(code, frame);
   const AcGePoint3d &S = ends.S;
   const AcGePoint3d &E = ends.E;
   const double D = getMainSizeOD();
@@ -215,7 +198,7 @@ void ReducerComponent::drawSingleLine(EntityOutput &out, double width) {
     return;
 
   const AcGePoint3d c0 = getConnectionPoint(0);
-  const AcGePoint3d c1 = viewMode == 0 ? getConnectionPoint(1) : c0 + frame.along * getMainLen();
+  const AcGePoint3d c1 = frame.isPlan() ? getConnectionPoint(1) : c0 + frame.along * getMainLen();
   double k0 = 0.0, k1 = 0.0;
   if (isMixedPair(code)) {
     k0 = 1.25 * getActualLengthOfEndType(0) - getEndTypeLength(0);
@@ -263,10 +246,10 @@ void ReducerComponent::drawCentreLineSegments(EntityOutput &out, const CentrePoi
 // picked there.
 void ReducerComponent::drawVerticalView(EntityOutput &out) const {
   if (!out.picking())
-    drawCentreLine3D(out);
+    centreLine3DGeometry(out);
 }
 
-void ReducerComponent::drawCentreLine3D(EntityOutput &out) const {
+bool ReducerComponent::centreLine3DGeometry(EntityOutput &out) const {
   auto &self = const_cast<ReducerComponent &>(*this);
   bool approximated = false;
   const bool straight =
@@ -275,25 +258,13 @@ void ReducerComponent::drawCentreLine3D(EntityOutput &out) const {
   const double endReach = getEndTypeLength(1) + (straight ? 0.0 : getTemEndLen());
   const AcGePoint3d c0 = self.getConnectionPoint(0);
   const AcGePoint3d c1 = self.getConnectionPoint(1);
-  if (!velmora::allFinite({c0 + direction * startReach, c1 - direction * endReach}))
-    return;
-  const AcGePoint3d collected[4] = {c0, c0 + direction * startReach, c1 - direction * endReach, c1};
-  // Drawn and picked, a tangent too short to see counts as none.
-  const AcGePoint3dArray shown =
+  // Drawn and picked, a tangent too short to see counts as none; exploded,
+  // every segment is a line.
+  velmora::centreLine3D(
+      out,
       pointsOf({c0, c0 + direction * (startReach < kCalcEpsilon ? 0.0 : startReach),
-                c1 - direction * (endReach < kCalcEpsilon ? 0.0 : endReach), c1});
-  out.note(kCentreLine3D);
-  out.pieceCollectAs(
-      kCentreLine3D,
-      [&](AcGiWorldDraw &wd) { return wd.geometry().polyline(4, shown.asArrayPtr()); },
-      [&](EntityOutput &o) {
-        for (int k = 0; k < 3; ++k) {
-          auto *line = new AcDbLine(collected[k], collected[k + 1]);
-          velmora::giveCentreLineLook(*line, *this, true);
-          o.append(line);
-        }
-      },
-      [&]() -> AcDbEntity * {
-        return new AcDb3dPolyline(AcDb::k3dSimplePoly, shown, Adesk::kFalse);
-      });
+                c1 - direction * (endReach < kCalcEpsilon ? 0.0 : endReach), c1}),
+      getCentreLineLook(), velmora::CentreLine3DLinetype::With,
+      pointsOf({c0, c0 + direction * startReach, c1 - direction * endReach, c1}));
+  return true;
 }

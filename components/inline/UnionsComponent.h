@@ -19,14 +19,6 @@ public:
   int getProgramCodeByCompTypeAndEndType(bool &approximated) const override;
   // The nut, bored through in enhanced mode.
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
-                            int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   double getMainSizeOD() const override;
@@ -44,6 +36,12 @@ public:
   double getLength() const;
   double getNutOd() const;
 
+protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+
 private:
   // How much of the centre line's look a connection line takes.
   enum class LineLook {
@@ -57,6 +55,4 @@ private:
   };
   void drawConnectionLine(velmora::EntityOutput &out, int marker, const AcGePoint3d &c0,
                           const AcGePoint3d &c1, LineLook look) const;
-  void drawSingleLine(velmora::EntityOutput &out, double width);
-  void drawDoubleLine(velmora::EntityOutput &out, int view);
 };

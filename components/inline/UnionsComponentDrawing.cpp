@@ -24,31 +24,10 @@ constexpr int kSocketWeld = 14;
 constexpr int kThreaded = 15;
 } // namespace
 
-void UnionsComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                     AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                     double width, bool find, int selectionMarker) {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawSingleLine(out, width);
-  entity = out.release();
-}
-
-void UnionsComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                           AcArray<Adesk::Int64> &markers,
-                                           AcArray<void *> *explodeList, bool find,
-                                           int selectionMarker) {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawDoubleLine(out, view);
-  entity = out.release();
-}
-
-bool UnionsComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                   bool find, int selectionMarker) const {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+bool UnionsComponent::centreLine3DGeometry(EntityOutput &out) const {
   auto &self = const_cast<UnionsComponent &>(*this);
   drawConnectionLine(out, kCentreLine3D, self.getConnectionPoint(0), self.getConnectionPoint(1),
                      LineLook::CollectedInColourAndLayer);
-  entity = out.release();
   return true;
 }
 
@@ -77,14 +56,14 @@ void UnionsComponent::drawConnectionLine(EntityOutput &out, int marker, const Ac
       [&]() -> AcDbEntity * { return new AcDbLine(c0, c1); });
 }
 
-void UnionsComponent::drawSingleLine(EntityOutput &out, double width) {
+void UnionsComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &axes,
+                                         double width) {
   const AcGePoint3d c0 = getConnectionPoint(0);
   const AcGePoint3d c1 = getConnectionPoint(1);
-  if (!isPlanOrHorizontalView(viewMode)) {
+  if (!axes.inPlane()) {
     drawConnectionLine(out, kVerticalLine, c0, c1, LineLook::DrawnCollectedInColourAndLayer);
     return;
   }
-  const ViewAxes axes = getViewAxes(viewMode);
   AcGePoint3d P0 = getEndTypeConnectionPoint(0);
   AcGePoint3d P1 = getEndTypeConnectionPoint(1);
   const AcGePoint3d middle = P0 + direction * (getMainLen() * 0.5);
@@ -123,9 +102,8 @@ void UnionsComponent::drawSingleLine(EntityOutput &out, double width) {
   drawConnectionLine(out, kConnectionLine, c0, c1, LineLook::None);
 }
 
-void UnionsComponent::drawDoubleLine(EntityOutput &out, int view) {
-  if (isPlanOrHorizontalView(view)) {
-    const ViewAxes axes = getViewAxes(view);
+void UnionsComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &axes) {
+  if (axes.inPlane()) {
     const AcGePoint3d P0 = getEndTypeConnectionPoint(0);
     const AcGePoint3d P1 = getEndTypeConnectionPoint(1);
     const AcGeVector3d halfNut = axes.across * (getNutOd() * 0.5);

@@ -1,7 +1,6 @@
-#include "components/elbow/ElbowsComponentDoubleLine.h"
+#include "toolkit/PieceList.h"
 
-#include "data/CentreLineStyle.h"
-#include "data/PipingCompData.h"
+#include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbEllipse.h"
@@ -14,7 +13,7 @@
 
 #include <memory>
 
-namespace velmora::elbow {
+namespace velmora {
 
 void noteAll(EntityOutput &out, std::initializer_list<Adesk::Int64> markers) {
   for (Adesk::Int64 marker : markers)
@@ -25,10 +24,13 @@ void deliver(EntityOutput &out, const std::vector<Piece> &pieces,
              const std::vector<int> &collectOrder) {
   if (out.collecting() && !collectOrder.empty()) {
     for (int index : collectOrder)
-      pieces[static_cast<size_t>(index)](out);
+      if (const Piece &piece = pieces[static_cast<size_t>(index)])
+        piece(out);
     return;
   }
   for (const Piece &piece : pieces) {
+    if (!piece)
+      continue;
     piece(out);
     if (out.done())
       return;
@@ -97,61 +99,81 @@ Piece semiEllipse(const AcGePoint3d &centre, const AcGeVector3d &normal,
   };
 }
 
-Piece centreLine(const PipingCompData &data, Adesk::Int64 marker, const AcGePoint3d &from,
+Piece centreLine(const CentreLineLook &look, Adesk::Int64 marker, const AcGePoint3d &from,
                  const AcGePoint3d &to) {
-  return [&data, marker, from, to](EntityOutput &out) {
+  return [look, marker, from, to](EntityOutput &out) {
     if (!isFinite(from) || !isFinite(to))
       return;
     out.pieceCollectAs(
         marker,
         [&](AcGiWorldDraw &wd) {
-          setCentreLineTraits(wd, data);
+          setCentreLineTraits(wd, look);
           const AcGePoint3d points[2] = {from, to};
           return wd.geometry().polyline(2, points);
         },
         [&](EntityOutput &o) {
           auto *line = new AcDbLine(from, to);
-          giveCentreLineLook(*line, data, true);
+          giveCentreLineLook(*line, look, true);
           o.append(line);
         },
         [&]() -> AcDbEntity * { return new AcDbLine(from, to); });
   };
 }
 
-void deliverCentreLine(EntityOutput &out, const PipingCompData &data, const AcGePoint3d &from,
+void deliverCentreLine(EntityOutput &out, const CentreLineLook &look, const AcGePoint3d &from,
                        const AcGePoint3d &to) {
-  out.note(kCentreLineMarker);
-  centreLine(data, kCentreLineMarker, from, to)(out);
+  out.note(kMarkerCentreLine);
+  centreLine(look, kMarkerCentreLine, from, to)(out);
 }
 
-Piece centreArc(const PipingCompData &data, Adesk::Int64 marker, const AcGePoint3d &start,
+Piece centreArc(const CentreLineLook &look, Adesk::Int64 marker, const AcGePoint3d &start,
                 const AcGePoint3d &through, const AcGePoint3d &end) {
-  return [&data, marker, start, through, end](EntityOutput &out) {
+  return [look, marker, start, through, end](EntityOutput &out) {
     std::unique_ptr<AcDbArc> probe(CurveTools::createArcFrom3Points(start, through, end));
     if (!probe)
       return;
     out.pieceCollectAs(
         marker,
         [&](AcGiWorldDraw &wd) {
-          setCentreLineTraits(wd, data);
+          setCentreLineTraits(wd, look);
           return wd.geometry().circularArc(start, through, end);
         },
         [&](EntityOutput &o) {
-          giveCentreLineLook(*probe, data, true);
+          giveCentreLineLook(*probe, look, true);
           o.append(probe.release());
         },
         [&]() -> AcDbEntity * { return probe.release(); });
   };
 }
 
-Piece endType(const PipingCompData &data, int blockOf, const AcGePoint3d &at,
-              const AcGeVector3d &along, const AcGeVector3d &side, Adesk::Int64 firstMarker,
-              int connection) {
-  return [&data, blockOf, at, along, side, firstMarker, connection](EntityOutput &out) {
-    AcArray<double> block;
-    data.getEndTypeDataAt(blockOf, block);
-    data.drawEndType2DMode(out, at, along, side, block, static_cast<int>(firstMarker), connection);
-  };
+void centreLine3D(EntityOutput &out, const AcGePoint3dArray &shown, const CentreLineLook &look,
+                  CentreLine3DLinetype linetype, const AcGePoint3dArray &exploded) {
+  const AcGePoint3dArray &lines = exploded.isEmpty() ? shown : exploded;
+  if (shown.length() < 2 || lines.length() < 2)
+    return;
+  for (const AcGePoint3dArray *points : {&shown, &lines})
+    for (int i = 0; i < points->length(); ++i)
+      if (!isFinite((*points)[i]))
+        return;
+  out.note(kMarkerCentreLine3D);
+  out.pieceCollectAs(
+      kMarkerCentreLine3D,
+      [&](AcGiWorldDraw &wd) {
+        return wd.geometry().polyline(static_cast<Adesk::UInt32>(shown.length()),
+                                      shown.asArrayPtr());
+      },
+      [&](EntityOutput &o) {
+        for (int i = 0; i + 1 < lines.length(); ++i) {
+          auto *line = new AcDbLine(lines[i], lines[i + 1]);
+          giveCentreLineLook(*line, look, linetype == CentreLine3DLinetype::With);
+          o.append(line);
+        }
+      },
+      [&]() -> AcDbEntity * {
+        if (shown.length() == 2)
+          return new AcDbLine(shown[0], shown[1]);
+        return new AcDb3dPolyline(AcDb::k3dSimplePoly, shown, Adesk::kFalse);
+      });
 }
 
-} // namespace velmora::elbow
+} // namespace velmora

@@ -1,25 +1,34 @@
-// The pieces of the elbow's double-line views. A view is a list of pieces,
-// each a shape under its marker delivered through the entity output: drawn
-// and picked in the list's order, exploded in the same order or in one of
-// the view's own.
+// The piece-list kit: a drawing as a list of pieces, each a shape under its
+// marker delivered through the entity output, drawn and picked in the
+// list's order and exploded in the same order or in one of the drawing's
+// own.
+//
+//   noteAll(out, {1, 2, kMarkerCentreLine});
+//   deliver(out, {chain(1, {a, b, c}),
+//                 circle(2, hub, radius, frame.normal),
+//                 centreLine(getCentreLineLook(), kMarkerCentreLine, c0, c1)},
+//           {2, 0, 1});                       // exploded: centre line first
+//
+// A piece is a callable on the output; a routine may mix the kit's pieces
+// with its own lambdas. The 3D centre line (centreLine3D) is the one piece
+// the solid and centre-line modes draw for most kinds.
 #pragma once
 
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
 #include "platform/rx/AdeskTypes.h"
+#include "toolkit/CentreLineLook.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
-class PipingCompData;
+namespace velmora {
 
-namespace velmora::elbow {
-
-inline constexpr Adesk::Int64 kCentreLineMarker = 50;
-// The marker the ellipses of the toolkit's semi-ellipse routine carry (its
-// counter, which the views never advance).
+// The marker the ellipses of the semi-ellipse routine carry (its counter,
+// which the piece lists never advance).
 inline constexpr Adesk::Int64 kSemiEllipseMarker = 1;
 
 using Piece = std::function<void(EntityOutput &)>;
@@ -29,6 +38,7 @@ void noteAll(EntityOutput &out, std::initializer_list<Adesk::Int64> markers);
 
 // Draws or picks the pieces in order, stopping at the one picked; explodes
 // them in collectOrder (indexes into pieces), or in order when it is empty.
+// An empty piece is skipped.
 void deliver(EntityOutput &out, const std::vector<Piece> &pieces,
              const std::vector<int> &collectOrder = {});
 
@@ -57,26 +67,31 @@ Piece pickedOnly(const Piece &piece);
 // nothing for a ratio outside (0, 1] or axes that do not span one.
 Piece ellipse(Adesk::Int64 marker, const AcGePoint3d &centre, const AcGeVector3d &normal,
               const AcGeVector3d &majorAxis, double ratio, double startAngle, double endAngle);
-// The same through the toolkit's semi-ellipse routine, under its marker.
+// The same through the filled-shapes semi-ellipse routine, under its marker.
 Piece semiEllipse(const AcGePoint3d &centre, const AcGeVector3d &normal,
                   const AcGeVector3d &majorAxis, double ratio, double startAngle, double endAngle);
 
-// Centre-line pieces: drawn in the data's centre-line layer, linetype and
-// colour, exploded with that look, picked without it.
-Piece centreLine(const PipingCompData &data, Adesk::Int64 marker, const AcGePoint3d &from,
+// Centre-line pieces: drawn with the look, exploded with it (linetype
+// included), picked without it.
+Piece centreLine(const CentreLineLook &look, Adesk::Int64 marker, const AcGePoint3d &from,
                  const AcGePoint3d &to);
 // The one centre line of a view, listed and delivered under marker 50.
-void deliverCentreLine(EntityOutput &out, const PipingCompData &data, const AcGePoint3d &from,
+void deliverCentreLine(EntityOutput &out, const CentreLineLook &look, const AcGePoint3d &from,
                        const AcGePoint3d &to);
-Piece centreArc(const PipingCompData &data, Adesk::Int64 marker, const AcGePoint3d &start,
+Piece centreArc(const CentreLineLook &look, Adesk::Int64 marker, const AcGePoint3d &start,
                 const AcGePoint3d &through, const AcGePoint3d &end);
 
-// The double-line outline of the end type of connection `blockOf` at the
-// point along the vector, laid off across vector x side, its markers from
-// firstMarker; `connection` names the connection whose size it takes (-1:
-// the main size).
-Piece endType(const PipingCompData &data, int blockOf, const AcGePoint3d &at,
-              const AcGeVector3d &along, const AcGeVector3d &side, Adesk::Int64 firstMarker,
-              int connection);
+// How the 3D centre line's exploded lines take the look.
+enum class CentreLine3DLinetype { Without, With };
 
-} // namespace velmora::elbow
+// The 3D centre line through the points, listed and delivered under marker
+// 20: drawn as one polyline through `shown`, picked as a line (two points)
+// or an open simple 3D polyline through them, exploded as one line per
+// segment of `exploded` (the shown points when it is empty) in the look's
+// layer and colour, and its linetype when asked. Nothing for fewer than two
+// points or points that are no numbers.
+void centreLine3D(EntityOutput &out, const AcGePoint3dArray &shown, const CentreLineLook &look,
+                  CentreLine3DLinetype linetype,
+                  const AcGePoint3dArray &exploded = AcGePoint3dArray());
+
+} // namespace velmora
