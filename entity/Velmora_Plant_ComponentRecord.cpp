@@ -210,6 +210,7 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgInFields(AcDbDwgFiler *filer) {
   if (!isReadableVersion(version)) {
     velmora::ComponentReadState::instance().noteUnreadableVersion(version, m_creationText);
     m_version = version;
+    filer->setProxyReason("saved by a newer release (" + std::to_string(version) + ")");
     return Acad::eMakeMeProxy;
   }
   // Read into a scratch entity and take it over only when the whole record
@@ -246,8 +247,7 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgInFields(AcDbDwgFiler *filer) {
 }
 
 Acad::ErrorStatus Velmora_Plant_Component::readSolidSubRecord(AcDbDwgFiler *filer,
-                                                             AcDb3dSolid *&solid,
-                                                             bool embedded) {
+                                                              AcDb3dSolid *&solid, bool embedded) {
   std::wstring name;
   if (filer->readString(name) != Acad::eOk)
     return Acad::eOk; // skipped; the sticky status reports it
@@ -255,9 +255,9 @@ Acad::ErrorStatus Velmora_Plant_Component::readSolidSubRecord(AcDbDwgFiler *file
 }
 
 Acad::ErrorStatus Velmora_Plant_Component::readSolidFromClassName(AcDbDwgFiler *filer,
-                                                                 const std::wstring &name,
-                                                                 AcDb3dSolid *&solid,
-                                                                 bool embedded) {
+                                                                  const std::wstring &name,
+                                                                  AcDb3dSolid *&solid,
+                                                                  bool embedded) {
   auto *dictionary = AcRxDictionary::cast(acrxSysRegistry()->at(L"ClassDictionary"));
   AcRxClass *solidClass =
       dictionary != nullptr ? AcRxClass::cast(dictionary->at(name.c_str())) : nullptr;

@@ -1,5 +1,8 @@
 #include "DrawingChecks.h"
 
+#include "platform/db/AcDbBlockTableRecord.h"
+#include "platform/db/AcDbDatabase.h"
+
 #include <cstdio>
 
 namespace velmora::host {
@@ -15,6 +18,17 @@ bool checkDrawingFile(const char *command, const std::string &path) {
 void tellReadNotes(const char *command, const DrawingFile::ReadInfo &info) {
   for (const std::string &note : info.notes)
     std::fprintf(stderr, "velmora-host %s: %s\n", command, note.c_str());
+}
+
+bool checkModelSpace(const char *command, AcDbDatabase *database) {
+  AcDbBlockTableRecord *space = nullptr;
+  if (database != nullptr &&
+      acdbOpenObject(space, database->modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+    space->close();
+    return true;
+  }
+  std::fprintf(stderr, "velmora-host %s: the drawing's model space cannot be read\n", command);
+  return false;
 }
 
 } // namespace velmora::host

@@ -7,6 +7,8 @@
 
 #include "platform/db/DrawingFile.h"
 
+class AcDbDatabase;
+
 #include <string>
 
 namespace velmora::host {
@@ -14,5 +16,8 @@ namespace velmora::host {
 // False, with the reason told, when the file cannot be opened as a drawing.
 bool checkDrawingFile(const char *command, const std::string &path);
 void tellReadNotes(const char *command, const DrawingFile::ReadInfo &info);
+// False, with the reason told, when the drawing's model space cannot be
+// opened: a command would otherwise find nothing in it and say nothing.
+bool checkModelSpace(const char *command, AcDbDatabase *database);
 
 } // namespace velmora::host

@@ -20,7 +20,7 @@ ModuleSession::~ModuleSession() {
     FreeLibrary(mByName);
 }
 
-bool ModuleSession::load(Need need, std::string &message) {
+bool ModuleSession::load(std::string &message) {
   const std::string &path = hostOptions().modulePath;
   void *entry = nullptr;
   if (!path.empty()) {
@@ -38,7 +38,7 @@ bool ModuleSession::load(Need need, std::string &message) {
     mByName = LoadLibraryW(L"VelmoraPlant.dbx");
     if (mByName == nullptr) {
       message = "cannot load VelmoraPlant.dbx from the program's folder";
-      return need == Need::Optional;
+      return false;
     }
     entry = reinterpret_cast<void *>(GetProcAddress(mByName, "acrxEntryPoint"));
   }

@@ -13,11 +13,6 @@ namespace velmora::host {
 
 class ModuleSession {
 public:
-  enum class Need {
-    Required, // the command cannot work without the module
-    Optional  // without a module beside the program the command goes on
-  };
-
   ModuleSession() = default;
   ModuleSession(const ModuleSession &) = delete;
   ModuleSession &operator=(const ModuleSession &) = delete;
@@ -28,8 +23,8 @@ public:
   // Loads from --module PATH when given (which must then load), else
   // VelmoraPlant.dbx from the program's folder, and sends the
   // initialisation and load-drawing messages. False, with a one-line
-  // message, when the module is needed and cannot be had.
-  bool load(Need need, std::string &message);
+  // message, when it cannot be had.
+  bool load(std::string &message);
   bool isLoaded() const { return mEntry != nullptr; }
   // A function the loaded module exports by name; null when it has none.
   void *function(const char *name) const;

@@ -6,9 +6,11 @@
 // recording, and writes that as a picture in the chosen view. With --mode
 // every component draws in that mode for this picture only; the file is
 // not changed.
+#include "DrawModeNames.h"
 #include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
+#include "OutputFiles.h"
 
 #include "data/ComponentKinds.h"
 #include "platform/db/AcDbDatabase.h"
@@ -42,27 +44,27 @@ struct DrawArguments {
   std::string mode;
 };
 
-// The draw mode a user names; 0 for a word that names none.
-int drawModeNamed(const std::string &word) {
-#define DRAW_MODE(Name, number, solid, name)                                                       \
-  if (word == name)                                                                                \
-    return number;
-#include "data/DrawModes.def"
-  return 0;
-}
-
-// Sets every model-space component to the mode through the module's hook;
-// false when the module offers none.
-bool showComponentsInMode(const ModuleSession &module, AcDbDatabase &database, int mode) {
+// Sets every model-space component, through the module's hook, to the draw
+// mode (0: as saved) and, for an elevation, to the view mode facing the
+// camera; false when the module offers no hook.
+bool showComponentsInMode(const ModuleSession &module, AcDbDatabase &database, int mode,
+                          const ViewProjection &view) {
   using SetDrawMode = bool (*)(AcDbEntity *, int);
+  using FaceView = bool (*)(AcDbEntity *, const AcGeVector3d *);
   auto setDrawMode = reinterpret_cast<SetDrawMode>(module.function("velmora_host_set_draw_mode"));
-  if (setDrawMode == nullptr)
+  auto faceView = reinterpret_cast<FaceView>(module.function("velmora_host_face_view"));
+  const bool elevation =
+      view.kind() == ViewProjection::kFront || view.kind() == ViewProjection::kSide;
+  if ((mode != 0 && setDrawMode == nullptr) || (elevation && faceView == nullptr))
     return false;
   for (const AcDbObjectId &id : modelSpaceEntityIds(&database)) {
     AcDbEntity *entity = nullptr;
     if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk)
       continue;
-    setDrawMode(entity, mode);
+    if (mode != 0)
+      setDrawMode(entity, mode);
+    if (elevation)
+      faceView(entity, &view.viewDirection());
     entity->close();
   }
   return true;
@@ -179,22 +181,23 @@ int runDraw(const std::vector<std::string> &args) {
 
   const int mode = parsed.mode.empty() ? 0 : drawModeNamed(parsed.mode);
   if (!parsed.mode.empty() && mode == 0) {
-    std::fprintf(stderr,
-                 "velmora-host draw: unknown mode '%s' (iso, double, solid, centreline or "
-                 "enhanced)\n",
-                 parsed.mode.c_str());
+    std::fprintf(stderr, "velmora-host draw: unknown mode '%s' (%s)\n", parsed.mode.c_str(),
+                 kDrawModeWords);
     return 2;
   }
   if (!checkDrawingFile("draw", parsed.input))
     return 1;
+  std::vector<std::string> outputs = {parsed.svg};
+  if (!parsed.png.empty())
+    outputs.push_back(parsed.png);
+  if (!checkOutputs("draw", {parsed.input}, outputs))
+    return 2;
 
   // Components draw themselves only when the module that defines them is
-  // there; without it they stay as saved and draw nothing.
+  // there: without it the picture would silently leave them out.
   ModuleSession module;
   std::string message;
-  const ModuleSession::Need need =
-      mode != 0 ? ModuleSession::Need::Required : ModuleSession::Need::Optional;
-  if (!module.load(need, message)) {
+  if (!module.load(message)) {
     std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
     return 1;
   }
@@ -205,9 +208,11 @@ int runDraw(const std::vector<std::string> &args) {
     return 1;
   }
   tellReadNotes("draw", info);
+  if (!checkModelSpace("draw", &database))
+    return 1;
   WorkingDatabaseScope working(&database);
-  if (mode != 0 && !showComponentsInMode(module, database, mode)) {
-    std::fprintf(stderr, "velmora-host draw: the module cannot change draw modes\n");
+  if (!showComponentsInMode(module, database, mode, view)) {
+    std::fprintf(stderr, "velmora-host draw: the module cannot change draw or view modes\n");
     return 1;
   }
   DrawingStyles styles(database);
@@ -263,19 +268,23 @@ int runDraw(const std::vector<std::string> &args) {
                            "size allows were left out\n");
   }
   std::string svg = picture.document();
-  {
-    std::ofstream out(parsed.svg, std::ios::binary | std::ios::trunc);
+  const bool written = writeReplacing(parsed.svg, [&svg](const std::string &path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << svg;
     out.close();
-    if (!out) {
-      std::fprintf(stderr, "velmora-host draw: cannot write '%s'\n", parsed.svg.c_str());
-      return 1;
-    }
+    return static_cast<bool>(out);
+  });
+  if (!written) {
+    std::fprintf(stderr, "velmora-host draw: cannot write '%s'\n", parsed.svg.c_str());
+    return 1;
   }
   std::printf("%d entities drawn, %zu primitives\n", drawn, primitives);
   if (!parsed.png.empty()) {
     std::string error;
-    if (!renderSvgToPng(parsed.svg, parsed.png, error)) {
+    const bool rendered = writeReplacing(parsed.png, [&](const std::string &path) {
+      return renderSvgToPng(parsed.svg, path, error);
+    });
+    if (!rendered) {
       std::fprintf(stderr, "velmora-host draw: no PNG written: %s\n", error.c_str());
       return 1;
     }

@@ -1,10 +1,12 @@
-// velmora-host explode FILE OUT: saves a copy of the drawing in which every
-// component, in every block, is replaced by the host entities it explodes
-// into, so that a program without the module can use the drawing. The
-// input file is not changed.
+// velmora-host explode FILE OUT [--mode MODE]: saves a copy of the drawing in
+// which every component, in every block, is replaced by the host entities it
+// explodes into (drawn in MODE when given, else as saved), so that a program
+// without the module can use the drawing. The input file is not changed.
+#include "DrawModeNames.h"
 #include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
+#include "OutputFiles.h"
 
 #include "platform/db/AcDbBlockTable.h"
 #include "platform/db/AcDbBlockTableRecord.h"
@@ -26,6 +28,8 @@ struct ExplodeCount {
   int components = 0;
   int entities = 0;
   int kept = 0; // components that would not explode
+  // Components that explode into nothing: erasing them would lose them.
+  std::vector<Adesk::UInt64> empty;
 };
 
 std::vector<AcDbObjectId> blockIds(AcDbDatabase &database) {
@@ -64,17 +68,28 @@ std::vector<AcDbObjectId> entityIds(const AcDbObjectId &blockId) {
   return ids;
 }
 
-// Replaces the component by what it explodes into, in its own block.
-void explodeComponent(const AcDbObjectId &blockId, const AcDbObjectId &id, ExplodeCount &count) {
+using SetDrawMode = bool (*)(AcDbEntity *, int);
+
+// Replaces the component by what it explodes into, in its own block; in the
+// draw mode given first, when there is one.
+void explodeComponent(const AcDbObjectId &blockId, const AcDbObjectId &id, SetDrawMode setMode,
+                      int mode, ExplodeCount &count) {
   AcDbEntity *component = nullptr;
   if (acdbOpenAcDbEntity(component, id, AcDb::kForWrite) != Acad::eOk)
     return;
+  if (setMode != nullptr)
+    setMode(component, mode);
   AcDbVoidPtrArray pieces;
   if (component->explode(pieces) != Acad::eOk) {
     for (int i = 0; i < pieces.length(); ++i)
       delete static_cast<AcDbEntity *>(pieces[i]);
     component->close();
     ++count.kept;
+    return;
+  }
+  if (pieces.isEmpty()) {
+    component->close();
+    count.empty.push_back(id.handle().value());
     return;
   }
   AcDbBlockTableRecord *block = nullptr;
@@ -102,26 +117,57 @@ void explodeComponent(const AcDbObjectId &blockId, const AcDbObjectId &id, Explo
 }
 
 int runExplode(const std::vector<std::string> &args) {
-  if (args.size() != 2) {
-    std::fprintf(stderr, "velmora-host explode: expected FILE OUT\n");
+  std::vector<std::string> files;
+  std::string modeWord;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--mode") {
+      if (i + 1 >= args.size() || !modeWord.empty()) {
+        std::fprintf(stderr, "velmora-host explode: --mode needs one value\n");
+        return 2;
+      }
+      modeWord = args[++i];
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.size() != 2) {
+    std::fprintf(stderr, "velmora-host explode: expected FILE OUT [--mode MODE]\n");
     return 2;
   }
-  if (!checkDrawingFile("explode", args[0]))
+  const int mode = modeWord.empty() ? 0 : drawModeNamed(modeWord);
+  if (!modeWord.empty() && mode == 0) {
+    std::fprintf(stderr, "velmora-host explode: unknown mode '%s' (%s)\n", modeWord.c_str(),
+                 kDrawModeWords);
+    return 2;
+  }
+  const std::string &input = files[0], &output = files[1];
+  if (!checkDrawingFile("explode", input))
     return 1;
+  if (!checkOutputs("explode", {input}, {output}))
+    return 2;
   // Only the module knows what a component explodes into.
   ModuleSession module;
   std::string message;
-  if (!module.load(ModuleSession::Need::Required, message)) {
+  if (!module.load(message)) {
     std::fprintf(stderr, "velmora-host explode: %s\n", message.c_str());
     return 1;
   }
   std::unique_ptr<AcDbDatabase> db;
   DrawingFile::ReadInfo info;
-  if (DrawingFile::open(args[0], db, &message, &info) != Acad::eOk) {
+  if (DrawingFile::open(input, db, &message, &info) != Acad::eOk) {
     std::fprintf(stderr, "velmora-host explode: %s\n", message.c_str());
     return 1;
   }
   tellReadNotes("explode", info);
+  if (!checkModelSpace("explode", db.get()))
+    return 1;
+  const auto setMode =
+      mode != 0 ? reinterpret_cast<SetDrawMode>(module.function("velmora_host_set_draw_mode"))
+                : nullptr;
+  if (mode != 0 && setMode == nullptr) {
+    std::fprintf(stderr, "velmora-host explode: the module cannot change draw modes\n");
+    return 1;
+  }
   ExplodeCount count;
   {
     WorkingDatabaseScope working(db.get());
@@ -130,11 +176,11 @@ int runExplode(const std::vector<std::string> &args) {
       for (const AcDbObjectId &id : entityIds(blockId)) {
         AcRxClass *kind = id.objectClass();
         if (componentClass != nullptr && kind != nullptr && kind->isDerivedFrom(componentClass))
-          explodeComponent(blockId, id, count);
+          explodeComponent(blockId, id, setMode, mode, count);
       }
     }
   }
-  const Acad::ErrorStatus saved = DrawingFile::save(db.get(), args[1], &message);
+  const Acad::ErrorStatus saved = DrawingFile::save(db.get(), output, &message);
   // The module's objects go before the module does.
   db.reset();
   if (saved != Acad::eOk) {
@@ -142,17 +188,21 @@ int runExplode(const std::vector<std::string> &args) {
     return 1;
   }
   std::printf("%d components exploded into %d entities\n", count.components, count.entities);
-  if (count.kept != 0) {
+  for (Adesk::UInt64 handle : count.empty)
+    std::fprintf(stderr, "velmora-host explode: component %llX gives no pieces: kept as it is\n",
+                 static_cast<unsigned long long>(handle));
+  if (!count.empty.empty())
+    std::fprintf(stderr, "velmora-host explode: %zu components give no pieces and are kept\n",
+                 count.empty.size());
+  if (count.kept != 0)
     std::fprintf(stderr, "velmora-host explode: %d components could not be exploded and are kept\n",
                  count.kept);
-    return 1;
-  }
-  return 0;
+  return count.kept == 0 && count.empty.empty() ? 0 : 1;
 }
 
 const HostCommandRegistrar registrar(HostCommand{
-    "explode", "FILE OUT", "save a copy of the drawing with every component exploded",
-    &runExplode, ModuleUse::kLoads});
+    "explode", "FILE OUT [--mode iso|double|solid|centreline|enhanced]",
+    "save a copy of the drawing with every component exploded", &runExplode, ModuleUse::kLoads});
 
 } // namespace
 } // namespace velmora::host

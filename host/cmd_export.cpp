@@ -1,13 +1,13 @@
 // velmora-host export FILE --step OUT.step | --stl OUT.stl
 // Writes every solid of the drawing's model space to a STEP or STL file.
 // Components are solids whose bodies the module rebuilds when it reads
-// them, so the module is loaded first when there is one: from --module PATH
-// (which must load), else beside the program (without it, components stay
-// as saved and only plain solids are written). A component's insulation and
+// them, so the module is loaded first: from --module PATH, else beside the
+// program; without it the command refuses rather than leave them out. A component's insulation and
 // topworks, which it keeps beside its body, are written after it.
 #include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
+#include "OutputFiles.h"
 
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbEntity.h"
@@ -54,11 +54,17 @@ bool parse(const std::vector<std::string> &args, ExportRequest &request) {
 }
 
 bool writeAll(const ExportRequest &request, const std::vector<const AcDb3dSolid *> &solids) {
-  if (!request.step.empty() && !SolidExport::writeStep(solids, request.step)) {
+  const auto step = [&solids](const std::string &path) {
+    return SolidExport::writeStep(solids, path);
+  };
+  const auto stl = [&solids](const std::string &path) {
+    return SolidExport::writeStl(solids, path);
+  };
+  if (!request.step.empty() && !writeReplacing(request.step, step)) {
     std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", request.step.c_str());
     return false;
   }
-  if (!request.stl.empty() && !SolidExport::writeStl(solids, request.stl)) {
+  if (!request.stl.empty() && !writeReplacing(request.stl, stl)) {
     std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", request.stl.c_str());
     return false;
   }
@@ -71,9 +77,15 @@ int runExport(const std::vector<std::string> &args) {
     return 2;
   if (!checkDrawingFile("export", request.input))
     return 1;
+  std::vector<std::string> outputs;
+  for (const std::string *path : {&request.step, &request.stl})
+    if (!path->empty())
+      outputs.push_back(*path);
+  if (!checkOutputs("export", {request.input}, outputs))
+    return 2;
   ModuleSession module;
   std::string message;
-  if (!module.load(ModuleSession::Need::Optional, message)) {
+  if (!module.load(message)) {
     std::fprintf(stderr, "velmora-host export: %s\n", message.c_str());
     return 1;
   }
@@ -84,6 +96,8 @@ int runExport(const std::vector<std::string> &args) {
     return 1;
   }
   tellReadNotes("export", info);
+  if (!checkModelSpace("export", db.get()))
+    return 1;
   auto working = std::make_unique<WorkingDatabaseScope>(db.get());
   // The module's copies of a component's separate solids; null for any
   // other entity.

@@ -2,6 +2,7 @@
 // of classes the host does not know are kept as they were.
 #include "DrawingChecks.h"
 #include "HostCommand.h"
+#include "OutputFiles.h"
 
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/DrawingFile.h"
@@ -17,6 +18,8 @@ int runResave(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host resave: expected IN OUT\n");
     return 2;
   }
+  if (!checkOutputs("resave", {args[0]}, {args[1]}))
+    return 2;
   std::unique_ptr<AcDbDatabase> db;
   std::string message;
   DrawingFile::ReadInfo info;
@@ -29,7 +32,12 @@ int runResave(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host resave: %s\n", message.c_str());
     return 1;
   }
-  std::printf("%d objects saved, %d kept as proxies\n", info.objects, info.proxies);
+  if (info.proxies == 0)
+    std::printf("%d objects saved\n", info.objects);
+  else
+    std::printf("%d objects saved; %d of them, of classes that no loaded module defines, are kept "
+                "as they are\n",
+                info.objects, info.proxies);
   return 0;
 }
 

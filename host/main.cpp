@@ -55,6 +55,13 @@ int main(int argc, char **argv) {
   for (const HostCommand &command : hostCommands()) {
     if (args[0] != command.name)
       continue;
+    for (size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--help" || args[i] == "-h") {
+        std::printf("Usage: velmora-host [--module PATH] %s %s\n  %s\n", command.name,
+                    command.usage, command.summary);
+        return 0;
+      }
+    }
     if (!hostOptions().modulePath.empty() && command.module == ModuleUse::kNone)
       std::fprintf(
           stderr,

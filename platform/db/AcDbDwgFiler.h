@@ -32,6 +32,9 @@ public:
   virtual void resetFilerStatus() = 0;
   // The database whose ids the stream refers to; may be null.
   virtual AcDbDatabase *database() const { return nullptr; }
+  // Why an object that answers eMakeMeProxy is kept as it was saved, in a
+  // user's words, for the reader to tell; filers that tell nothing drop it.
+  virtual void setProxyReason(const std::string &reason) { (void)reason; }
 
   // Ids: one that cannot be resolved reads as null, which is not a failure.
   virtual Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId *id) = 0;
@@ -51,7 +54,9 @@ public:
   // Whole texts, embedded NULs included where the filer can keep them (the
   // platform's filers do); a failed read keeps the old text.
   virtual Acad::ErrorStatus readString(std::wstring &text);
-  virtual Acad::ErrorStatus writeString(const std::wstring &text) { return writeString(text.c_str()); }
+  virtual Acad::ErrorStatus writeString(const std::wstring &text) {
+    return writeString(text.c_str());
+  }
   // The CString helper (a failed read keeps the old text).
   Acad::ErrorStatus readString(CString &text);
   Acad::ErrorStatus writeString(const CString &text) {

@@ -115,7 +115,8 @@ struct Entry {
   size_t streamSize = 0;
 };
 
-Acad::ErrorStatus failWith(Acad::ErrorStatus status, const std::string &text, std::string *message) {
+Acad::ErrorStatus failWith(Acad::ErrorStatus status, const std::string &text,
+                           std::string *message) {
   if (message != nullptr)
     *message = text;
   return status;
@@ -281,7 +282,8 @@ Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::
     }
     if (stream.size() > 0xFFFFFF00u)
       return failWith(Acad::eInvalidInput,
-                      "object " + hexHandle(object->objectId().handle().value()) + " is too large to be saved",
+                      "object " + hexHandle(object->objectId().handle().value()) +
+                          " is too large to be saved",
                       message);
     AcDbObjectId owner = object->ownerId();
     Adesk::UInt64 ownerHandle =
@@ -304,8 +306,8 @@ Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::
 
 // ---- reading
 
-Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, std::string *message,
-                                    ReadInfo *info, bool verifyChecksums) {
+Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
+                                    std::string *message, ReadInfo *info, bool verifyChecksums) {
   if (info != nullptr)
     *info = ReadInfo();
   if (db == nullptr)
@@ -321,14 +323,17 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
   if (!in.u32(version))
     return failWith(Acad::eEndOfFile, "the drawing file is truncated (in its header)", message);
   if (version != kFormatVersion)
-    return failWith(Acad::eInvalidInput, "unsupported drawing format version " + std::to_string(version), message);
+    return failWith(Acad::eInvalidInput,
+                    "unsupported drawing format version " + std::to_string(version), message);
 
   Adesk::UInt32 headerSize = 0, headerCrc = 0, count = 0;
   const char *headerBytes = nullptr;
-  if (!in.u32(headerSize) || !in.take(headerSize, headerBytes) || !in.u32(headerCrc) || !in.u32(count))
+  if (!in.u32(headerSize) || !in.take(headerSize, headerBytes) || !in.u32(headerCrc) ||
+      !in.u32(count))
     return failWith(Acad::eEndOfFile, "the drawing file is truncated (in its header)", message);
   if (verifyChecksums && crc32(headerBytes, headerSize) != headerCrc)
-    return failWith(Acad::eInvalidInput, "the drawing file is corrupted (header checksum mismatch)", message);
+    return failWith(Acad::eInvalidInput, "the drawing file is corrupted (header checksum mismatch)",
+                    message);
 
   // Framing first, so that nothing is created from a damaged file. Entries
   // are never reserved from the count: each must be present to be kept.
@@ -338,10 +343,11 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     Adesk::UInt32 bodySize = 0, bodyCrc = 0;
     const char *body = nullptr;
     if (!in.u32(bodySize) || !in.take(bodySize, body) || !in.u32(bodyCrc))
-      return failWith(Acad::eEndOfFile, "the drawing file is truncated (at " + where + ")", message);
-    if (verifyChecksums && crc32(body, bodySize) != bodyCrc)
-      return failWith(Acad::eInvalidInput, "the drawing file is corrupted (" + where + ": checksum mismatch)",
+      return failWith(Acad::eEndOfFile, "the drawing file is truncated (at " + where + ")",
                       message);
+    if (verifyChecksums && crc32(body, bodySize) != bodyCrc)
+      return failWith(Acad::eInvalidInput,
+                      "the drawing file is corrupted (" + where + ": checksum mismatch)", message);
     Reader part(body, bodySize);
     Entry entry;
     Adesk::UInt32 nameSize = 0, streamSize = 0;
@@ -349,20 +355,22 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     bool framed = bodySize >= kMinBody && part.u64(entry.handle) && part.u64(entry.owner) &&
                   part.u8(entry.flags) && part.u32(nameSize) && part.take(nameSize, name) &&
                   part.u32(streamSize) && part.take(streamSize, entry.stream) && part.left() == 0;
-    if (!framed || entry.handle == 0 || entry.handle >= detail::kHandleCeiling || entry.owner >= detail::kHandleCeiling ||
-        entry.flags > kEntityFlag || nameSize == 0)
-      return failWith(Acad::eInvalidInput, "the drawing file is corrupted (" + where + " is malformed)", message);
+    if (!framed || entry.handle == 0 || entry.handle >= detail::kHandleCeiling ||
+        entry.owner >= detail::kHandleCeiling || entry.flags > kEntityFlag || nameSize == 0)
+      return failWith(Acad::eInvalidInput,
+                      "the drawing file is corrupted (" + where + " is malformed)", message);
     entry.className.assign(name, nameSize);
     entry.streamSize = streamSize;
     if (!entries.empty() && entry.handle <= entries.back().handle)
       return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (" + where + ": handle " + hexHandle(entry.handle) +
-                          " out of order)",
+                      "the drawing file is corrupted (" + where + ": handle " +
+                          hexHandle(entry.handle) + " out of order)",
                       message);
     entries.push_back(entry);
   }
   if (in.left() != 0)
-    return failWith(Acad::eInvalidInput, "the drawing file is corrupted (data after the last entry)", message);
+    return failWith(Acad::eInvalidInput,
+                    "the drawing file is corrupted (data after the last entry)", message);
   for (const Entry &entry : entries) {
     if (entry.owner != 0 && entry.owner != entry.handle) {
       auto found = std::lower_bound(entries.begin(), entries.end(), entry.owner,
@@ -372,7 +380,8 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
     }
     if (entry.owner != 0)
       return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (object " + hexHandle(entry.handle) + " has an unknown owner)",
+                      "the drawing file is corrupted (object " + hexHandle(entry.handle) +
+                          " has an unknown owner)",
                       message);
   }
 
@@ -410,10 +419,16 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
                                utf8FromWide(readAs->name()) + ") named " +
                                handleList(filer.unresolvedHandles()) +
                                ", which the drawing does not hold: read as no object");
-      if (es != Acad::eOk) {
+      if (es == Acad::eMakeMeProxy && !filer.proxyReason().empty()) {
+        counts.notes.push_back("object " + hexHandle(entry.handle) + " (" +
+                               utf8FromWide(readAs->name()) + ") " + filer.proxyReason() +
+                               ": kept unchanged");
+      } else if (es != Acad::eOk) {
         counts.notes.push_back("object " + hexHandle(entry.handle) + " (" +
                                utf8FromWide(readAs->name()) + ") could not be read (status " +
                                std::to_string(static_cast<int>(es)) + "): kept as it was saved");
+      }
+      if (es != Acad::eOk) {
         ObjectAccess::attach(object, nullptr);
         stub->object = nullptr;
         delete object;
@@ -442,7 +457,8 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
   if (DatabaseAccess::readHeader(db, &header) != Acad::eOk) {
     DatabaseAccess::clear(db);
     return failWith(Acad::eInvalidInput,
-                    "the drawing file is corrupted (its tables or drawing variables are damaged)", message);
+                    "the drawing file is corrupted (its tables or drawing variables are damaged)",
+                    message);
   }
   for (std::string &repair : detail::repairOwnership(db))
     counts.notes.push_back("repaired: " + repair);
@@ -459,7 +475,8 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db, 
 
 // ---- files
 
-Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path, std::string *message) {
+Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path,
+                                    std::string *message) {
   // A device or a FIFO in the drawing's place would be replaced by a file.
   struct stat target;
   if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
@@ -473,7 +490,8 @@ Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path, s
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0)
-    return failWith(Acad::eNotApplicable, "cannot write " + path + ": " + std::strerror(errno), message);
+    return failWith(Acad::eNotApplicable, "cannot write " + path + ": " + std::strerror(errno),
+                    message);
   // The temporary file is private; the drawing gets the mode the target
   // has, or the one a newly created file would get.
   struct stat existing;
@@ -510,7 +528,8 @@ Acad::ErrorStatus DrawingFile::save(AcDbDatabase *db, const std::string &path, s
   }
   if (!ok) {
     ::unlink(name.data());
-    return failWith(Acad::eNotApplicable, "cannot write " + path + ": " + std::strerror(error), message);
+    return failWith(Acad::eNotApplicable, "cannot write " + path + ": " + std::strerror(error),
+                    message);
   }
   return Acad::eOk;
 }

@@ -67,6 +67,8 @@ public:
   void setFilerStatus(Acad::ErrorStatus status) override { mStatus = status; }
   void resetFilerStatus() override { mStatus = Acad::eOk; }
   AcDbDatabase *database() const override { return mDatabase; }
+  void setProxyReason(const std::string &reason) override { mProxyReason = reason; }
+  const std::string &proxyReason() const { return mProxyReason; }
 
   // Replay the same bytes as another kind of filer.
   void setFilerType(AcDb::FilerType type) { mType = type; }
@@ -186,6 +188,7 @@ private:
   IdEncoding mEncoding;
   const AcDbIdMapping *mIdMapping = nullptr;
   std::vector<AcDbHandle> mUnresolved;
+  std::string mProxyReason;
   Acad::ErrorStatus mStatus = Acad::eOk;
   int mItemCount = 0;
   int mFailCountdown = 0;

@@ -1,15 +1,29 @@
 # explode: the sample saved with its components exploded opens in list with
-# no component left but the one kept as it was saved; the input is not
-# changed; wrong arguments and a file that is no drawing fail.
+# no component left but those told as giving no pieces and the one kept as it
+# was saved; the input is not changed; wrong arguments and a file that is no
+# drawing fail.
 set(explode_check ${CMAKE_CURRENT_BINARY_DIR}/explode_check.cmake)
 file(WRITE ${explode_check} [=[
 file(SHA256 ${IN} before)
-execute_process(COMMAND ${HOST} explode ${IN} ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "explode failed: ${status}")
-endif()
-if(NOT out MATCHES "46 components exploded into [0-9]+ entities\n$")
+execute_process(COMMAND ${HOST} explode ${IN} ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT out MATCHES "([0-9]+) components exploded into [0-9]+ entities\n$")
   message(FATAL_ERROR "unexpected summary: ${out}")
+endif()
+set(exploded ${CMAKE_MATCH_1})
+# A component that gives no piece is kept as it is, named, and counted.
+string(REGEX MATCHALL "component [0-9A-F]+ gives no pieces: kept as it is" kept_lines "${err}")
+list(LENGTH kept_lines kept)
+if(kept GREATER 0)
+  if(NOT status EQUAL 1 OR NOT err MATCHES "${kept} components give no pieces and are kept")
+    message(FATAL_ERROR "kept components not told (status ${status}): ${err}")
+  endif()
+elseif(NOT status EQUAL 0)
+  message(FATAL_ERROR "explode failed: ${status} ${err}")
+endif()
+math(EXPR readable "${exploded} + ${kept}")
+if(NOT readable EQUAL 46)
+  message(FATAL_ERROR "${exploded} exploded and ${kept} kept of 46 components")
 endif()
 file(SHA256 ${IN} after)
 if(NOT before STREQUAL after)
@@ -19,8 +33,10 @@ execute_process(COMMAND ${HOST} list ${OUT} RESULT_VARIABLE status OUTPUT_VARIAB
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "list of the exploded drawing failed: ${status}")
 endif()
-if(listed MATCHES " Velmora_Plant_Component +Layer")
-  message(FATAL_ERROR "a component is left: ${listed}")
+string(REGEX MATCHALL " Velmora_Plant_Component +Layer" left "${listed}")
+list(LENGTH left left_count)
+if(NOT left_count EQUAL kept)
+  message(FATAL_ERROR "${left_count} components left, ${kept} told as kept: ${listed}")
 endif()
 if(NOT listed MATCHES "Kept as it was saved: Velmora_Plant_Component")
   message(FATAL_ERROR "the component of the newer release is gone: ${listed}")
@@ -37,3 +53,46 @@ set_tests_properties(host.explode.needs_two_files PROPERTIES WILL_FAIL TRUE)
 add_test(NAME host.explode.not_a_drawing
          COMMAND velmora-host explode ${CMAKE_CURRENT_LIST_FILE} ${CMAKE_CURRENT_BINARY_DIR}/never.vdwg)
 set_tests_properties(host.explode.not_a_drawing PROPERTIES WILL_FAIL TRUE)
+
+# explode --mode: the copy holds the pieces of the mode asked for; every
+# component is either exploded or told as kept; the 3D centre-line mode
+# explodes nothing and says so.
+set(explode_modes_check ${CMAKE_CURRENT_BINARY_DIR}/explode_modes_check.cmake)
+file(WRITE ${explode_modes_check} [=[
+foreach(mode iso double solid enhanced centreline)
+  execute_process(COMMAND ${HOST} explode ${IN} ${WORK}/exploded-${mode}.vdwg --mode ${mode}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT out MATCHES "([0-9]+) components exploded into ([0-9]+) entities\n$")
+    message(FATAL_ERROR "${mode}: unexpected summary: ${out} ${err}")
+  endif()
+  set(exploded_${mode} ${CMAKE_MATCH_1})
+  set(entities_${mode} ${CMAKE_MATCH_2})
+  string(REGEX MATCHALL "gives no pieces: kept as it is" empty "${err}")
+  list(LENGTH empty empty_${mode})
+  if(NOT status EQUAL 1 AND NOT (status EQUAL 0 AND empty_${mode} EQUAL 0))
+    message(FATAL_ERROR "${mode}: status ${status}")
+  endif()
+endforeach()
+foreach(mode iso double solid enhanced)
+  math(EXPR told "${exploded_${mode}} + ${empty_${mode}}")
+  if(NOT told EQUAL 46 OR exploded_${mode} EQUAL 0)
+    message(FATAL_ERROR "${mode}: ${exploded_${mode}} exploded, ${empty_${mode}} kept of 46")
+  endif()
+endforeach()
+if(entities_iso EQUAL entities_double)
+  message(FATAL_ERROR "single and double line exploded alike: ${entities_iso}")
+endif()
+if(NOT exploded_centreline EQUAL 0)
+  message(FATAL_ERROR "the centre-line mode exploded ${exploded_centreline}")
+endif()
+execute_process(COMMAND ${HOST} explode ${IN} ${WORK}/never.vdwg --mode sketchy
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 2 OR NOT err MATCHES "unknown mode 'sketchy'")
+  message(FATAL_ERROR "an unknown mode: ${status} ${err}")
+endif()
+]=])
+add_test(NAME host.explode.modes
+         COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
+                 -DIN=${CMAKE_BINARY_DIR}/host-sample.vdwg -DWORK=${CMAKE_CURRENT_BINARY_DIR}
+                 -P ${explode_modes_check})
+set_tests_properties(host.explode.modes PROPERTIES FIXTURES_REQUIRED host_sample_drawing TIMEOUT 300)

@@ -13,3 +13,15 @@ add_test(NAME host.list_missing_module
 set_tests_properties(host.list_missing_module PROPERTIES WILL_FAIL TRUE)
 add_test(NAME host.list_missing_drawing COMMAND velmora-host list ${CMAKE_BINARY_DIR}/no-such-drawing.vdwg)
 set_tests_properties(host.list_missing_drawing PROPERTIES WILL_FAIL TRUE)
+# A component saved by a newer release is told in plain words.
+add_test(NAME host.list.newer_release_told
+         COMMAND velmora-host list ${CMAKE_BINARY_DIR}/host-sample.vdwg)
+set_tests_properties(host.list.newer_release_told PROPERTIES FIXTURES_REQUIRED host_sample_drawing
+  PASS_REGULAR_EXPRESSION
+  "velmora-host list: object [0-9A-F]+ \\(Velmora_Plant_Component\\) saved by a newer release \\(3004\\): kept unchanged\n")
+# With --info each component's description follows its listing.
+add_test(NAME host.list.info
+         COMMAND velmora-host list ${CMAKE_BINARY_DIR}/host-sample.vdwg --info)
+set_tests_properties(host.list.info PROPERTIES FIXTURES_REQUIRED host_sample_drawing
+  PASS_REGULAR_EXPRESSION
+  "Handle = [0-9A-F]+\n\n         DBX Version: 3002\n[^\n]*\n         entity version : 3002 \\(current=3002\\)\n         group          : 9\n         type           : 3\n")

@@ -45,3 +45,11 @@ set_tests_properties(host.resave.not_a_drawing_says_so PROPERTIES PASS_REGULAR_E
 add_test(NAME host.resave.missing
          COMMAND velmora-host resave ${CMAKE_CURRENT_BINARY_DIR}/missing.dwg ${CMAKE_CURRENT_BINARY_DIR}/never.dwg)
 set_tests_properties(host.resave.missing PROPERTIES WILL_FAIL TRUE)
+# Without the module the components are records of a class it does not
+# know, and saved as they are.
+add_test(NAME host.resave.components_kept_as_they_are
+         COMMAND velmora-host resave ${CMAKE_BINARY_DIR}/host-sample.vdwg
+                 ${CMAKE_CURRENT_BINARY_DIR}/resaved_sample.vdwg)
+set_tests_properties(host.resave.components_kept_as_they_are PROPERTIES
+  FIXTURES_REQUIRED host_sample_drawing PASS_REGULAR_EXPRESSION
+  "^[0-9]+ objects saved; [0-9]+ of them, of classes that no loaded module defines, are kept as they are\n$")

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,6 +129,59 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
       EXPECT_EQ(fileText(stem + ".png").substr(1, 3), "PNG");
     }
   }
+}
+
+// The pieces of each of the run's components in a picture: its straight
+// pieces (two points) and its curved ones (arcs, circles: many points).
+struct PieceKinds {
+  int straight = 0, curved = 0;
+  bool operator==(const PieceKinds &o) const {
+    return straight == o.straight && curved == o.curved;
+  }
+};
+std::vector<PieceKinds> pieceKindsOfLastGroups(const std::string &svg, size_t groups) {
+  std::vector<PieceKinds> kinds;
+  const std::string opening = "<g class=\"entity\"";
+  std::vector<size_t> starts;
+  for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
+    starts.push_back(at);
+  if (starts.size() < groups)
+    return kinds;
+  static const std::regex path("<path[^>]* d=\"([^\"]*)\"");
+  for (size_t i = starts.size() - groups; i < starts.size(); ++i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
+    const std::string group = svg.substr(starts[i], end - starts[i]);
+    PieceKinds k;
+    for (std::sregex_iterator it(group.begin(), group.end(), path), last; it != last; ++it) {
+      const std::string d = (*it)[1];
+      const long points = std::count(d.begin(), d.end(), 'L') + 1;
+      (points > 4 ? k.curved : k.straight) += 1;
+    }
+    kinds.push_back(k);
+  }
+  return kinds;
+}
+
+// Seen from the front (along world Y) the pipes along X show their two walls
+// and the riser, seen end-on, its vertical view; seen from the side (along
+// X) the riser shows its walls and the coupling its end circles.
+TEST_F(SampleRun, ElevationsDrawEachComponentInTheViewFacingTheCamera) {
+  ASSERT_TRUE(runQuietly("./velmora-host draw " + drawing +
+                         " --view front --mode double --svg ../pipe-run-front.svg"));
+  ASSERT_TRUE(runQuietly("./velmora-host draw " + drawing +
+                         " --view side --mode double --svg ../pipe-run-side.svg"));
+  const std::vector<PieceKinds> front =
+      pieceKindsOfLastGroups(fileText("../pipe-run-front.svg"), 10);
+  const std::vector<PieceKinds> side = pieceKindsOfLastGroups(fileText("../pipe-run-side.svg"), 10);
+  ASSERT_EQ(front.size(), 10u);
+  ASSERT_EQ(side.size(), 10u);
+  enum { kFirstPipe = 1, kCoupling = 2, kSecondPipe = 3, kRiser = 5 };
+  EXPECT_EQ(front[kFirstPipe], (PieceKinds{2, 0}));
+  EXPECT_EQ(front[kSecondPipe], (PieceKinds{2, 0}));
+  EXPECT_EQ(front[kRiser], (PieceKinds{0, 0}));
+  EXPECT_EQ(side[kRiser], (PieceKinds{2, 0}));
+  EXPECT_EQ(side[kFirstPipe], (PieceKinds{0, 0}));
+  EXPECT_EQ(side[kCoupling].curved, 2);
 }
 
 // Each mesh edge of an STL file taken an even number of times: closed
