@@ -1,15 +1,15 @@
 #include "components/valve/ValveBallComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+// The ball answers every component type with its own codes.
 int ValveBallComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
-  return programCode;
+  return codeFor();
 }
 
-bool ValveBallComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+double ValveBallComponent::getMainLen() const {
+  return rawRule(codes().generic, false) ? getLength() : correctedMainLen();
+}
 
-double ValveBallComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
-
-double ValveBallComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
-
-int ValveBallComponent::getWeightIndex() const { return -1; }
+double ValveBallComponent::getTurnLen() const {
+  return rawRule(codes().generic, false) ? getLength() * 0.5 : correctedTurnLen();
+}

@@ -1,16 +1,34 @@
-// Data of butterfly valves.
+// Data of butterfly valves (component type 41): in 2D a Z (the two end
+// faces joined by one diagonal) with a filled disc on the turn point; in 3D
+// a thin rod along the axis carrying a disc tilted along the body's
+// diagonal, with flat end caps when both ends are alike and carry no
+// end-type dimensions. Codes 66 (ends alike) and the generic 159.
 #pragma once
 
-#include "data/PipingCompBase_2I.h"
+#include "components/valve/InlineValve.h"
 
-class ValveButterflyComponent : public PipingCompBase_2I {
+class ValveButterflyComponent : public InlineValve {
 public:
   ValveButterflyComponent() = default;
   ~ValveButterflyComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  double getMainLen() const override;
+  double getTurnLen() const override;
+  AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }
+
+  double getHubOD() const { return getHubOd(); }
+  void setHubOD(const double &value) { setHubOd(value); }
+  // The 2D disc's radius and the 3D disc's thickness (lengths), by the
+  // stored program code and the system measure.
+  double getRadius() const;
+  double getRatio() const;
+
+protected:
+  void singleLineGeometry(EntityOutput &out, double width) override;
+  void doubleLineGeometry(EntityOutput &out, int view) override;
+
+private:
+  void disc(EntityOutput &out, int marker, const ViewAxes &axes);
 };

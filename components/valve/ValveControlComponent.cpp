@@ -1,15 +1,56 @@
 #include "components/valve/ValveControlComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+namespace {
+
+constexpr int kControlType = 44;
+enum Code : int { kAlike = 90, kSocket = 91, kThreaded = 92 };
+
+} // namespace
+
 int ValveControlComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
-  return programCode;
+  if (component_type != kControlType)
+    return -1;
+  return codeByTable({kAlike, kSocket, kThreaded, kSocket, true, true}, usedDefault);
 }
 
-bool ValveControlComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+void ValveControlComponent::singleLineGeometry(EntityOutput &out, double width) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends, getHubOd(), getLength()))
+    return;
+  bool nonStandard = false;
+  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kNoGenericCode, true);
+  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
+    int counter = velmora::valve::kFirstBand;
+    symbolBands(out, counter, cornersOn(at, axes->across), getTurnPoint(), width);
+    if (out.done())
+      return;
+    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, false);
+    if (out.done())
+      return;
+  }
+  connectionLine(out, ends);
+}
 
-double ValveControlComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+void ValveControlComponent::doubleLineGeometry(EntityOutput &out, int view) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends, getHubOd(), getLength()))
+    return;
+  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+    outlineTriangles(out, cornersOn(ends.p, axes->across), getTurnPoint());
+    if (out.done())
+      return;
+    endTypeOutlines(out, ends, axes->normal);
+    if (out.done())
+      return;
+  }
+  doubleLineCentreLine(out, ends);
+}
 
-double ValveControlComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
-
-int ValveControlComponent::getWeightIndex() const { return -1; }
+bool ValveControlComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  const Ends ends = endsOf();
+  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getHubOd(), getLength()))
+    return *answer;
+  return twoTapers(*solid, built, ends, getTurnPoint(), getHubOd());
+}

@@ -1,16 +1,22 @@
-// Data of control valves.
+// Data of control valves (component type 44): two triangles meeting at the
+// middle of the body between the end-type points; in 3D two cones. Codes 90
+// (ends alike), 91 (socket weld, and every other pair as non-standard), 92
+// (threaded).
 #pragma once
 
-#include "data/PipingCompBase_2I.h"
+#include "components/valve/TwinConeValve.h"
+#include "components/valve/ValveMarkers.h"
 
-class ValveControlComponent : public PipingCompBase_2I {
+class ValveControlComponent : public TwinConeValve {
 public:
   ValveControlComponent() = default;
   ~ValveControlComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  AcGePoint3d getTurnPoint() override { return endTypeMidpoint(); }
+
+protected:
+  void singleLineGeometry(EntityOutput &out, double width) override;
+  void doubleLineGeometry(EntityOutput &out, int view) override;
 };

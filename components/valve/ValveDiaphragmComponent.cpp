@@ -1,15 +1,113 @@
 #include "components/valve/ValveDiaphragmComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+#include "components/valve/ValveMarkers.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+namespace {
+
+constexpr int kDiaphragmType = 45;
+enum Code : int { kAlike = 134, kSocket = 132, kThreaded = 133 };
+
+} // namespace
+
 int ValveDiaphragmComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
-  return programCode;
+  if (component_type != kDiaphragmType)
+    return -1;
+  return codeByTable({kAlike, kSocket, kThreaded, kSocket, true, true}, usedDefault);
 }
 
-bool ValveDiaphragmComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+void ValveDiaphragmComponent::singleLineGeometry(EntityOutput &out, double width) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends, getHubOd(), getLength()))
+    return;
+  bool nonStandard = false;
+  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kNoGenericCode, true);
+  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
+    const AcGePoint3d apex = getTurnPoint() + axes->across * (getHubOd() * 0.5);
+    int counter = velmora::valve::kFirstBand;
+    symbolBands(out, counter, cornersOn(at, axes->across), apex, width);
+    if (out.done())
+      return;
+    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, false);
+    if (out.done())
+      return;
+  }
+  connectionLine(out, ends);
+}
 
-double ValveDiaphragmComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+void ValveDiaphragmComponent::doubleLineGeometry(EntityOutput &out, int view) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends, getHubOd(), getLength()))
+    return;
+  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+    const AcGePoint3d apex = getTurnPoint() + axes->across * (getHubOd() * 0.5);
+    outlineTriangles(out, cornersOn(ends.p, axes->across), apex);
+    if (!out.done())
+      endTypeOutlines(out, ends, axes->normal);
+    if (out.done())
+      return;
+  }
+  doubleLineCentreLine(out, ends);
+}
 
-double ValveDiaphragmComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+// Each slanted cone stands on the circle through the far corner B of its
+// end face and the point E on the apex edge level with the apex's distance
+// from B; the trim cylinder along the apex edge cuts it flush at the face.
+bool ValveDiaphragmComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  const Ends ends = endsOf();
+  const double d = getHubOd();
+  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, d, getLength()))
+    return *answer;
+  const AcGeVector3d side = getVside();
+  const AcGeVector3d half = side * (d * 0.5);
+  const AcGePoint3d apex = getTurnPoint() + half + direction * 0.001;
+  const AcGePoint3d inner = apex - side * 0.001;
+  struct Slant {
+    AcGePoint3d a, e, m;
+    double trim;
+  };
+  auto slantAt = [&](const AcGePoint3d &p, double sign) {
+    const AcGePoint3d b = p - half;
+    Slant s;
+    s.a = p + half;
+    s.e = apex + direction * (sign * apex.distanceTo(b));
+    const double base = s.e.distanceTo(b);
+    s.m = b + (s.e - b).normal() * (base * 0.5);
+    s.trim = 2.0 * base;
+    return s;
+  };
+  const Slant s0 = slantAt(ends.p[0], -1.0), s1 = slantAt(ends.p[1], 1.0);
+  const AcGeVector3d seed = side * 0.0005;
+  if (!Create3DSolidFunction::createCylinder(solid, s0.a - seed, s1.a - seed, 0.001))
+    return false;
+  built = true;
+  bool whole = true;
+  for (const Slant &s : {s0, s1}) {
+    whole = unite(*solid, [&](AcDb3dSolid &piece) { return cone(piece, s.m, s.e, inner); }) &&
+            whole;
+    whole = subtract(*solid,
+                     [&](AcDb3dSolid &piece) {
+                       return Create3DSolidFunction::createCylinder(&piece, s.a, s.e, s.trim);
+                     }) &&
+            whole;
+  }
+  return whole;
+}
 
-int ValveDiaphragmComponent::getWeightIndex() const { return -1; }
+void ValveDiaphragmComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
+                                                          AcGePoint3d &p3, AcGePoint3d &p4,
+                                                          AcGePoint3d &p5, AcGePoint3d &p6) {
+  getAxisXdataPoints(p1, p2, p3, p4, p5, p6);
+  p3 = p5 + getVside() * (getHubOd() * 0.5);
+}
+
+void ValveDiaphragmComponent::setLocationFromXdataPoints(const AcGePoint3d &p1,
+                                                         const AcGePoint3d &p2,
+                                                         const AcGePoint3d &p3,
+                                                         const AcGePoint3d &,
+                                                         const AcGePoint3d &p5,
+                                                         const AcGePoint3d &) {
+  placeKeepingSide(p1, p2, p3, p5);
+}

@@ -1,16 +1,28 @@
-// Data of diaphragm valves.
+// Data of diaphragm valves (component type 45): two triangles on the body's
+// ends meeting on one body edge above the turn point (the apex); in 3D two
+// slanted cones rising from the far edge of each end face to the apex, each
+// trimmed flat at its end face, on a hairline rod along the apex edge.
+// Codes 134 (ends alike), 132 (socket weld, and every other pair as
+// non-standard), 133 (threaded). The location points carry the side.
 #pragma once
 
-#include "data/PipingCompBase_2I.h"
+#include "components/valve/TwinConeValve.h"
 
-class ValveDiaphragmComponent : public PipingCompBase_2I {
+class ValveDiaphragmComponent : public TwinConeValve {
 public:
   ValveDiaphragmComponent() = default;
   ~ValveDiaphragmComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }
+  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+  void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                  const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                  const AcGePoint3d &p5, const AcGePoint3d &p6) override;
+
+protected:
+  void singleLineGeometry(EntityOutput &out, double width) override;
+  void doubleLineGeometry(EntityOutput &out, int view) override;
 };

@@ -1,15 +1,21 @@
 #include "components/valve/ValveGlobeComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
-int ValveGlobeComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
-  usedDefault = false;
-  return programCode;
+namespace {
+constexpr int kGlobeType = 48;
 }
 
-bool ValveGlobeComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+int ValveGlobeComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
+  usedDefault = false;
+  if (component_type != kGlobeType)
+    return -1;
+  return codeFor();
+}
 
-double ValveGlobeComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+double ValveGlobeComponent::getMainLen() const {
+  return rawRule(codes().generic, false) ? getLength() : correctedMainLen();
+}
 
-double ValveGlobeComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
-
-int ValveGlobeComponent::getWeightIndex() const { return -1; }
+// The turn length reads connection 0's forced flag alone.
+double ValveGlobeComponent::getTurnLen() const {
+  return rawRule(codes().generic, true) ? getLength() * 0.5 : correctedTurnLen();
+}

@@ -1,16 +1,29 @@
-// Data of plug valves.
+// Data of plug valves (component type 51): two tapers from the end rims
+// meeting a square set on its corner about the turn point (the plug); in
+// 3D two cones and a double cone. Codes 76 (ends alike), 77 (socket weld),
+// 78 (threaded) and the generic 163.
 #pragma once
 
-#include "data/PipingCompBase_2I.h"
+#include "components/valve/InlineValve.h"
 
-class ValvePlugComponent : public PipingCompBase_2I {
+class ValvePlugComponent : public InlineValve {
 public:
   ValvePlugComponent() = default;
   ~ValvePlugComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  double getMainLen() const override;
+  double getTurnLen() const override;
+  AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }
+  // The plug's half diagonal, by the stored program code.
+  double getRadius() const;
+
+protected:
+  void singleLineGeometry(EntityOutput &out, double width) override;
+  void doubleLineGeometry(EntityOutput &out, int view) override;
+
+private:
+  struct Diamond;
+  Diamond diamondOf(const std::array<AcGePoint3d, 2> &ends, const ViewAxes &axes);
 };

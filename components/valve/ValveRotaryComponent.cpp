@@ -1,15 +1,93 @@
 #include "components/valve/ValveRotaryComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+#include "components/valve/ValveMarkers.h"
+#include "data/EndTypeCodes.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+namespace {
+
+constexpr int kRotaryType = 53;
+enum Code : int { kAlike = 137, kSocket = 135, kThreaded = 136 };
+enum RotaryMarker : int { kBall = 2, kOutlineBall = 1 };
+
+} // namespace
+
 int ValveRotaryComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
-  return programCode;
+  if (component_type != kRotaryType)
+    return -1;
+  return codeByTable({kAlike, kSocket, kThreaded, kSocket, true, true}, usedDefault);
 }
 
-bool ValveRotaryComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+double ValveRotaryComponent::getRadius() const {
+  return (getLen() - getActualLengthOfEndType(0) - getActualLengthOfEndType(1)) * 0.5;
+}
 
-double ValveRotaryComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+double ValveRotaryComponent::getMainLen() const {
+  return getEndTypeLength(0) + getRadius() * 2.0 + getEndTypeLength(1);
+}
 
-double ValveRotaryComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+AcGePoint3d ValveRotaryComponent::getTurnPoint() {
+  return getEndTypeConnectionPoint(0) + direction * getTurnLen();
+}
 
-int ValveRotaryComponent::getWeightIndex() const { return -1; }
+void ValveRotaryComponent::singleLineGeometry(EntityOutput &out, double width) {
+  const Ends ends = endsOf();
+  const double radius = getRadius();
+  if (!isDrawable(ends, 2.0 * radius, getLen()))
+    return;
+  const std::optional<ViewAxes> axes = bodyAxes(viewMode);
+  if (!axes)
+    return;
+  bool nonStandard = false;
+  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+  double r = radius;
+  std::array<AcGePoint3d, 2> at = ends.p;
+  if (code == kThreaded) {
+    r += ends.a[0];
+    for (int k = 0; k < 2; ++k)
+      at[k] = ends.p[k] + ends.o[k] * ends.a[k];
+  }
+  for (int k = 0; k < 2; ++k)
+    if (ends.e[k] == velmora::kEndSocketWeld)
+      at[k] = ends.c[k];
+  out.note(velmora::valve::kConnectionLine);
+  out.note(kBall);
+  out.line(velmora::valve::kConnectionLine, ends.c[0], ends.c[1]);
+  if (out.done())
+    return;
+  out.setFillType(kAcGiFillNever);
+  out.circle(kBall, getTurnPoint(), r, axes->normal);
+  if (!out.done())
+    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, false);
+}
+
+void ValveRotaryComponent::doubleLineGeometry(EntityOutput &out, int view) {
+  const Ends ends = endsOf();
+  const double radius = getRadius();
+  if (!isDrawable(ends, 2.0 * radius, getLen()))
+    return;
+  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+    out.note(kOutlineBall);
+    out.setFillType(kAcGiFillNever);
+    out.circle(kOutlineBall, getTurnPoint(), radius, axes->normal);
+    if (!out.done())
+      endTypeOutlines(out, ends, axes->normal);
+    if (out.done())
+      return;
+  }
+  doubleLineCentreLine(out, ends);
+}
+
+bool ValveRotaryComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  const Ends ends = endsOf();
+  const double radius = getRadius();
+  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, 2.0 * radius, getLen()))
+    return *answer;
+  const AcGePoint3d centre = getTurnPoint();
+  if (!Create3DSolidFunction::createCylinder(solid, centre, ends.p[0], radius * 0.05))
+    return false;
+  built = true;
+  // A fixed 0.05 on the radius, whatever the size.
+  return Create3DSolidFunction::createSphereSolid(solid, centre, radius + 0.05);
+}

@@ -1,16 +1,28 @@
-// Data of rotary valves.
+// Data of rotary valves (component type 53): a ball of radius R standing R
+// from connection 0's end-type point, R half the length between the end
+// types; a circle in 2D, a sphere on a thin rod in 3D. Codes 137 (ends
+// alike), 135 (socket weld, and every other pair as non-standard), 136
+// (threaded). Its one dimension of its own is the face-to-face length Len.
 #pragma once
 
-#include "data/PipingCompBase_2I.h"
+#include "components/valve/InlineValve.h"
 
-class ValveRotaryComponent : public PipingCompBase_2I {
+class ValveRotaryComponent : public InlineValve {
 public:
   ValveRotaryComponent() = default;
   ~ValveRotaryComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  double getMainLen() const override;
+  double getTurnLen() const override { return getRadius(); }
+  AcGePoint3d getTurnPoint() override;
+
+  double getLen() const { return getGeoDataValueAt(3); }
+  // R = (Len - a0 - a1) / 2.
+  double getRadius() const;
+
+protected:
+  void singleLineGeometry(EntityOutput &out, double width) override;
+  void doubleLineGeometry(EntityOutput &out, int view) override;
 };

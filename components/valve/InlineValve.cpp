@@ -1,0 +1,261 @@
+#include "components/valve/InlineValve.h"
+
+#include "data/CentreLineStyle.h"
+#include "data/EndTypeCodes.h"
+#include "components/valve/ValveMarkers.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <cmath>
+
+namespace {
+
+using velmora::EntityOutput;
+namespace marker = velmora::valve;
+
+void drawTwoPoint(AcGiWorldDraw &wd, const AcGePoint3d &a, const AcGePoint3d &b) {
+  const AcGePoint3d points[2] = {a, b};
+  wd.geometry().polyline(2, points);
+}
+
+} // namespace
+
+InlineValve::Ends InlineValve::endsOf() {
+  Ends ends;
+  ends.o = {getStartVector(), getEndVector()};
+  for (int k = 0; k < 2; ++k) {
+    ends.c[k] = getConnectionPoint(k);
+    ends.p[k] = getEndTypeConnectionPoint(k);
+    ends.a[k] = getActualLengthOfEndType(k);
+    ends.l[k] = getEndTypeLength(k);
+    ends.f[k] = IsForceEndTypeLengthWithinComponentLength(k);
+    ends.e[k] = getEndTypeAt(k);
+  }
+  return ends;
+}
+
+int InlineValve::codeByTable(const CodeTable &table, bool &nonStandard) const {
+  nonStandard = false;
+  const int e0 = getEndTypeAt(0), e1 = getEndTypeAt(1);
+  if (e0 == e1 && (e0 == velmora::kEndButtweld || e0 == velmora::kEndFlanged ||
+                   (table.waferIsAlike && e0 == velmora::kEndWafer)))
+    return table.alike;
+  const int joint = getSocketThreadedMixedEndType(e0, e1);
+  if (joint == velmora::kEndSocketWeld)
+    return table.socket;
+  if (joint == velmora::kEndThreaded)
+    return table.threaded;
+  nonStandard = table.otherwiseNonStandard;
+  return table.otherwise;
+}
+
+double InlineValve::correctedMainLen() const {
+  return getLength() - getActualLengthOfEndType(0) - getActualLengthOfEndType(1) +
+         getEndTypeLength(0) + getEndTypeLength(1);
+}
+
+double InlineValve::correctedTurnLen() const {
+  return getEndTypeLength(0) +
+         (getLength() - getActualLengthOfEndType(0) - getActualLengthOfEndType(1)) * 0.5;
+}
+
+bool InlineValve::rawRule(int genericCode, bool firstOnly) const {
+  if (IsForceEndTypeLengthWithinComponentLength(0))
+    return false;
+  if (!firstOnly && IsForceEndTypeLengthWithinComponentLength(1))
+    return false;
+  return !includeEndtype && (genericCode < 0 || programCode == genericCode);
+}
+
+AcGePoint3d InlineValve::endTypeMidpoint() {
+  const AcGePoint3d p0 = getEndTypeConnectionPoint(0);
+  const AcGePoint3d p1 = getEndTypeConnectionPoint(1);
+  return p0 + (p1 - p0) * 0.5;
+}
+
+AcGePoint3d InlineValve::turnLengthPoint() { return StartPointToDraw + direction * getTurnLen(); }
+
+std::optional<PipingCompBase_2I::ViewAxes> InlineValve::bodyAxes(int view) const {
+  if (!isPlanOrHorizontalView(view))
+    return std::nullopt;
+  return getViewAxes(view);
+}
+
+std::array<AcGePoint3d, 2> InlineValve::singleLineEnds(const Ends &ends, int code, int genericCode,
+                                                       bool threadedOut) const {
+  std::array<AcGePoint3d, 2> at = ends.p;
+  for (int k = 0; k < 2; ++k) {
+    if (code == genericCode) {
+      at[k] = ends.c[k] - ends.o[k] * (ends.a[k] * 1.25);
+      continue;
+    }
+    if (threadedOut && ends.e[k] == velmora::kEndThreaded)
+      at[k] = at[k] + ends.o[k] * ends.a[k];
+    if (ends.e[k] == velmora::kEndSocketWeld)
+      at[k] = ends.c[k];
+  }
+  return at;
+}
+
+bool InlineValve::isFinite(double value) { return std::isfinite(value); }
+
+bool InlineValve::isDrawable(const Ends &ends, double size, double length) const {
+  return isSoundShape(ends, size, length) && size >= Create3DSolidFunction::_CALC_EPSILON;
+}
+
+bool InlineValve::isSoundShape(const Ends &ends, double size, double length) const {
+  for (double v : {size, length, ends.a[0], ends.a[1], ends.l[0], ends.l[1]})
+    if (!isFinite(v))
+      return false;
+  for (const AcGePoint3d &point : {ends.c[0], ends.c[1], ends.p[0], ends.p[1]})
+    if (!velmora::solidsteps::isPlace(point))
+      return false;
+  if (!velmora::solidsteps::isDirection(direction) || !velmora::solidsteps::isDirection(normal))
+    return false;
+  return length - ends.a[0] - ends.a[1] >= 0.0;
+}
+
+std::optional<bool> InlineValve::bodyPrecheck(AcDb3dSolid *target, bool &built, const Ends &ends,
+                                              double size, double length) const {
+  if (target == nullptr)
+    return false;
+  if (!isSoundShape(ends, size, length))
+    return false;
+  if (size < Create3DSolidFunction::_CALC_EPSILON) {
+    target->booleanOper(AcDb::kBoolSubtract, target);
+    built = true;
+    return false;
+  }
+  return std::nullopt;
+}
+
+void InlineValve::bands(EntityOutput &out, int &counter,
+                        std::initializer_list<std::array<AcGePoint3d, 3>> paths, double width) {
+  for (const std::array<AcGePoint3d, 3> &path : paths) {
+    Create3DSolidFunction::createFillPolygonal(out, counter, path[0], path[1], path[2], width);
+    if (out.done())
+      return;
+  }
+}
+
+void InlineValve::triangleBands(EntityOutput &out, int &counter, const AcGePoint3d &plus,
+                                const AcGePoint3d &minus, const AcGePoint3d &apex, double width) {
+  bands(out, counter, {{minus, plus, apex}, {plus, apex, minus}, {apex, minus, plus}}, width);
+}
+
+void InlineValve::part(EntityOutput &out, int id, std::initializer_list<AcGePoint3d> points) {
+  AcGePoint3dArray array;
+  for (const AcGePoint3d &point : points)
+    array.append(point);
+  out.lineChain(id, array);
+}
+
+void InlineValve::endTypeMarks(EntityOutput &out, const Ends &ends,
+                               const std::array<AcGePoint3d, 2> &at,
+                               const AcGeVector3d &planeNormal, double width, bool alikeForm,
+                               bool genericForm, std::array<bool, 2> drawFor) const {
+  const int bases[2] = {marker::kEndType0, marker::kEndType1};
+  for (int k = 0; k < 2 && !out.done(); ++k) {
+    if (!drawFor[k])
+      continue;
+    AcArray<double> block;
+    getEndTypeDataAt(k, block);
+    drawEndTypeSingleMode(out, at[k], ends.o[k], planeNormal, block, width, bases[k], alikeForm,
+                          genericForm);
+  }
+}
+
+void InlineValve::endTypeOutlines(EntityOutput &out, const Ends &ends,
+                                  const AcGeVector3d &planeNormal) const {
+  const int bases[2] = {marker::kEndType0, marker::kEndType1};
+  for (int k = 0; k < 2 && !out.done(); ++k) {
+    AcArray<double> block;
+    getEndTypeDataAt(k, block);
+    drawEndType2DMode(out, ends.p[k], ends.o[k], planeNormal, block, bases[k], -1);
+  }
+}
+
+void InlineValve::connectionLine(EntityOutput &out, const Ends &ends, int id) {
+  out.note(id);
+  out.line(id, ends.c[0], ends.c[1]);
+}
+
+void InlineValve::styledCentreLine(EntityOutput &out, const Ends &ends, int id,
+                                   bool withLinetype) const {
+  const AcGePoint3d a = ends.c[0], b = ends.c[1];
+  out.note(id);
+  out.pieceCollectAs(
+      id,
+      [&](AcGiWorldDraw &wd) {
+        velmora::setCentreLineTraits(wd, *this,
+                                     velmora::CentreTraitsOrder::ColourLayerLinetype);
+        drawTwoPoint(wd, a, b);
+      },
+      [&](EntityOutput &o) {
+        auto *line = new AcDbLine(a, b);
+        velmora::giveCentreLineLook(*line, *this, withLinetype);
+        o.append(line);
+      },
+      [&]() -> AcDbEntity * { return new AcDbLine(a, b); });
+}
+
+void InlineValve::doubleLineCentreLine(EntityOutput &out, const Ends &ends) const {
+  if (turnCenterLine && !out.done())
+    styledCentreLine(out, ends, marker::kConnectionLine, true);
+}
+
+void InlineValve::centreLine3DGeometry(EntityOutput &out) const {
+  // The connection points come through the virtual point queries, which
+  // leave the valve as it is.
+  auto &self = const_cast<InlineValve &>(*this);
+  const AcGePoint3d a = self.getConnectionPoint(0), b = self.getConnectionPoint(1);
+  out.note(marker::kCentreLine3D);
+  out.pieceCollectAs(
+      marker::kCentreLine3D, [&](AcGiWorldDraw &wd) { drawTwoPoint(wd, a, b); },
+      [&](EntityOutput &o) {
+        auto *line = new AcDbLine(a, b);
+        velmora::giveCentreLineLook(*line, *this, false);
+        o.append(line);
+      },
+      [&]() -> AcDbEntity * { return new AcDbLine(a, b); });
+}
+
+bool InlineValve::cone(AcDb3dSolid &into, const AcGePoint3d &base, const AcGePoint3d &rim,
+                       const AcGePoint3d &apex) {
+  return Create3DSolidFunction::createSymmetricFrustum3Point(&into, base, rim, apex, true);
+}
+
+bool InlineValve::twoTapers(AcDb3dSolid &target, bool &built, const Ends &ends,
+                            const AcGePoint3d &apex, double diameter) const {
+  const AcGeVector3d rim = getVside() * (diameter * 0.5);
+  if (!cone(target, ends.p[0], ends.p[0] + rim, apex))
+    return false;
+  built = true;
+  return unite(target,
+               [&](AcDb3dSolid &piece) { return cone(piece, ends.p[1], ends.p[1] + rim, apex); });
+}
+
+void InlineValve::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                              AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) {
+  getAxisXdataPoints(p1, p2, p3, p4, p5, p6);
+}
+
+void InlineValve::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                             const AcGePoint3d &, const AcGePoint3d &,
+                                             const AcGePoint3d &, const AcGePoint3d &) {
+  setAxisFromXdataPoints(p1, p2);
+}
+
+void InlineValve::placeKeepingSide(const AcGePoint3d &q1, const AcGePoint3d &q2,
+                                   const AcGePoint3d &q3, const AcGePoint3d &q5) {
+  if (!setAxisFromXdataPoints(q1, q2))
+    return;
+  const AcGeVector3d v = q3 - q5;
+  if (v.isZeroLength(Create3DSolidFunction::m_tol) ||
+      !v.isPerpendicularTo(direction, Create3DSolidFunction::m_tol))
+    return;
+  const AcGeVector3d up = direction.crossProduct(v.normal()).normal();
+  placeFromXdataFrame(StartPointToDraw, direction, up);
+  setStartConnectionPoint(q1);
+}

@@ -1,0 +1,136 @@
+#include "components/valve/SphereValve.h"
+
+#include "components/valve/ValveMarkers.h"
+#include "platform/db/entities/AcDbCircle.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+#include <cmath>
+
+namespace {
+
+enum SphereMarker : int { kSingleLineCircle = 5, kDoubleLineCircle = 3 };
+
+} // namespace
+
+// The rim corners at both ends and where the lines from t to them cross
+// the circle (Q1, Q2 on the connection-0 side, their mirrors on the other).
+struct SphereValve::Symbol {
+  AcGePoint3d rim0Plus, rim0Minus, rim1Plus, rim1Minus;
+  AcGePoint3d q1, q2, q1Mirror, q2Mirror;
+};
+
+int SphereValve::codeFor() const {
+  const Codes c = codes();
+  bool nonStandard = false;
+  return codeByTable({c.alike, c.socket, c.threaded, c.generic}, nonStandard);
+}
+
+double SphereValve::getRadius() const {
+  const Codes c = codes();
+  const double d = getHubOd();
+  if (programCode == c.generic)
+    return d * 0.3;
+  if (programCode != c.alike && programCode != c.socket && programCode != c.threaded)
+    return 0.0;
+  const double h = (getLength() - getActualLengthOfEndType(0) - getActualLengthOfEndType(1)) * 0.5;
+  return std::sqrt(d * 0.5 * d * 0.5 + h * h) * 0.5 - 0.001;
+}
+
+SphereValve::Symbol SphereValve::symbolOf(const std::array<AcGePoint3d, 2> &ends,
+                                          const AcGePoint3d &t, const ViewAxes &axes,
+                                          double radius) const {
+  const AcGeVector3d x = axes.along.normal(), s = axes.across.normal();
+  const AcGeVector3d half = s * (getHubOd() * 0.5);
+  Symbol k;
+  k.rim0Plus = ends[0] + half;
+  k.rim0Minus = ends[0] - half;
+  k.rim1Plus = ends[1] + half;
+  k.rim1Minus = ends[1] - half;
+  const double angle = (k.rim0Plus - t).angleTo(ends[0] - t);
+  const double rc = radius * std::cos(angle), rs = radius * std::sin(angle);
+  const AcGePoint3d q = t - x * rc;
+  k.q1 = q + s * rs;
+  k.q2 = q - s * rs;
+  k.q1Mirror = k.q1 + x * (2.0 * rc);
+  k.q2Mirror = k.q2 + x * (2.0 * rc);
+  return k;
+}
+
+void SphereValve::circle(EntityOutput &out, int id, const AcGePoint3d &t, double radius,
+                         const ViewAxes &axes) const {
+  out.note(id);
+  out.setFillType(solidCircle() ? kAcGiFillAlways : kAcGiFillNever);
+  out.circle(id, t, radius, axes.normal);
+  if (solidCircle() && radius > 0.0)
+    Create3DSolidFunction::createHatchSolidCircle(out, t, radius, axes.along, axes.across,
+                                                  axes.normal);
+  out.setFillType(kAcGiFillNever);
+}
+
+void SphereValve::singleLineGeometry(EntityOutput &out, double width) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends, getHubOd(), getLength()))
+    return;
+  bool nonStandard = false;
+  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+  const Codes c = codes();
+  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, c.generic, true);
+  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
+    const AcGePoint3d t = getTurnPoint();
+    const double r = getRadius();
+    const Symbol k = symbolOf(at, t, *axes, r);
+    int counter = velmora::valve::kFirstBand;
+    bands(out, counter,
+          {{k.q1, k.rim0Plus, k.rim0Minus},
+           {k.rim0Plus, k.rim0Minus, k.q2},
+           {k.q1Mirror, k.rim1Plus, k.rim1Minus},
+           {k.rim1Plus, k.rim1Minus, k.q2Mirror}},
+          width);
+    if (out.done())
+      return;
+    circle(out, kSingleLineCircle, t, r, *axes);
+    if (out.done())
+      return;
+    endTypeMarks(out, ends, at, axes->normal, width, code == c.alike, code == c.generic);
+    if (out.done())
+      return;
+  }
+  connectionLine(out, ends);
+}
+
+void SphereValve::doubleLineGeometry(EntityOutput &out, int view) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends, getHubOd(), getLength()))
+    return;
+  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+    const AcGePoint3d t = getTurnPoint();
+    const double r = getRadius();
+    const Symbol k = symbolOf(ends.p, t, *axes, r);
+    out.note(velmora::valve::kHalf0);
+    out.note(velmora::valve::kHalf1);
+    part(out, velmora::valve::kHalf0, {k.q1, k.rim0Plus, k.rim0Minus, k.q2});
+    if (out.done())
+      return;
+    part(out, velmora::valve::kHalf1, {k.q1Mirror, k.rim1Plus, k.rim1Minus, k.q2Mirror});
+    if (out.done())
+      return;
+    circle(out, kDoubleLineCircle, t, r, *axes);
+    if (out.done())
+      return;
+    endTypeOutlines(out, ends, axes->normal);
+    if (out.done())
+      return;
+  }
+  doubleLineCentreLine(out, ends);
+}
+
+bool SphereValve::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  const Ends ends = endsOf();
+  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getHubOd(), getLength()))
+    return *answer;
+  const AcGePoint3d t = getTurnPoint();
+  if (!twoTapers(*solid, built, ends, t, getHubOd()))
+    return false;
+  const double r = getRadius();
+  return r > 0.0 && Create3DSolidFunction::createSphereSolid(solid, t, r);
+}

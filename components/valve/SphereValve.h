@@ -1,0 +1,34 @@
+// The body the ball and globe valves share: two tapers from the end rims
+// to the turn point, cut off at a circle about it (a sphere in 3D). The
+// globe's circle is solid: filled when drawn, hatched when exploded.
+#pragma once
+
+#include "components/valve/InlineValve.h"
+
+class SphereValve : public InlineValve {
+public:
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  // The radius of the circle and sphere, by the stored program code.
+  double getRadius() const;
+
+protected:
+  // The program codes of one kind: both ends alike, socket-weld and
+  // threaded joints, and the generic code of catalogue-only shapes.
+  struct Codes {
+    int alike, socket, threaded, generic;
+  };
+  virtual Codes codes() const = 0;
+  // The globe's circle is solid.
+  virtual bool solidCircle() const = 0;
+
+  int codeFor() const;
+  void singleLineGeometry(EntityOutput &out, double width) override;
+  void doubleLineGeometry(EntityOutput &out, int view) override;
+
+private:
+  struct Symbol;
+  Symbol symbolOf(const std::array<AcGePoint3d, 2> &ends, const AcGePoint3d &t, const ViewAxes &axes,
+                  double radius) const;
+  void circle(EntityOutput &out, int marker, const AcGePoint3d &t, double radius,
+              const ViewAxes &axes) const;
+};
