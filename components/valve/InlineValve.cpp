@@ -6,13 +6,13 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/PieceList.h"
 
 #include <cmath>
 
 namespace {
 
 using velmora::EntityOutput;
-namespace marker = velmora::valve;
 
 void drawTwoPoint(AcGiWorldDraw &wd, const AcGePoint3d &a, const AcGePoint3d &b) {
   const AcGePoint3d points[2] = {a, b};
@@ -75,12 +75,6 @@ AcGePoint3d InlineValve::endTypeMidpoint() {
 }
 
 AcGePoint3d InlineValve::turnLengthPoint() { return StartPointToDraw + direction * getTurnLen(); }
-
-std::optional<PipingCompBase_2I::ViewAxes> InlineValve::bodyAxes(int view) const {
-  if (!isPlanOrHorizontalView(view))
-    return std::nullopt;
-  return getViewAxes(view);
-}
 
 std::array<AcGePoint3d, 2> InlineValve::singleLineEnds(const Ends &ends, int code, int genericCode,
                                                        bool threadedOut) const {
@@ -155,24 +149,22 @@ void InlineValve::endTypeMarks(EntityOutput &out, const Ends &ends,
                                const std::array<AcGePoint3d, 2> &at,
                                const AcGeVector3d &planeNormal, double width, bool alikeForm,
                                bool genericForm, std::array<bool, 2> drawFor) const {
-  const int bases[2] = {marker::kEndType0, marker::kEndType1};
-  for (int k = 0; k < 2 && !out.done(); ++k) {
+    for (int k = 0; k < 2 && !out.done(); ++k) {
     if (!drawFor[k])
       continue;
     AcArray<double> block;
     getEndTypeDataAt(k, block);
-    drawEndTypeSingleMode(out, at[k], ends.o[k], planeNormal, block, width, bases[k], alikeForm,
+    drawEndTypeSingleMode(out, at[k], ends.o[k], planeNormal, block, width, velmora::firstEndTypeMarker(k), alikeForm,
                           genericForm);
   }
 }
 
 void InlineValve::endTypeOutlines(EntityOutput &out, const Ends &ends,
                                   const AcGeVector3d &planeNormal) const {
-  const int bases[2] = {marker::kEndType0, marker::kEndType1};
-  for (int k = 0; k < 2 && !out.done(); ++k) {
+    for (int k = 0; k < 2 && !out.done(); ++k) {
     AcArray<double> block;
     getEndTypeDataAt(k, block);
-    drawEndType2DMode(out, ends.p[k], ends.o[k], planeNormal, block, bases[k], -1);
+    drawEndType2DMode(out, ends.p[k], ends.o[k], planeNormal, block, velmora::firstEndTypeMarker(k), -1);
   }
 }
 
@@ -202,23 +194,18 @@ void InlineValve::styledCentreLine(EntityOutput &out, const Ends &ends, int id,
 
 void InlineValve::doubleLineCentreLine(EntityOutput &out, const Ends &ends) const {
   if (turnCenterLine && !out.done())
-    styledCentreLine(out, ends, marker::kConnectionLine, true);
+    velmora::deliverCentreLine(out, getCentreLineLook(), ends.c[0], ends.c[1]);
 }
 
-void InlineValve::centreLine3DGeometry(EntityOutput &out) const {
+bool InlineValve::centreLine3DGeometry(EntityOutput &out) const {
   // The connection points come through the virtual point queries, which
   // leave the valve as it is.
   auto &self = const_cast<InlineValve &>(*this);
-  const AcGePoint3d a = self.getConnectionPoint(0), b = self.getConnectionPoint(1);
-  out.note(marker::kCentreLine3D);
-  out.pieceCollectAs(
-      marker::kCentreLine3D, [&](AcGiWorldDraw &wd) { drawTwoPoint(wd, a, b); },
-      [&](EntityOutput &o) {
-        auto *line = new AcDbLine(a, b);
-        velmora::giveCentreLineLook(*line, *this, false);
-        o.append(line);
-      },
-      [&]() -> AcDbEntity * { return new AcDbLine(a, b); });
+  AcGePoint3dArray shown;
+  shown.append(self.getConnectionPoint(0));
+  shown.append(self.getConnectionPoint(1));
+  velmora::centreLine3D(out, shown, getCentreLineLook(), velmora::CentreLine3DLinetype::Without);
+  return true;
 }
 
 bool InlineValve::cone(AcDb3dSolid &into, const AcGePoint3d &base, const AcGePoint3d &rim,

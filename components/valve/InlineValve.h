@@ -12,6 +12,7 @@
 #pragma once
 
 #include "components/valve/ValveFamily.h"
+#include "toolkit/PieceMarkers.h"
 #include "data/PipingCompBase_2I.h"
 
 #include <array>
@@ -67,10 +68,6 @@ protected:
   AcGePoint3d endTypeMidpoint();
   AcGePoint3d turnLengthPoint();
 
-  // The axes of a 2D view in which the body is drawn (plan and
-  // horizontal); none for the others.
-  std::optional<ViewAxes> bodyAxes(int view) const;
-
   // The single-line end points: for the generic code both pulled in to
   // c - o x 1.25 a; otherwise a threaded end pushed out by a (when asked)
   // and a socket-weld end put on its connection point.
@@ -108,14 +105,15 @@ protected:
                     bool genericForm, std::array<bool, 2> drawFor = {true, true}) const;
   // The end-type outlines of the double line, on the end-type points.
   void endTypeOutlines(EntityOutput &out, const Ends &ends, const AcGeVector3d &planeNormal) const;
-  // The single line's plain connection line c0-c1 (marker 50).
-  static void connectionLine(EntityOutput &out, const Ends &ends, int marker = 50);
+  // The single line's plain connection line c0-c1.
+  static void connectionLine(EntityOutput &out, const Ends &ends,
+                             int marker = velmora::kMarkerCentreLine);
   // The c0-c1 line in the centre-line look: drawn with the traits, exploded
   // with the colour, layer and (when asked) linetype, picked plain.
   void styledCentreLine(EntityOutput &out, const Ends &ends, int marker, bool withLinetype) const;
   // The double line's centre line, when the data asks for it.
   void doubleLineCentreLine(EntityOutput &out, const Ends &ends) const;
-  void centreLine3DGeometry(EntityOutput &out) const override;
+  bool centreLine3DGeometry(EntityOutput &out) const override;
 
   // Solids: a cone from the base centre with the rim, to the apex pushed
   // 0.001 on; a piece built into a new solid and united into (or

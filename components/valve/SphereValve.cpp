@@ -37,7 +37,7 @@ double SphereValve::getRadius() const {
 }
 
 SphereValve::Symbol SphereValve::symbolOf(const std::array<AcGePoint3d, 2> &ends,
-                                          const AcGePoint3d &t, const ViewAxes &axes,
+                                          const AcGePoint3d &t, const ViewFrame &axes,
                                           double radius) const {
   const AcGeVector3d x = axes.along.normal(), s = axes.across.normal();
   const AcGeVector3d half = s * (getHubOd() * 0.5);
@@ -57,7 +57,7 @@ SphereValve::Symbol SphereValve::symbolOf(const std::array<AcGePoint3d, 2> &ends
 }
 
 void SphereValve::circle(EntityOutput &out, int id, const AcGePoint3d &t, double radius,
-                         const ViewAxes &axes) const {
+                         const ViewFrame &axes) const {
   out.note(id);
   out.setFillType(solidCircle() ? kAcGiFillAlways : kAcGiFillNever);
   out.circle(id, t, radius, axes.normal);
@@ -67,7 +67,8 @@ void SphereValve::circle(EntityOutput &out, int id, const AcGePoint3d &t, double
   out.setFillType(kAcGiFillNever);
 }
 
-void SphereValve::singleLineGeometry(EntityOutput &out, double width) {
+void SphereValve::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
+                                       double width) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
@@ -75,10 +76,10 @@ void SphereValve::singleLineGeometry(EntityOutput &out, double width) {
   const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
   const Codes c = codes();
   const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, c.generic, true);
-  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
+  if (frame.inPlane()) {
     const AcGePoint3d t = getTurnPoint();
     const double r = getRadius();
-    const Symbol k = symbolOf(at, t, *axes, r);
+    const Symbol k = symbolOf(at, t, frame, r);
     int counter = velmora::valve::kFirstBand;
     bands(out, counter,
           {{k.q1, k.rim0Plus, k.rim0Minus},
@@ -88,24 +89,24 @@ void SphereValve::singleLineGeometry(EntityOutput &out, double width) {
           width);
     if (out.done())
       return;
-    circle(out, kSingleLineCircle, t, r, *axes);
+    circle(out, kSingleLineCircle, t, r, frame);
     if (out.done())
       return;
-    endTypeMarks(out, ends, at, axes->normal, width, code == c.alike, code == c.generic);
+    endTypeMarks(out, ends, at, frame.normal, width, code == c.alike, code == c.generic);
     if (out.done())
       return;
   }
   connectionLine(out, ends);
 }
 
-void SphereValve::doubleLineGeometry(EntityOutput &out, int view) {
+void SphereValve::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
-  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+  if (frame.inPlane()) {
     const AcGePoint3d t = getTurnPoint();
     const double r = getRadius();
-    const Symbol k = symbolOf(ends.p, t, *axes, r);
+    const Symbol k = symbolOf(ends.p, t, frame, r);
     out.note(velmora::valve::kHalf0);
     out.note(velmora::valve::kHalf1);
     part(out, velmora::valve::kHalf0, {k.q1, k.rim0Plus, k.rim0Minus, k.q2});
@@ -114,10 +115,10 @@ void SphereValve::doubleLineGeometry(EntityOutput &out, int view) {
     part(out, velmora::valve::kHalf1, {k.q1Mirror, k.rim1Plus, k.rim1Minus, k.q2Mirror});
     if (out.done())
       return;
-    circle(out, kDoubleLineCircle, t, r, *axes);
+    circle(out, kDoubleLineCircle, t, r, frame);
     if (out.done())
       return;
-    endTypeOutlines(out, ends, axes->normal);
+    endTypeOutlines(out, ends, frame.normal);
     if (out.done())
       return;
   }

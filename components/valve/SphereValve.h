@@ -22,13 +22,13 @@ protected:
   virtual bool solidCircle() const = 0;
 
   int codeFor() const;
-  void singleLineGeometry(EntityOutput &out, double width) override;
-  void doubleLineGeometry(EntityOutput &out, int view) override;
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
 
 private:
   struct Symbol;
-  Symbol symbolOf(const std::array<AcGePoint3d, 2> &ends, const AcGePoint3d &t, const ViewAxes &axes,
+  Symbol symbolOf(const std::array<AcGePoint3d, 2> &ends, const AcGePoint3d &t, const ViewFrame &axes,
                   double radius) const;
   void circle(EntityOutput &out, int marker, const AcGePoint3d &t, double radius,
-              const ViewAxes &axes) const;
+              const ViewFrame &axes) const;
 };

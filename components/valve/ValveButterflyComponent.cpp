@@ -49,7 +49,7 @@ double ValveButterflyComponent::getRatio() const {
   return programCode == kGeneric ? 0.1 : 0.05;
 }
 
-void ValveButterflyComponent::disc(EntityOutput &out, int id, const ViewAxes &axes) {
+void ValveButterflyComponent::disc(EntityOutput &out, int id, const ViewFrame &axes) {
   const AcGePoint3d t = getTurnPoint();
   const double r = getRadius();
   out.note(id);
@@ -60,39 +60,40 @@ void ValveButterflyComponent::disc(EntityOutput &out, int id, const ViewAxes &ax
     Create3DSolidFunction::createHatchSolidCircle(out, t, r, axes.along, axes.across, axes.normal);
 }
 
-void ValveButterflyComponent::singleLineGeometry(EntityOutput &out, double width) {
+void ValveButterflyComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
+                                       double width) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
   bool nonStandard = false;
   const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
   const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kGeneric, false);
-  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
-    const AcGeVector3d half = axes->across * (getHubOd() * 0.5);
+  if (frame.inPlane()) {
+    const AcGeVector3d half = frame.across * (getHubOd() * 0.5);
     const AcGePoint3d e0Plus = at[0] + half, e0Minus = at[0] - half;
     const AcGePoint3d e1Plus = at[1] + half, e1Minus = at[1] - half;
     int counter = velmora::valve::kFirstBand;
     bands(out, counter, {{e1Minus, e0Plus, e0Minus}, {e0Plus, e1Minus, e1Plus}}, width);
     if (out.done())
       return;
-    disc(out, kSingleLineDisc, *axes);
+    disc(out, kSingleLineDisc, frame);
     if (out.done())
       return;
-    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, code == kGeneric);
+    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, code == kGeneric);
     if (out.done())
       return;
   }
   connectionLine(out, ends);
 }
 
-void ValveButterflyComponent::doubleLineGeometry(EntityOutput &out, int view) {
+void ValveButterflyComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
-  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+  if (frame.inPlane()) {
     bool nonStandard = false;
     const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-    const AcGeVector3d half = axes->across * (getHubOd() * 0.5);
+    const AcGeVector3d half = frame.across * (getHubOd() * 0.5);
     const AcGePoint3d e0Plus = ends.p[0] + half, e0Minus = ends.p[0] - half;
     const AcGePoint3d e1Plus = ends.p[1] + half, e1Minus = ends.p[1] - half;
     if (code == kAlike || code == kGeneric) {
@@ -104,11 +105,11 @@ void ValveButterflyComponent::doubleLineGeometry(EntityOutput &out, int view) {
         part(out, kOutline, {e0Plus, e0Minus, e1Plus, e1Minus});
       if (out.done())
         return;
-      disc(out, kOutlineDisc, *axes);
+      disc(out, kOutlineDisc, frame);
       if (out.done())
         return;
     }
-    endTypeOutlines(out, ends, axes->normal);
+    endTypeOutlines(out, ends, frame.normal);
     if (out.done())
       return;
   }

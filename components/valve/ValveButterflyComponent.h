@@ -26,9 +26,9 @@ public:
   double getRatio() const;
 
 protected:
-  void singleLineGeometry(EntityOutput &out, double width) override;
-  void doubleLineGeometry(EntityOutput &out, int view) override;
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
 
 private:
-  void disc(EntityOutput &out, int marker, const ViewAxes &axes);
+  void disc(EntityOutput &out, int marker, const ViewFrame &axes);
 };

@@ -14,34 +14,35 @@ int ValveControlComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault)
   return codeByTable({kAlike, kSocket, kThreaded, kSocket, true, true}, usedDefault);
 }
 
-void ValveControlComponent::singleLineGeometry(EntityOutput &out, double width) {
+void ValveControlComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
+                                       double width) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
   bool nonStandard = false;
   const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
   const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kNoGenericCode, true);
-  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
+  if (frame.inPlane()) {
     int counter = velmora::valve::kFirstBand;
-    symbolBands(out, counter, cornersOn(at, axes->across), getTurnPoint(), width);
+    symbolBands(out, counter, cornersOn(at, frame.across), getTurnPoint(), width);
     if (out.done())
       return;
-    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, false);
+    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, false);
     if (out.done())
       return;
   }
   connectionLine(out, ends);
 }
 
-void ValveControlComponent::doubleLineGeometry(EntityOutput &out, int view) {
+void ValveControlComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
-  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
-    outlineTriangles(out, cornersOn(ends.p, axes->across), getTurnPoint());
+  if (frame.inPlane()) {
+    outlineTriangles(out, cornersOn(ends.p, frame.across), getTurnPoint());
     if (out.done())
       return;
-    endTypeOutlines(out, ends, axes->normal);
+    endTypeOutlines(out, ends, frame.normal);
     if (out.done())
       return;
   }

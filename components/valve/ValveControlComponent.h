@@ -17,6 +17,6 @@ public:
   AcGePoint3d getTurnPoint() override { return endTypeMidpoint(); }
 
 protected:
-  void singleLineGeometry(EntityOutput &out, double width) override;
-  void doubleLineGeometry(EntityOutput &out, int view) override;
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
 };

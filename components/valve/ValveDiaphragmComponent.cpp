@@ -17,35 +17,36 @@ int ValveDiaphragmComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefaul
   return codeByTable({kAlike, kSocket, kThreaded, kSocket, true, true}, usedDefault);
 }
 
-void ValveDiaphragmComponent::singleLineGeometry(EntityOutput &out, double width) {
+void ValveDiaphragmComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
+                                       double width) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
   bool nonStandard = false;
   const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
   const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kNoGenericCode, true);
-  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
-    const AcGePoint3d apex = getTurnPoint() + axes->across * (getHubOd() * 0.5);
+  if (frame.inPlane()) {
+    const AcGePoint3d apex = getTurnPoint() + frame.across * (getHubOd() * 0.5);
     int counter = velmora::valve::kFirstBand;
-    symbolBands(out, counter, cornersOn(at, axes->across), apex, width);
+    symbolBands(out, counter, cornersOn(at, frame.across), apex, width);
     if (out.done())
       return;
-    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, false);
+    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, false);
     if (out.done())
       return;
   }
   connectionLine(out, ends);
 }
 
-void ValveDiaphragmComponent::doubleLineGeometry(EntityOutput &out, int view) {
+void ValveDiaphragmComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
-  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
-    const AcGePoint3d apex = getTurnPoint() + axes->across * (getHubOd() * 0.5);
-    outlineTriangles(out, cornersOn(ends.p, axes->across), apex);
+  if (frame.inPlane()) {
+    const AcGePoint3d apex = getTurnPoint() + frame.across * (getHubOd() * 0.5);
+    outlineTriangles(out, cornersOn(ends.p, frame.across), apex);
     if (!out.done())
-      endTypeOutlines(out, ends, axes->normal);
+      endTypeOutlines(out, ends, frame.normal);
     if (out.done())
       return;
   }

@@ -23,6 +23,6 @@ public:
                                   const AcGePoint3d &p5, const AcGePoint3d &p6) override;
 
 protected:
-  void singleLineGeometry(EntityOutput &out, double width) override;
-  void doubleLineGeometry(EntityOutput &out, int view) override;
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
 };

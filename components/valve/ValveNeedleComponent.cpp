@@ -1,7 +1,6 @@
 #include "components/valve/ValveNeedleComponent.h"
 
 #include "components/valve/ValveMarkers.h"
-#include "data/ComponentKinds.h"
 #include "data/EndTypeCodes.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
@@ -40,44 +39,44 @@ std::array<AcGePoint3d, 2> ValveNeedleComponent::stemOf(const AcGePoint3d &t,
   return {corner, corner + direction * (d * 0.5)};
 }
 
-void ValveNeedleComponent::singleLineGeometry(EntityOutput &out, double width) {
+void ValveNeedleComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
+                                       double width) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
-  if (viewMode == velmora::kViewVertical) {
-    styledCentreLine(out, ends, velmora::valve::kConnectionLine, false);
+  if (frame.isVertical()) {
+    styledCentreLine(out, ends, velmora::kMarkerCentreLine, false);
     return;
   }
-  const std::optional<ViewAxes> axes = bodyAxes(viewMode);
-  if (!axes)
+  if (!frame.inPlane())
     return;
   const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, 0, kNoGenericCode, true);
   const AcGePoint3d t = getTurnPoint();
-  const std::array<AcGePoint3d, 2> stem = stemOf(t, axes->across);
+  const std::array<AcGePoint3d, 2> stem = stemOf(t, frame.across);
   int counter = velmora::valve::kFirstBand;
-  symbolBands(out, counter, cornersOn(at, axes->across), t, width);
+  symbolBands(out, counter, cornersOn(at, frame.across), t, width);
   if (!out.done())
     bands(out, counter, {{t, stem[0], stem[1]}, {stem[1], stem[0], t}}, width);
   if (out.done())
     return;
   connectionLine(out, ends);
   if (!out.done())
-    endTypeMarks(out, ends, at, axes->normal, width, false, false);
+    endTypeMarks(out, ends, at, frame.normal, width, false, false);
 }
 
-void ValveNeedleComponent::doubleLineGeometry(EntityOutput &out, int view) {
+void ValveNeedleComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
-  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+  if (frame.inPlane()) {
     const AcGePoint3d t = getTurnPoint();
-    const std::array<AcGePoint3d, 2> stem = stemOf(t, axes->across);
-    outlineTriangles(out, cornersOn(ends.p, axes->across), t);
+    const std::array<AcGePoint3d, 2> stem = stemOf(t, frame.across);
+    outlineTriangles(out, cornersOn(ends.p, frame.across), t);
     out.note(kStemMarker);
     if (!out.done())
       part(out, kStemMarker, {t, stem[0], stem[1]});
     if (!out.done())
-      endTypeOutlines(out, ends, axes->normal);
+      endTypeOutlines(out, ends, frame.normal);
     if (out.done())
       return;
   }

@@ -55,7 +55,7 @@ double ValvePlugComponent::getRadius() const {
 }
 
 ValvePlugComponent::Diamond ValvePlugComponent::diamondOf(const std::array<AcGePoint3d, 2> &ends,
-                                                          const ViewAxes &axes) {
+                                                          const ViewFrame &axes) {
   const AcGePoint3d t = getTurnPoint();
   const double r = getRadius();
   const AcGeVector3d half = axes.across * (getHubOd() * 0.5);
@@ -76,15 +76,16 @@ ValvePlugComponent::Diamond ValvePlugComponent::diamondOf(const std::array<AcGeP
   return k;
 }
 
-void ValvePlugComponent::singleLineGeometry(EntityOutput &out, double width) {
+void ValvePlugComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
+                                       double width) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
   bool nonStandard = false;
   const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
   const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kGeneric, true);
-  if (const std::optional<ViewAxes> axes = bodyAxes(viewMode)) {
-    const Diamond k = diamondOf(at, *axes);
+  if (frame.inPlane()) {
+    const Diamond k = diamondOf(at, frame);
     int counter = velmora::valve::kFirstBand;
     bands(out, counter,
           {{k.k0Plus, k.e0Plus, k.e0Minus},
@@ -98,19 +99,19 @@ void ValvePlugComponent::singleLineGeometry(EntityOutput &out, double width) {
           width);
     if (out.done())
       return;
-    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, code == kGeneric);
+    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, code == kGeneric);
     if (out.done())
       return;
   }
   connectionLine(out, ends);
 }
 
-void ValvePlugComponent::doubleLineGeometry(EntityOutput &out, int view) {
+void ValvePlugComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
   const Ends ends = endsOf();
   if (!isDrawable(ends, getHubOd(), getLength()))
     return;
-  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
-    const Diamond k = diamondOf(ends.p, *axes);
+  if (frame.inPlane()) {
+    const Diamond k = diamondOf(ends.p, frame);
     for (int id : {int(velmora::valve::kHalf0), int(velmora::valve::kHalf1), kDiamondMarker})
       out.note(id);
     part(out, velmora::valve::kHalf0, {k.k0Plus, k.e0Plus, k.e0Minus, k.k0Minus});
@@ -122,7 +123,7 @@ void ValvePlugComponent::doubleLineGeometry(EntityOutput &out, int view) {
     part(out, kDiamondMarker, {k.jPlus, k.j0, k.jMinus, k.j1, k.jPlus});
     if (out.done())
       return;
-    endTypeOutlines(out, ends, axes->normal);
+    endTypeOutlines(out, ends, frame.normal);
     if (out.done())
       return;
   }

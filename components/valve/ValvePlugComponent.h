@@ -20,10 +20,10 @@ public:
   double getRadius() const;
 
 protected:
-  void singleLineGeometry(EntityOutput &out, double width) override;
-  void doubleLineGeometry(EntityOutput &out, int view) override;
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
 
 private:
   struct Diamond;
-  Diamond diamondOf(const std::array<AcGePoint3d, 2> &ends, const ViewAxes &axes);
+  Diamond diamondOf(const std::array<AcGePoint3d, 2> &ends, const ViewFrame &axes);
 };

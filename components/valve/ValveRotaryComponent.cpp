@@ -31,13 +31,13 @@ AcGePoint3d ValveRotaryComponent::getTurnPoint() {
   return getEndTypeConnectionPoint(0) + direction * getTurnLen();
 }
 
-void ValveRotaryComponent::singleLineGeometry(EntityOutput &out, double width) {
+void ValveRotaryComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
+                                       double width) {
   const Ends ends = endsOf();
   const double radius = getRadius();
   if (!isDrawable(ends, 2.0 * radius, getLen()))
     return;
-  const std::optional<ViewAxes> axes = bodyAxes(viewMode);
-  if (!axes)
+  if (!frame.inPlane())
     return;
   bool nonStandard = false;
   const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
@@ -51,28 +51,28 @@ void ValveRotaryComponent::singleLineGeometry(EntityOutput &out, double width) {
   for (int k = 0; k < 2; ++k)
     if (ends.e[k] == velmora::kEndSocketWeld)
       at[k] = ends.c[k];
-  out.note(velmora::valve::kConnectionLine);
+  out.note(velmora::kMarkerCentreLine);
   out.note(kBall);
-  out.line(velmora::valve::kConnectionLine, ends.c[0], ends.c[1]);
+  out.line(velmora::kMarkerCentreLine, ends.c[0], ends.c[1]);
   if (out.done())
     return;
   out.setFillType(kAcGiFillNever);
-  out.circle(kBall, getTurnPoint(), r, axes->normal);
+  out.circle(kBall, getTurnPoint(), r, frame.normal);
   if (!out.done())
-    endTypeMarks(out, ends, at, axes->normal, width, code == kAlike, false);
+    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, false);
 }
 
-void ValveRotaryComponent::doubleLineGeometry(EntityOutput &out, int view) {
+void ValveRotaryComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
   const Ends ends = endsOf();
   const double radius = getRadius();
   if (!isDrawable(ends, 2.0 * radius, getLen()))
     return;
-  if (const std::optional<ViewAxes> axes = bodyAxes(view)) {
+  if (frame.inPlane()) {
     out.note(kOutlineBall);
     out.setFillType(kAcGiFillNever);
-    out.circle(kOutlineBall, getTurnPoint(), radius, axes->normal);
+    out.circle(kOutlineBall, getTurnPoint(), radius, frame.normal);
     if (!out.done())
-      endTypeOutlines(out, ends, axes->normal);
+      endTypeOutlines(out, ends, frame.normal);
     if (out.done())
       return;
   }

@@ -23,6 +23,6 @@ public:
   double getRadius() const;
 
 protected:
-  void singleLineGeometry(EntityOutput &out, double width) override;
-  void doubleLineGeometry(EntityOutput &out, int view) override;
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
 };
