@@ -6,6 +6,20 @@
 namespace velmora::host {
 namespace {
 
+// A support's own fields after the data record: layout, names, choices,
+// elbow points, no parts, and the assembly-point flag of a current record.
+void emptySupportFields(MemoryFiler &f) {
+  f.writeInt32(0);
+  f.writeString(L"");
+  f.writeString(L"");
+  f.writeBool(false);
+  f.writeBool(false);
+  f.writePoint3d(AcGePoint3d::kOrigin);
+  f.writePoint3d(AcGePoint3d::kOrigin);
+  f.writeInt32(0);
+  f.writeBool(false);
+}
+
 std::vector<SampleComponent> everyGroup() {
   std::vector<SampleComponent> list = {
       {9, 3, 1, L"pipe",
@@ -13,7 +27,8 @@ std::vector<SampleComponent> everyGroup() {
            {4.5, 4.5, 0.0, 0.0, 19.0, 0.0, 0.0, 0.0, -2000.0, 10.0, 0.0, 0.0, 0.0, 0.0, -2000.0}, 1,
            1)},
       {8, 0, 120, L"olet", dimensions({4.5, 2.375, 3.0, 1.2}, 1, 14)},
-      {22, 0, 203, L"support", dimensions({4.5, 4.5, 6.0, 8.0}, 55, 55), 3003},
+      {22, 0, 203, L"support", dimensions({4.5, 4.5, 6.0, 8.0}, 55, 55), 3003, 0,
+       &emptySupportFields},
       {1, 1, 12, L"cap", dimensions({4.5, 4.5, 2.5, 4.5, 2.1}, 1, 55)},
       {2, 30, 39, L"coupling", dimensions({4.5, 4.5, 3.0, 5.0, 1.8}, 14, 14)},
       {3, 0, 40, L"cross", dimensions({4.5, 4.5, 4.0, 4.0, 9.5}, 1, 1)},

@@ -1,7 +1,18 @@
-// Data of pipe supports.
+// Data of pipe supports (component group 22). From support data version 3003
+// a support holds one part and belongs to an assembly of such supports;
+// older records hold the whole support as a stack of parts.
+//
+// Split by concern: PipeSupportComponent.cpp (virtuals, extension block),
+// PipeSupportComponentRecord.cpp (record, unit conversion),
+// PipeSupportComponentParts.cpp (the part list, single-part queries),
+// PipeSupportComponentConnections.cpp (connection texts and queries),
+// PipeSupportComponentAssembly.cpp (stacking walk, end point, lengths),
+// PipeSupportComponentReport.cpp (report lines, weights),
+// PipeSupportComponentOnPipe.cpp (the first part on its pipe).
 #pragma once
 
 #include "data/PipingCompData.h"
+#include "supports/CPSReportItem.h"
 #include "supports/SupportItemData.h"
 
 #include <vector>
@@ -11,13 +22,15 @@ public:
   PipeSupportComponent() = default;
   ~PipeSupportComponent() override = default;
 
-  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
   int getNumberConnections() const override;
   void getListConnections(AcArray<int> &connections) const override;
+  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+  AcGePoint3d getEndPoint() override;
+  AcGeVector3d getEndVector() override;
+  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
+  void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                   const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
                                   int thisMarker, int otherMarker) override;
@@ -26,11 +39,27 @@ public:
                                   int otherMarker) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+  double getMainSizeOD() const override;
+  double getReduceSizeOD() const override;
+  double getMainLen() const override;
+  double getTotalLen() const override;
+  int getWeightIndex() const override;
+  void convertDataIfNeed() override;
   // Pipe-support records carry their own object version.
   int GetCurrentVersion() const override;
 
-  int getSupportType() const { return supportType; }
-  void setSupportType(const int &value) { supportType = value; }
+  // ---- values of the GeoData extension block; 0 when it lacks them
+  double getActualPipeSupportLength() const;
+  void setActualPipeSupportLength(const double &length);
+  double getPipeSupportOffset() const;
+  void setPipeSupportOffset(const double &offset);
+  double getParentPipeSize() const;
+  int getPipeSupportVerticalOption() const;
+  // The two setters below also insert the value into a block that ends
+  // just before it; they never create the block.
+  void setPipeSupportVerticalOption(const int &option);
+  double getParentPipeOD() const;
+  void setParentPipeOD(const double &diameter);
 
   // ---- the part list (PipeSupportComponentParts.cpp)
   // Appends a copy of every part to out.
@@ -38,8 +67,31 @@ public:
   // Replaces the parts; a run of equal clamps, saddles, straps or U-bolts
   // is spread over the shoe or plate that follows it.
   void setSupportPartsData(const std::vector<SupportItemData> &parts);
+  // The part type of the first and last part; -1 without parts.
+  int getFirstSupportType() const {
+    return supportParts.empty() ? -1 : supportParts.front().partType;
+  }
+  int getLastSupportType() const {
+    return supportParts.empty() ? -1 : supportParts.back().partType;
+  }
+  bool IsFirstPartPipeClampHorizontal() const {
+    return !supportParts.empty() && supportParts.front().isHorizontal;
+  }
+  bool hasBeamClamp() const;
 
   // ---- what a support of one part answers (neutral values otherwise)
+  int GetSupportType() const;
+  int GetPartIndexInAssembly() const;
+  bool IsWorlDrawUCS() const;
+  void SetWorlDrawUCS(const bool &value);
+  double GetPipeConnectedOD() const;
+  void SetPipeConnectedOD(const double &diameter);
+  void SetPartPartNumber(const CString &text);
+  void SetPartLongDescription(const CString &text);
+  void SetPartShortDescription(const CString &text);
+  void SetPartTagDescription(const CString &text);
+  void SetPartNotes(const CString &text);
+  void SetCustomSupportMaxExtent(const double &x, const double &y, const double &z);
   bool isCustomSupport() const;
   double GetCustomDWGScale() const;
   void getCustomPipeSupportData(CString &folder, CString &file, double &scale) const;
@@ -49,11 +101,9 @@ public:
   void SetCustomDWGFilePath(const CString &path);
   AcDbObjectId GetPointIdOfAssembly() const;
   void SetPointIdOfAssembly(const AcDbObjectId &id);
+  // out becomes the part placed in the support frame.
+  void getSupportDataToAddToSE(SupportItemData &out) const;
 
-  // The part type of the first part; -1 without parts.
-  int getFirstSupportType() const {
-    return supportParts.empty() ? -1 : supportParts.front().partType;
-  }
   // ---- the first part on the pipe it supports (PipeSupportComponentOnPipe.cpp)
   // How wide the first part sits along its pipe; dimension 0 without a rule.
   double getSupportWidthOnPipe() const;
@@ -62,19 +112,105 @@ public:
   // The single part's table name; "RESX" otherwise.
   CString GetTableName() const;
 
+  // ---- connections (PipeSupportComponentConnections.cpp); single-part only
+  // Recomputes every connection from its texts. A coordinate text that does
+  // not parse leaves its connection's point as it was, is reported on the
+  // command line and makes the answer false.
+  bool CalculateConnectionPoints();
+  bool InitConnections();
+  void CreateDefaultConntions();
+  // False (p unchanged) when the support is not single-part or a text does
+  // not parse.
+  bool CalculateConnectionPointInput(const CString &x, const CString &y, const CString &z,
+                                     AcGePoint3d &p) const;
+  double CalcutaleConnectionPointValue(const CString &text) const;
+  double CalcutaleConnectionPointValue(const CString &text, const int &coordinate) const;
+  bool IsSpecialExpression(const CString &text, const int &coordinate, double &value) const;
+  void AddConnection(const EnhanceConnection &connection);
+  void SetConnections(const std::vector<EnhanceConnection> &list);
+  void GetConnections(std::vector<EnhanceConnection> &out) const;
+  bool getPointAtConnection(const int &index, AcGePoint3d &p);
+  bool getVectorAtConnection(const int &index, AcGeVector3d &v) const;
+  bool getVectorAlignmentAtConnection(const int &index, AcGeVector3d &v) const;
+  int getAttachTypeConnectionAt(const int &index) const;
+  bool IsDetectSteelConnection(const int &index, AcGePoint3d &p, AcGeVector3d &v) const;
+  int GetConnectionIndexInvectorFromIndex(const int &number) const;
+  // The support frame: X the normal (or a perpendicular of the direction
+  // when the normal leaves it), Z the direction, Y = Z x X.
+  void getSupportFrame(AcGeVector3d &x, AcGeVector3d &y, AcGeVector3d &z) const;
+
+  // ---- the stacking walk and lengths (PipeSupportComponentAssembly.cpp)
+  AcGePoint3d getOffsetStartPoint(const SupportItemData &part, const AcGePoint3d &p,
+                                  const AcGeVector3d &d, const AcGeVector3d &n) const;
+  AcGePoint3d getStartPointForNextPart(const SupportItemData &prev, const SupportItemData &next,
+                                       const AcGePoint3d &p, const AcGeVector3d &d,
+                                       const AcGeVector3d &n) const;
+  AcGePoint3d getEndPointOfSupport(const SupportItemData &part, const AcGePoint3d &p,
+                                   const AcGeVector3d &d, const AcGeVector3d &n) const;
+  // The token body of an assembly point: a tiny sphere at the start point.
+  bool CreateTempSolidForAssemblyComponent(AcDb3dSolid *solid);
+  // Where each stacked part starts, in list order.
+  std::vector<AcGePoint3d> stackedPartStarts() const;
+
+  // ---- report and weights (PipeSupportComponentReport.cpp)
+  CString getReportType(int partType, bool horizontal) const;
+  bool getSupportReport(std::vector<CPSReportItem> &lines) const;
+  double getSupportWeight();
+  void reCalculateWeight();
+  void setSupportWeight(const double &weight);
+  void setSupportWeightToSupportItempData(const double &weight);
+
+  // ---- plain accessors
+  int getSupportType() const { return supportType; }
+  void setSupportType(const int &value) { supportType = value; }
   CString getAssemblyName() const { return assemblyName; }
   void setAssemblyName(const CString &name) { assemblyName = name; }
-
+  CString getSupportName() const { return supportName; }
+  void setSupportName(const CString &name) { supportName = name; }
+  bool getIncreaseSizeIfComponentInsulated() const { return increaseSizeIfComponentInsulated; }
+  void setIncreaseSizeIfComponentInsulated(const bool &value) {
+    increaseSizeIfComponentInsulated = value;
+  }
+  bool getUseNextLagerSizeIfExactSizeNotAvailable() const {
+    return useNextLagerSizeIfExactSizeNotAvailable;
+  }
+  void setUseNextLagerSizeIfExactSizeNotAvailable(const bool &value) {
+    useNextLagerSizeIfExactSizeNotAvailable = value;
+  }
+  void setElbowPoints(const AcGePoint3d &p1, const AcGePoint3d &p2) {
+    elbowPoint1 = p1;
+    elbowPoint2 = p2;
+  }
   bool IsAssemblyComponentPoint() const { return assemblyComponentPoint; }
   void SetAssemblyComponentPoint(const bool &value) { assemblyComponentPoint = value; }
+
+  // Entry i of a caller's array, 0.0 (or nothing) outside it.
+  double getValueInArray(const AcArray<double> &a, const int &i) const;
+  void setValueInArray(AcArray<double> &a, const int &i, const double &v) const;
 
 private:
   // The one part, or null when the support holds none or several.
   const SupportItemData *singlePart() const;
   SupportItemData *singlePart();
+  bool stacked() const { return dbx_component_version < velmora::kSupportDataVersion; }
+  AcGePoint3d supportEndPoint() const;
+  // Index of extension value k, -1 when the block does not hold it.
+  int extensionIndex(int k) const;
+  void setExtensionValue(int k, double value, bool insert);
+  // The value of one coordinate text; false when it does not parse.
+  bool coordinateValue(const SupportItemData &part, const CString &text, int coordinate,
+                       double &value) const;
+  bool expressionValue(const SupportItemData &part, const CString &text, double &value) const;
+  bool positionOf(const SupportItemData &part, const CString &x, const CString &y,
+                  const CString &z, AcGePoint3d &p) const;
 
   std::vector<SupportItemData> supportParts;
   int supportType = 0;
   CString assemblyName;
+  CString supportName;
+  bool increaseSizeIfComponentInsulated = false;
+  bool useNextLagerSizeIfExactSizeNotAvailable = false;
+  AcGePoint3d elbowPoint1;
+  AcGePoint3d elbowPoint2;
   bool assemblyComponentPoint = false;
 };

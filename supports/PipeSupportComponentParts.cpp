@@ -18,9 +18,7 @@ bool isHorizontalClamp(const SupportItemData &part) {
   return std::fabs(part.getValueInArray(kClampAngleValue) - 90.0) > velmora::kCalcEpsilon;
 }
 
-bool isLengthJigType(int type) {
-  return velmora::isOneOf<int>(type, {kSupportPipe, kPipeShoe, kPlate, kRod, kSpringHanger});
-}
+bool isLengthJigType(int type) { return velmora::supportPartJigLengthIndex(type) >= 0; }
 
 bool spreadsOverBase(int type) {
   return velmora::isOneOf<int>(type, {kPipeClamp, kSaddle, kStrap, kUbolt});
@@ -154,9 +152,9 @@ CString PipeSupportComponent::GetCustomDWGFilePath() const {
   const SupportItemData *part = singlePart();
   if (part == nullptr)
     return CString();
-  if (dbx_component_version < 3003)
+  if (stacked())
     return part->customDwgFolder + L"\\" + part->customDwgFile;
-  return part->partType == kCustomPart ? part->extraTexts[0] : CString();
+  return part->partType == kCustomPart ? part->customDwgPath() : CString();
 }
 
 void PipeSupportComponent::SetCustomDWGFilePath(const CString &path) {
@@ -172,4 +170,81 @@ AcDbObjectId PipeSupportComponent::GetPointIdOfAssembly() const {
 void PipeSupportComponent::SetPointIdOfAssembly(const AcDbObjectId &id) {
   if (SupportItemData *part = singlePart())
     part->assemblyPointId = id;
+}
+
+bool PipeSupportComponent::hasBeamClamp() const {
+  for (const SupportItemData &part : supportParts)
+    if (part.partType == kBeamClamp)
+      return true;
+  return false;
+}
+
+int PipeSupportComponent::GetSupportType() const {
+  const SupportItemData *part = singlePart();
+  return part != nullptr ? part->partType : 0;
+}
+
+int PipeSupportComponent::GetPartIndexInAssembly() const {
+  const SupportItemData *part = singlePart();
+  return part != nullptr ? part->partIndex : 0;
+}
+
+bool PipeSupportComponent::IsWorlDrawUCS() const {
+  const SupportItemData *part = singlePart();
+  return part != nullptr && part->worldDrawUCS;
+}
+
+void PipeSupportComponent::SetWorlDrawUCS(const bool &value) {
+  if (SupportItemData *part = singlePart())
+    part->worldDrawUCS = value;
+}
+
+double PipeSupportComponent::GetPipeConnectedOD() const {
+  const SupportItemData *part = singlePart();
+  return part != nullptr ? part->extraDoubles[0] : 0.0;
+}
+
+void PipeSupportComponent::SetPipeConnectedOD(const double &diameter) {
+  if (SupportItemData *part = singlePart())
+    part->extraDoubles[0] = diameter;
+}
+
+void PipeSupportComponent::SetPartPartNumber(const CString &text) {
+  if (SupportItemData *part = singlePart())
+    part->partNumber = text;
+}
+
+void PipeSupportComponent::SetPartLongDescription(const CString &text) {
+  if (SupportItemData *part = singlePart())
+    part->longDescription = text;
+}
+
+void PipeSupportComponent::SetPartShortDescription(const CString &text) {
+  if (SupportItemData *part = singlePart())
+    part->shortDescription = text;
+}
+
+void PipeSupportComponent::SetPartTagDescription(const CString &text) {
+  if (SupportItemData *part = singlePart())
+    part->tagDescription = text;
+}
+
+void PipeSupportComponent::SetPartNotes(const CString &text) {
+  if (SupportItemData *part = singlePart())
+    part->notes = text;
+}
+
+void PipeSupportComponent::SetCustomSupportMaxExtent(const double &x, const double &y,
+                                                     const double &z) {
+  if (SupportItemData *part = singlePart())
+    part->SetCustomSupportMaxExtent(x, y, z);
+}
+
+void PipeSupportComponent::getSupportDataToAddToSE(SupportItemData &out) const {
+  const SupportItemData *part = singlePart();
+  if (part == nullptr)
+    return;
+  out = *part;
+  out.origin = StartPointToDraw;
+  getSupportFrame(out.xAxis, out.yAxis, out.zAxis);
 }

@@ -1,44 +1,127 @@
 // One part of a pipe support: a catalogue item with its type code, its
-// value array of catalogue dimensions, its texts and its frame. A plain
-// value; the support holds its parts by value.
+// value array of catalogue dimensions, its texts, its connection points and
+// its data-table row. A plain value; the support holds its parts by value.
+//
+// Split by concern: SupportItemDataRecord.cpp (filed form),
+// SupportItemDataParameters.cpp (named values, formats, weights),
+// SupportItemDataMeasures.cpp (lengths), SupportItemDataConnections.cpp
+// (default connections).
 #pragma once
 
+#include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/AcDbObjectId.h"
+#include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
 #include "platform/mfc/AcArray.h"
 #include "platform/mfc/CString.h"
+#include "supports/EnhanceConnection.h"
+#include "supports/TableDataField.h"
+
+#include <vector>
+
+class AcDb3dSolid;
 
 // The support part type codes.
 enum SupportPartType : int {
-  kBeamClamp = 89,
-  kClevisHanger = 90,
-  kClevisHangerFlatTop = 91,
-  kClevisHangerVBottom = 92,
-  kSupportPipe = 93,
-  kPipeClamp = 94,
-  kPipeShoe = 95,
-  kPlate = 96,
-  kRod = 97,
-  kSaddle = 98,
-  kSplitRingHanger = 99,
-  kSpringHanger = 100,
-  kStrap = 101,
-  kSwivelRingHanger = 102,
-  kUbolt = 103,
-  kCustomPart = 104,
+#define SUPPORT_PART_TYPE(Code, Enumerator, ReportText, WeightIndex, JigLengthIndex)              \
+  Enumerator = Code,
+#include "supports/SupportPartTypes.def"
 };
+
+namespace velmora {
+// The first support data version whose supports hold one part each and whose
+// parts file their connections, frame and data-table row.
+inline constexpr int kSupportDataVersion = 3003;
+
+bool isSupportPartType(int type);
+// The report text of the type; "" for a code that names none.
+const wchar_t *supportPartReportText(int type);
+// The value-array entry of the type's weight; -1 for a code that names none.
+int supportPartWeightIndex(int type);
+// The entry a length jig sets; -1 for a type without a length jig.
+int supportPartJigLengthIndex(int type);
+} // namespace velmora
 
 class SupportItemData {
 public:
-  // The value of the array at index, 0.0 beyond it.
-  double getValueInArray(int index) const {
+  void assign(const SupportItemData &other) { *this = other; }
+
+  // ---- the value array: entry index, 0.0 (or nothing) outside it
+  double getValueInArray(const int &index) const {
     return index >= 0 && index < values.length() ? values[index] : 0.0;
   }
-  // The part's length and weight by its type (SupportItemDataMeasures.cpp);
-  // 0 for a type without a rule.
-  double getPartLength() const;
+  void setValueInArray(const int &index, const double &value) {
+    if (index >= 0 && index < values.length())
+      values[index] = value;
+  }
+
+  // ---- named values (SupportItemDataParameters.cpp)
+  // The value a catalogue or an expression names, matched without regard to
+  // case; 0.0 for a name the type does not know.
+  double getParameterValue(const CString &name) const;
+  double getPartMainSize() const;
+  double getPartPipeClampAngle() const;
   double getPartWeight() const;
+  // Stores into an entry the array already has; the array never grows.
+  void setPartWeight(const double &weight);
+  // The weight of a pipe, rod or spring hanger from its catalogue weight per
+  // length, stored when it is above 0.0001; other types answer their weight.
+  double reCalculateWeight(const int &systemMeasure);
+  double getPipeSizeInfor(const CString &name) const;
+  void addPipeSizeInforToDataFields(const double &pipeSize, const double &pipeOD,
+                                    const double &wallThickness);
+  CString getPartNumberFormat() const;
+  CString getLongDescriptionFormat() const;
+  CString getShortDescriptionFormat() const;
+  CString getTagDescriptionFormat() const;
+  void setPartNumberFormat(const CString &format);
+  void setLongDescriptionFormat(const CString &format);
+  void setShortDescriptionFormat(const CString &format);
+  void setTagDescriptionFormat(const CString &format);
+  // The first entry of the value array's extension block (-2000 markers).
+  double GetUboltPlateThk() const;
+  void SetUboltPlateThk(const double &thickness);
+  void SetCustomSupportMaxExtent(const double &x, const double &y, const double &z);
+
+  // ---- lengths (SupportItemDataMeasures.cpp)
+  // The part's length by its type; 0 for a type without a rule.
+  double getPartLength() const;
+
+  // ---- connections (SupportItemDataConnections.cpp)
+  // Replaces the connections by the two defaults of the part's type.
+  void InitDefaultInlineConnections();
+  // Moves the connections; the frame, values and texts stay.
+  void transformBy(const AcGeMatrix3d &xform);
+
+  // ---- solids (SupportItemDataSolid.cpp): each builds into solid in the
+  // part frame (X normal, Y direction x normal, Z direction from origin);
+  // false, solid untouched, when a dimension is missing or below 0.0001.
+  bool DrawSupportSolid(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                        const AcGePoint3d &origin, const AcGeVector3d &direction,
+                        const AcGeVector3d &normal) const;
+  bool drawPipe(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                const AcGePoint3d &origin, const AcGeVector3d &direction,
+                const AcGeVector3d &normal) const;
+  bool drawPlate(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                 const AcGePoint3d &origin, const AcGeVector3d &direction,
+                 const AcGeVector3d &normal) const;
+  bool drawRod(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+               const AcGePoint3d &origin, const AcGeVector3d &direction,
+               const AcGeVector3d &normal) const;
+  bool drawSpringHanger(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                        const AcGePoint3d &origin, const AcGeVector3d &direction,
+                        const AcGeVector3d &normal) const;
+
+  // ---- record (SupportItemDataRecord.cpp)
+  // The filer's status after the last read or write. A value, connection or
+  // field count the stream cannot hold fails the read.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer);
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const;
+
+  int dataVersion() const { return spareInts[1]; }
+  double weightMultiplier() const { return extraDoubles[1]; }
+  const CString &customDwgPath() const { return extraTexts[0]; }
 
   int partType = 0;
   int partIndex = 0;
@@ -55,15 +138,21 @@ public:
   CString tagDescription;
   CString notes;
   CString tableName;
+  // [0] beam clamp angle from the steel; [1..3] custom part extent.
   double spareDoubles[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
-  int spareInts[5] = {0, 3003, 0, 0, 0};
+  // [0] extended-data code offset; [1] the part's data version.
+  int spareInts[5] = {0, velmora::kSupportDataVersion, 0, 0, 0};
   AcGePoint3d origin;
   AcGeVector3d xAxis{1.0, 0.0, 0.0};
   AcGeVector3d yAxis{0.0, 1.0, 0.0};
   AcGeVector3d zAxis{0.0, 0.0, 1.0};
   bool worldDrawUCS = false;
+  std::vector<EnhanceConnection> connections;
   AcDbObjectId assemblyPointId;
+  std::vector<TableDataField> dataFields;
   int extraInts[5] = {0, 0, 0, 0, 0};
+  // [0] outside diameter of the pipe connected; [1] weight multiplier;
+  // [2] length of a part of code 501 to 514.
   double extraDoubles[5] = {0.0, 1.0, 0.0, 0.0, 0.0};
   // [0]: the full path of a custom part's drawing.
   CString extraTexts[5];

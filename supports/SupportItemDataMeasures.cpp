@@ -46,9 +46,43 @@ double SupportItemData::getPartLength() const {
   }
 }
 
-double SupportItemData::getPartWeight() const {
-  static constexpr int kWeightIndex[] = {11, 9, 8, 10, 4, 14, 15, 4, 3, 6, 5, 3, 7, 5, 3, 5};
-  if (partType < kBeamClamp || partType > kCustomPart)
-    return 0.0;
-  return getValueInArray(kWeightIndex[partType - kBeamClamp]);
+namespace {
+
+struct PartTypeRow {
+  int code;
+  const wchar_t *reportText;
+  int weightIndex;
+  int jigLengthIndex;
+};
+
+constexpr PartTypeRow kPartTypes[] = {
+#define SUPPORT_PART_TYPE(Code, Enumerator, ReportText, WeightIndex, JigLengthIndex)              \
+  {Code, ReportText, WeightIndex, JigLengthIndex},
+#include "supports/SupportPartTypes.def"
+};
+
+const PartTypeRow *rowOf(int type) {
+  for (const PartTypeRow &row : kPartTypes)
+    if (row.code == type)
+      return &row;
+  return nullptr;
+}
+
+} // namespace
+
+bool velmora::isSupportPartType(int type) { return rowOf(type) != nullptr; }
+
+const wchar_t *velmora::supportPartReportText(int type) {
+  const PartTypeRow *row = rowOf(type);
+  return row != nullptr ? row->reportText : L"";
+}
+
+int velmora::supportPartWeightIndex(int type) {
+  const PartTypeRow *row = rowOf(type);
+  return row != nullptr ? row->weightIndex : -1;
+}
+
+int velmora::supportPartJigLengthIndex(int type) {
+  const PartTypeRow *row = rowOf(type);
+  return row != nullptr ? row->jigLengthIndex : -1;
 }

@@ -71,7 +71,7 @@ const FactoryCase kCases[] = {
     {18, 0, &is<YShapeComponent, PipingCompBase_3y>, 3},
     {19, 0, &is<RestrainComponent, PipingCompBase_2I>, 2},
     {21, 0, &is<AttachmentComponent, PipingCompBase_2I>, 2},
-    {22, 0, &is<PipeSupportComponent, PipingCompData>, 1},
+    {22, 0, &is<PipeSupportComponent, PipingCompData>, 2}, // no part yet
     {17, 37, &is<Valve3WayComponent, PipingCompBase_3T>, 3},
     {17, 38, &is<Valve4WayComponent, PipingCompBase_4X>, 4},
     {17, 39, &is<ValveAngleComponent, PipingCompBase_2V>, 2},

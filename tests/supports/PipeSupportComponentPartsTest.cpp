@@ -1,4 +1,4 @@
-#include "supports/PipeSupportComponent.h"
+#include "supports/SupportTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,26 +6,11 @@
 
 namespace {
 
+using velmora::test::partsOf;
+using velmora::test::VersionedSupport;
+
 SupportItemData part(int type, std::initializer_list<std::pair<int, double>> values = {}) {
-  SupportItemData item;
-  item.partType = type;
-  for (const auto &[index, value] : values) {
-    while (item.values.length() <= index)
-      item.values.append(0.0);
-    item.values[index] = value;
-  }
-  return item;
-}
-
-// A support whose record version the test sets.
-struct VersionedSupport : PipeSupportComponent {
-  void setVersion(int version) { dbx_component_version = version; }
-};
-
-std::vector<SupportItemData> partsOf(const PipeSupportComponent &support) {
-  std::vector<SupportItemData> parts;
-  support.getSupportPartsData(parts);
-  return parts;
+  return velmora::test::supportPart(type, values);
 }
 
 TEST(SupportParts, SpreadARunOfClampsOverTheShoeThatFollows) {

@@ -1,0 +1,60 @@
+// What the support tests share: parts with named values set, supports of a
+// chosen record version, and records written and read back.
+#pragma once
+
+#include "platform/db/MemoryFiler.h"
+#include "supports/PipeSupportComponent.h"
+#include "supports/SupportItemData.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace velmora::test {
+
+// A part of the type whose value k holds v for each {k, v}; the entries
+// between them hold 0.
+inline SupportItemData supportPart(int type,
+                                   std::initializer_list<std::pair<int, double>> values = {}) {
+  SupportItemData item;
+  item.partType = type;
+  for (const auto &[index, value] : values) {
+    while (item.values.length() <= index)
+      item.values.append(0.0);
+    item.values[index] = value;
+  }
+  return item;
+}
+
+// A support whose record version the test sets.
+struct VersionedSupport : PipeSupportComponent {
+  explicit VersionedSupport(int version = 3003) { dbx_component_version = version; }
+  void setVersion(int version) { dbx_component_version = version; }
+};
+
+// A support of one part placed at the start point along the direction,
+// its normal the given one.
+inline VersionedSupport placedSupport(const SupportItemData &part, const AcGePoint3d &start,
+                                      const AcGeVector3d &direction, const AcGeVector3d &normal) {
+  VersionedSupport support;
+  support.setStartPointToDraw(start);
+  support.setDirection(direction);
+  support.setNormal(normal);
+  support.setSupportPartsData({part});
+  return support;
+}
+
+inline std::vector<SupportItemData> partsOf(const PipeSupportComponent &support) {
+  std::vector<SupportItemData> parts;
+  support.getSupportPartsData(parts);
+  return parts;
+}
+
+// The record of an object that files itself, as bytes.
+template <class T> std::string recordOf(const T &object) {
+  velmora::MemoryFiler filer;
+  object.dwgOutFields(&filer);
+  return filer.bytes();
+}
+
+} // namespace velmora::test
