@@ -1,15 +1,63 @@
 #include "components/branch/CrosseComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+#include "components/branch/BranchArms.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+using namespace velmora::branch;
+
 int CrosseComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
+  const EndTypes<4> ends = endTypesOf<4>(*this);
   usedDefault = false;
-  return programCode;
+  switch (component_type) {
+  case kEqualType:
+    if (ends.allPlain())
+      return kPlainCode;
+    if (ends.all(kSocketWeldEnd))
+      return kSocketWeldCode;
+    if (ends.all(kThreadedEnd))
+      return kThreadedCode;
+    return kOtherEndsCode;
+  case kReducingType:
+    return ends.allPlain() ? kPlainReducingCode : kOtherEndsReducingCode;
+  default:
+    return -1;
+  }
 }
 
-bool CrosseComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+double CrosseComponent::arm(int connection, double dimension) const {
+  return armLength(*this, connection, dimension,
+                   !includeEndtype && isNonStandardCode(programCode));
+}
 
-double CrosseComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+double CrosseComponent::getTurnLen() const { return arm(0, getCEND1()); }
+double CrosseComponent::getTurnToEndLen() const { return arm(1, getCEND2()); }
+double CrosseComponent::getLeftLen() const { return arm(2, getCEND3()); }
+double CrosseComponent::getRightLen() const { return arm(3, getCEND4()); }
+double CrosseComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen(); }
 
-double CrosseComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+void CrosseComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
+                                                  AcGePoint3d &p3, AcGePoint3d &p4,
+                                                  AcGePoint3d &p5, AcGePoint3d &p6) {
+  p1 = getTurnPoint();
+  p2 = getConnectionPoint(0);
+  p3 = getConnectionPoint(2);
+  p4 = getConnectionPoint(1);
+  p5 = p1;
+  p6 = getConnectionPoint(3);
+}
 
-int CrosseComponent::getWeightIndex() const { return -1; }
+void CrosseComponent::setLocationFromXdataPoints(const AcGePoint3d &, const AcGePoint3d &p2,
+                                                 const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                                 const AcGePoint3d &, const AcGePoint3d &p6) {
+  direction = (p4 - p2).normalize(AcGeContext::gTol);
+  const AcGeVector3d branch = (p3 - p6).normalize();
+  normal = direction.crossProduct(branch).normalize();
+  // The side vector points from connection 3 towards connection 2.
+  turnLeft = direction.crossProduct(normal).dotProduct(branch) < 0.0 ? -1 : 1;
+  StartPointToDraw = p2;
+  setStartConnectionPoint(p2);
+}
+
+bool CrosseComponent::hasDrawableShape() {
+  return allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen(), getRightLen()}) && hasUsablePlacement(*this);
+}

@@ -1,15 +1,61 @@
 #include "components/branch/LateralsComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+#include "components/branch/BranchArms.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+using namespace velmora::branch;
+
 int LateralsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
+  const EndTypes<3> ends = endTypesOf<3>(*this);
   usedDefault = false;
-  return programCode;
+  switch (component_type) {
+  case kEqualType:
+    if (ends.allPlain())
+      return kPlainCode;
+    if (ends.all(kSocketWeldEnd))
+      return kSocketWeldCode;
+    if (ends.all(kThreadedEnd))
+      return kThreadedCode;
+    return kOtherEndsCode;
+  case kReducingType:
+    return kReducingCode;
+  default:
+    return -1;
+  }
 }
 
-bool LateralsComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+double LateralsComponent::arm(int connection, double dimension) const {
+  return armLength(*this, connection, dimension,
+                   !includeEndtype && isNonStandardCode(programCode));
+}
 
-double LateralsComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+double LateralsComponent::getTurnLen() const { return arm(0, getCSEND()); }
+double LateralsComponent::getTurnToEndLen() const { return arm(1, getCLEND()); }
+double LateralsComponent::getLeftLen() const { return arm(2, getCBRH()); }
+double LateralsComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen(); }
 
-double LateralsComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+void LateralsComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
+                                                    AcGePoint3d &p3, AcGePoint3d &p4,
+                                                    AcGePoint3d &p5, AcGePoint3d &p6) {
+  p1 = getTurnPoint();
+  p2 = getConnectionPoint(1);
+  p3 = getConnectionPoint(2);
+  p4 = getConnectionPoint(0);
+  p5 = p1;
+  p6 = AcGePoint3d::kOrigin;
+}
 
-int LateralsComponent::getWeightIndex() const { return -1; }
+void LateralsComponent::setLocationFromXdataPoints(const AcGePoint3d &, const AcGePoint3d &p2,
+                                                   const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                                   const AcGePoint3d &p5, const AcGePoint3d &) {
+  direction = (p2 - p4).normalize();
+  const AcGeVector3d branch = (p3 - p5).normalize();
+  normal = direction.crossProduct(branch).normalize();
+  // The side vector then points towards the branch.
+  turnLeft = direction.crossProduct(normal).dotProduct(normal.crossProduct(direction)) < 0.0 ? -1 : 1;
+  setStartConnectionPoint(p4);
+}
+
+bool LateralsComponent::hasDrawableShape() {
+  return allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen()}) && hasUsablePlacement(*this);
+}

@@ -1,0 +1,80 @@
+// What the branch fittings share about their arms: the end types their
+// program codes tell apart, and how an arm's catalogue dimension is
+// corrected by the end type of its connection.
+#pragma once
+
+#include "data/PipingCompData.h"
+#include "toolkit/ToolkitConstants.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace velmora::branch {
+
+// End types the branch fittings' program codes name.
+inline constexpr int kButtweldEnd = 1;
+inline constexpr int kSocketWeldEnd = 14;
+inline constexpr int kThreadedEnd = 15;
+inline constexpr int kNoEnd = 55;
+
+constexpr bool isPlainEnd(int endType) { return endType == kButtweldEnd || endType == kNoEnd; }
+
+// The end types of the connections, in order.
+template <int N> struct EndTypes {
+  int at[N];
+  bool allPlain() const {
+    for (int e : at)
+      if (!isPlainEnd(e))
+        return false;
+    return true;
+  }
+  // Every end of the one type.
+  bool all(int endType) const {
+    for (int e : at)
+      if (e != endType)
+        return false;
+    return true;
+  }
+};
+
+template <int N> EndTypes<N> endTypesOf(const PipingCompData &data) {
+  EndTypes<N> ends{};
+  for (int k = 0; k < N; ++k)
+    ends.at[k] = data.getEndTypeAt(k);
+  return ends;
+}
+
+// An arm from the turn point to connection k: the catalogue dimension
+// itself when `raw` holds (a non-standard code whose connection does not
+// force its end type within the component, end types not included),
+// otherwise shortened by the end type's overall length and lengthened by
+// the part of it the data model counts.
+inline double armLength(const PipingCompData &data, int connection, double dimension, bool raw) {
+  if (raw && !data.IsForceEndTypeLengthWithinComponentLength(connection))
+    return dimension;
+  return dimension - data.getActualLengthOfEndType(connection) + data.getEndTypeLength(connection);
+}
+
+// A size or arm a body can be made of: a number above the calculation
+// epsilon.
+inline bool isUsableSize(double value) {
+  return std::isfinite(value) && value > velmora::kCalcEpsilon;
+}
+inline bool allUsable(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!isUsableSize(v))
+      return false;
+  return true;
+}
+
+// A start point of numbers, a run direction and a side vector off it (the
+// normal not along the run).
+inline bool hasUsablePlacement(const PipingCompData &data) {
+  const AcGePoint3d s = data.getStartPointToDraw();
+  const AcGeVector3d d = data.getDirection(), side = data.getVside();
+  return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z) &&
+         std::isfinite(d.length()) && std::isfinite(side.length()) && !d.isZeroLength() &&
+         !side.isZeroLength();
+}
+
+} // namespace velmora::branch
