@@ -1,6 +1,7 @@
 #include "components/branch/CrosseComponent.h"
 
-#include "components/branch/BranchArms.h"
+#include "components/branch/BranchArmLength.h"
+#include "components/branch/BranchInputs.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 using namespace velmora::branch;
@@ -24,15 +25,14 @@ int CrosseComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const
   }
 }
 
-double CrosseComponent::arm(int connection, double dimension) const {
-  return armLength(*this, connection, dimension,
-                   !includeEndtype && isNonStandardCode(programCode));
+double CrosseComponent::arm(int connection, int dimension) const {
+  return armLength(*this, includeEndtype, connection, dimension, &isNonStandardCode);
 }
 
-double CrosseComponent::getTurnLen() const { return arm(0, getCEND1()); }
-double CrosseComponent::getTurnToEndLen() const { return arm(1, getCEND2()); }
-double CrosseComponent::getLeftLen() const { return arm(2, getCEND3()); }
-double CrosseComponent::getRightLen() const { return arm(3, getCEND4()); }
+double CrosseComponent::getTurnLen() const { return arm(0, kCEND1); }
+double CrosseComponent::getTurnToEndLen() const { return arm(1, kCEND2); }
+double CrosseComponent::getLeftLen() const { return arm(2, kCEND3); }
+double CrosseComponent::getRightLen() const { return arm(3, kCEND4); }
 double CrosseComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen(); }
 
 void CrosseComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
@@ -58,6 +58,6 @@ void CrosseComponent::setLocationFromXdataPoints(const AcGePoint3d &, const AcGe
   setStartConnectionPoint(p2);
 }
 
-bool CrosseComponent::hasDrawableShape() {
+bool CrosseComponent::hasDrawableShape() const {
   return allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen(), getRightLen()}) && hasUsablePlacement(*this);
 }

@@ -2,13 +2,13 @@
 // when the enhanced wall has both thicknesses; and its 3D centre lines.
 #include "components/branch/CrosseComponent.h"
 
-#include "components/branch/BranchBodies.h"
 #include "components/branch/BranchCentreLines.h"
+#include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/EntityOutput.h"
 
 using namespace velmora::branch;
+using velmora::kCalcEpsilon;
 
 bool CrosseComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   if (solid == nullptr || !hasDrawableShape())
@@ -21,27 +21,21 @@ bool CrosseComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   built = true;
   if (!uniteCylinder(*solid, P3, P2, RD))
     return false;
-  if (enhancement && hasBothWalls(getMainThickNess(), getReduceThickNess())) {
-    cutCylinder(*solid, P0, P1, MD - 2.0 * getMainThickNess());
-    cutCylinder(*solid, P3, P2, RD - 2.0 * getReduceThickNess());
+  const double tm = getMainThickNess(), tr = getReduceThickNess();
+  if (enhancement && tm > kCalcEpsilon && tr > kCalcEpsilon) {
+    // What the cuts answer does not change the body's answer.
+    subtractCylinder(*solid, P0, P1, MD - 2.0 * tm);
+    subtractCylinder(*solid, P3, P2, RD - 2.0 * tr);
   }
   return true;
 }
 
-bool CrosseComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                   bool find, int selectionMarker) const {
-  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  const_cast<CrosseComponent *>(this)->drawCentreLine3D(out);
-  if (AcDbEntity *picked = out.release())
-    entity = picked;
+bool CrosseComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
+  auto &self = const_cast<CrosseComponent &>(*this);
+  if (hasDrawableShape())
+    // Exploded, the branch runs from connection 3 to 2.
+    deliverCentreLines3D(out, getCentreLineLook(),
+                         {self.getConnectionPoint(0), self.getConnectionPoint(1)},
+                         {self.getConnectionPoint(2), self.getConnectionPoint(3)}, true);
   return true;
-}
-
-void CrosseComponent::drawCentreLine3D(velmora::EntityOutput &out) {
-  if (!hasDrawableShape())
-    return;
-  // Exploded, the branch runs from connection 3 to 2.
-  deliverCentreLines3D(out, *this, {getConnectionPoint(0), getConnectionPoint(1)},
-                       {getConnectionPoint(2), getConnectionPoint(3)}, true);
 }

@@ -1,6 +1,7 @@
 #include "components/branch/LateralsComponent.h"
 
-#include "components/branch/BranchArms.h"
+#include "components/branch/BranchArmLength.h"
+#include "components/branch/BranchInputs.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 using namespace velmora::branch;
@@ -24,14 +25,13 @@ int LateralsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) con
   }
 }
 
-double LateralsComponent::arm(int connection, double dimension) const {
-  return armLength(*this, connection, dimension,
-                   !includeEndtype && isNonStandardCode(programCode));
+double LateralsComponent::arm(int connection, int dimension) const {
+  return armLength(*this, includeEndtype, connection, dimension, &isNonStandardCode);
 }
 
-double LateralsComponent::getTurnLen() const { return arm(0, getCSEND()); }
-double LateralsComponent::getTurnToEndLen() const { return arm(1, getCLEND()); }
-double LateralsComponent::getLeftLen() const { return arm(2, getCBRH()); }
+double LateralsComponent::getTurnLen() const { return arm(0, kCSEND); }
+double LateralsComponent::getTurnToEndLen() const { return arm(1, kCLEND); }
+double LateralsComponent::getLeftLen() const { return arm(2, kCBRH); }
 double LateralsComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen(); }
 
 void LateralsComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
@@ -56,6 +56,6 @@ void LateralsComponent::setLocationFromXdataPoints(const AcGePoint3d &, const Ac
   setStartConnectionPoint(p4);
 }
 
-bool LateralsComponent::hasDrawableShape() {
+bool LateralsComponent::hasDrawableShape() const {
   return allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen()}) && hasUsablePlacement(*this);
 }

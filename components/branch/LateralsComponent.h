@@ -11,10 +11,6 @@
 
 #include "data/PipingCompBase_3T.h"
 
-namespace velmora {
-class EntityOutput;
-}
-
 class LateralsComponent : public PipingCompBase_3T {
 public:
   // The program codes: plain, socket-weld and threaded ends of the equal
@@ -28,6 +24,8 @@ public:
     kReducingCode = 171,
   };
   enum ComponentType : int { kEqualType = 61, kReducingType = 62 };
+  // Where each dimension sits in GeoData.
+  enum Dimension : int { kMainSizeOD, kReduceSizeOD, kCSEND, kCLEND, kCBRH, kWeight };
 
   static bool isNonStandardCode(int code) { return code == kOtherEndsCode || code == kReducingCode; }
 
@@ -36,48 +34,42 @@ public:
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
-                            int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                   const AcGePoint3d &p3, const AcGePoint3d &p4,
                                   const AcGePoint3d &p5, const AcGePoint3d &p6) override;
 
-  double getMainSizeOD() const override { return getGeoDataValueAt(0); }
-  double getReduceSizeOD() const override { return getGeoDataValueAt(1); }
+  double getMainSizeOD() const override { return getGeoDataValueAt(kMainSizeOD); }
+  double getReduceSizeOD() const override { return getGeoDataValueAt(kReduceSizeOD); }
   double getMainLen() const override;
   double getTurnLen() const override;
   double getLeftLen() const override;
   double getRightLen() const override { return 0.0; }
   // The long end's dimension as stored, never corrected.
   double getTotalLen() const override { return getCLEND(); }
-  int getWeightIndex() const override { return 5; }
+  int getWeightIndex() const override { return kWeight; }
   double getTurnToEndLen() const;
 
-  void setMainSizeOD(const double &value) { setGeoDataValueAt(0, value); }
-  void setReduceSizeOD(const double &value) { setGeoDataValueAt(1, value); }
-  double getCSEND() const { return getGeoDataValueAt(2); }
-  void setCSEND(const double &value) { setGeoDataValueAt(2, value); }
-  double getCLEND() const { return getGeoDataValueAt(3); }
-  void setCLEND(const double &value) { setGeoDataValueAt(3, value); }
-  double getCBRH() const { return getGeoDataValueAt(4); }
-  void setCBRH(const double &value) { setGeoDataValueAt(4, value); }
+  void setMainSizeOD(const double &value) { setGeoDataValueAt(kMainSizeOD, value); }
+  void setReduceSizeOD(const double &value) { setGeoDataValueAt(kReduceSizeOD, value); }
+  double getCSEND() const { return getGeoDataValueAt(kCSEND); }
+  void setCSEND(const double &value) { setGeoDataValueAt(kCSEND, value); }
+  double getCLEND() const { return getGeoDataValueAt(kCLEND); }
+  void setCLEND(const double &value) { setGeoDataValueAt(kCLEND, value); }
+  double getCBRH() const { return getGeoDataValueAt(kCBRH); }
+  void setCBRH(const double &value) { setGeoDataValueAt(kCBRH, value); }
 
-  // The drawings, each its geometry only.
-  void drawSingleLine(velmora::EntityOutput &out, int view, double width);
-  void drawDoubleLine(velmora::EntityOutput &out, int view);
-  void drawCentreLine3D(velmora::EntityOutput &out);
+protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 
 private:
-  double arm(int connection, double dimension) const;
+  // The arm to connection k from its GeoData dimension.
+  double arm(int connection, int dimension) const;
   // Finite sizes above zero, arms of some length, and a branch that leaves
   // a run with a direction.
-  bool hasDrawableShape();
+  bool hasDrawableShape() const;
 };

@@ -4,8 +4,7 @@
 #include "components/branch/LateralsComponent.h"
 
 #include "components/branch/BranchCentreLines.h"
-#include "components/branch/BranchPieces.h"
-#include "data/ComponentKinds.h"
+#include "data/EndTypePieces.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
@@ -14,17 +13,23 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
+#include "toolkit/PieceMarkers.h"
+#include "toolkit/ViewFrame.h"
 
 #include <cmath>
 
 using velmora::EntityOutput;
+using velmora::deliver;
+using velmora::kMarkerCentreLine;
+using velmora::noteAll;
+using velmora::Piece;
 using namespace velmora::branch;
 
 namespace {
 
 // Every ellipse carries the counter the drawing starts and keeps at 1.
 constexpr int kEllipseMarker = 1;
-constexpr int kFirstEndMarker = 100;
 
 // The linetype the hidden half ellipses are drawn in; null when the
 // drawing has none of that name.
@@ -46,13 +51,24 @@ Piece line(int marker, const AcGePoint3d &a, const AcGePoint3d &b) {
   return [=](EntityOutput &o) { o.line(marker, a, b); };
 }
 
+// Drawn as one polyline, exploded as its segments, picked as an open 3D
+// polyline however few its points.
 Piece polyline(int marker, std::initializer_list<AcGePoint3d> points) {
-  std::vector<AcGePoint3d> kept(points);
-  return [marker, kept](EntityOutput &o) {
-    AcGePoint3dArray array;
-    for (const AcGePoint3d &p : kept)
-      array.append(p);
-    polylinePiece(o, marker, array);
+  AcGePoint3dArray array;
+  for (const AcGePoint3d &p : points)
+    array.append(p);
+  return [marker, array](EntityOutput &o) {
+    o.pieceCollectAs(
+        marker,
+        [&](AcGiWorldDraw &wd) {
+          return wd.geometry().polyline(static_cast<Adesk::UInt32>(array.length()),
+                                        array.asArrayPtr());
+        },
+        [&](EntityOutput &c) {
+          for (int i = 0; i + 1 < array.length(); ++i)
+            c.append(new AcDbLine(array[i], array[i + 1]));
+        },
+        [&]() -> AcDbEntity * { return new AcDb3dPolyline(AcDb::k3dSimplePoly, array); });
   };
 }
 
@@ -69,20 +85,8 @@ Piece circle(int marker, const AcGePoint3d &centre, double radius, const AcGeVec
 
 } // namespace
 
-void LateralsComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                             AcArray<Adesk::Int64> &markers,
-                                             AcArray<void *> *explodeList, bool find,
-                                             int selectionMarker) {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawDoubleLine(out, view);
-  if (AcDbEntity *picked = out.release())
-    entity = picked;
-}
-
-void LateralsComponent::drawDoubleLine(EntityOutput &out, int view) {
-  if (!velmora::isOneOf<int>(view, {velmora::kViewPlan, velmora::kViewHorizontal,
-                                    velmora::kViewVertical}) ||
-      !hasDrawableShape())
+void LateralsComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame) {
+  if (!(frame.inPlane() || frame.isVertical()) || !hasDrawableShape())
     return;
   bool approximated = false;
   const int code = getProgramCodeByCompTypeAndEndType(approximated);
@@ -101,20 +105,13 @@ void LateralsComponent::drawDoubleLine(EntityOutput &out, int view) {
   const AcGePoint3d c0 = getConnectionPoint(0), c1 = getConnectionPoint(1);
   const AcGePoint3d c2 = getConnectionPoint(2);
   const double pi = velmora::kPi;
-  auto endType = [&](int k, const AcGeVector3d &outward, const AcGeVector3d &n) {
-    if (out.done())
-      return;
-    AcArray<double> block;
-    getEndTypeDataAt(k, block);
-    drawEndType2DMode(out, k == 0 ? P0 : k == 1 ? P1 : P2, outward, n, block,
-                      kFirstEndMarker * (k + 1), -1);
+  auto endType = [&](int k, const AcGeVector3d &outward) {
+    return velmora::endType(*this, k, k == 0 ? P0 : k == 1 ? P1 : P2, outward, frame.normal,
+                            velmora::firstEndTypeMarker(k), -1);
   };
-  auto centreLine = [&](int marker, const AcGePoint3d &from, const AcGePoint3d &to) {
-    if (!out.done())
-      deliverCentreLine2D(out, *this, marker, from, to);
-  };
+  const velmora::CentreLineLook look = getCentreLineLook();
 
-  if (view == velmora::kViewPlan) {
+  if (frame.isPlan()) {
     const double Lb0 = Lb - (Dm * 0.5) / c - Db * 0.5 - l2;
     const AcGePoint3d A1 = P0 + V * (Dm / 2), B1 = P2 - W * (Db / 2);
     const AcGePoint3d A2 = B1 - B * (Db + Lb0), B2 = P2 + W * (Db / 2);
@@ -141,18 +138,17 @@ void LateralsComponent::drawDoubleLine(EntityOutput &out, int view) {
             return new AcDb3dPolyline(AcDb::k3dSimplePoly, array);
           });
     }
-    endType(0, getStartVector(), N);
-    endType(1, getEndVector(), N);
-    endType(2, getLeftVector(), N);
+    deliver(out, {endType(0, getStartVector()), endType(1, getEndVector()),
+                  endType(2, getLeftVector())});
     if (out.done() || !turnCenterLine)
       return;
-    noteAll(out, {kRunCentreLineMarker, kBranchCentreLineMarker});
-    centreLine(kRunCentreLineMarker, c0, c1);
-    centreLine(kBranchCentreLineMarker, T, c2);
+    noteAll(out, {kMarkerCentreLine, kBranchCentreLineMarker});
+    deliver(out, {velmora::centreLine(look, kMarkerCentreLine, c0, c1),
+                  velmora::centreLine(look, kBranchCentreLineMarker, T, c2)});
     return;
   }
 
-  if (view == velmora::kViewHorizontal) {
+  if (frame.isHorizontal()) {
     const AcDbObjectId hidden = viewSide ? hiddenLinetype() : AcDbObjectId::kNull;
     bool drawsCentreLine = true;
     AcGePoint3d from = c0, to = c1;
@@ -198,13 +194,11 @@ void LateralsComponent::drawDoubleLine(EntityOutput &out, int view) {
       // A lateral of no valid type has no centre line to show here.
       drawsCentreLine = false;
     }
+    pieces.push_back(endType(0, getStartVector()));
+    pieces.push_back(endType(1, getEndVector()));
     deliver(out, pieces);
-    endType(0, getStartVector(), V);
-    endType(1, getEndVector(), V);
-    if (out.done() || !turnCenterLine || !drawsCentreLine)
-      return;
-    out.note(kRunCentreLineMarker);
-    centreLine(kRunCentreLineMarker, from, to);
+    if (!out.done() && turnCenterLine && drawsCentreLine)
+      velmora::deliverCentreLine(out, look, from, to);
     return;
   }
 
@@ -264,8 +258,6 @@ void LateralsComponent::drawDoubleLine(EntityOutput &out, int view) {
                   viewSide ? ellipse(Q, D, N * (t * Db / 2), c, 0.0, pi)
                            : ellipse(Q, D, N * (Db / 2), c, 0.0, 2 * pi)});
   }
-  if (out.done() || !turnCenterLine)
-    return;
-  out.note(kRunCentreLineMarker);
-  centreLine(kRunCentreLineMarker, T, Q);
+  if (!out.done() && turnCenterLine)
+    velmora::deliverCentreLine(out, look, T, Q);
 }

@@ -3,15 +3,19 @@
 // the junction seen obliquely as ellipses and half ellipses.
 #include "components/branch/LateralsComponent.h"
 
-#include "components/branch/BranchArms.h"
-#include "components/branch/BranchPieces.h"
-#include "data/ComponentKinds.h"
+#include "components/branch/BranchInputs.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
+#include "toolkit/PieceMarkers.h"
+#include "toolkit/ViewFrame.h"
 
 #include <cmath>
 
 using velmora::EntityOutput;
+using velmora::deliver;
+using velmora::noteAll;
+using velmora::Piece;
 using namespace velmora::branch;
 
 namespace {
@@ -23,29 +27,18 @@ constexpr int kJunctionLineMarker = 6;
 constexpr int kBranchEndLineMarker = 7;
 constexpr int kRunEdgeLineMarker = 2;
 constexpr int kBranchTipLineMarker = 3;
-constexpr int kFirstEndMarker = 100;
 
 } // namespace
 
-void LateralsComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                       AcArray<Adesk::Int64> &markers,
-                                       AcArray<void *> *explodeList, double width, bool find,
-                                       int selectionMarker) {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawSingleLine(out, viewMode, width);
-  if (AcDbEntity *picked = out.release())
-    entity = picked;
-}
-
-void LateralsComponent::drawSingleLine(EntityOutput &out, int view, double width) {
-  if (!velmora::isOneOf<int>(view, {velmora::kViewPlan, velmora::kViewHorizontal,
-                                    velmora::kViewVertical}) ||
-      !hasDrawableShape())
+void LateralsComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame,
+                                           double width) {
+  if (!(frame.inPlane() || frame.isVertical()) || !hasDrawableShape())
     return;
   bool approximated = false;
   const int code = getProgramCodeByCompTypeAndEndType(approximated);
   const bool nonStandard = isNonStandardCode(code);
   const bool endTyped = code == kSocketWeldCode || code == kThreadedCode;
+  // The run, the normal and the side vector, in every view.
   const AcGeVector3d D = direction, N = normal, V = getVside();
   const double t = static_cast<double>(turnLeft);
   const AcGePoint3d T = getTurnPoint();
@@ -101,13 +94,13 @@ void LateralsComponent::drawSingleLine(EntityOutput &out, int view, double width
       }
       AcArray<double> block;
       getEndTypeDataAt(k, block);
-      drawEndTypeSingleMode(out, P[k], e[k], n, block, width, kFirstEndMarker * (k + 1), false,
+      drawEndTypeSingleMode(out, P[k], e[k], n, block, width, velmora::firstEndTypeMarker(k), false,
                             nonStandard);
     }
   };
   const double pi = velmora::kPi;
 
-  if (view == velmora::kViewPlan) {
+  if (frame.isPlan()) {
     applyEndRules({0, 1, 2});
     deliver(out, {band(P[0], P[1], N), band(T, P[2], N)});
     if (!out.done())
@@ -115,7 +108,7 @@ void LateralsComponent::drawSingleLine(EntityOutput &out, int view, double width
     return;
   }
 
-  if (view == velmora::kViewHorizontal) {
+  if (frame.isHorizontal()) {
     applyEndRules({0, 1});
     if (code == kPlainCode || endTyped) {
       const AcGePoint3d B = T + D * ((L - getEndTypeLength(2)) * cosA);

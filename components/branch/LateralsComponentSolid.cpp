@@ -4,13 +4,13 @@
 // run's end; and its 3D centre lines.
 #include "components/branch/LateralsComponent.h"
 
-#include "components/branch/BranchBodies.h"
 #include "components/branch/BranchCentreLines.h"
+#include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/EntityOutput.h"
 
 using namespace velmora::branch;
+using velmora::kCalcEpsilon;
 
 bool LateralsComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   if (solid == nullptr || !hasDrawableShape())
@@ -22,28 +22,22 @@ bool LateralsComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   if (Create3DSolidFunction::createCylinder(solid, P0, P1, Dm)) {
     built = true;
     ok = uniteCylinder(*solid, T, P2, Db);
-    if (ok && enhancement && hasBothWalls(getMainThickNess(), getReduceThickNess())) {
-      cutCylinder(*solid, P0, P1, Dm - 2.0 * getMainThickNess());
-      cutCylinder(*solid, T, P2, Db - 2.0 * getReduceThickNess());
+    const double tm = getMainThickNess(), tr = getReduceThickNess();
+    if (ok && enhancement && tm > kCalcEpsilon && tr > kCalcEpsilon) {
+      // What the cuts answer does not change the body's answer.
+      subtractCylinder(*solid, P0, P1, Dm - 2.0 * tm);
+      subtractCylinder(*solid, T, P2, Db - 2.0 * tr);
     }
   }
-  cutCylinder(*solid, P0, P0 - direction * (Dm * 0.5), Dm);
+  subtractCylinder(*solid, P0, P0 - direction * (Dm * 0.5), Dm);
   return ok;
 }
 
-bool LateralsComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                     AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                     bool find, int selectionMarker) const {
-  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  const_cast<LateralsComponent *>(this)->drawCentreLine3D(out);
-  if (AcDbEntity *picked = out.release())
-    entity = picked;
+bool LateralsComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
+  auto &self = const_cast<LateralsComponent &>(*this);
+  if (hasDrawableShape())
+    deliverCentreLines3D(out, getCentreLineLook(),
+                         {self.getConnectionPoint(0), self.getConnectionPoint(1)},
+                         {self.getConnectionPoint(2), self.getTurnPoint()});
   return true;
-}
-
-void LateralsComponent::drawCentreLine3D(velmora::EntityOutput &out) {
-  if (!hasDrawableShape())
-    return;
-  deliverCentreLines3D(out, *this, {getConnectionPoint(0), getConnectionPoint(1)},
-                       {getConnectionPoint(2), getTurnPoint()});
 }

@@ -1,6 +1,6 @@
-// What the branch fittings share about their arms: the end types their
-// program codes tell apart, and how an arm's catalogue dimension is
-// corrected by the end type of its connection.
+// What crosses and laterals read before they build or draw: the end types
+// their program codes tell apart, and whether their sizes and placement can
+// make a shape at all.
 #pragma once
 
 #include "data/PipingCompData.h"
@@ -42,17 +42,6 @@ template <int N> EndTypes<N> endTypesOf(const PipingCompData &data) {
   for (int k = 0; k < N; ++k)
     ends.at[k] = data.getEndTypeAt(k);
   return ends;
-}
-
-// An arm from the turn point to connection k: the catalogue dimension
-// itself when `raw` holds (a non-standard code whose connection does not
-// force its end type within the component, end types not included),
-// otherwise shortened by the end type's overall length and lengthened by
-// the part of it the data model counts.
-inline double armLength(const PipingCompData &data, int connection, double dimension, bool raw) {
-  if (raw && !data.IsForceEndTypeLengthWithinComponentLength(connection))
-    return dimension;
-  return dimension - data.getActualLengthOfEndType(connection) + data.getEndTypeLength(connection);
 }
 
 // A size or arm a body can be made of: a number above the calculation
