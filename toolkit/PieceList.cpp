@@ -15,6 +15,13 @@
 
 namespace velmora {
 
+AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points) {
+  AcGePoint3dArray array;
+  for (const AcGePoint3d &p : points)
+    array.append(p);
+  return array;
+}
+
 void noteAll(EntityOutput &out, std::initializer_list<Adesk::Int64> markers) {
   for (Adesk::Int64 marker : markers)
     out.note(marker);
@@ -38,10 +45,9 @@ void deliver(EntityOutput &out, const std::vector<Piece> &pieces,
 }
 
 Piece chain(Adesk::Int64 marker, std::initializer_list<AcGePoint3d> points) {
-  AcGePoint3dArray through;
-  for (const AcGePoint3d &p : points)
-    through.append(p);
-  return [marker, through](EntityOutput &out) { out.lineChain(marker, through); };
+  return [marker, through = pointsOf(points)](EntityOutput &out) {
+    out.lineChain(marker, through);
+  };
 }
 
 Piece circle(Adesk::Int64 marker, const AcGePoint3d &centre, double radius,

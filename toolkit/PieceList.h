@@ -33,6 +33,9 @@ inline constexpr Adesk::Int64 kSemiEllipseMarker = 1;
 
 using Piece = std::function<void(EntityOutput &)>;
 
+// The points as an array, in order.
+AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points);
+
 // Lists the markers (draw and pick).
 void noteAll(EntityOutput &out, std::initializer_list<Adesk::Int64> markers);
 

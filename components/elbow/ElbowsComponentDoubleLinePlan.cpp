@@ -17,6 +17,8 @@
 
 namespace {
 
+using velmora::pointsOf;
+
 using velmora::arc;
 using velmora::centreArc;
 using velmora::centreLine;
@@ -41,13 +43,6 @@ bool keepsTrueCentreLine(int code) { return isOneOf(code, {29, 30, 31, 32, 43, 4
 bool closesCentreLine(int code) { return isOneOf(code, {6, 7, 172}); }
 
 // A point list drawn as one polyline.
-AcGePoint3dArray arrayOf(std::initializer_list<AcGePoint3d> points) {
-  AcGePoint3dArray made;
-  for (const AcGePoint3d &p : points)
-    made.append(p);
-  return made;
-}
-
 void drawThrough(AcGiWorldDraw &wd, const AcGePoint3dArray &points) {
   wd.geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr());
 }
@@ -95,8 +90,8 @@ void ElbowsComponent::createPlanViewOfElbowsInDoubleMode(EntityOutput &out) {
     const Piece endTangent = [&](EntityOutput &o) {
       if (!velmora::allFinite({Bi, Ci1, Co1, Bo}))
         return;
-      const AcGePoint3dArray drawn = arrayOf({Bi, Ci1, Co1, Bo});
-      const AcGePoint3dArray closed = arrayOf({Bi, Ci1, Co1, Bo, Bi});
+      const AcGePoint3dArray drawn = pointsOf({Bi, Ci1, Co1, Bo});
+      const AcGePoint3dArray closed = pointsOf({Bi, Ci1, Co1, Bo, Bi});
       o.pieceCollectAs(
           4, [&](AcGiWorldDraw &wd) { drawThrough(wd, drawn); },
           [&](EntityOutput &c) {

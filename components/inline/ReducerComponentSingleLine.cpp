@@ -14,6 +14,8 @@
 #include "toolkit/PieceList.h"
 
 namespace {
+
+using velmora::pointsOf;
 using F = Create3DSolidFunction;
 using velmora::EntityOutput;
 using velmora::isOneOf;
@@ -28,12 +30,6 @@ constexpr int kConnectionLine = 50;
 bool isFlangedPair(int code) { return code == 129 || code == 130; }
 bool isMixedPair(int code) { return code == 152 || code == 153; }
 
-AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> points) {
-  AcGePoint3dArray array;
-  for (const AcGePoint3d &p : points)
-    array.append(p);
-  return array;
-}
 } // namespace
 
 AcDbEntity *ReducerComponent::drawStraightLengthInSingleMode(

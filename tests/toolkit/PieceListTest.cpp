@@ -10,6 +10,8 @@
 
 namespace {
 
+using velmora::pointsOf;
+
 using velmora::CentreLine3DLinetype;
 using velmora::CentreLineLook;
 using velmora::EntityOutput;
@@ -23,13 +25,6 @@ velmora::test::OutputCall routine(std::function<void(EntityOutput &)> pieces) {
     pieces(out);
     return out.release();
   };
-}
-
-AcGePoint3dArray points(std::initializer_list<AcGePoint3d> list) {
-  AcGePoint3dArray array;
-  for (const AcGePoint3d &p : list)
-    array.append(p);
-  return array;
 }
 
 CentreLineLook greenLook() {
@@ -56,7 +51,7 @@ TEST(PieceList, DeliversInOrderAndExplodesInTheOrderGiven) {
 }
 
 TEST(PieceList, CentreLine3DIsOnePiecePickedAsAPolylineAndExplodedAsLines) {
-  const AcGePoint3dArray run = points({{0, 0, 0}, {2, 0, 0}, {8, 0, 0}, {10, 0, 0}});
+  const AcGePoint3dArray run = pointsOf({{0, 0, 0}, {2, 0, 0}, {8, 0, 0}, {10, 0, 0}});
   OutputExpectation expected;
   expected.drawnMarkers = {velmora::kMarkerCentreLine3D};
   expected.collected = {"AcDbLine", "AcDbLine", "AcDbLine"};
@@ -78,7 +73,7 @@ TEST(PieceList, CentreLine3DOfTwoPointsIsPickedAsALine) {
   expected.picks = {{velmora::kMarkerCentreLine3D, "AcDbLine"}};
   expected.listed = {velmora::kMarkerCentreLine3D};
   expectOutputContract(routine([](EntityOutput &out) {
-                         velmora::centreLine3D(out, points({{0, 0, 0}, {0, 0, 5}}), greenLook(),
+                         velmora::centreLine3D(out, pointsOf({{0, 0, 0}, {0, 0, 5}}), greenLook(),
                                                CentreLine3DLinetype::Without);
                        }),
                        expected);
@@ -86,8 +81,8 @@ TEST(PieceList, CentreLine3DOfTwoPointsIsPickedAsALine) {
 
 TEST(PieceList, CentreLine3DExplodesTheSegmentsItIsGiven) {
   // Shown, a stub too short to see is left out; exploded it is a line.
-  const AcGePoint3dArray shown = points({{0, 0, 0}, {0, 0, 0}, {6, 0, 0}});
-  const AcGePoint3dArray exploded = points({{0, 0, 0}, {1e-9, 0, 0}, {6, 0, 0}});
+  const AcGePoint3dArray shown = pointsOf({{0, 0, 0}, {0, 0, 0}, {6, 0, 0}});
+  const AcGePoint3dArray exploded = pointsOf({{0, 0, 0}, {1e-9, 0, 0}, {6, 0, 0}});
   AcArray<Adesk::Int64> markers;
   AcArray<void *> list;
   EntityOutput out(nullptr, markers, &list, false, 0);
@@ -100,7 +95,7 @@ TEST(PieceList, CentreLine3DExplodesTheSegmentsItIsGiven) {
 TEST(PieceList, CentreLine3DThroughNoNumbersOrOnePointIsNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const AcGePoint3dArray &run :
-       {points({{0, 0, 0}, {nan, 0, 0}}), points({{1, 1, 1}}), AcGePoint3dArray()}) {
+       {pointsOf({{0, 0, 0}, {nan, 0, 0}}), pointsOf({{1, 1, 1}}), AcGePoint3dArray()}) {
     OutputExpectation nothing;
     expectOutputContract(routine([&](EntityOutput &out) {
                            velmora::centreLine3D(out, run, greenLook(), CentreLine3DLinetype::With);
