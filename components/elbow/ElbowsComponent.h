@@ -140,20 +140,15 @@ public:
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &radialDirection) override;
 
   // ---- drawings -------------------------------------------------------------
-  // The arc (20) and straights (21, 22), or a mitred elbow's broken line
-  // (20). False for a bend that cannot be drawn.
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
+  // The 3D centre line: the arc (20) and straights (21, 22), or a mitred
+  // elbow's broken line (20). False for a bend that cannot be drawn.
   bool drawCentreLine3D(velmora::EntityOutput &out);
 
-  // The single line in the view of viewMode (0 plan, 1 horizontal, 2
-  // vertical), its routine chosen by the program code; nothing for a bend
-  // that cannot be drawn. True when a view routine ran (the plain reducing
-  // elbow is drawn by the dispatcher itself).
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  bool drawSingleLine(velmora::EntityOutput &out, double width);
+  // The single line in the view of the frame, its routine chosen by the
+  // program code; nothing for a bend that cannot be drawn. True when a view
+  // routine ran (the plain reducing elbow is drawn by the dispatcher
+  // itself).
+  bool drawSingleLine(velmora::EntityOutput &out, const velmora::ViewFrame &frame, double width);
   // Plan view: the band around a mitred centre line (1); the wide arc (1),
   // the bands of the straights (2, 3) and the centre lines (50 to 52).
   void drawMiterElbowsInPlanViewInSingleMode(velmora::EntityOutput &out, double width);
@@ -181,11 +176,6 @@ public:
                                             const int &unusedGroup, const int &unusedType);
 
   // ---- double-line drawing (ElbowsComponentDoubleLine*.cpp) -------------
-  // Runs the routine of the view, the program code and the sub program
-  // code; entity is left as it was when none runs.
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
-                            int selectionMarker) override;
   // The routines of the views, each in the plane its view names.
   void createPlanViewOfElbowsInDoubleMode(velmora::EntityOutput &out);
   void createPlanViewOfMiterElbowInDoubleMode(velmora::EntityOutput &out);
@@ -217,6 +207,13 @@ private:
   bool buildMitredBody(AcDb3dSolid &solid, bool &built, BodyPoints points);
 
 protected:
+  // The single line in the data's view mode, the double line (the routine
+  // of the view, the program code and the sub program code; none for a bend
+  // that cannot be drawn) and the 3D centre line.
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
   // A weld dot of weldSize, under no marker of its own.
   void weldDot(velmora::EntityOutput &out, const AcGePoint3d &at,
                const AcGeVector3d &dotNormal) const;
@@ -256,11 +253,6 @@ protected:
     AcGeVector3d S, N, D;
   };
   OutgoingFrame outgoingFrame();
-
-  // Centre lines take the layer, colour and (where asked) linetype of the
-  // data: as properties when collected, as traits when drawn.
-  void centreLineLook(AcDbEntity &entity, bool withLinetype) const;
-  void centreLineTraits(velmora::EntityOutput &out) const;
 
   // The straight of a connection from its stored value.
   double straightLength(int connection, double stored) const;

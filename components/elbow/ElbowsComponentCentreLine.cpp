@@ -10,41 +10,22 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
 
 using velmora::EntityOutput;
 
 namespace {
 
-constexpr Adesk::Int64 kArcMarker = 20;
+constexpr Adesk::Int64 kArcMarker = velmora::kMarkerCentreLine3D;
 constexpr Adesk::Int64 kStartStraightMarker = 21;
 constexpr Adesk::Int64 kEndStraightMarker = 22;
 
 } // namespace
 
-void ElbowsComponent::centreLineLook(AcDbEntity &entity, bool withLinetype) const {
-  entity.setLayer(centerLayer);
-  entity.setColorIndex(static_cast<Adesk::UInt16>(centerColor));
-  if (withLinetype)
-    entity.setLinetype(centerLineType);
-}
-
-void ElbowsComponent::centreLineTraits(EntityOutput &out) const {
-  AcGiWorldDraw *wd = out.worldDraw();
-  if (wd == nullptr)
-    return;
-  wd->subEntityTraits().setLayer(centerLayer);
-  wd->subEntityTraits().setLineType(centerLineType);
-  wd->subEntityTraits().setColor(static_cast<Adesk::UInt16>(centerColor));
-}
-
-bool ElbowsComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                   bool find, int selectionMarker) const {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  const bool drawn = const_cast<ElbowsComponent *>(this)->drawCentreLine3D(out);
-  if (AcDbEntity *picked = out.release())
-    entity = picked;
-  return drawn;
+bool ElbowsComponent::centreLine3DGeometry(EntityOutput &out) const {
+  // The points come through the virtual point queries, which leave the
+  // elbow as it is.
+  return const_cast<ElbowsComponent &>(*this).drawCentreLine3D(out);
 }
 
 bool ElbowsComponent::drawCentreLine3D(EntityOutput &out) {
@@ -59,23 +40,7 @@ bool ElbowsComponent::drawCentreLine3D(EntityOutput &out) {
     if (!Create3DSolidFunction::createCenterLineMiteredElbow(
             c0, S, c1, E, centerPoint(), direction, getRadius(), getAngle(), getSegment(), points))
       return true;
-    out.note(kArcMarker);
-    out.pieceCollectAs(
-        kArcMarker,
-        [&](AcGiWorldDraw &wd) {
-          return wd.geometry().polyline(static_cast<Adesk::UInt32>(points.length()),
-                                        points.asArrayPtr());
-        },
-        [&](EntityOutput &o) {
-          for (int i = 0; i + 1 < points.length(); ++i) {
-            auto *line = new AcDbLine(points[i], points[i + 1]);
-            centreLineLook(*line, true);
-            o.append(line);
-          }
-        },
-        [&]() -> AcDbEntity * {
-          return new AcDb3dPolyline(AcDb::k3dSimplePoly, points, Adesk::kFalse);
-        });
+    velmora::centreLine3D(out, points, getCentreLineLook(), velmora::CentreLine3DLinetype::With);
     return true;
   }
 
@@ -92,7 +57,7 @@ bool ElbowsComponent::drawCentreLine3D(EntityOutput &out) {
         },
         [&](EntityOutput &o) {
           auto *line = new AcDbLine(from, to);
-          centreLineLook(*line, false);
+          velmora::giveCentreLineLook(*line, getCentreLineLook(), false);
           o.append(line);
         },
         [&]() -> AcDbEntity * { return new AcDbLine(from, to); });
@@ -105,7 +70,7 @@ bool ElbowsComponent::drawCentreLine3D(EntityOutput &out) {
       [&](EntityOutput &o) {
         AcDbEntity *arc = Create3DSolidFunction::createArcFrom3Points(S, M, E);
         if (arc != nullptr)
-          centreLineLook(*arc, false);
+          velmora::giveCentreLineLook(*arc, getCentreLineLook(), false);
         o.append(arc);
       },
       [&]() -> AcDbEntity * { return Create3DSolidFunction::createArcFrom3Points(S, M, E); });

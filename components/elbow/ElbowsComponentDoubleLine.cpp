@@ -57,17 +57,12 @@ ViewRoutine routineOf(const ElbowsComponent &elbow, int view, int code) {
 
 } // namespace
 
-void ElbowsComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                           AcArray<Adesk::Int64> &markers,
-                                           AcArray<void *> *explodeList, bool find,
-                                           int selectionMarker) {
+void ElbowsComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame) {
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  const bool tabled = view == kViewPlan || (code >= 2 && code <= velmora::codes::kBendCode);
-  const ViewRoutine routine = tabled ? routineOf(*this, view, code) : nullptr;
+  const bool tabled = frame.isPlan() || (code >= 2 && code <= velmora::codes::kBendCode);
+  const ViewRoutine routine = tabled ? routineOf(*this, frame.view, code) : nullptr;
   if (routine == nullptr || !hasValidBend())
     return;
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
   (this->*routine)(out);
-  entity = out.release();
 }

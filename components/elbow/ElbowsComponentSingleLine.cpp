@@ -27,14 +27,9 @@ bool isPlainSingleLine(int code) {
 
 } // namespace
 
-void ElbowsComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                     AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                     double width, bool find, int selectionMarker) {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  const bool ran = drawSingleLine(out, width);
-  AcDbEntity *picked = out.release();
-  if (ran || picked != nullptr)
-    entity = picked;
+void ElbowsComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame,
+                                         double width) {
+  drawSingleLine(out, frame, width);
 }
 
 void ElbowsComponent::weldDot(EntityOutput &out, const AcGePoint3d &at,
@@ -53,7 +48,8 @@ void ElbowsComponent::drawEndTypeSymbols(EntityOutput &out, double width,
   }
 }
 
-bool ElbowsComponent::drawSingleLine(EntityOutput &out, double width) {
+bool ElbowsComponent::drawSingleLine(EntityOutput &out, const velmora::ViewFrame &frame,
+                                     double width) {
   if (!hasValidBend())
     return false;
   bool fallback = false;
@@ -62,7 +58,7 @@ bool ElbowsComponent::drawSingleLine(EntityOutput &out, double width) {
   const bool endType = velmora::codes::isEndTypeElbow(code);
   const bool special = velmora::codes::isOtherEndTypeElbow(code);
   const bool reducing = code == 4;
-  switch (viewMode) {
+  switch (frame.view) {
   case velmora::kViewPlan:
     break;
   case velmora::kViewHorizontal:
@@ -167,7 +163,7 @@ void ElbowsComponent::drawCentreLines(EntityOutput &out, std::initializer_list<C
     layer = wd->subEntityTraits().layerId();
     linetype = wd->subEntityTraits().lineTypeId();
     colour = wd->subEntityTraits().color();
-    centreLineTraits(out);
+    velmora::setCentreLineTraits(*wd, getCentreLineLook());
   }
   for (const CentreLine &line : lines) {
     out.pieceCollectAs(
@@ -182,7 +178,7 @@ void ElbowsComponent::drawCentreLines(EntityOutput &out, std::initializer_list<C
           if (!line.shown)
             return;
           auto *made = new AcDbLine(line.from, line.to);
-          centreLineLook(*made, collectWithLinetype);
+          velmora::giveCentreLineLook(*made, getCentreLineLook(), collectWithLinetype);
           o.append(made);
         },
         [&]() -> AcDbEntity * { return line.picked ? new AcDbLine(line.from, line.to) : nullptr; });

@@ -25,15 +25,6 @@ public:
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                         const int &type) override;
 
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
-                            int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
-
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
@@ -62,13 +53,21 @@ public:
   // Where an olet is placed on the cap: the far end of its length.
   AcGePoint3d getEndPointToInsertOlet() const;
 
+protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+
 private:
   // Connection 0 holds its end type within the cap's length.
   bool isEndTypeInside() const;
   // The shape of the body, for the drawings.
   struct Outline;
   Outline outlineOf(int code, bool singleLine);
-  void drawSingleLine(velmora::EntityOutput &out, int code, bool fallback, int view, double width);
-  void drawDoubleLine(velmora::EntityOutput &out, int code, bool fallback, int view);
+  void drawSingleLine(velmora::EntityOutput &out, int code, bool fallback,
+                      const velmora::ViewFrame &frame, double width);
+  void drawDoubleLine(velmora::EntityOutput &out, int code, bool fallback,
+                      const velmora::ViewFrame &frame);
   void drawCentreLine(velmora::EntityOutput &out, bool withLook);
 };

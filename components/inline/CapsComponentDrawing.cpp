@@ -9,13 +9,13 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
 
 namespace {
 
 using velmora::EntityOutput;
 
 enum Marker { kOutline = 1, kDome = 1, kOpenOutline = 2, kSecondSide = 3, kCentre = 50 };
-constexpr int kCentre3D = 20;
 constexpr int kFirstEndTypeMarker = 100;
 
 bool isDomed(int code) { return code == 12 || code == 156; }
@@ -67,29 +67,26 @@ CapsComponent::Outline CapsComponent::outlineOf(int code, bool singleLine) {
 
 // ---- single line ---------------------------------------------------------------
 
-void CapsComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                   double width, bool find, int selectionMarker) {
-  bool fallback = false;
-  const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  if (viewMode == 2) {
-    // Seen along its axis a cap is its centre line; that call never picks.
-    AcDbEntity *dropped = nullptr;
-    centerLine3D(draw, dropped, markers, explodeList, false, 0);
-    delete dropped;
+void CapsComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame,
+                                       double width) {
+  if (frame.isVertical()) {
+    // Seen along its axis a cap is its centre line, which is never picked
+    // there.
+    if (!out.picking())
+      centreLine3DGeometry(out);
     return;
   }
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawSingleLine(out, code, fallback, viewMode, width);
-  entity = out.release();
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  drawSingleLine(out, code, fallback, frame, width);
 }
 
-void CapsComponent::drawSingleLine(EntityOutput &out, int code, bool fallback, int view,
-                                   double width) {
-  if (view != 0 && view != 1)
+void CapsComponent::drawSingleLine(EntityOutput &out, int code, bool fallback,
+                                   const velmora::ViewFrame &frame, double width) {
+  if (!frame.inPlane())
     return;
-  const AcGeVector3d planeNormal = view == 0 ? normal : getVside();
-  const AcGeVector3d offset = (view == 0 ? getVside() : normal) * (getCapHubOD() / 2.0);
+  const AcGeVector3d planeNormal = frame.normal;
+  const AcGeVector3d offset = frame.across * (getCapHubOD() / 2.0);
   const Outline o = outlineOf(code, true);
   int counter = 1;
   AcArray<double> block;
@@ -172,28 +169,23 @@ void CapsComponent::drawCentreLine(EntityOutput &out, bool withLook) {
 
 // ---- double line ---------------------------------------------------------------
 
-void CapsComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                         AcArray<Adesk::Int64> &markers,
-                                         AcArray<void *> *explodeList, bool find,
-                                         int selectionMarker) {
-  bool fallback = false;
-  const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  if (view == 2) {
-    AcDbEntity *dropped = nullptr;
-    centerLine3D(draw, dropped, markers, explodeList, false, 0);
-    delete dropped;
+void CapsComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame) {
+  if (frame.isVertical()) {
+    if (!out.picking())
+      centreLine3DGeometry(out);
     return;
   }
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawDoubleLine(out, code, fallback, view);
-  entity = out.release();
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  drawDoubleLine(out, code, fallback, frame);
 }
 
-void CapsComponent::drawDoubleLine(EntityOutput &out, int code, bool fallback, int view) {
-  if (view != 0 && view != 1)
+void CapsComponent::drawDoubleLine(EntityOutput &out, int code, bool fallback,
+                                   const velmora::ViewFrame &frame) {
+  if (!frame.inPlane())
     return;
-  const AcGeVector3d planeNormal = view == 0 ? normal : getVside();
-  const AcGeVector3d across = view == 0 ? getVside() : normal;
+  const AcGeVector3d planeNormal = frame.normal;
+  const AcGeVector3d across = frame.across;
   const double halfHub = getCapHubOD() / 2.0;
   const AcGeVector3d offset = across * halfHub;
   const Outline o = outlineOf(code, false);
@@ -207,7 +199,7 @@ void CapsComponent::drawDoubleLine(EntityOutput &out, int code, bool fallback, i
     out.lineChain(marker, array);
   };
   if (isDomed(code)) {
-    const double turn = static_cast<double>(view == 0 ? turnLeft : -turnLeft);
+    const double turn = static_cast<double>(frame.isPlan() ? turnLeft : -turnLeft);
     Create3DSolidFunction::createSemiEllipse(out, kDome, o.m, planeNormal,
                                              across * (turn * halfHub), o.depth / halfHub, 0.0,
                                              velmora::kPi, AcDbObjectId());
@@ -240,23 +232,12 @@ void CapsComponent::drawDoubleLine(EntityOutput &out, int code, bool fallback, i
 
 // ---- centre line ---------------------------------------------------------------
 
-bool CapsComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                 AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                 bool find, int selectionMarker) const {
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+bool CapsComponent::centreLine3DGeometry(EntityOutput &out) const {
   // Connection 0's point comes through the virtual point queries, which
   // leave the cap as it is.
   const AcGePoint3d c0 = const_cast<CapsComponent *>(this)->getConnectionPoint(0);
   const AcGePoint3d end = StartPointToDraw + direction * getMainLen();
-  out.note(kCentre3D);
-  out.pieceCollectAs(
-      kCentre3D, [&](AcGiWorldDraw &wd) { velmora::drawSegment(wd, c0, end); },
-      [&](EntityOutput &o) {
-        auto *line = new AcDbLine(c0, end);
-        velmora::giveCentreLineLook(*line, *this, false);
-        o.append(line);
-      },
-      [&]() -> AcDbEntity * { return new AcDbLine(c0, end); });
-  entity = out.release();
+  velmora::centreLine3D(out, velmora::pointsOf({c0, end}), getCentreLineLook(),
+                        velmora::CentreLine3DLinetype::Without);
   return true;
 }

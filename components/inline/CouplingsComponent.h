@@ -24,15 +24,6 @@ public:
   AcGePoint3d getEndPoint() override;
   bool create3DSolid(AcDb3dSolid *solid, bool &bodyMade) override;
 
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
-                            int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
-
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
@@ -74,9 +65,16 @@ public:
   // Program codes 40 and 54.
   static bool isHalfCoupling(int code) { return code == 40 || code == 54; }
 
+protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+
 private:
-  void drawSingleLine(velmora::EntityOutput &out, int code, int view, double width);
-  void drawDoubleLine(velmora::EntityOutput &out, int code, int view);
+  void drawSingleLine(velmora::EntityOutput &out, int code, const velmora::ViewFrame &frame,
+                      double width);
+  void drawDoubleLine(velmora::EntityOutput &out, int code, const velmora::ViewFrame &frame);
   void drawEndTypeSymbols(velmora::EntityOutput &out, const AcGePoint3d (&points)[2],
                           const AcGeVector3d (&vectors)[2], const AcGeVector3d &planeNormal,
                           double width, bool outline);

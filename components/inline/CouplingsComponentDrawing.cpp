@@ -9,66 +9,38 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
 
 namespace {
 
 using velmora::EntityOutput;
 
 enum Marker { kBand = 1, kHub = 1, kAxis = 2, kInnerCircle = 1, kHubCircle = 2, kCentre = 50 };
-constexpr int kCentre3D = 20;
 constexpr int kBodyLessCode = 157;
 
 bool hasBody(int code) { return velmora::isOneOf(code, {39, 40, 53, 54, 118, 119}); }
-
-struct ViewFrame {
-  AcGeVector3d planeNormal;
-  AcGeVector3d offset;
-};
-
-ViewFrame frameOf(int view, const AcGeVector3d &direction, const AcGeVector3d &normal,
-                  const AcGeVector3d &side) {
-  switch (view) {
-  case 0:
-    return {normal, side};
-  case 1:
-    return {side, normal};
-  case 2:
-    return {direction, AcGeVector3d(0, 0, 0)};
-  default:
-    return {AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0)};
-  }
-}
-
-// The 3D centre line with the host's arguments; it never picks.
-void centreLineOf(const CouplingsComponent &coupling, AcGiWorldDraw *draw,
-                  AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList) {
-  AcDbEntity *dropped = nullptr;
-  coupling.centerLine3D(draw, dropped, markers, explodeList, false, 0);
-  delete dropped;
-}
 
 } // namespace
 
 // ---- single line ---------------------------------------------------------------
 
-void CouplingsComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                        AcArray<Adesk::Int64> &markers,
-                                        AcArray<void *> *explodeList, double width, bool find,
-                                        int selectionMarker) {
+void CouplingsComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame,
+                                            double width) {
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  if (code == kBodyLessCode && viewMode == 2) {
-    centreLineOf(*this, draw, markers, explodeList);
+  if (code == kBodyLessCode && frame.isVertical()) {
+    // Seen along it a coupling without a body is its 3D centre line, which
+    // is never picked there.
+    if (!out.picking())
+      centreLine3DGeometry(out);
     return;
   }
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawSingleLine(out, code, viewMode, width);
-  entity = out.release();
+  drawSingleLine(out, code, frame, width);
 }
 
-void CouplingsComponent::drawSingleLine(EntityOutput &out, int code, int view, double width) {
-  const ViewFrame frame = frameOf(view, direction, normal, getVside());
-  const bool planOrHorizontal = view == 0 || view == 1;
+void CouplingsComponent::drawSingleLine(EntityOutput &out, int code,
+                                        const velmora::ViewFrame &frame, double width) {
+  const bool planOrHorizontal = frame.inPlane();
   const AcGePoint3d start = StartPointToDraw;
   if (hasBody(code) && planOrHorizontal) {
     // The band covers socket-weld and threaded end preparations.
@@ -83,19 +55,19 @@ void CouplingsComponent::drawSingleLine(EntityOutput &out, int code, int view, d
       q[0] = getConnectionPoint(0);
     if (e1 == 14)
       q[1] = getConnectionPoint(1);
-    Create3DSolidFunction::createfillPoly(out, kBand, q[0], q[1], frame.planeNormal, width);
+    Create3DSolidFunction::createfillPoly(out, kBand, q[0], q[1], frame.normal, width);
     if (out.done())
       return;
     const AcGeVector3d outward[2] = {getStartVector(), getEndVector()};
-    drawEndTypeSymbols(out, q, outward, frame.planeNormal, width, false);
+    drawEndTypeSymbols(out, q, outward, frame.normal, width, false);
     return;
   }
-  if (hasBody(code) && view == 2) {
+  if (hasBody(code) && frame.isVertical()) {
     const AcGePoint3d end = getEndPoint();
     out.setFillType(kAcGiFillNever);
     out.note(kHub);
     out.note(kAxis);
-    out.circle(kHub, start, getHubOd() / 2.0, frame.planeNormal);
+    out.circle(kHub, start, getHubOd() / 2.0, frame.normal);
     if (out.done())
       return;
     out.line(kAxis, start, end);
@@ -110,7 +82,7 @@ void CouplingsComponent::drawSingleLine(EntityOutput &out, int code, int view, d
     // The symbols point into the coupling.
     const AcGePoint3d at[2] = {start, end};
     const AcGeVector3d inward[2] = {-getStartVector(), -getEndVector()};
-    drawEndTypeSymbols(out, at, inward, frame.planeNormal, width, true);
+    drawEndTypeSymbols(out, at, inward, frame.normal, width, true);
   }
 }
 
@@ -130,23 +102,19 @@ void CouplingsComponent::drawEndTypeSymbols(EntityOutput &out, const AcGePoint3d
 
 // ---- double line ---------------------------------------------------------------
 
-void CouplingsComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                              AcArray<Adesk::Int64> &markers,
-                                              AcArray<void *> *explodeList, bool find,
-                                              int selectionMarker) {
+void CouplingsComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame) {
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawDoubleLine(out, code, view);
-  entity = out.release();
-  // Seen along it the coupling also shows its 3D centre line.
-  if (entity == nullptr && view == 2)
-    centreLineOf(*this, draw, markers, explodeList);
+  drawDoubleLine(out, code, frame);
+  // Seen along it the coupling also shows its 3D centre line, which is
+  // never picked there.
+  if (frame.isVertical() && !out.picking())
+    centreLine3DGeometry(out);
 }
 
-void CouplingsComponent::drawDoubleLine(EntityOutput &out, int code, int view) {
-  const ViewFrame frame = frameOf(view, direction, normal, getVside());
-  const bool planOrHorizontal = view == 0 || view == 1;
+void CouplingsComponent::drawDoubleLine(EntityOutput &out, int code,
+                                        const velmora::ViewFrame &frame) {
+  const bool planOrHorizontal = frame.inPlane();
   const AcGePoint3d p0 = getEndTypeConnectionPoint(0);
   const AcGePoint3d p1 = getEndTypeConnectionPoint(1);
   if (hasBody(code)) {
@@ -163,7 +131,7 @@ void CouplingsComponent::drawDoubleLine(EntityOutput &out, int code, int view) {
       // A half coupling's outline starts at the centre of its pipe.
       if (isHalfCoupling(code))
         q0 = p0 + direction * getExtendedToCenterOfPipe();
-      const AcGeVector3d half = frame.offset * (getHubOd() / 2.0);
+      const AcGeVector3d half = frame.across * (getHubOd() / 2.0);
       AcGePoint3dArray outline;
       for (const AcGePoint3d &p : {q0 + half, q0 - half, q1 - half, q1 + half, q0 + half})
         outline.append(p);
@@ -173,24 +141,24 @@ void CouplingsComponent::drawDoubleLine(EntityOutput &out, int code, int view) {
         return;
       if (!hardCoded) {
         const AcGeVector3d outward[2] = {getStartVector(), getEndVector()};
-        drawEndTypeOutlines(out, outward, frame.planeNormal, 0, 1);
+        drawEndTypeOutlines(out, outward, frame.normal, 0, 1);
         if (out.done())
           return;
       }
-    } else if (view == 2) {
+    } else if (frame.isVertical()) {
       const AcGePoint3d start = StartPointToDraw;
       out.setFillType(kAcGiFillNever);
       out.note(kInnerCircle);
       out.note(kHubCircle);
-      out.circle(kInnerCircle, start, getReduceSizeOD() / 2.0, frame.planeNormal);
+      out.circle(kInnerCircle, start, getReduceSizeOD() / 2.0, frame.normal);
       if (out.done())
         return;
-      out.circle(kHubCircle, start, getHubOd() / 2.0, frame.planeNormal);
+      out.circle(kHubCircle, start, getHubOd() / 2.0, frame.normal);
       return;
     }
   } else if (code == kBodyLessCode) {
     const AcGeVector3d inward[2] = {-getStartVector(), -getEndVector()};
-    drawEndTypeOutlines(out, inward, frame.planeNormal, -1, -1);
+    drawEndTypeOutlines(out, inward, frame.normal, -1, -1);
     if (out.done())
       return;
   }
@@ -231,24 +199,12 @@ void CouplingsComponent::drawEndTypeOutlines(EntityOutput &out, const AcGeVector
 
 // ---- centre line ---------------------------------------------------------------
 
-bool CouplingsComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                      AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                      bool find, int selectionMarker) const {
+bool CouplingsComponent::centreLine3DGeometry(EntityOutput &out) const {
   // The connection points come through the virtual point queries, which
   // leave the coupling as it is.
   auto *self = const_cast<CouplingsComponent *>(this);
-  const AcGePoint3d a = self->getConnectionPoint(0);
-  const AcGePoint3d b = self->getConnectionPoint(1);
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  out.note(kCentre3D);
-  out.pieceCollectAs(
-      kCentre3D, [&](AcGiWorldDraw &wd) { velmora::drawSegment(wd, a, b); },
-      [&](EntityOutput &o) {
-        auto *line = new AcDbLine(a, b);
-        velmora::giveCentreLineLook(*line, *this, false);
-        o.append(line);
-      },
-      [&]() -> AcDbEntity * { return new AcDbLine(a, b); });
-  entity = out.release();
+  velmora::centreLine3D(
+      out, velmora::pointsOf({self->getConnectionPoint(0), self->getConnectionPoint(1)}),
+      getCentreLineLook(), velmora::CentreLine3DLinetype::Without);
   return true;
 }

@@ -53,15 +53,6 @@ public:
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                         const int &type) override;
 
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList, bool find,
-                            int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
-
   void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
                                    const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
@@ -188,6 +179,12 @@ public:
   bool setMiterPipeCenterLine(const AcDbObjectId &id);
   bool setRolledPipeCenterLine(const AcDbObjectId &id);
 
+protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+
 private:
   // Installs the curve (the pipe's from now on) in place of the one held.
   void installCurve(AcDbCurve *curve);
@@ -202,7 +199,8 @@ private:
   // A curve of finite geometry with a start apart from its end.
   bool hasUsableCenterLine() const;
   // The drawing routines, each written once against the entity output.
-  void drawSingleLine(velmora::EntityOutput &out, int programCode, double width);
+  void drawSingleLine(velmora::EntityOutput &out, int programCode, const velmora::ViewFrame &frame,
+                      double width);
   void drawBentTubeBand(velmora::EntityOutput &out, double width);
   AcDbPolyline *wideArc(const AcGePoint3d &start, const AcGePoint3d &end, double width) const;
   void drawBand(velmora::EntityOutput &out, const AcGePoint3d &from, const AcGePoint3d &to,
@@ -211,7 +209,7 @@ private:
                    const AcGeVector3d &planeNormal);
   void drawEndTypeSymbols(velmora::EntityOutput &out, const AcGeVector3d &planeNormal,
                           double width);
-  void drawDoubleLine(velmora::EntityOutput &out, int programCode, int view);
+  void drawDoubleLine(velmora::EntityOutput &out, int programCode, const velmora::ViewFrame &frame);
   void drawEndTypeOutlines(velmora::EntityOutput &out, const AcGeVector3d &planeNormal);
   void drawBentTubeOutline(velmora::EntityOutput &out);
   void drawCurveDoubleLine(velmora::EntityOutput &out);

@@ -12,6 +12,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 #include <cmath>
 #include <memory>
@@ -30,43 +31,17 @@ enum Marker {
   kOuterArc = 6,
   kInnerArc = 7,
   kCentreLine = 50,
-  kCentreLine3D = 20,
 };
-
-struct ViewFrame {
-  AcGeVector3d planeNormal;
-  AcGeVector3d offset;
-};
-
-// Views 0 (plan) and 1 (horizontal) lay the pieces in a plane; any other
-// view has neither plane nor offset.
-ViewFrame frameOf(int view, const AcGeVector3d &normal, const AcGeVector3d &side) {
-  switch (view) {
-  case 0:
-    return {normal, side};
-  case 1:
-    return {side, normal};
-  default:
-    return {AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0)};
-  }
-}
-
-bool isPlanOrHorizontal(int view) { return view == 0 || view == 1; }
 
 } // namespace
 
-void PipeComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                         AcArray<Adesk::Int64> &markers,
-                                         AcArray<void *> *explodeList, bool find,
-                                         int selectionMarker) {
+void PipeComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame) {
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
   if (code == 201 || code == 202)
     drawCurveDoubleLine(out);
   else
-    drawDoubleLine(out, code, view);
-  entity = out.release();
+    drawDoubleLine(out, code, frame);
 }
 
 // The two offsets of the curve and the curve itself, under no marker of
@@ -109,13 +84,12 @@ void PipeComponent::drawCurveDoubleLine(EntityOutput &out) {
       []() -> AcDbEntity * { return nullptr; });
 }
 
-void PipeComponent::drawDoubleLine(EntityOutput &out, int code, int view) {
-  const ViewFrame frame = frameOf(view, normal, getVside());
+void PipeComponent::drawDoubleLine(EntityOutput &out, int code, const velmora::ViewFrame &frame) {
   const AcGePoint3d p0 = getEndTypeConnectionPoint(0);
   const AcGePoint3d p1 = getEndTypeConnectionPoint(1);
   // The outer diameter of connection 0 at both ends.
-  const AcGeVector3d half = frame.offset * (getActualSizeAtPost(0) / 2.0);
-  if (isPlanOrHorizontal(view)) {
+  const AcGeVector3d half = frame.across * (getActualSizeAtPost(0) / 2.0);
+  if (frame.inPlane()) {
     if (velmora::isOneOf(code, {1, 26, 125}) || (code == 208 && tubingType == kStraightTube)) {
       out.note(kOutlineA);
       out.note(kOutlineB);
@@ -127,7 +101,7 @@ void PipeComponent::drawDoubleLine(EntityOutput &out, int code, int view) {
         return;
     }
     if (code == 1 || code == 125) {
-      drawEndTypeOutlines(out, frame.planeNormal);
+      drawEndTypeOutlines(out, frame.normal);
       if (out.done())
         return;
     }
@@ -235,14 +209,9 @@ void PipeComponent::drawEndTypeOutlines(EntityOutput &out, const AcGeVector3d &p
 
 // ---- the 3D centre line -------------------------------------------------------------
 
-bool PipeComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                 AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                 bool find, int selectionMarker) const {
+bool PipeComponent::centreLine3DGeometry(EntityOutput &out) const {
   bool fallback = false;
-  const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawCentreLine3D(out, code);
-  entity = out.release();
+  drawCentreLine3D(out, getProgramCodeByCompTypeAndEndType(fallback));
   return true;
 }
 
@@ -255,11 +224,11 @@ void PipeComponent::drawCentreLine3D(EntityOutput &out, int code) const {
     return;
   if ((code == 201 || code == 202) && !hasUsableCenterLine())
     return;
-  out.note(kCentreLine3D);
+  out.note(velmora::kMarkerCentreLine3D);
   if (code == 201 || code == 202) {
     const AcDbCurve *curve = centerLine;
     out.pieceCollectAs(
-        kCentreLine3D,
+        velmora::kMarkerCentreLine3D,
         [&](AcGiWorldDraw &wd) {
           const AcDbPolyline *polyline = AcDbPolyline::cast(curve);
           if (polyline == nullptr) {
@@ -302,7 +271,8 @@ void PipeComponent::drawCentreLine3D(EntityOutput &out, int code) const {
   if (tube && tubingType == kBentTube) {
     const AcGePoint3d middle = midPointTubingElbow();
     out.pieceCollectAs(
-        kCentreLine3D, [&](AcGiWorldDraw &wd) { wd.geometry().circularArc(start, middle, end); },
+        velmora::kMarkerCentreLine3D,
+        [&](AcGiWorldDraw &wd) { wd.geometry().circularArc(start, middle, end); },
         [&](EntityOutput &o) {
           AcDbEntity *arc = Create3DSolidFunction::createArcFrom3Points(start, middle, end);
           if (arc != nullptr)
@@ -315,7 +285,7 @@ void PipeComponent::drawCentreLine3D(EntityOutput &out, int code) const {
     return;
   }
   out.pieceCollectAs(
-      kCentreLine3D, [&](AcGiWorldDraw &wd) { drawSegment(wd, start, end); },
+      velmora::kMarkerCentreLine3D, [&](AcGiWorldDraw &wd) { drawSegment(wd, start, end); },
       [&](EntityOutput &o) {
         auto *line = new AcDbLine(start, end);
         velmora::giveCentreLineLook(*line, *this, false);

@@ -20,35 +20,16 @@ using velmora::EntityOutput;
 
 constexpr int kBand = 1;
 
-struct ViewPlane {
-  bool drawn;
-  AcGeVector3d normal;
-};
-
-ViewPlane planeOf(int view, const AcGeVector3d &normal, const AcGeVector3d &side) {
-  switch (view) {
-  case 0:
-    return {true, normal};
-  case 1:
-    return {true, side};
-  default:
-    return {false, AcGeVector3d(0, 0, 0)};
-  }
-}
-
 } // namespace
 
-void PipeComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                   double width, bool find, int selectionMarker) {
+void PipeComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame,
+                                       double width) {
   bool fallback = false;
-  const int code = getProgramCodeByCompTypeAndEndType(fallback);
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  drawSingleLine(out, code, width);
-  entity = out.release();
+  drawSingleLine(out, getProgramCodeByCompTypeAndEndType(fallback), frame, width);
 }
 
-void PipeComponent::drawSingleLine(EntityOutput &out, int code, double width) {
+void PipeComponent::drawSingleLine(EntityOutput &out, int code, const velmora::ViewFrame &frame,
+                                   double width) {
   if (code == 201 || code == 202) {
     // The curve draws itself with the centre line's look, under no marker
     // of its own; it has no pieces to explode or pick.
@@ -62,14 +43,15 @@ void PipeComponent::drawSingleLine(EntityOutput &out, int code, double width) {
           [](EntityOutput &) {}, []() -> AcDbEntity * { return nullptr; });
     return;
   }
-  const ViewPlane plane = planeOf(viewMode, normal, getVside());
+  // Seen along the run the band lies in no plane of its own.
+  const AcGeVector3d planeNormal = frame.inPlane() ? frame.normal : AcGeVector3d(0, 0, 0);
   const bool straightPipe = velmora::isOneOf(code, {1, 26, 125});
   if (straightPipe || (code == 208 && tubingType == kStraightTube)) {
-    drawBand(out, getEndTypeConnectionPoint(0), getEndTypeConnectionPoint(1), plane.normal, width);
+    drawBand(out, getEndTypeConnectionPoint(0), getEndTypeConnectionPoint(1), planeNormal, width);
     if (out.done())
       return;
-    if ((code == 1 || code == 125) && plane.drawn)
-      drawEndTypeSymbols(out, plane.normal, width);
+    if ((code == 1 || code == 125) && frame.inPlane())
+      drawEndTypeSymbols(out, planeNormal, width);
     return;
   }
   if (code == 208 && tubingType == kBentTube)
