@@ -93,6 +93,17 @@ protected:
   // from each corner, so that every side is drawn twice.
   static void triangleBands(EntityOutput &out, int &counter, const AcGePoint3d &plus,
                             const AcGePoint3d &minus, const AcGePoint3d &apex, double width);
+  // The end corners of a symbol on the points, across by D / 2.
+  struct Corners {
+    AcGePoint3d plus0, minus0, plus1, minus1;
+  };
+  Corners cornersOn(const std::array<AcGePoint3d, 2> &ends, const AcGeVector3d &across) const;
+  // Two triangles standing on the body's ends and meeting at the apex: as
+  // bands from the band marker on, or as the double line's parts 1 and 2
+  // (listed first).
+  static void symbolBands(EntityOutput &out, int &counter, const Corners &k,
+                          const AcGePoint3d &apex, double width);
+  static void outlineTriangles(EntityOutput &out, const Corners &k, const AcGePoint3d &apex);
   // A code no valve has, for the classes without a generic one.
   static constexpr int kNoGenericCode = -1000;
   // A part drawn as one polyline (listed, exploded segment by segment,
