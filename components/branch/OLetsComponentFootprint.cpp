@@ -9,34 +9,36 @@ namespace {
 
 constexpr double kEps = velmora::kCalcEpsilon;
 
-bool isLateralCode(int code) { return code >= 120 && code <= 122; }
-
 } // namespace
 
 double OLetsComponent::getOletAngle() const {
-  return drawLateralOletByAngle ? getGeoDataValueAt(4) : 45.0;
+  return drawLateralOletByAngle ? getGeoDataValueAt(kOletAngleIndex) : 45.0;
 }
 
 double OLetsComponent::getOletAngleRadian() const { return velmora::kPi * getOletAngle() / 180.0; }
 
 double OLetsComponent::getBigOd() const {
-  const double hub = getGeoDataValueAt(2);
-  const double projection = getGeoDataValueAt(3);
-  if (velmora::isOneOf(programCode, {57, 58, 59, 120, 121, 122}))
+  const double hub = getHubOd();
+  switch (familyOf(programCode)) {
+  case kElbowSeated:
+  case kLateral:
     return hub * 1.33;
-  if (velmora::isOneOf(programCode, {60, 61, 62}))
-    return hub + 2.0 * (std::sqrt(2.0) * (projection * 0.33) * 0.5);
-  if (velmora::isOneOf(programCode, {123, 124}))
+  case kStraight:
+    return hub + 2.0 * (std::sqrt(2.0) * (getProj() * 0.33) * 0.5);
+  case kStem:
     return hub * 1.66;
+  case kNoFamily:
+    break;
+  }
   return 0.0;
 }
 
 double OLetsComponent::lateralReach(double angle) const {
-  const double hub = getGeoDataValueAt(2);
-  if (!isLateralCode(programCode))
+  const double hub = getHubOd();
+  if (familyOf(programCode) != kLateral)
     return hub * 0.5;
   const double a = getOletAngleRadian();
-  const double header = getGeoDataValueAt(1);
+  const double header = getPSA();
   const double baseRadius = 1.33 * hub * 0.5;
   // From the header's axis along the olet to where it crosses the header's
   // surface, then on to the centre of the base; a lateral olet lying flat
