@@ -1,11 +1,11 @@
 #include "components/flange/FLangesComponent.h"
 
-#include "toolkit/ToolkitConstants.h"
+using namespace velmora::flange;
 
 AcGePoint3d FLangesComponent::getPointToInsertLapJoinOnStub() {
-  if (!velmora::isOneOf(programCode, {16, 154}))
+  if (programCode != kStubEnd && programCode != kStubEndWithEnds)
     return StartPointToDraw;
-  double along = getGeoDataValueAt(3);
+  double along = getFLGTHK();
   if (IsStubEndEndType(0)) {
     AcArray<double> block;
     getEndTypeDataAt(0, block);

@@ -1,15 +1,148 @@
+// The spectacle family's codes, end types, lengths, open flag,
+// extended-data points and unit conversion.
 #include "components/flange/SpecBLDRingComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
+#include "data/GeoDataUnits.h"
+#include "data/TruncatedInt.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+namespace {
+
+using namespace velmora::spectacle;
+
+constexpr int kFlanged = 2;
+
+bool hasFlangedFaces(int code) { return code == kSingleDisc || code == kSpectacle; }
+
+} // namespace
+
 int SpecBLDRingComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
-  return programCode;
+  switch (component_type) {
+  case 57:
+    return kSingleDisc;
+  case 58:
+    return kSpectacle;
+  case 59:
+    return kConvoluted;
+  default:
+    return kNoItem;
+  }
 }
 
-bool SpecBLDRingComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+int SpecBLDRingComponent::getEndTypeAt(const int &connection) const {
+  return hasFlangedFaces(programCode) ? kFlanged : PipingCompBase_2I::getEndTypeAt(connection);
+}
 
-double SpecBLDRingComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+int SpecBLDRingComponent::getActualEndTypeAt(const int &connection) const {
+  return hasFlangedFaces(programCode) ? kFlanged
+                                      : PipingCompBase_2I::getActualEndTypeAt(connection);
+}
 
-double SpecBLDRingComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+double SpecBLDRingComponent::getMainLen() const {
+  if (hasFlangedFaces(programCode))
+    return getThk();
+  if (programCode != kConvoluted)
+    return 0.0;
+  const double a0 = getActualLengthOfEndType(0);
+  const double a1 = getActualLengthOfEndType(1);
+  return getEndTypeLength(0) + (getEndTypeLength(1) + (getCoal() - a0 - a1));
+}
 
-int SpecBLDRingComponent::getWeightIndex() const { return -1; }
+double SpecBLDRingComponent::getLeftLen() const {
+  return programCode == kSpectacle ? getCoal() : 0.0;
+}
+
+AcGePoint3d SpecBLDRingComponent::midPoint() const {
+  return StartPointToDraw + direction * (getMainLen() * 0.5);
+}
+
+int SpecBLDRingComponent::convolutionCount(double length, double thickness) {
+  const double pitch = thickness * 1.5 * 0.5;
+  // A plate of no thickness gives no pitch; a count past this is no body.
+  constexpr double kMostConvolutions = 10000.0;
+  if (!(pitch > velmora::kCalcEpsilon) || !(length > 0.0) || length / pitch > kMostConvolutions)
+    return 0;
+  int count = static_cast<int>(length / pitch);
+  if (count % 2 == 0)
+    --count;
+  return count < 1 ? 0 : count;
+}
+
+// ---- the open flag --------------------------------------------------------------------
+
+bool SpecBLDRingComponent::isSpecTacleOpen() const {
+  const int index = indexInClosedBlock(kExtensionBlock, 1);
+  return index >= 0 && velmora::truncatedInt(GeoData[index], 0) == 1;
+}
+
+void SpecBLDRingComponent::setSpecTacleOpen(const bool &open) {
+  setBlockValueAt(kExtensionBlock, 1, open ? 1.0 : 0.0);
+}
+
+// ---- extended-data points ----------------------------------------------------------------
+
+void SpecBLDRingComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
+                                                       AcGePoint3d &p3, AcGePoint3d &p4,
+                                                       AcGePoint3d &p5, AcGePoint3d &p6) {
+  p1 = getConnectionPoint(0);
+  p2 = getConnectionPoint(1);
+  p5 = p1 + (p2 - p1) * 0.5;
+  p6 = AcGePoint3d::kOrigin;
+  if (programCode == kSpectacle) {
+    // Towards the second disc, so that the restore keeps it on its side.
+    p3 = p1 + getVside();
+  } else {
+    p3 = p4 = AcGePoint3d::kOrigin;
+  }
+}
+
+void SpecBLDRingComponent::setLocationFromXdataPoints(const AcGePoint3d &p1,
+                                                      const AcGePoint3d &p2,
+                                                      const AcGePoint3d &p3, const AcGePoint3d &,
+                                                      const AcGePoint3d &, const AcGePoint3d &) {
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  // Points that coincide carry no axis: the component stays as it was.
+  if (p1.isEqualTo(p2, tol))
+    return;
+  const AcGeVector3d axis = (p2 - p1).normal();
+  AcGeVector3d up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol)
+                        ? AcGeVector3d::kZAxis
+                        : axis.perpVector().normal();
+  if (programCode == kSpectacle) {
+    const AcGeVector3d across = axis.crossProduct((p3 - p1).normal());
+    if (!across.isZeroLength(tol))
+      up = across.normal();
+  }
+  placeFromXdataFrame(p1, axis, up);
+  if (programCode == kConvoluted)
+    setCoal(p1.distanceTo(p2));
+  setStartConnectionPoint(p1);
+}
+
+// ---- units -------------------------------------------------------------------------------------
+
+void SpecBLDRingComponent::convertDataIfNeed() {
+  using namespace velmora::units;
+  Factors factors;
+  if (!factorsInto(systemMeasure, geometryDataUnits, WeightKind::Mass, factors))
+    return;
+  geometryDataUnits = systemMeasure;
+  const AcArray<double> before = GeoData;
+  const int weightIndex = getWeightIndex();
+  scaleByBlock(GeoData, opensInlineBlock, [&](int block, int position, int index) {
+    switch (block) {
+    case 0:
+      return index == weightIndex ? factors.weight : factors.length;
+    case -1000:
+      return factors.length;
+    case kExtensionBlock:
+      // The open flag.
+      return 1.0;
+    default:
+      // End-type and topworks blocks keep their code or type.
+      return position >= 2 ? factors.length : 1.0;
+    }
+  });
+  RestoreCustomEndtypeData(before);
+}

@@ -10,7 +10,8 @@ namespace {
 constexpr int kEndTypeNone = 55;
 } // namespace
 
-void uniteEndTypeSleeves(PipingCompData &data, AcDb3dSolid *target, double thickness) {
+bool uniteEndTypeSleeves(PipingCompData &data, AcDb3dSolid *target, double thickness) {
+  bool united = true;
   AcArray<int> connections;
   data.getListConnections(connections);
   for (int i = 0; i < connections.length(); ++i) {
@@ -25,9 +26,12 @@ void uniteEndTypeSleeves(PipingCompData &data, AcDb3dSolid *target, double thick
     if (!data.drawInsulation3DMode(&sleeve, thickness, data.getEndTypeConnectionPoint(connection),
                                    data.getEndTypeConnectionVector(connection), block))
       continue;
-    if (target->booleanOper(AcDb::kBoolUnite, &sleeve) != Acad::eOk)
+    if (target->booleanOper(AcDb::kBoolUnite, &sleeve) != Acad::eOk) {
       acutPrintf(L"\nUnite failed.");
+      united = false;
+    }
   }
+  return united;
 }
 
 } // namespace velmora

@@ -1,0 +1,214 @@
+// The flange's body (a disc with its hub turned about the axis, or a plain
+// cylinder for the blind flange and the stub end with end types), the cuts
+// of an enhanced flange (bolt holes, raised face, bore, orifice taps), its
+// insulation and its 3D centre line.
+#include "components/flange/FLangesComponent.h"
+
+#include "components/inline/EndTypeSleeves.h"
+#include "components/flange/AxisCentreLine.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/EntityOutput.h"
+#include "toolkit/SolidSteps.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace velmora::flange;
+using velmora::kCalcEpsilon;
+using velmora::kPi;
+namespace steps = velmora::solidsteps;
+
+constexpr int kMostHoles = 1024;
+
+// Subtracts a cylinder; false when it could not be built or cut.
+bool cutCylinder(AcDb3dSolid &target, const AcGePoint3d &from, const AcGePoint3d &to,
+                 double diameter) {
+  AcDb3dSolid piece;
+  return Create3DSolidFunction::createCylinder(&piece, from, to, diameter) &&
+         steps::subtractFrom(target, piece);
+}
+
+bool isBoredByReducedSize(int code) {
+  return velmora::isOneOf(code, {+kSlipOn, +kLapJoint, +kSocketWeld, +kThreadedThrough,
+                                 +kSlipOnSocket, +kThreaded});
+}
+
+bool insulationIsBored(int code) {
+  return velmora::isOneOf(code, {+kSlipOn, +kSocketWeld, +kThreadedThrough, +kSlipOnSocket, +kThreaded});
+}
+
+} // namespace
+
+bool FLangesComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  return enhancement ? drawEnhancement(solid, false, built) : drawFlangeCommon(solid, true, built);
+}
+
+bool FLangesComponent::drawFlangeCommon(AcDb3dSolid *solid, const bool &cutBore, bool &built) {
+  if (solid == nullptr || !steps::isPlace(StartPointToDraw) || !steps::isDirection(direction))
+    return false;
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  const AcGePoint3d s = StartPointToDraw;
+  const AcGePoint3d e = s + direction * getLength();
+  if (!steps::isPlace(e))
+    return false;
+
+  if (code == kBlind || code == kStubEndWithEnds) {
+    const AcGePoint3d a = code == kBlind ? s : getEndTypeConnectionPoint(0);
+    const AcGePoint3d b = code == kBlind ? e : getEndTypeConnectionPoint(1);
+    const double diameter = code == kBlind ? getFLGDIA() : getMainSizeOD();
+    if (a.distanceTo(b) < kCalcEpsilon) {
+      built = false;
+      return true;
+    }
+    if (!steps::isSize(diameter))
+      return false;
+    const bool made = Create3DSolidFunction::createCylinder(solid, a, b, diameter);
+    built = made;
+    return made;
+  }
+
+  double d = getFLGDIA();
+  double t = getFLGTHK();
+  if (code == kStubEnd && IsStubEndEndType(0)) {
+    AcArray<double> block;
+    getEndTypeDataAt(0, block);
+    d = getFaceFaceDiameter(block);
+    t = getOAL(block);
+  }
+  if (!steps::isSize(d) || !std::isfinite(t) || !std::isfinite(getHDLE()) ||
+      !std::isfinite(getHDSE()))
+    return false;
+  const AcGeVector3d v = getVside();
+  const AcGePoint3d p1 = s + v * (d / 2.0);
+  const AcGePoint3d p2 = p1 + direction * t;
+  const AcGePoint3d p3 = p2 - v * ((d - getHDLE()) / 2.0);
+  const AcGePoint3d p4 = e + v * (getHDSE() / 2.0);
+  const std::unique_ptr<AcDbRegion> profile = steps::polygonOf({s, p1, p2, p3, p4, e});
+  if (profile == nullptr)
+    return false;
+  AcDb3dSolid body;
+  if (!steps::revolveFull(body, *profile, s, direction))
+    return false;
+  built = true;
+  bool ok = true;
+  if (cutBore && isBoredByReducedSize(code))
+    ok = cutCylinder(body, s, e, getReduceSizeOD());
+  steps::commit(*solid, body);
+  return ok;
+}
+
+bool FLangesComponent::drawEnhancement(AcDb3dSolid *solid, const bool &cutBore, bool &built) {
+  if (solid == nullptr || !drawFlangeCommon(solid, cutBore, built))
+    return false;
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  const AcGePoint3d s = StartPointToDraw;
+  const AcGePoint3d e = s + direction * getLength();
+  const double thickness = getFLGTHK();
+  const double rise = getRFLEN();
+
+  // From here on a cut that fails leaves the body as it is.
+  const int holes = getBHN();
+  if (holes > 0 && holes <= kMostHoles && code != kStubEndWithEnds && code != kStubEnd &&
+      getBCD() > kCalcEpsilon) {
+    AcGeVector3d radial = normal.normal();
+    radial.rotateBy(boltHoleStartAngle(holes), direction);
+    for (int i = 0; i < holes; ++i) {
+      const AcGePoint3d c = s + direction * rise + radial * (getBCD() / 2.0);
+      cutCylinder(*solid, c, c + direction * thickness, getBHD());
+      radial.rotateBy(2.0 * kPi / holes, direction);
+    }
+  }
+
+  if (rise > kCalcEpsilon && getFLGDIA() > kCalcEpsilon && getRFD() > kCalcEpsilon) {
+    const AcGePoint3d r = s + direction * rise;
+    if (cutCylinder(*solid, s, r, getFLGDIA())) {
+      AcDb3dSolid face;
+      if (Create3DSolidFunction::createCylinder(&face, s, r, getRFD()))
+        steps::uniteInto(*solid, face);
+    }
+  }
+
+  const double pid = getPID();
+  const double engagement = getPENG();
+  switch (code) {
+  case kStubEnd:
+  case kStubEndWithEnds:
+    if (getMainThickNess() > kCalcEpsilon)
+      cutCylinder(*solid, s, e, getHDSE() - 2.0 * getMainThickNess());
+    break;
+  case kWeldNeckEngaged:
+  case kWeldNeck:
+  case kLapJoint:
+  case kPlainWeld:
+    cutCylinder(*solid, s, e, pid);
+    break;
+  case kSocketWeld:
+  case kThreaded:
+    if (pid > kCalcEpsilon) {
+      cutCylinder(*solid, e - direction * engagement, e, getReduceSizeOD());
+      cutCylinder(*solid, s, s + direction * (getLength() - engagement), pid);
+    }
+    break;
+  case kSlipOn:
+  case kSlipOnSocket:
+    if (pid > kCalcEpsilon) {
+      cutCylinder(*solid, s + direction * engagement, e, getReduceSizeOD());
+      cutCylinder(*solid, s, s + direction * engagement, pid);
+    }
+    break;
+  case kThreadedThrough:
+    cutCylinder(*solid, e, s, getMainSizeOD());
+    break;
+  default:
+    break;
+  }
+
+  if (code != kStubEndWithEnds && code != kBlind && code != kStubEnd && getOTN() > 0 &&
+      getOTN() <= kMostHoles && getOTD() > kCalcEpsilon) {
+    const AcGePoint3d centre = s + direction * (thickness / 2.0);
+    for (int k = 0; k < getOTN(); ++k)
+      cutCylinder(*solid, centre, centre + tapDirection(k) * (getFLGDIA() / 2.0), getOTD());
+  }
+  return true;
+}
+
+bool FLangesComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &,
+                                        const int &) {
+  AcArray<int> connections;
+  getListConnections(connections);
+  if (solid == nullptr || connections.length() != 2 || !std::isfinite(thickness) ||
+      thickness < 0.0)
+    return false;
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  const AcGePoint3d s = StartPointToDraw;
+  const AcGePoint3d e = s + direction * getLength();
+  const bool made =
+      code == kStubEndWithEnds
+          ? Create3DSolidFunction::createCylinder(solid, getEndTypeConnectionPoint(0),
+                                                  getEndTypeConnectionPoint(1),
+                                                  getMainSizeOD() + 2.0 * thickness)
+          : Create3DSolidFunction::createCylinder(solid, s, e, getFLGDIA() + 2.0 * thickness);
+  if (!made || !velmora::uniteEndTypeSleeves(*this, solid, thickness))
+    return false;
+  if (insulationIsBored(code))
+    return cutCylinder(*solid, s, e, getReduceSizeOD());
+  return true;
+}
+
+bool FLangesComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
+                                    AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
+                                    bool find, int selectionMarker) const {
+  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  const AcGePoint3d from = StartPointToDraw;
+  const AcGePoint3d to = from + direction * getMainLen();
+  velmora::axisCentreLine(out, *this, from, to);
+  entity = out.release();
+  return true;
+}
