@@ -44,8 +44,6 @@ public:
   AcGePoint3d getEndPoint() override;
 
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                         const int &type) override;
 
@@ -181,6 +179,9 @@ public:
   static constexpr int kEnhanceBlock = -1000;
   static constexpr int kExtensionBlock = -2000;
   static constexpr int kTapBlock = -12000;
+
+protected:
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 
 private:
   // The tap whose point is the given one; none: -1.

@@ -3,7 +3,6 @@
 // around the pipe; and the 3D centre line of a gasket or weld.
 #include "components/flange/GasketBoltComponent.h"
 
-#include "components/flange/AxisCentreLine.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -12,6 +11,7 @@
 #include "platform/solid/AcDbRegion.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>
@@ -277,14 +277,11 @@ bool GasketBoltComponent::drawWeldEnhanceMode(AcDb3dSolid *solid) {
   return steps::extrudeAlong(bead, *profile, path, 0.0) && steps::commit(*solid, bead);
 }
 
-bool GasketBoltComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                       AcArray<Adesk::Int64> &markers,
-                                       AcArray<void *> *explodeList, bool find,
-                                       int selectionMarker) const {
+bool GasketBoltComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
   if (drawMode != kSolidMode && drawMode != kEnhancedMode) {
     // Outside the 3D modes the item is its 2D figure.
-    auto *self = const_cast<GasketBoltComponent *>(this);
-    self->drawDoubleMode(draw, entity, markers, explodeList, false, 0);
+    auto &self = const_cast<GasketBoltComponent &>(*this);
+    self.doubleLineGeometry(out, getViewFrame(viewMode));
     return false;
   }
   double length = 0.0;
@@ -295,9 +292,9 @@ bool GasketBoltComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
   if (length <= kCalcEpsilon)
     return false;
   const AcGePoint3d from = StartPointToDraw;
-  const AcGePoint3d to = from + direction * length;
-  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  velmora::axisCentreLine(out, *this, from, to);
-  entity = out.release();
-  return find && entity != nullptr;
+  AcGePoint3dArray shown;
+  shown.append(from);
+  shown.append(from + direction * length);
+  velmora::centreLine3D(out, shown, getCentreLineLook(), velmora::CentreLine3DLinetype::Without);
+  return true;
 }

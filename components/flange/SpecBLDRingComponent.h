@@ -26,8 +26,6 @@ public:
   int getActualEndTypeAt(const int &connection) const override;
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
@@ -64,4 +62,7 @@ public:
 
   enum Index : int { kMainOD = 0, kReduceOD = 1, kFlangeOd = 2, kThk = 3, kCoal = 4, kWeight = 5 };
   static constexpr int kExtensionBlock = -2000;
+
+protected:
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 };

@@ -4,13 +4,13 @@
 // about the axis between them); and the 3D centre line.
 #include "components/flange/SpecBLDRingComponent.h"
 
-#include "components/flange/AxisCentreLine.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>
@@ -133,14 +133,11 @@ bool SpecBLDRingComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   return false;
 }
 
-bool SpecBLDRingComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                        AcArray<Adesk::Int64> &markers,
-                                        AcArray<void *> *explodeList, bool find,
-                                        int selectionMarker) const {
-  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+bool SpecBLDRingComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
   const AcGePoint3d from = StartPointToDraw;
-  const AcGePoint3d to = from + direction * getMainLen();
-  velmora::axisCentreLine(out, *this, from, to);
-  entity = out.release();
+  AcGePoint3dArray shown;
+  shown.append(from);
+  shown.append(from + direction * getMainLen());
+  velmora::centreLine3D(out, shown, getCentreLineLook(), velmora::CentreLine3DLinetype::Without);
   return true;
 }
