@@ -20,6 +20,9 @@ void emptySupportFields(MemoryFiler &f) {
   f.writeBool(false);
 }
 
+// A flange's own field after the data record: no paired lap joint.
+void noLapJoint(MemoryFiler &f) { f.writeSoftPointerId(AcDbSoftPointerId()); }
+
 std::vector<SampleComponent> everyGroup() {
   std::vector<SampleComponent> list = {
       {9, 3, 1, L"pipe",
@@ -33,7 +36,8 @@ std::vector<SampleComponent> everyGroup() {
       {2, 30, 39, L"coupling", dimensions({4.5, 4.5, 3.0, 5.0, 1.8}, 14, 14)},
       {3, 0, 40, L"cross", dimensions({4.5, 4.5, 4.0, 4.0, 9.5}, 1, 1)},
       {4, 4, 3, L"elbow", dimensions({4.5, 4.5, 6.0, 1.5707963267948966, 0.0, 0.0, 7.2}, 1, 1)},
-      {5, 0, 16, L"flange", dimensions({4.5, 4.5, 3.0, 9.0, 13.0}, 2, 1)},
+      {5, 0, 16, L"flange", dimensions({4.5, 4.5, 3.0, 9.0, 13.0}, 2, 1), kSampleVersion, 0,
+       &noLapJoint},
       {6, 54, 24, L"bolt set", dimensions({0.625, 0.0, 3.5, 0.0}, 55, 55)},
       {7, 0, 60, L"lateral", dimensions({4.5, 4.5, 5.0, 9.0, 12.0}, 1, 1)},
       {10, 16, 11, L"reducer", dimensions({4.5, 2.375, 4.0, 0.0, 0.5, 0.5, 2.5}, 1, 1)},

@@ -105,7 +105,8 @@ double GasketBoltComponent::rate() const {
 bool GasketBoltComponent::showGasketWeldBoltAs2DMode() const {
   switch (programCode) {
   case kBoltSet:
-    return getBoltLength() < kCalcEpsilon;
+    // Its length as the main length reads it.
+    return getMainLen() < kCalcEpsilon;
   case kGasket:
     return getGeoDataValueAt(3) < kCalcEpsilon;
   case kWeld:
