@@ -152,6 +152,19 @@ public:
   // Where each stacked part starts, in list order.
   std::vector<AcGePoint3d> stackedPartStarts() const;
 
+  // ---- drawing (PipeSupportComponentDrawing.cpp)
+  // The frame triad at the start point sized by the main outer diameter,
+  // with the single part's connection numbers.
+  void DrawUCS(AcGiWorldDraw *draw);
+  // A single part whose length a jig sets.
+  bool IsPipeRodSpringHangerJigging() const;
+  // That part's jig length, at least 0.0001; 0.0 for any other support.
+  double GetLengthForPipeRodSpringHanger() const;
+  // The jig line of that part and its diameter; false, nothing written,
+  // for any other support.
+  bool GetPipeRodSpringHangerJiggingInfor(AcGePoint3d &start, AcGePoint3d &end,
+                                          double &diameter) const;
+
   // ---- report and weights (PipeSupportComponentReport.cpp)
   CString getReportType(int partType, bool horizontal) const;
   bool getSupportReport(std::vector<CPSReportItem> &lines) const;
@@ -187,6 +200,9 @@ public:
   // Entry i of a caller's array, 0.0 (or nothing) outside it.
   double getValueInArray(const AcArray<double> &a, const int &i) const;
   void setValueInArray(AcArray<double> &a, const int &i, const double &v) const;
+
+protected:
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 
 private:
   // The one part, or null when the support holds none or several.

@@ -6,6 +6,7 @@
 #include "expression/CExpression.h"
 #include "platform/mfc/Crt.h"
 #include "platform/rx/AcutPrintf.h"
+#include "supports/AxisTriad.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -73,12 +74,7 @@ bool frameVector(const CString &text, const AcGeVector3d &x, const AcGeVector3d 
 
 void PipeSupportComponent::getSupportFrame(AcGeVector3d &x, AcGeVector3d &y,
                                            AcGeVector3d &z) const {
-  z = direction.normal();
-  x = normal;
-  if (!x.isPerpendicularTo(z, Create3DSolidFunction::m_tol))
-    x = z.perpVector();
-  x.normalize();
-  y = z.crossProduct(x).normal();
+  velmora::squareFrame(normal, direction, x, y, z);
 }
 
 bool PipeSupportComponent::IsSpecialExpression(const CString &text, const int &coordinate,
