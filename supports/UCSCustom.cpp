@@ -10,7 +10,7 @@ const ACHAR *const kUcsNotice =
     L"created with UCSCustom can| be viewed in plain AutoCAD by loading| an Object "
     L"Enabler (VelmoraPlant.dbx)";
 
-AcRxObject *makeUCSCustom() { return new (std::nothrow) UCSCustom(); }
+AcRxObject *makeUCSCustom() { return new UCSCustom(); }
 
 } // namespace
 
