@@ -56,6 +56,8 @@ enum Action {
   kMoveFreeEnd = 3,
   kStretch = 4,
   kMoveHeld = 7,
+  // A held end: the design application moves the component with what holds it.
+  kMoveHeldEnd = 8,
   kReplaceComponent = 13,
   kReplaceTopworksAction = 14,
   kFlipRotateAction = 15,

@@ -23,6 +23,17 @@ void emptySupportFields(MemoryFiler &f) {
 // A flange's own field after the data record: no paired lap joint.
 void noLapJoint(MemoryFiler &f) { f.writeSoftPointerId(AcDbSoftPointerId()); }
 
+// A user shape files its flag, names, lists and type after the data record:
+// here none of them.
+void emptyUserShape(MemoryFiler &f) {
+  f.writeBool(false);
+  for (int i = 0; i < 4; ++i)
+    f.writeString(L"");
+  for (int i = 0; i < 6; ++i)
+    f.writeInt32(0);
+  f.writeInt32(0);
+}
+
 std::vector<SampleComponent> everyGroup() {
   std::vector<SampleComponent> list = {
       {9, 3, 1, L"pipe",
@@ -46,7 +57,7 @@ std::vector<SampleComponent> everyGroup() {
       {13, 0, 90, L"strainer", dimensions({4.5, 4.5, 8.0, 6.0, 25.0}, 2, 2)},
       {14, 0, 100, L"tee", dimensions({4.5, 4.5, 4.1, 4.1, 8.0}, 1, 1)},
       {15, 60, 55, L"union", dimensions({4.5, 4.5, 3.0, 6.0, 2.0}, 15, 15)},
-      {16, 0, 0, L"user shape", {}},
+      {16, 0, 0, L"user shape", {}, kSampleVersion, 0, emptyUserShape},
       {17, 48, 130, L"globe valve", dimensions({4.5, 4.5, 11.5, 60.0}, 2, 2)},
       {18, 0, 140, L"wye", dimensions({4.5, 4.5, 5.0, 5.0, 10.0}, 1, 1)},
       {19, 0, 150, L"restraint", dimensions({4.5, 4.5, 1.0}, 55, 55)},

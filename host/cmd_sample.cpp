@@ -67,10 +67,11 @@ void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
 }
 
 // The record of the component's data class: the data record, inside the
-// pipe's own framing for pipes.
+// pipe's and the user shape's own framing.
 void writeClassRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
   const bool pipe = p.component.group == 9;
-  if (pipe)
+  const bool userShape = p.component.group == 16;
+  if (pipe || userShape)
     f.writeDouble(0.0);
   writeDataRecord(f, p, layer);
   if (!pipe) {

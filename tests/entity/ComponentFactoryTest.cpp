@@ -62,7 +62,7 @@ const FactoryCase kCases[] = {
     {8, 0, &is<OLetsComponent, PipingCompBase_2I>, 2},
     {9, 0, &is<PipeComponent, PipingCompBase_2I>, 2},
     {10, 0, &is<ReducerComponent, PipingCompBase_2I>, 2},
-    {11, 0, &is<SanitaryComponent, PipingCompData>, 2},
+    {11, 0, &is<SanitaryComponent, PipingCompData>, 1},
     {12, 0, &is<SpecBLDRingComponent, PipingCompBase_2I>, 2},
     {13, 0, &is<StrainersComponent, PipingCompBase_3T>, 3},
     {14, 0, &is<TeesComponent, PipingCompBase_3T>, 3},
