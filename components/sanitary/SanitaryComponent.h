@@ -21,6 +21,7 @@
 
 namespace velmora {
 class EntityOutput;
+struct ViewFrame;
 }
 
 namespace velmora::sanitary {
@@ -97,14 +98,6 @@ public:
   AcGeVector3d getRight3Vector() override;
 
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                            bool find, int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
 
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
                                    const AcGePoint3d &pickPoint, const AcGePoint3d &lastPoint,
@@ -258,11 +251,22 @@ public:
 
 protected:
   // The drawings, each its geometry only.
-  void centreLineGeometry(velmora::EntityOutput &out) const;
-  void singleLineGeometry(velmora::EntityOutput &out, double width);
-  void doubleLineGeometry(velmora::EntityOutput &out, int view);
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
 
 private:
+  // The centre lines in place of a 2D picture: drawn and exploded as they
+  // are, but no piece of them is picked through that picture.
+  void centreLinesInstead(velmora::EntityOutput &out) const;
+  void singleLinePlan(velmora::EntityOutput &out, double width);
+  void singleLineHorizontal(velmora::EntityOutput &out, double width);
+  void singleLineVertical(velmora::EntityOutput &out, double width);
+  void doubleLinePlan(velmora::EntityOutput &out);
+  void doubleLineHorizontal(velmora::EntityOutput &out);
+  void doubleLineVertical(velmora::EntityOutput &out);
+
   // A port keeps the raw distance when its end type is one that adds
   // nothing and it is not forced within the component length.
   bool keepsRawLength(int connection) const;

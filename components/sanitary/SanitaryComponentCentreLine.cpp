@@ -3,20 +3,21 @@
 // branch and its two straights.
 #include "components/sanitary/SanitaryComponent.h"
 
-#include "data/CentreLineStyle.h"
+#include "toolkit/CentreLineLook.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 using namespace velmora::sanitary;
 using velmora::EntityOutput;
 
 namespace {
 
-constexpr Adesk::Int64 kStemMarker = 20;
+constexpr Adesk::Int64 kStemMarker = velmora::kMarkerCentreLine3D;
 constexpr Adesk::Int64 kFirstPortMarker = 21;
-constexpr Adesk::Int64 kBendMarker = 20;
+constexpr Adesk::Int64 kBendMarker = velmora::kMarkerCentreLine3D;
 constexpr Adesk::Int64 kBranchMarker = 21;
 constexpr Adesk::Int64 kStartStraightMarker = 22;
 constexpr Adesk::Int64 kEndStraightMarker = 23;
@@ -34,7 +35,7 @@ void centrePiece(EntityOutput &out, const PipingCompData &data, Adesk::Int64 mar
       [&](EntityOutput &o) {
         for (int i = 0; i + 1 < points.length(); ++i) {
           auto *line = new AcDbLine(points[i], points[i + 1]);
-          velmora::giveCentreLineLook(*line, data, false);
+          velmora::giveCentreLineLook(*line, data.getCentreLineLook(), false);
           o.append(line);
         }
       },
@@ -54,7 +55,9 @@ AcGePoint3dArray pointsOf(std::initializer_list<AcGePoint3d> list) {
 
 } // namespace
 
-void SanitaryComponent::centreLineGeometry(EntityOutput &out) const {
+bool SanitaryComponent::centreLine3DGeometry(EntityOutput &out) const {
+  if (!hasFiniteData())
+    return true;
   const AcGePoint3d S = StartPointToDraw;
   if (!isUBend()) {
     const int bodies = numOfBody();
@@ -69,7 +72,7 @@ void SanitaryComponent::centreLineGeometry(EntityOutput &out) const {
         centrePiece(out, *this, kFirstPortMarker + 10 * (i + j),
                     pointsOf({getBodyPoint(type, b, kinds[j]), M}));
     }
-    return;
+    return true;
   }
   const AcGeVector3d d = direction;
   const double R = getUbenRad(), D1 = getMainSizeOD(), D2 = getReduceSizeOD();
@@ -79,25 +82,15 @@ void SanitaryComponent::centreLineGeometry(EntityOutput &out) const {
     out.note(marker);
   centrePiece(out, *this, kBendMarker, pointsOf({SS, SS + d * R, SE + d * R, SE}));
   if (out.done())
-    return;
+    return true;
   centrePiece(out, *this, kBranchMarker,
               pointsOf({CU - d * ((D1 - D2) * 0.5), CU,
                         CU + uBendBranchVector() * getUbenBranchPrj_Connection()}));
   if (out.done())
-    return;
+    return true;
   centrePiece(out, *this, kStartStraightMarker, pointsOf({S, SS}));
   if (out.done())
-    return;
-  centrePiece(out, *this, kEndStraightMarker, pointsOf({SE, uBendEndPoint()}));
-}
-
-bool SanitaryComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                     AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                                     bool find, int selectionMarker) const {
-  if (!hasFiniteData())
     return true;
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  centreLineGeometry(out);
-  entity = out.release();
+  centrePiece(out, *this, kEndStraightMarker, pointsOf({SE, uBendEndPoint()}));
   return true;
 }

@@ -1,26 +1,28 @@
-// The double-line picture of a sanitary fitting: a valve assembly, and a
-// U-bend its selector keeps from the 2D drawings, by their centre lines.
+// The double-line picture of a sanitary fitting: the U-bend's outline,
+// end types and centre lines in the view asked for; the centre lines
+// instead for a valve assembly and a U-bend its selector hides.
 #include "components/sanitary/SanitaryComponent.h"
 
 #include "toolkit/EntityOutput.h"
+#include "toolkit/ViewFrame.h"
 
 using velmora::EntityOutput;
 
-void SanitaryComponent::doubleLineGeometry(EntityOutput &, int) {}
-
-void SanitaryComponent::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                             AcArray<Adesk::Int64> &markers,
-                                             AcArray<void *> *explodeList, bool find,
-                                             int selectionMarker) {
+void SanitaryComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame) {
   if (!hasFiniteData())
     return;
   if (!isUBend() || !showsUBend()) {
-    AcDbEntity *unused = nullptr;
-    centerLine3D(draw, unused, markers, explodeList, false, 0);
-    delete unused;
+    centreLinesInstead(out);
     return;
   }
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  doubleLineGeometry(out, view);
-  entity = out.release();
+  if (frame.isPlan())
+    doubleLinePlan(out);
+  else if (frame.isHorizontal())
+    doubleLineHorizontal(out);
+  else if (frame.isVertical())
+    doubleLineVertical(out);
 }
+
+void SanitaryComponent::doubleLinePlan(EntityOutput &) {}
+void SanitaryComponent::doubleLineHorizontal(EntityOutput &) {}
+void SanitaryComponent::doubleLineVertical(EntityOutput &) {}

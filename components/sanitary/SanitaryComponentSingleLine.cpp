@@ -1,27 +1,36 @@
-// The single-line picture of a sanitary fitting: a valve assembly, and a
-// U-bend its selector keeps from the 2D drawings, by their centre lines.
+// The single-line picture of a sanitary fitting. A valve assembly, and a
+// U-bend its selector keeps from the 2D drawings, show their centre lines;
+// a U-bend shows its own symbol in the view of the data's view mode.
 #include "components/sanitary/SanitaryComponent.h"
 
 #include "toolkit/EntityOutput.h"
+#include "toolkit/ViewFrame.h"
 
 using velmora::EntityOutput;
 
-void SanitaryComponent::singleLineGeometry(EntityOutput &, double) {}
+void SanitaryComponent::centreLinesInstead(EntityOutput &out) const {
+  // The picture hands over without its pick: nothing is picked through it.
+  if (out.picking())
+    return;
+  centreLine3DGeometry(out);
+}
 
-void SanitaryComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                       AcArray<Adesk::Int64> &markers,
-                                       AcArray<void *> *explodeList, double width, bool find,
-                                       int selectionMarker) {
+void SanitaryComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &frame,
+                                           double width) {
   if (!hasFiniteData())
     return;
   if (!isUBend() || !showsUBend()) {
-    // The centre lines stand in for the picture; a pick through it finds none.
-    AcDbEntity *unused = nullptr;
-    centerLine3D(draw, unused, markers, explodeList, false, 0);
-    delete unused;
+    centreLinesInstead(out);
     return;
   }
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  singleLineGeometry(out, width);
-  entity = out.release();
+  if (frame.isPlan())
+    singleLinePlan(out, width);
+  else if (frame.isHorizontal())
+    singleLineHorizontal(out, width);
+  else if (frame.isVertical())
+    singleLineVertical(out, width);
 }
+
+void SanitaryComponent::singleLinePlan(EntityOutput &, double) {}
+void SanitaryComponent::singleLineHorizontal(EntityOutput &, double) {}
+void SanitaryComponent::singleLineVertical(EntityOutput &, double) {}

@@ -18,6 +18,7 @@
 
 namespace velmora {
 class EntityOutput;
+struct ViewFrame;
 }
 
 namespace velmora::usershape {
@@ -72,14 +73,6 @@ public:
   AcGeVector3d getLeft4Vector() override;
 
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  void drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                      AcArray<void *> *explodeList, double width, bool find,
-                      int selectionMarker) override;
-  void drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                            AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
-                            bool find, int selectionMarker) override;
-  bool centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
-                    AcArray<void *> *explodeList, bool find, int selectionMarker) const override;
 
   void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
@@ -178,9 +171,12 @@ public:
   AcGeVector3d vectorOfSlot(int connection) const;
 
 protected:
-  void singleLineGeometry(velmora::EntityOutput &out, double width) const;
-  void doubleLineGeometry(velmora::EntityOutput &out) const;
-  void centreLineGeometry(velmora::EntityOutput &out) const;
+  // A revolved-profile shape only; the entity draws a block shape.
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  // The profile and its mirror image; the same in every view.
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 
 private:
   // A type-0 shape whose lists and placement are numbers.

@@ -3,7 +3,7 @@
 // mirror image and a centre line; the 3D centre line and its snaps.
 #include "components/sanitary/UserShapeComponent.h"
 
-#include "data/CentreLineStyle.h"
+#include "toolkit/CentreLineLook.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
@@ -12,6 +12,9 @@
 #include "toolkit/Create3DSolidFunction.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
+#include "toolkit/PieceMarkers.h"
+#include "toolkit/ViewFrame.h"
 
 #include <cmath>
 #include <memory>
@@ -24,8 +27,7 @@ namespace {
 constexpr Adesk::Int64 kBandMarker = 1;
 constexpr Adesk::Int64 kProfileMarker = 1;
 constexpr Adesk::Int64 kMirrorMarker = 2;
-constexpr Adesk::Int64 kOutlineCentreMarker = 50;
-constexpr Adesk::Int64 kCentreMarker = 20;
+constexpr Adesk::Int64 kOutlineCentreMarker = velmora::kMarkerCentreLine;
 
 bool finite(const AcGePoint3d &p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -86,23 +88,17 @@ bool UserShapeComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   return true;
 }
 
-void UserShapeComponent::singleLineGeometry(EntityOutput &out, double width) const {
+void UserShapeComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &,
+                                            double width) {
+  if (!drawsItself())
+    return;
   Create3DSolidFunction::createfillPoly(out, kBandMarker, StartPointToDraw, pointOfSlot(1), normal,
                                         width);
 }
 
-void UserShapeComponent::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                        AcArray<Adesk::Int64> &markers,
-                                        AcArray<void *> *explodeList, double width, bool find,
-                                        int selectionMarker) {
+void UserShapeComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &) {
   if (!drawsItself())
     return;
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  singleLineGeometry(out, width);
-  entity = out.release();
-}
-
-void UserShapeComponent::doubleLineGeometry(EntityOutput &out) const {
   const AcGePoint3dArray profile = asPoints(listProfilePoint);
   // The mirror plane holds the axis and stands square to the profile's
   // plane, found from the first profile point that leaves the axis; a
@@ -144,7 +140,7 @@ void UserShapeComponent::doubleLineGeometry(EntityOutput &out) const {
   if (out.done())
     return;
   if (AcGiWorldDraw *wd = out.worldDraw())
-    velmora::setCentreLineTraits(*wd, *this);
+    velmora::setCentreLineTraits(*wd, getCentreLineLook());
   if (!turnCenterLine) {
     // The centre line is a sub-entity whether it shows or not.
     if (out.picking())
@@ -156,7 +152,7 @@ void UserShapeComponent::doubleLineGeometry(EntityOutput &out) const {
   out.note(kOutlineCentreMarker);
   out.note(kOutlineCentreMarker);
   if (AcGiWorldDraw *wd = out.worldDraw())
-    velmora::setCentreLineTraits(*wd, *this);
+    velmora::setCentreLineTraits(*wd, getCentreLineLook());
   out.pieceCollectAs(
       kOutlineCentreMarker,
       [&](AcGiWorldDraw &wd) {
@@ -165,51 +161,21 @@ void UserShapeComponent::doubleLineGeometry(EntityOutput &out) const {
       },
       [&](EntityOutput &o) {
         auto *line = new AcDbLine(S, E);
-        velmora::giveCentreLineLook(*line, *this, true);
+        velmora::giveCentreLineLook(*line, getCentreLineLook(), true);
         o.append(line);
       },
       [&] { return new AcDbLine(S, E); });
 }
 
-void UserShapeComponent::drawDoubleModeByView(int, AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                              AcArray<Adesk::Int64> &markers,
-                                              AcArray<void *> *explodeList, bool find,
-                                              int selectionMarker) {
-  if (!drawsItself())
-    return;
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  doubleLineGeometry(out);
-  entity = out.release();
-}
-
-void UserShapeComponent::centreLineGeometry(EntityOutput &out) const {
-  const AcGePoint3d S = StartPointToDraw, E = pointOfSlot(1);
-  out.note(kCentreMarker);
-  out.pieceCollectAs(
-      kCentreMarker,
-      [&](AcGiWorldDraw &wd) {
-        const AcGePoint3d ends[2] = {S, E};
-        return wd.geometry().polyline(2, ends, nullptr, -1);
-      },
-      [&](EntityOutput &o) {
-        auto *line = new AcDbLine(S, E);
-        velmora::giveCentreLineLook(*line, *this, false);
-        o.append(line);
-      },
-      [&] { return new AcDbLine(S, E); });
-}
-
-bool UserShapeComponent::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
-                                      AcArray<Adesk::Int64> &markers,
-                                      AcArray<void *> *explodeList, bool find,
-                                      int selectionMarker) const {
+bool UserShapeComponent::centreLine3DGeometry(EntityOutput &out) const {
   if (userShapeType != kRevolvedProfile)
     return false;
   if (!drawsItself())
     return true;
-  EntityOutput out(draw, markers, explodeList, find, selectionMarker);
-  centreLineGeometry(out);
-  entity = out.release();
+  AcGePoint3dArray ends;
+  ends.append(StartPointToDraw);
+  ends.append(pointOfSlot(1));
+  velmora::centreLine3D(out, ends, getCentreLineLook(), velmora::CentreLine3DLinetype::Without);
   return true;
 }
 
