@@ -1,5 +1,7 @@
 #include "entity/Velmora_Plant_Component.h"
 
+#include "components/branch/CrosseComponent.h"
+#include "components/branch/LateralsComponent.h"
 #include "components/elbow/ElbowsComponent.h"
 #include "components/inline/CapsComponent.h"
 #include "components/inline/PipeComponent.h"
@@ -7,9 +9,13 @@
 #include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kCapGroup = 1;
+constexpr int kCrossGroup = 3;
+constexpr int kLateralGroup = 7;
 constexpr int kPipeGroup = 9;
 constexpr int kElbowGroup = 4;
 constexpr int kReducerGroup = 10;
@@ -59,9 +65,45 @@ double Velmora_Plant_Component::getStraightLengthAtConnection(const int &connect
         return reducer->getTemEndLen();
     }
     return 0.0;
+  case kCrossGroup:
+    if (const auto *cross = dynamic_cast<const CrosseComponent *>(m_data)) {
+      // Each arm less half the other pipe's size.
+      const double run = cross->getActualSizeAtPost(0) / 2.0;
+      const double branch = cross->getActualSizeAtPost(2) / 2.0;
+      switch (connection) {
+      case 0:
+        return cross->getCEND1() - branch;
+      case 1:
+        return cross->getCEND2() - branch;
+      case 2:
+        return cross->getCEND3() - run;
+      case 3:
+        return cross->getCEND4() - run;
+      default:
+        return 0.0;
+      }
+    }
+    return 0.0;
+  case kLateralGroup:
+    if (const auto *lateral = dynamic_cast<const LateralsComponent *>(m_data)) {
+      // What the 45-degree junction takes of each arm.
+      const double half = lateral->getActualSizeAtPost(0) / 2.0;
+      const double junction = half / std::cos(velmora::kPi / 4) + half;
+      switch (connection) {
+      case 0:
+        return lateral->getCSEND() - std::tan(velmora::kPi / 8) * half;
+      case 1:
+        return lateral->getCLEND() - junction;
+      case 2:
+        return lateral->getCBRH() - junction;
+      default:
+        return 0.0;
+      }
+    }
+    return 0.0;
   default:
-    // Tees, crosses, laterals and flanges answer from dimension
-    // getters their classes do not give yet.
+    // Tees and flanges answer from dimension getters their classes do not
+    // give yet.
     return 0.0;
   }
 }

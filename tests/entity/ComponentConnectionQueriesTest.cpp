@@ -3,6 +3,7 @@
 #include "data/PipingCompData.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,17 +77,21 @@ TEST_F(ComponentConnectionQueries, StraightLengthAtAConnection) {
       {"reducer beyond its two ends", 10, 0, kDimensions, 2, 0.0, nullptr},
       {"cap: its length less its end type and a quarter of its hub", 1, 0, kDimensions, 0,
        20.0 - 21.0 / 4, nullptr},
-      {"lateral start", 7, 0, kDimensions, 0, 0.0, "laterals: getCSEND - tan(pi/8) s0/2"},
-      {"lateral end", 7, 0, kDimensions, 1, 0.0, "laterals: getCLEND - (s0/2 / cos(pi/4) + s0/2)"},
-      {"lateral branch", 7, 0, kDimensions, 2, 0.0,
-       "laterals: getCBRH - (s0/2 / cos(pi/4) + s0/2)"},
+      // Half the run's size 3: the junction takes 3 tan(pi/8) of the short
+      // end and 3 / cos(pi/4) + 3 of the others.
+      {"lateral start", 7, 0, kDimensions, 0, 20.0 - 3.0 * (std::sqrt(2.0) - 1.0), nullptr},
+      {"lateral end", 7, 0, kDimensions, 1, 21.0 - (3.0 * std::sqrt(2.0) + 3.0), nullptr},
+      {"lateral branch", 7, 0, kDimensions, 2, 22.0 - (3.0 * std::sqrt(2.0) + 3.0), nullptr},
+      {"lateral beyond its three ends", 7, 0, kDimensions, 3, 0.0, nullptr},
       {"tee start", 14, 0, kDimensions, 0, 0.0, "tees: getCMAIN - s2/2"},
       {"tee end", 14, 0, kDimensions, 1, 0.0, "tees: getCEND - s2/2"},
       {"tee branch", 14, 0, kDimensions, 2, 0.0, "tees: getCBRH - s0/2"},
-      {"cross first end", 3, 0, kDimensions, 0, 0.0, "crosses: getCEND1 - s2/2"},
-      {"cross second end", 3, 0, kDimensions, 1, 0.0, "crosses: getCEND2 - s2/2"},
-      {"cross third end", 3, 0, kDimensions, 2, 0.0, "crosses: getCEND3 - s0/2"},
-      {"cross fourth end", 3, 0, kDimensions, 3, 0.0, "crosses: getCEND4 - s0/2"},
+      // Each arm less half the other pipe's size (both 6 here).
+      {"cross first end", 3, 0, kDimensions, 0, 17.0, nullptr},
+      {"cross second end", 3, 0, kDimensions, 1, 18.0, nullptr},
+      {"cross third end", 3, 0, kDimensions, 2, 19.0, nullptr},
+      {"cross fourth end", 3, 0, kDimensions, 3, 20.0, nullptr},
+      {"cross beyond its four ends", 3, 0, kDimensions, 4, 0.0, nullptr},
       {"flange of code 16", 5, 16, kDimensions, 0, 0.0, "flanges: getLength - getFLGTHK"},
       {"flange of code 154", 5, 154, kDimensions, 1, 0.0, "flanges: getLength - getFLGTHK"},
       {"socket-weld flange of code 19", 5, 19, withEndBlock(kDimensions, -3000, 14, 2.5), 0, 0.0,
