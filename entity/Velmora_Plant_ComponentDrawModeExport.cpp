@@ -11,10 +11,11 @@ VELMORA_EXPORT bool velmora_host_set_draw_mode(AcDbEntity *entity, int mode) {
   if (component == nullptr || !velmora::isDrawMode(mode) ||
       component->getComDataForRead() == nullptr)
     return false;
+  const int saved = component->getDrawMode();
   component->setDrawMode(mode);
-  // A body is built only for the solid modes; one saved in another mode
-  // has none yet.
-  if (velmora::isSolidDrawMode(mode) && component->isNull())
+  // A body is built only for the solid modes: one saved in another mode has
+  // none yet, and the plain and the enhanced body differ (bores, drilling).
+  if (velmora::isSolidDrawMode(mode) && (component->isNull() || saved != mode))
     component->updateSolid();
   return true;
 }

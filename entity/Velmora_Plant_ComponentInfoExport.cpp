@@ -13,3 +13,19 @@ VELMORA_EXPORT bool velmora_host_print_info(const AcDbEntity *entity, CStringArr
   component->getPrintInfo(*lines);
   return true;
 }
+
+// The kind of component, as the group table names it ("Pipe", "Elbows");
+// null for an entity that is no component.
+VELMORA_EXPORT const char *velmora_host_component_kind(const AcDbEntity *entity) {
+  const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(entity);
+  if (component == nullptr)
+    return nullptr;
+  switch (component->getCompGroup()) {
+#define COMPONENT_GROUP(Name, number)                                                              \
+  case number:                                                                                     \
+    return #Name;
+#include "data/ComponentGroups.def"
+  default:
+    return "Component";
+  }
+}

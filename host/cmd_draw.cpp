@@ -24,6 +24,7 @@
 #include "platform/gi/SvgPicture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwctype>
 #include <fstream>
 #include <map>
@@ -34,7 +35,8 @@ namespace velmora::host {
 namespace {
 
 const char kUsage[] = "FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png] "
-                      "[--mode iso|double|solid|centreline|enhanced]";
+                      "[--mode iso|double|solid|centreline|enhanced] [--style shaded|wire] "
+                      "[--size PIXELS]";
 
 struct DrawArguments {
   std::string input;
@@ -42,6 +44,8 @@ struct DrawArguments {
   std::string svg;
   std::string png;
   std::string mode;
+  std::string style;
+  std::string size;
 };
 
 // Sets every model-space component, through the module's hook, to the draw
@@ -73,11 +77,13 @@ bool showComponentsInMode(const ModuleSession &module, AcDbDatabase &database, i
 bool parseArguments(const std::vector<std::string> &args, DrawArguments &parsed) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
-    std::string *option = arg == "--view"   ? &parsed.view
-                          : arg == "--svg"  ? &parsed.svg
-                          : arg == "--png"  ? &parsed.png
-                          : arg == "--mode" ? &parsed.mode
-                                            : nullptr;
+    std::string *option = arg == "--view"    ? &parsed.view
+                          : arg == "--svg"   ? &parsed.svg
+                          : arg == "--png"   ? &parsed.png
+                          : arg == "--mode"  ? &parsed.mode
+                          : arg == "--style" ? &parsed.style
+                          : arg == "--size"  ? &parsed.size
+                                             : nullptr;
     if (option != nullptr) {
       if (i + 1 >= args.size() || !option->empty()) {
         std::fprintf(stderr, "velmora-host draw: %s needs one value\n", arg.c_str());
@@ -185,6 +191,22 @@ int runDraw(const std::vector<std::string> &args) {
                  kDrawModeWords);
     return 2;
   }
+  if (!parsed.style.empty() && parsed.style != "shaded" && parsed.style != "wire") {
+    std::fprintf(stderr, "velmora-host draw: unknown style '%s' (shaded or wire)\n",
+                 parsed.style.c_str());
+    return 2;
+  }
+  const bool shaded = parsed.style != "wire";
+  double size = 800.0;
+  if (!parsed.size.empty()) {
+    char *end = nullptr;
+    size = std::strtod(parsed.size.c_str(), &end);
+    // Large enough to see, small enough for a renderer's memory.
+    if (end == parsed.size.c_str() || *end != '\0' || !(size >= 50.0 && size <= 20000.0)) {
+      std::fprintf(stderr, "velmora-host draw: --size takes pixels from 50 to 20000\n");
+      return 2;
+    }
+  }
   if (!checkDrawingFile("draw", parsed.input))
     return 1;
   std::vector<std::string> outputs = {parsed.svg};
@@ -219,6 +241,8 @@ int runDraw(const std::vector<std::string> &args) {
 
   SvgOptions options;
   options.view = view;
+  options.size = size;
+  options.shaded = shaded;
   options.layerColorIndex = [&styles](const AcDbObjectId &id) {
     return styles.layerColorIndex(id);
   };
@@ -231,8 +255,14 @@ int runDraw(const std::vector<std::string> &args) {
   RecordingDraw recording;
   recording.setDatabase(&database);
   recording.setViewDirection(view.viewDirection());
-  recording.setVisualStyle(view.kind() == ViewProjection::kPlan ? AcGiVisualStyle::k2DWireframe
-                                                                : AcGiVisualStyle::k3DWireframe);
+  // Shaded: solids give their faces as well as their edges.
+  if (shaded) {
+    recording.setRegenType(kAcGiShadedDisplay);
+    recording.setVisualStyle(AcGiVisualStyle::kConceptual);
+  } else {
+    recording.setVisualStyle(view.kind() == ViewProjection::kPlan ? AcGiVisualStyle::k2DWireframe
+                                                                  : AcGiVisualStyle::k3DWireframe);
+  }
   recording.setLayerVisibility([&styles](const AcDbObjectId &id) { return styles.layerShown(id); });
   // Two passes, one entity at a time, so that only one entity's recording
   // is held: the first sizes the picture, the second fills it.

@@ -1,9 +1,12 @@
-// velmora-host export FILE --step OUT.step | --stl OUT.stl
-// Writes every solid of the drawing's model space to a STEP or STL file.
+// velmora-host export FILE --step OUT.step | --stl OUT.stl [--mode solid|enhanced]
+// Writes every solid of the drawing's model space to a STEP or STL file;
+// with --mode, each component's body as that mode builds it (the enhanced
+// body with its bores and drilling).
 // Components are solids whose bodies the module rebuilds when it reads
 // them, so the module is loaded first: from --module PATH, else beside the
 // program; without it the command refuses rather than leave them out. A component's insulation and
 // topworks, which it keeps beside its body, are written after it.
+#include "DrawModeNames.h"
 #include "DrawingChecks.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
@@ -24,16 +27,25 @@
 namespace velmora::host {
 namespace {
 
+std::string hexHandle(Adesk::UInt64 handle) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+  return text;
+}
+
 struct ExportRequest {
   std::string input;
   std::string step;
   std::string stl;
+  std::string mode;
 };
 
 bool parse(const std::vector<std::string> &args, ExportRequest &request) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--step" || args[i] == "--stl") {
-      std::string &path = args[i] == "--step" ? request.step : request.stl;
+    if (args[i] == "--step" || args[i] == "--stl" || args[i] == "--mode") {
+      std::string &path = args[i] == "--step"  ? request.step
+                          : args[i] == "--stl" ? request.stl
+                                               : request.mode;
       if (i + 1 >= args.size() || !path.empty()) {
         std::fprintf(stderr, "velmora-host export: %s needs one value\n", args[i].c_str());
         return false;
@@ -50,12 +62,18 @@ bool parse(const std::vector<std::string> &args, ExportRequest &request) {
     std::fprintf(stderr, "velmora-host export: give a drawing and --step OUT or --stl OUT\n");
     return false;
   }
+  if (!request.mode.empty() && request.mode != "solid" && request.mode != "enhanced") {
+    std::fprintf(stderr, "velmora-host export: unknown mode '%s' (solid or enhanced)\n",
+                 request.mode.c_str());
+    return false;
+  }
   return true;
 }
 
-bool writeAll(const ExportRequest &request, const std::vector<const AcDb3dSolid *> &solids) {
-  const auto step = [&solids](const std::string &path) {
-    return SolidExport::writeStep(solids, path);
+bool writeAll(const ExportRequest &request, const std::vector<const AcDb3dSolid *> &solids,
+              const std::vector<std::string> &names) {
+  const auto step = [&solids, &names](const std::string &path) {
+    return SolidExport::writeStep(solids, path, names);
   };
   const auto stl = [&solids](const std::string &path) {
     return SolidExport::writeStl(solids, path);
@@ -99,35 +117,56 @@ int runExport(const std::vector<std::string> &args) {
   if (!checkModelSpace("export", db.get()))
     return 1;
   auto working = std::make_unique<WorkingDatabaseScope>(db.get());
+  using SetDrawMode = bool (*)(AcDbEntity *, int);
+  const auto setMode = reinterpret_cast<SetDrawMode>(module.function("velmora_host_set_draw_mode"));
+  const int mode = request.mode.empty() ? 0 : drawModeNamed(request.mode);
+  if (mode != 0 && setMode == nullptr) {
+    std::fprintf(stderr, "velmora-host export: the module cannot change draw modes\n");
+    return 1;
+  }
   // The module's copies of a component's separate solids; null for any
   // other entity.
   using SeparateSolid = AcDb3dSolid *(*)(AcDbEntity *);
   const SeparateSolid separate[] = {
       reinterpret_cast<SeparateSolid>(module.function("get_insulation_solid")),
       reinterpret_cast<SeparateSolid>(module.function("get_topworks_solid"))};
+  const char *const separateNames[] = {"insulation", "topworks"};
+  // Each STEP product is named by its kind and the handle of its entity.
+  using KindOf = const char *(*)(const AcDbEntity *);
+  const auto kindOf = reinterpret_cast<KindOf>(module.function("velmora_host_component_kind"));
+  std::vector<std::string> names;
   std::vector<AcDbEntity *> opened;
   std::vector<std::unique_ptr<AcDb3dSolid>> copies;
   std::vector<const AcDb3dSolid *> solids;
   for (AcDbObjectId id : modelSpaceEntityIds(db.get())) {
     AcDbEntity *entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+    if (acdbOpenAcDbEntity(entity, id, mode != 0 ? AcDb::kForWrite : AcDb::kForRead) != Acad::eOk)
       continue;
     opened.push_back(entity);
+    if (mode != 0)
+      setMode(entity, mode);
     const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
     if (solid == nullptr)
       continue;
+    const char *kind = kindOf != nullptr ? kindOf(entity) : nullptr;
+    const std::string name =
+        std::string(kind != nullptr ? kind : "Solid") + " " + hexHandle(id.handle().value());
     // Only solids with a body are written, and so counted.
-    if (!solid->isNull())
+    if (!solid->isNull()) {
       solids.push_back(solid);
-    for (SeparateSolid copyOf : separate) {
-      if (copyOf == nullptr)
+      names.push_back(name);
+    }
+    for (size_t k = 0; k < 2; ++k) {
+      if (separate[k] == nullptr)
         continue;
-      copies.emplace_back(copyOf(entity));
-      if (copies.back() != nullptr && !copies.back()->isNull())
+      copies.emplace_back(separate[k](entity));
+      if (copies.back() != nullptr && !copies.back()->isNull()) {
         solids.push_back(copies.back().get());
+        names.push_back(name + " " + separateNames[k]);
+      }
     }
   }
-  const bool ok = writeAll(request, solids);
+  const bool ok = writeAll(request, solids, names);
   copies.clear();
   for (AcDbEntity *entity : opened)
     entity->close();
@@ -139,9 +178,9 @@ int runExport(const std::vector<std::string> &args) {
   return ok ? 0 : 1;
 }
 
-const HostCommandRegistrar kRegistrar({"export", "FILE --step OUT.step | --stl OUT.stl",
-                                       "write the solids of model space as STEP or STL", &runExport,
-                                       ModuleUse::kLoads});
+const HostCommandRegistrar
+    kRegistrar({"export", "FILE --step OUT.step | --stl OUT.stl [--mode solid|enhanced]",
+                "write the solids of model space as STEP or STL", &runExport, ModuleUse::kLoads});
 
 } // namespace
 } // namespace velmora::host

@@ -35,11 +35,21 @@ std::string escapeXml(const std::string &utf8) {
   for (char c : utf8) {
     unsigned char u = static_cast<unsigned char>(c);
     switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    case '\'': out += "&apos;"; break;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    case '\'':
+      out += "&apos;";
+      break;
     default:
       if (u < 0x20 && c != '\t' && c != '\n' && c != '\r')
         break;
@@ -76,10 +86,10 @@ std::vector<AcGePoint3d> textBox(const DrawEntry &e) {
   AcGeVector3d along = e.worldDirection.normal();
   AcGeVector3d up = e.worldNormal.crossProduct(along).normal();
   double height = std::isfinite(e.height) ? e.height : 0.0;
-  double length = e.kind == DrawEntryKind::StyledText
-                      ? e.width
-                      : 0.6 * height * (e.width > 0.0 ? e.width : 1.0) *
-                            static_cast<double>(e.text.size());
+  double length =
+      e.kind == DrawEntryKind::StyledText
+          ? e.width
+          : 0.6 * height * (e.width > 0.0 ? e.width : 1.0) * static_cast<double>(e.text.size());
   if (!std::isfinite(length))
     length = 0.0;
   return {at, at + along * length, at + up * height, at + along * length + up * height};
@@ -102,7 +112,7 @@ struct Frame {
   }
 };
 
-std::string colorOf(const SvgOptions &options, const DrawTraitsState &traits) {
+RgbColor rgbOf(const SvgOptions &options, const DrawTraitsState &traits) {
   RgbColor rgb;
   if (traits.trueColor.isByColor()) {
     rgb = {traits.trueColor.red(), traits.trueColor.green(), traits.trueColor.blue()};
@@ -115,6 +125,22 @@ std::string colorOf(const SvgOptions &options, const DrawTraitsState &traits) {
     else
       rgb = colorIndexToRgb(index);
   }
+  return rgb;
+}
+
+// Light colours (yellow, cyan ...) a shade darker on the white ground.
+RgbColor readable(RgbColor rgb) {
+  const double luminance = 0.299 * rgb.red + 0.587 * rgb.green + 0.114 * rgb.blue;
+  constexpr double kBrightest = 160.0;
+  if (luminance <= kBrightest)
+    return rgb;
+  const double scale = kBrightest / luminance;
+  return {static_cast<Adesk::UInt8>(rgb.red * scale), static_cast<Adesk::UInt8>(rgb.green * scale),
+          static_cast<Adesk::UInt8>(rgb.blue * scale)};
+}
+
+std::string colorOf(const SvgOptions &options, const DrawTraitsState &traits) {
+  const RgbColor rgb = readable(rgbOf(options, traits));
   static const char kHex[] = "0123456789abcdef";
   std::string hex = "#";
   for (Adesk::UInt8 c : {rgb.red, rgb.green, rgb.blue}) {
@@ -153,6 +179,9 @@ std::string textElement(const Frame &frame, const DrawEntry &e, const std::strin
          escapeWide(e.text) + "</text>\n";
 }
 
+// The width of a line a pixel wide in a picture 800 pixels across.
+double baseStrokeWidth(const SvgOptions &options) { return std::max(1.0, options.size / 800.0); }
+
 std::string element(const Frame &frame, const DrawEntry &e) {
   std::string color = colorOf(frame.options, e.traits);
   if (isText(e.kind))
@@ -177,7 +206,7 @@ std::string element(const Frame &frame, const DrawEntry &e) {
   if (!d.empty() && d.back() == ' ')
     d.pop_back();
   bool filled = outline.fillable && e.traits.fill == kAcGiFillAlways;
-  double strokeWidth = 1.0;
+  double strokeWidth = baseStrokeWidth(frame.options);
   if (e.kind == DrawEntryKind::Pline) {
     double widest = 0.0;
     for (double w : e.startWidths)
@@ -185,7 +214,7 @@ std::string element(const Frame &frame, const DrawEntry &e) {
     for (double w : e.endWidths)
       widest = std::max(widest, w);
     if (widest > 0.0 && std::isfinite(widest))
-      strokeWidth = std::max(1.0, widest * frame.scale);
+      strokeWidth = std::max(strokeWidth, widest * frame.scale);
   }
   std::string out = "<path" + commonAttributes(e) + " d=\"" + d + "\" fill=\"" +
                     (filled ? color : std::string("none")) + "\" stroke=\"" + color +
@@ -196,9 +225,43 @@ std::string element(const Frame &frame, const DrawEntry &e) {
   return out;
 }
 
+// The colour a shaded body is lit in: its own, grey for black.
+std::uint32_t bodyColour(const SvgOptions &options, const DrawTraitsState &traits) {
+  const RgbColor rgb = rgbOf(options, traits);
+  if (rgb.red == 0 && rgb.green == 0 && rgb.blue == 0)
+    return 0xb4b4b4u;
+  return (std::uint32_t(rgb.red) << 16) | (std::uint32_t(rgb.green) << 8) | rgb.blue;
+}
+
+// What a shaded drawable draws beside its shells: lines of some kind.
+bool isLineLike(DrawEntryKind kind) {
+  return isPrimitive(kind) && kind != DrawEntryKind::Shell && kind != DrawEntryKind::Mesh &&
+         !isText(kind);
+}
+
+// The top-level drawables of the recording that draw shells, by the index
+// of their DrawBegin entry.
+std::vector<bool> drawablesWithShells(const std::vector<DrawEntry> &entries) {
+  std::vector<bool> shelled(entries.size(), false);
+  size_t begin = 0;
+  bool any = false;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const DrawEntry &e = entries[i];
+    if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0) {
+      begin = i;
+      any = false;
+    } else if (e.kind == DrawEntryKind::Shell) {
+      any = true;
+    } else if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0 && any) {
+      shelled[begin] = true;
+    }
+  }
+  return shelled;
+}
+
 } // namespace
 
-SvgPicture::SvgPicture(SvgOptions options) : mOptions(std::move(options)) {}
+SvgPicture::SvgPicture(SvgOptions options) : mOptions(std::move(options)), mScene(mOptions.view) {}
 
 void SvgPicture::widen(double u, double v) {
   if (!std::isfinite(u) || !std::isfinite(v))
@@ -248,8 +311,42 @@ void SvgPicture::fixFrame() {
 void SvgPicture::add(const RecordingDraw &recording) {
   fixFrame();
   Frame frame{mOptions, mScale, mMinU, mMaxV};
+  const ShadedScene::ToPicture toPicture = [&frame](const AcGePoint3d &p, double &x, double &y) {
+    return frame.toPicture(p, x, y);
+  };
+  const std::vector<DrawEntry> &entries = recording.entries();
+  const std::vector<bool> shelled =
+      mOptions.shaded ? drawablesWithShells(entries) : std::vector<bool>(entries.size(), false);
   bool inGroup = false;
-  for (const DrawEntry &e : recording.entries()) {
+  bool inScene = false;
+  std::uint32_t sceneGroup = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const DrawEntry &e = entries[i];
+    if (inScene) {
+      if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0) {
+        mScene.closeGroup(sceneGroup, toPicture);
+        inScene = false;
+      } else if (e.kind == DrawEntryKind::Shell) {
+        mScene.addShell(e, bodyColour(mOptions, e.traits), sceneGroup, toPicture);
+      } else if (isLineLike(e.kind)) {
+        for (const OutlinePath &path : outlineOf(e).paths) {
+          std::vector<AcGePoint3d> points = path.points;
+          if (path.closed && !points.empty())
+            points.push_back(points.front());
+          mScene.addLine(points, bodyColour(mOptions, e.traits), sceneGroup, toPicture);
+        }
+      }
+      continue;
+    }
+    if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0 && shelled[i]) {
+      if (inGroup)
+        mBody += "</g>\n";
+      inGroup = false;
+      inScene = true;
+      sceneGroup = static_cast<std::uint32_t>(mSceneGroups.size());
+      mSceneGroups.emplace_back(e.className, e.drawableId);
+      continue;
+    }
     if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0) {
       if (inGroup)
         mBody += "</g>\n";
@@ -279,6 +376,14 @@ std::string SvgPicture::document() {
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(mWidth) + "\" height=\"" +
          number(mHeight) + "\" viewBox=\"0 0 " + number(mWidth) + " " + number(mHeight) + "\">\n";
   svg += "<rect class=\"ground\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  if (!mScene.empty()) {
+    const auto open = [this](std::uint32_t group) {
+      const auto &[className, id] = mSceneGroups[group];
+      return "<g class=\"entity\" data-class=\"" + escapeXml(className) + "\" data-id=\"" +
+             integer(id) + "\" data-shaded=\"1\">\n";
+    };
+    svg += mScene.elements(open, "</g>\n", baseStrokeWidth(mOptions));
+  }
   svg += mBody;
   svg += "</svg>\n";
   return svg;

@@ -1,11 +1,14 @@
 // A recording as an SVG picture in one of the standard views: one group per
 // drawable drawn at the top, one element per primitive in it, coloured by
-// the colour index (index 7 black on the white ground), dashed where the
-// linetype is not continuous, filled where the fill type asks for it.
+// the colour index (index 7 black on the white ground, light colours a shade
+// darker so that they read on it), dashed where the linetype is not
+// continuous, filled where the fill type asks for it. Lines are one pixel
+// wide in a picture 800 pixels across, and as much wider as the picture is.
 #pragma once
 
 #include "platform/db/AcDbObjectId.h"
 #include "platform/gi/RecordingDraw.h"
+#include "platform/gi/ShadedScene.h"
 #include "platform/gi/ViewProjection.h"
 
 #include <functional>
@@ -23,8 +26,11 @@ struct SvgOptions {
   std::function<int(const AcDbObjectId &)> layerColorIndex;
   // Whether a linetype (with the layer, for linetypes by layer) draws solid
   // lines; unset, only a null linetype counts as continuous.
-  std::function<bool(const AcDbObjectId &lineType, const AcDbObjectId &layer)>
-      isContinuousLinetype;
+  std::function<bool(const AcDbObjectId &lineType, const AcDbObjectId &layer)> isContinuousLinetype;
+  // Drawables that draw shells (solids in a shaded regen) are drawn shaded,
+  // their faces and edges sorted far to near with every other's
+  // (ShadedScene); the rest of the picture is drawn over them.
+  bool shaded = false;
 };
 
 // A picture built from one or more recordings, so that a large drawing can
@@ -60,6 +66,9 @@ private:
   double mWidth = 0.0;
   double mHeight = 0.0;
   std::string mBody;
+  ShadedScene mScene;
+  // The class and id of each drawable drawn into the scene.
+  std::vector<std::pair<std::string, Adesk::LongPtr>> mSceneGroups;
 };
 
 // The picture of one recording.

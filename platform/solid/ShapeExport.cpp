@@ -6,6 +6,9 @@
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepData_StepModel.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <STEPControl_Writer.hxx>
@@ -37,9 +40,29 @@ struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
 };
 
+// The one product the last transfer made (entities past `before`) takes the
+// name; a transfer that made several (an assembly) keeps the writer's.
+void nameNewProduct(StepData_StepModel &model, Standard_Integer before, const std::string &name) {
+  Handle(StepBasic_Product) made;
+  for (Standard_Integer i = before + 1; i <= model.NbEntities(); ++i) {
+    Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model.Value(i));
+    if (product.IsNull())
+      continue;
+    if (!made.IsNull())
+      return;
+    made = product;
+  }
+  if (made.IsNull())
+    return;
+  Handle(TCollection_HAsciiString) text = new TCollection_HAsciiString(name.c_str());
+  made->SetId(text);
+  made->SetName(text);
+}
+
 } // namespace
 
-bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path) {
+bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
+                            const std::vector<std::string> &names) {
   // The writer reports its statistics through the default messenger; the
   // host's standard output is its command line, so keep them off it.
   Handle(Message_Messenger) messenger = Message::DefaultMessenger();
@@ -49,12 +72,16 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     STEPControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     bool any = false;
-    for (const TopoDS_Shape &shape : shapes) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      const TopoDS_Shape &shape = shapes[i];
       if (shape.IsNull())
         continue;
+      const Standard_Integer before = writer.Model()->NbEntities();
       if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
         return false;
       any = true;
+      if (i < names.size() && !names[i].empty())
+        nameNewProduct(*writer.Model(), before, names[i]);
     }
     if (!any) {
       // A drawing without solids still gives a valid (empty) file.

@@ -7,19 +7,28 @@
 namespace velmora {
 namespace {
 
-std::vector<TopoDS_Shape> bodiesOf(const std::vector<const AcDb3dSolid *> &solids) {
+std::vector<TopoDS_Shape> bodiesOf(const std::vector<const AcDb3dSolid *> &solids,
+                                   const std::vector<std::string> &names = {},
+                                   std::vector<std::string> *namesKept = nullptr) {
   std::vector<TopoDS_Shape> shapes;
-  for (const AcDb3dSolid *solid : solids)
-    if (solid != nullptr && !solid->body().isEmpty())
-      shapes.push_back(solid->body().shape());
+  for (size_t i = 0; i < solids.size(); ++i) {
+    const AcDb3dSolid *solid = solids[i];
+    if (solid == nullptr || solid->body().isEmpty())
+      continue;
+    shapes.push_back(solid->body().shape());
+    if (namesKept != nullptr)
+      namesKept->push_back(i < names.size() ? names[i] : std::string());
+  }
   return shapes;
 }
 
 } // namespace
 
-bool SolidExport::writeStep(const std::vector<const AcDb3dSolid *> &solids,
-                            const std::string &path) {
-  return ShapeExport::writeStep(bodiesOf(solids), path);
+bool SolidExport::writeStep(const std::vector<const AcDb3dSolid *> &solids, const std::string &path,
+                            const std::vector<std::string> &names) {
+  std::vector<std::string> kept;
+  const std::vector<TopoDS_Shape> shapes = bodiesOf(solids, names, &kept);
+  return ShapeExport::writeStep(shapes, path, kept);
 }
 
 bool SolidExport::writeStl(const std::vector<const AcDb3dSolid *> &solids,

@@ -12,7 +12,10 @@ namespace velmora {
 class SolidExport {
 public:
   // Empty solids are skipped; false when the file cannot be written.
-  static bool writeStep(const std::vector<const AcDb3dSolid *> &solids, const std::string &path);
+  // Each solid's product takes its name from names, where given (one a
+  // solid, in order).
+  static bool writeStep(const std::vector<const AcDb3dSolid *> &solids, const std::string &path,
+                        const std::vector<std::string> &names = {});
   static bool writeStl(const std::vector<const AcDb3dSolid *> &solids, const std::string &path);
 };
 

@@ -74,13 +74,17 @@ add_test(NAME host.draw.not_a_drawing_fails
                  --svg ${CMAKE_CURRENT_BINARY_DIR}/never.svg)
 set_tests_properties(host.draw.not_a_drawing_fails PROPERTIES WILL_FAIL TRUE)
 
-# draw --mode: the sample drawn with every component in each draw mode gives
-# a well-formed SVG of all its entities, and leaves the file as it was; an
-# unknown mode fails.
+# draw --mode: the sample drawn with every component in each draw mode, in
+# plan and iso, gives a well-formed SVG of all its entities and its PNG, and
+# leaves the file as it was; an unknown mode fails.
 set(draw_mode_check ${CMAKE_CURRENT_BINARY_DIR}/draw_mode_check.cmake)
 file(WRITE ${draw_mode_check} [=[
 file(SHA256 ${IN} before)
-execute_process(COMMAND ${HOST} draw ${IN} --view iso --svg ${OUT} --mode ${MODE}
+set(png)
+if(RSVG)
+  set(png --png ${OUT}.png)
+endif()
+execute_process(COMMAND ${HOST} draw ${IN} --view ${VIEW} --svg ${OUT} ${png} --mode ${MODE}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "draw --mode ${MODE} failed: ${status}")
@@ -102,14 +106,26 @@ if(XMLLINT)
     message(FATAL_ERROR "the SVG is not well-formed")
   endif()
 endif()
+if(RSVG)
+  file(READ ${OUT}.png signature LIMIT 4 HEX)
+  if(NOT signature STREQUAL "89504e47")
+    message(FATAL_ERROR "no PNG written")
+  endif()
+endif()
 ]=])
 foreach(mode iso double solid centreline enhanced)
-  add_test(NAME host.draw.mode_${mode}
-           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
-                   -DIN=${CMAKE_BINARY_DIR}/host-sample.vdwg -DMODE=${mode}
-                   -DOUT=${CMAKE_CURRENT_BINARY_DIR}/drawn_mode_${mode}.svg
-                   -DXMLLINT=${DRAW_XMLLINT} -P ${draw_mode_check})
-  set_tests_properties(host.draw.mode_${mode} PROPERTIES FIXTURES_REQUIRED host_sample_drawing)
+  foreach(view plan iso)
+    set(name host.draw.mode_${mode})
+    if(view STREQUAL "plan")
+      set(name ${name}_plan)
+    endif()
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
+                     -DIN=${CMAKE_BINARY_DIR}/host-sample.vdwg -DMODE=${mode} -DVIEW=${view}
+                     -DOUT=${CMAKE_CURRENT_BINARY_DIR}/drawn_mode_${mode}_${view}.svg
+                     -DXMLLINT=${DRAW_XMLLINT} -DRSVG=${DRAW_RSVG} -P ${draw_mode_check})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED host_sample_drawing)
+  endforeach()
 endforeach()
 add_test(NAME host.draw.unknown_mode
          COMMAND velmora-host draw ${CMAKE_BINARY_DIR}/host-sample.vdwg --view plan

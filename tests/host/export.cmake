@@ -81,3 +81,56 @@ add_test(NAME host.export.components_read_back
 set_tests_properties(host.export.components_read_back PROPERTIES
                      FIXTURES_REQUIRED component_exchange_files ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+
+# export --mode enhanced: bodies saved plain are built again with their
+# bores, so the same drawing exports less material than as saved.
+add_test(NAME host.export.sample_enhanced
+         COMMAND velmora-host export ${CMAKE_BINARY_DIR}/host-sample.vdwg --mode enhanced
+                 --step ${export_dir}/sample-enhanced.step)
+set_tests_properties(host.export.sample_enhanced PROPERTIES
+                     FIXTURES_REQUIRED "host_sample_drawing;solid_drawing_dir"
+                     FIXTURES_SETUP sample_enhanced_step
+                     PASS_REGULAR_EXPRESSION "Exported [0-9]+ solid" ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+set_tests_properties(host.export.sample PROPERTIES FIXTURES_SETUP sample_step)
+add_test(NAME host.export.enhanced_bodies_are_bored
+         COMMAND check_exchange_files --less ${export_dir}/sample.step
+                 ${export_dir}/sample-enhanced.step)
+set_tests_properties(host.export.enhanced_bodies_are_bored PROPERTIES
+                     FIXTURES_REQUIRED "sample_step;sample_enhanced_step" ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+add_test(NAME host.export.unknown_mode
+         COMMAND velmora-host export ${CMAKE_BINARY_DIR}/host-sample.vdwg --mode iso
+                 --stl ${export_dir}/never.stl)
+set_tests_properties(host.export.unknown_mode PROPERTIES WILL_FAIL TRUE
+                     FIXTURES_REQUIRED host_sample_drawing)
+
+# Each STEP product is named by its component's kind and handle, the
+# insulation and topworks beside it by the same name and what they are.
+set(step_names_check ${CMAKE_CURRENT_BINARY_DIR}/step_names_check.cmake)
+file(WRITE ${step_names_check} [=[
+file(READ ${STEP} step)
+string(REGEX MATCHALL "PRODUCT\\('[^']*'" products "${step}")
+list(LENGTH products count)
+if(count LESS 10)
+  message(FATAL_ERROR "only ${count} products")
+endif()
+set(seen)
+foreach(product IN LISTS products)
+  string(REGEX REPLACE "^PRODUCT\\('([^']*)'$" "\\1" name "${product}")
+  if(NOT name MATCHES "^[A-Z][A-Za-z]+ [0-9A-F]+( insulation| topworks)?$")
+    message(FATAL_ERROR "product named '${name}'")
+  endif()
+  list(FIND seen "${name}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "two products named '${name}'")
+  endif()
+  list(APPEND seen "${name}")
+endforeach()
+if(NOT step MATCHES "PRODUCT\\('Pipe [0-9A-F]+'" OR NOT step MATCHES "PRODUCT\\('Elbows [0-9A-F]+'")
+  message(FATAL_ERROR "no pipe or elbow among ${seen}")
+endif()
+]=])
+add_test(NAME host.export.step_products_named
+         COMMAND ${CMAKE_COMMAND} -DSTEP=${export_dir}/sample.step -P ${step_names_check})
+set_tests_properties(host.export.step_products_named PROPERTIES FIXTURES_REQUIRED sample_step)

@@ -12,7 +12,10 @@ namespace velmora {
 
 class ShapeExport {
 public:
-  static bool writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path);
+  // A shape with a name (same order; empty or missing: the writer's own)
+  // is written as a product of that name.
+  static bool writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
+                        const std::vector<std::string> &names = {});
   static bool writeStl(const std::vector<TopoDS_Shape> &shapes, const std::string &path);
 };
 

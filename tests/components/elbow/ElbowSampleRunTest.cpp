@@ -109,7 +109,7 @@ TEST_F(ElbowSampleRun, DrawnInEachModeIntoTheBuildFolder) {
     const std::string stem = std::string("../elbow-run-") + mode;
     std::string command = "./velmora-host draw " + drawing + " --view " +
                           (std::string(mode) == "solid" ? "iso" : "plan") + " --mode " + mode +
-                          " --svg " + stem + ".svg";
+                          " --style wire --svg " + stem + ".svg";
     if (pictures)
       command += " --png " + stem + ".png";
     ASSERT_TRUE(runQuietly(command));

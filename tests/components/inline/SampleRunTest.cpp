@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
     SCOPED_TRACE(mode.name);
     const std::string stem = std::string("../pipe-run-") + mode.name;
     std::string command = "./velmora-host draw " + drawing + " --view " + mode.view + " --mode " +
-                          mode.name + " --svg " + stem + ".svg";
+                          mode.name + " --style wire --svg " + stem + ".svg";
     if (pictures)
       command += " --png " + stem + ".png";
     ASSERT_TRUE(runQuietly(command));
@@ -182,6 +183,39 @@ TEST_F(SampleRun, ElevationsDrawEachComponentInTheViewFacingTheCamera) {
   EXPECT_EQ(side[kRiser], (PieceKinds{2, 0}));
   EXPECT_EQ(side[kFirstPipe], (PieceKinds{0, 0}));
   EXPECT_EQ(side[kCoupling].curved, 2);
+}
+
+// The solid mode's default picture is shaded: the faces of every body lit
+// and laid far to near over the whole picture, so that no face is drawn over
+// a nearer one, and every body of the run shows some of its faces.
+TEST_F(SampleRun, TheSolidPictureIsShadedFarToNear) {
+  ASSERT_TRUE(runQuietly("./velmora-host draw " + drawing +
+                         " --view iso --mode solid --svg ../pipe-run-shaded.svg"));
+  const std::string svg = fileText("../pipe-run-shaded.svg");
+  static const std::regex depth("data-kind=\"(face|outline)\" data-depth=\"([-0-9.]+)\"");
+  std::vector<double> depths;
+  size_t faces = 0;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), depth), end; it != end; ++it) {
+    depths.push_back(std::stod((*it)[2]));
+    faces += (*it)[1] == "face";
+  }
+  ASSERT_GT(faces, 100u);
+  EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end()));
+  // Every body of the drawing, as this process reads it, shows some faces.
+  size_t bodies = 0;
+  for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(db.get())) {
+    Velmora_Plant_Component *component = nullptr;
+    if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
+      continue;
+    bodies += !component->isNull();
+    component->close();
+  }
+  static const std::regex group("data-id=\"([0-9]+)\" data-shaded");
+  std::set<std::string> shaded;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), group), end; it != end; ++it)
+    shaded.insert((*it)[1]);
+  EXPECT_GE(bodies, 10u);
+  EXPECT_EQ(shaded.size(), bodies);
 }
 
 // Each mesh edge of an STL file taken an even number of times: closed

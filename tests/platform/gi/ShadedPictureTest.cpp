@@ -1,0 +1,158 @@
+// Shaded pictures: faces that look at the camera drawn far to near across
+// every drawable, faces turned away left out, outlines where a surface turns
+// away, and the colours lit by how squarely a face looks at the camera.
+#include "platform/gi/AcGiDrawable.h"
+#include "platform/gi/RecordingDraw.h"
+#include "platform/gi/SvgPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+using velmora::RecordingDraw;
+using velmora::SvgOptions;
+using velmora::SvgPicture;
+using velmora::ViewProjection;
+
+namespace {
+
+// A closed box from `low` to `high`, its faces outward, as one shell.
+class Box : public AcGiDrawable {
+public:
+  Box(AcGePoint3d low, AcGePoint3d high, int colour) : mLow(low), mHigh(high), mColour(colour) {}
+
+protected:
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits *traits) override {
+    traits->setColor(static_cast<Adesk::UInt16>(mColour));
+    return kDrawableIsAnEntity;
+  }
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
+    const AcGePoint3d &a = mLow, &b = mHigh;
+    const AcGePoint3d p[8] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
+                              {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
+    const Adesk::Int32 faces[] = {4, 0, 3, 2, 1, 4, 4, 5, 6, 7, 4, 0, 1, 5, 4,
+                                  4, 1, 2, 6, 5, 4, 2, 3, 7, 6, 4, 3, 0, 4, 7};
+    wd->geometry().shell(8, p, sizeof faces / sizeof faces[0], faces);
+    return Adesk::kTrue;
+  }
+
+private:
+  AcGePoint3d mLow, mHigh;
+  int mColour;
+};
+
+struct Piece {
+  std::string kind;
+  double depth;
+  std::string fill; // faces only
+};
+
+// The faces and outlines of a shaded picture in document order.
+std::vector<Piece> piecesOf(const std::string &svg) {
+  std::vector<Piece> pieces;
+  static const std::regex element("<[a-z]+ data-kind=\"(face|outline)\"[^>]*>");
+  static const std::regex depth("data-depth=\"([-0-9.]+)\"");
+  static const std::regex fill("fill=\"(#[0-9a-f]+)\"");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) {
+    const std::string tag = (*it)[0];
+    std::smatch d, f;
+    std::regex_search(tag, d, depth);
+    std::regex_search(tag, f, fill);
+    pieces.push_back({(*it)[1], d.empty() ? 0.0 : std::stod(d[1]), f.empty() ? "" : f[1].str()});
+  }
+  return pieces;
+}
+
+// Lit green or lit red: the one channel alone.
+bool isGreen(const std::string &hex) {
+  return hex.size() == 7 && hex.substr(1, 2) == "00" && hex.substr(5, 2) == "00" &&
+         hex.substr(3, 2) != "00";
+}
+bool isRed(const std::string &hex) {
+  return hex.size() == 7 && hex.substr(3, 4) == "0000" && hex.substr(1, 2) != "00";
+}
+
+std::string shadedPicture(ViewProjection::Kind view, std::vector<Box *> boxes) {
+  RecordingDraw recording;
+  recording.setRegenType(kAcGiShadedDisplay);
+  SvgOptions options;
+  options.view = ViewProjection(view);
+  options.shaded = true;
+  SvgPicture picture(options);
+  for (bool measuring : {true, false}) {
+    for (Box *box : boxes) {
+      recording.drawAsHost(box);
+      if (measuring)
+        picture.measure(recording);
+      else
+        picture.add(recording);
+      recording.clearEntries();
+    }
+  }
+  return picture.document();
+}
+
+TEST(ShadedPicture, NearerBodiesAreDrawnOverFartherOnesWhateverTheirDrawingOrder) {
+  // Seen from above, the high box hides part of the low one; it is drawn
+  // first all the same.
+  Box high({0.5, 0.5, 3}, {1.5, 1.5, 4}, 1), low({0, 0, 0}, {1, 1, 1}, 3);
+  const std::vector<Piece> pieces = piecesOf(shadedPicture(ViewProjection::kPlan, {&high, &low}));
+  // Each box shows its top only: two triangles and its four outline edges.
+  ASSERT_EQ(pieces.size(), 12u);
+  for (size_t i = 1; i < pieces.size(); ++i)
+    EXPECT_LE(pieces[i - 1].depth, pieces[i].depth) << i;
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(pieces[i].depth, 1.0);
+    EXPECT_EQ(pieces[i + 6].depth, 4.0);
+  }
+  // The low box is green, the high one red.
+  EXPECT_TRUE(isGreen(pieces[0].fill) && isGreen(pieces[1].fill)) << pieces[0].fill;
+  EXPECT_TRUE(isRed(pieces[6].fill) && isRed(pieces[7].fill)) << pieces[6].fill;
+  // On each top its faces come before the outline that rims them.
+  for (size_t base : {0u, 6u}) {
+    EXPECT_EQ(pieces[base].kind, "face");
+    EXPECT_EQ(pieces[base + 1].kind, "face");
+    for (size_t i = base + 2; i < base + 6; ++i)
+      EXPECT_EQ(pieces[i].kind, "outline");
+  }
+}
+
+TEST(ShadedPicture, FacesTurnedAwayAreLeftOutAndTheSilhouetteOutlined) {
+  Box box({0, 0, 0}, {1, 1, 1}, 5);
+  const std::string svg = shadedPicture(ViewProjection::kIso, {&box});
+  const std::vector<Piece> pieces = piecesOf(svg);
+  int faces = 0, outlines = 0;
+  for (const Piece &p : pieces)
+    (p.kind == "face" ? faces : outlines) += 1;
+  // Three sides face the camera (two triangles each); the outline is the
+  // hexagon around them.
+  EXPECT_EQ(faces, 6);
+  EXPECT_EQ(outlines, 6);
+  // Three sides lit alike (the camera looks along the cube's diagonal),
+  // darker than the colour itself.
+  std::smatch found;
+  ASSERT_TRUE(
+      std::regex_search(svg, found, std::regex("data-kind=\"face\"[^>]*fill=\"(#[0-9a-f]{6})\"")));
+  const std::string lit = found[1];
+  EXPECT_NE(lit, "#0000ff");
+  size_t same = 0;
+  for (size_t at = svg.find("fill=\"" + lit + "\""); at != std::string::npos;
+       at = svg.find("fill=\"" + lit + "\"", at + 1))
+    ++same;
+  EXPECT_EQ(same, 6u);
+}
+
+TEST(ShadedPicture, AWirePictureKeepsTheShellsOwnOutline) {
+  Box box({0, 0, 0}, {1, 1, 1}, 5);
+  RecordingDraw recording;
+  recording.setRegenType(kAcGiShadedDisplay);
+  SvgOptions options;
+  options.view = ViewProjection(ViewProjection::kIso);
+  const std::string svg = velmora::svgOfRecording((recording.drawAsHost(&box), recording), options);
+  EXPECT_EQ(svg.find("data-kind=\"face\""), std::string::npos);
+  EXPECT_NE(svg.find("data-kind=\"shell\""), std::string::npos);
+}
+
+} // namespace
