@@ -44,10 +44,6 @@ Acad::ErrorStatus PipeSupportComponent::intersectWith(const AcDbEntity *, AcDb::
   return Acad::eOk;
 }
 
-void PipeSupportComponent::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &,
-                                                       AcGePoint3d &, AcGePoint3d &,
-                                                       AcGePoint3d &, AcGePoint3d &) {}
-
 void PipeSupportComponent::transformBy(const AcGeMatrix3d &xform) {
   PipingCompData::transformBy(xform);
   for (SupportItemData &part : supportParts)

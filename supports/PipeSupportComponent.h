@@ -39,6 +39,10 @@ public:
                                   int otherMarker) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
+  // A direction or normal the points give as no vector keeps the one held.
+  void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                  const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                  const AcGePoint3d &p5, const AcGePoint3d &p6) override;
   double getMainSizeOD() const override;
   double getReduceSizeOD() const override;
   double getMainLen() const override;
@@ -165,6 +169,38 @@ public:
   bool GetPipeRodSpringHangerJiggingInfor(AcGePoint3d &start, AcGePoint3d &end,
                                           double &diameter) const;
 
+  // ---- jig, lengths and placement exchange (PipeSupportComponentJig.cpp)
+  bool hasToSetLengthByJig() const;
+  void SetLengthByJig(const bool &value);
+  double getStretchPartDiameter() const;
+  AcGePoint3d getEndPointForStartSolid() const;
+  AcGePoint3d getStartPointForEndSolid() const;
+  // The parts before the jig part into before, those after it into after
+  // (at: where the after solid starts), both carried onto the support.
+  bool drawSupportForJig(AcDb3dSolid *before, AcDb3dSolid *after, AcGePoint3d &at);
+  bool GetMeshPointForJigging(AcArray<AcGePoint3d> &profile, AcGeVector3d &extrusion) const;
+  void SetLengthForPipeRodSpringHanger(const double &length);
+  void SetPlateLengthWidth(const double &length, const double &width);
+  bool SetPipeClampAngle(const double &angle);
+  double getPipeClampAngle() const;
+  // False when the jig part had to be raised to its bound.
+  bool setTotalSupportLength(const double &total);
+  bool updatePipeSupportLengthOk(const double &total);
+  bool adjustLength() const;
+  void getLengthForXdata(double &l1, double &l2, double &l3, double &l4, double &l5, long &k1,
+                         long &k2, long &k3, long &k4, long &k5, long &k6, long &k7, long &k8,
+                         long &k9, long &k10) const;
+  void setSegmentLengthFromXdata(const double &l1, const double &l2, const double &l3,
+                                 const double &l4, const double &l5);
+  void getBeamClampAngleFromSteel(double &angle) const;
+  void setBeamClampAngleFromSteel(const double &angle);
+  void getBeamClampDataFromSteel(double &flangeWidth, double &flangeThk, double &webThk) const;
+  void setBeamClampDataFromSteel(const double &flangeWidth, const double &flangeThk,
+                                 const double &webThk);
+  double getLastBeamClampThickness() const;
+  bool getLastPlateRecPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                             AcGePoint3d &p4) const;
+
   // ---- report and weights (PipeSupportComponentReport.cpp)
   CString getReportType(int partType, bool horizontal) const;
   bool getSupportReport(std::vector<CPSReportItem> &lines) const;
@@ -213,6 +249,11 @@ private:
   // Index of extension value k, -1 when the block does not hold it.
   int extensionIndex(int k) const;
   void setExtensionValue(int k, double value, bool insert);
+  // The jig part of a stack: its index, -1 when there is none.
+  int jigPartIndex() const;
+  // The parts from first to last (exclusive) built along the stacking walk
+  // in the world frame along X with normal Z; false at the first failure.
+  bool buildRange(AcDb3dSolid *into, size_t first, size_t last, AcGePoint3d *firstStart) const;
   // The value of one coordinate text; false when it does not parse.
   bool coordinateValue(const SupportItemData &part, const CString &text, int coordinate,
                        double &value) const;
