@@ -19,6 +19,9 @@
 
 #include "data/PipingCompData.h"
 
+#include <functional>
+#include <vector>
+
 namespace velmora {
 class EntityOutput;
 struct ViewFrame;
@@ -266,6 +269,14 @@ private:
   void doubleLinePlan(velmora::EntityOutput &out);
   void doubleLineHorizontal(velmora::EntityOutput &out);
   void doubleLineVertical(velmora::EntityOutput &out);
+  // The single-line symbol of a connection's end type.
+  void endTypeSymbol(velmora::EntityOutput &out, int connection, const AcGePoint3d &at,
+                     const AcGeVector3d &outward, const AcGeVector3d &plane, double width,
+                     int marker) const;
+  // The double-line centre lines of a view, numbered from 50, when shown.
+  void deliverCentreLines(velmora::EntityOutput &out,
+                          const std::vector<std::function<void(velmora::EntityOutput &)>> &pieces)
+      const;
 
   // A port keeps the raw distance when its end type is one that adds
   // nothing and it is not forced within the component length.
