@@ -38,4 +38,16 @@ void deliverCentreLines3D(EntityOutput &out, const CentreLineLook &look, const S
           branchExplodedReversed ? Segment{branch.to, branch.from} : branch);
 }
 
+void deliverCentreLines3D(EntityOutput &out, const CentreLineLook &look,
+                          std::initializer_list<Segment> arms) {
+  for (size_t i = 0; i < arms.size(); ++i)
+    out.note(kMarkerCentreLine3D + static_cast<int>(i));
+  int marker = kMarkerCentreLine3D;
+  for (const Segment &arm : arms) {
+    deliver(out, look, marker++, arm, arm);
+    if (out.done())
+      return;
+  }
+}
+
 } // namespace velmora::branch

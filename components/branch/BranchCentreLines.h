@@ -1,5 +1,6 @@
-// The 3D centre lines of crosses and laterals: the run under the shared
-// 3D centre-line marker and the branch under the next, drawn as two-point
+// The 3D centre lines of the branch fittings: the run under the shared
+// 3D centre-line marker and the branch under the next (or one line per arm,
+// from that marker up), drawn as two-point
 // polylines with no look of their own, picked as plain lines, exploded as
 // lines on the centre-line layer in its colour (no linetype).
 #pragma once
@@ -7,6 +8,8 @@
 #include "platform/ge/AcGePoint3d.h"
 #include "toolkit/CentreLineLook.h"
 #include "toolkit/PieceMarkers.h"
+
+#include <initializer_list>
 
 namespace velmora {
 class EntityOutput;
@@ -25,5 +28,10 @@ struct Segment {
 // The branch is exploded from `branch.to` to `branch.from` when asked.
 void deliverCentreLines3D(EntityOutput &out, const CentreLineLook &look, const Segment &run,
                           const Segment &branch, bool branchExplodedReversed = false);
+
+// One line per arm, markers from the 3D centre-line marker up, all listed
+// before the first is drawn.
+void deliverCentreLines3D(EntityOutput &out, const CentreLineLook &look,
+                          std::initializer_list<Segment> arms);
 
 } // namespace velmora::branch

@@ -13,6 +13,7 @@ namespace velmora::branch {
 
 // End types the branch fittings' program codes name.
 inline constexpr int kButtweldEnd = 1;
+inline constexpr int kFlangedEnd = 2;
 inline constexpr int kSocketWeldEnd = 14;
 inline constexpr int kThreadedEnd = 15;
 inline constexpr int kNoEnd = 55;

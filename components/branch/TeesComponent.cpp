@@ -1,31 +1,24 @@
 #include "components/branch/TeesComponent.h"
 
 #include "components/branch/BranchArmLength.h"
+#include "components/branch/BranchInputs.h"
 #include "toolkit/ToolkitConstants.h"
 
-namespace {
-// End types the code table tells apart; the plain ones carry no preparation.
-constexpr int kFlanged = 2;
-constexpr int kSocketWeld = 14;
-constexpr int kThreaded = 15;
-bool isPlain(int endType) { return velmora::isOneOf(endType, {-1, 1, 55}); }
-} // namespace
 
 int TeesComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
   nonStandard = false;
   if (component_type != kEqualTee && component_type != kReducingTee)
     return -1;
-  const int e[3] = {getEndTypeAt(0), getEndTypeAt(1), getEndTypeAt(2)};
-  const bool plain = isPlain(e[0]) && isPlain(e[1]) && isPlain(e[2]);
-  auto all = [&e](int endType) { return e[0] == endType && e[1] == endType && e[2] == endType; };
+  using namespace velmora::branch;
+  const EndTypes<3> ends = endTypesOf<3>(*this);
   const bool equal = component_type == kEqualTee;
-  if (plain)
+  if (ends.allPlain())
     return equal ? kPlainEqualCode : kPlainReducingCode;
-  if (equal && all(kFlanged))
+  if (equal && ends.all(kFlangedEnd))
     return kFlangedEqualCode;
-  if (all(kSocketWeld))
+  if (ends.all(kSocketWeldEnd))
     return equal ? kSocketEqualCode : kSocketReducingCode;
-  if (all(kThreaded))
+  if (ends.all(kThreadedEnd))
     return equal ? kThreadedEqualCode : kThreadedReducingCode;
   return equal ? kOtherEqualCode : kOtherReducingCode;
 }
@@ -79,4 +72,10 @@ void TeesComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGe
       normal.crossProduct(direction).normalize());
   turnLeft = turn < 0.0 ? -1 : 1;
   setStartConnectionPoint(p2);
+}
+
+bool TeesComponent::hasDrawableShape() const {
+  return velmora::branch::allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(),
+                                     getTurnToEndLen(), getLeftLen()}) &&
+         velmora::branch::hasUsablePlacement(*this);
 }

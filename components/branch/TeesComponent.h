@@ -2,7 +2,8 @@
 // (type 10, reduced at its branch). Connections 0 and 1 end the run, 2 the
 // branch; run and branch meet at the turn point. The class is split over
 // files by concern: TeesComponent.cpp (dimensions, codes, lengths, placement),
-// Solid, CentreLine, SingleLine and DoubleLine.
+// Solid, CentreLine, SingleLine and DoubleLine (with one file per view,
+// DoubleLinePlan, DoubleLineHorizontal and DoubleLineVertical).
 #pragma once
 
 #include "data/PipingCompBase_3T.h"
@@ -83,4 +84,21 @@ public:
   // Nothing is built (false) for another code, a run or branch without a
   // size or a length, or a core that cannot be made.
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+
+  // Sizes and arms a drawing can be made of: both diameters and the three
+  // arm lengths finite and above zero, the placement finite. The 2D
+  // drawings draw nothing for any other tee.
+  bool hasDrawableShape() const;
+
+protected:
+  // ---- drawing ---------------------------------------------------------------
+  // Run and branch bands with weld dots or end-type marks (plan), the branch
+  // seen end-on (horizontal), the run seen end-on (vertical).
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  // The outline family of the view and code, the end types the view shows,
+  // then the centre lines when they are turned on.
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  // The run (marker 20) and the branch from its end to the turn point (21).
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 };

@@ -1,24 +1,20 @@
 #include "components/branch/YShapeComponent.h"
 
 #include "components/branch/BranchArmLength.h"
-#include "toolkit/ToolkitConstants.h"
+#include "components/branch/BranchInputs.h"
 
-namespace {
-constexpr int kFlanged = 2;
-bool isPlain(int endType) { return velmora::isOneOf(endType, {-1, 1, 55}); }
-} // namespace
 
 int YShapeComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
   nonStandard = false;
-  const int e[3] = {getEndTypeAt(0), getEndTypeAt(1), getEndTypeAt(2)};
-  if (isPlain(e[0]) && isPlain(e[1]) && isPlain(e[2]))
-    return 110;
-  if (e[0] == kFlanged && e[1] == kFlanged && e[2] == kFlanged)
-    return 131;
-  return 155;
+  const velmora::branch::EndTypes<3> ends = velmora::branch::endTypesOf<3>(*this);
+  if (ends.allPlain())
+    return kPlainCode;
+  if (ends.all(velmora::branch::kFlangedEnd))
+    return kFlangedCode;
+  return kOtherCode;
 }
 
-bool YShapeComponent::isNonStandardCode(int code) { return code == 155; }
+bool YShapeComponent::isNonStandardCode(int code) { return code == kOtherCode; }
 
 double YShapeComponent::getTurnLen() const {
   return velmora::branch::armLength(*this, includeEndtype, 0, kCMainIndex, isNonStandardCode);

@@ -31,7 +31,10 @@ public:
   int getWeightIndex() const override { return kWeightIndex; }
 
   // ---- program code and lengths --------------------------------------------
-  // 110 plain ends, 131 all flanged, 155 anything else, whatever the type.
+  // Plain ends, all flanged, anything else, whatever the type.
+  static constexpr int kPlainCode = 110;
+  static constexpr int kFlangedCode = 131;
+  static constexpr int kOtherCode = 155;
   int getProgramCodeByCompTypeAndEndType(bool &nonStandard) const override;
   static bool isNonStandardCode(int code);
 

@@ -16,6 +16,7 @@ constexpr double kSocketDepth = 1.5;
 bool isNonStandard(int code) { return code == 147; }
 
 TEST(BranchArmLength, TheRawDimensionOnlyWhenNothingAsksForTheCorrection) {
+  // Fields: includeEndtype, forced, stored code, the arm length.
   struct Case {
     bool includeEndtype;
     bool forced;
@@ -24,14 +25,14 @@ TEST(BranchArmLength, TheRawDimensionOnlyWhenNothingAsksForTheCorrection) {
   };
   const double corrected = kArm - kSocketDepth;
   const Case cases[] = {
-      {.includeEndtype = false, .forced = false, .storedCode = 147, .arm = kArm},
-      {.includeEndtype = false, .forced = false, .storedCode = 8, .arm = corrected},
-      {.includeEndtype = false, .forced = true, .storedCode = 147, .arm = corrected},
-      {.includeEndtype = false, .forced = true, .storedCode = 8, .arm = corrected},
-      {.includeEndtype = true, .forced = false, .storedCode = 147, .arm = corrected},
-      {.includeEndtype = true, .forced = false, .storedCode = 8, .arm = corrected},
-      {.includeEndtype = true, .forced = true, .storedCode = 147, .arm = corrected},
-      {.includeEndtype = true, .forced = true, .storedCode = 8, .arm = corrected},
+      {false, false, 147, kArm},
+      {false, false, 8, corrected},
+      {false, true, 147, corrected},
+      {false, true, 8, corrected},
+      {true, false, 147, corrected},
+      {true, false, 8, corrected},
+      {true, true, 147, corrected},
+      {true, true, 8, corrected},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "include " << c.includeEndtype << " forced " << c.forced

@@ -6,6 +6,7 @@
 #include "components/branch/YShapeComponent.h"
 #include "components/inline/InlineSamples.h"
 
+#include <string>
 #include <vector>
 
 namespace velmora::test {
@@ -31,5 +32,33 @@ inline void appendForcedWithin(std::vector<double> &values, int connection) {
 template <class Component> struct WithEndTypeSetting : Component {
   void setIncludeEndtype(bool value) { this->includeEndtype = value; }
 };
+
+} // namespace velmora::test
+
+namespace velmora::test {
+
+// An end-type block with its length and outer diameter (the face of a
+// flange, the hub of any other end).
+inline void appendSizedEndType(std::vector<double> &values, int connection, int code, double oal,
+                               double diameter) {
+  const double marker = -3000.0 - 1000.0 * connection;
+  std::vector<double> block(11, 0.0);
+  block[0] = code;
+  block[2] = oal;
+  block[code == kFlanged ? 4 : 6] = diameter;
+  values.push_back(marker);
+  values.insert(values.end(), block.begin(), block.end());
+  values.push_back(marker);
+}
+
+// Class names of the pieces a drawing explodes into.
+inline std::vector<std::string> repeatedName(const char *name, int count) {
+  return std::vector<std::string>(static_cast<size_t>(count), name);
+}
+inline std::vector<std::string> operator+(std::vector<std::string> a,
+                                          const std::vector<std::string> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 } // namespace velmora::test
