@@ -56,6 +56,7 @@ void ValveDiaphragmComponent::doubleLineGeometry(EntityOutput &out, const ViewFr
 // Each slanted cone stands on the circle through the far corner B of its
 // end face and the point E on the apex edge level with the apex's distance
 // from B; the trim cylinder along the apex edge cuts it flush at the face.
+// Every step's answer counts: a body missing a piece is no body.
 bool ValveDiaphragmComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   const Ends ends = endsOf();
   const double d = getHubOd();
@@ -80,21 +81,23 @@ bool ValveDiaphragmComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
     return s;
   };
   const Slant s0 = slantAt(ends.p[0], -1.0), s1 = slantAt(ends.p[1], 1.0);
-  const AcGeVector3d seed = side * 0.0005;
+  // The hairline rod along the apex edge joins the two cones, which touch
+  // at the apex only. It lies a little inside the edge: on it, it would
+  // graze the cones' outline and the kernel could not unite them.
+  const AcGeVector3d seed = side * 0.002;
   if (!Create3DSolidFunction::createCylinder(solid, s0.a - seed, s1.a - seed, 0.001))
     return false;
   built = true;
-  bool whole = true;
   for (const Slant &s : {s0, s1}) {
-    whole = unite(*solid, [&](AcDb3dSolid &piece) { return cone(piece, s.m, s.e, inner); }) &&
-            whole;
-    whole = subtract(*solid,
-                     [&](AcDb3dSolid &piece) {
-                       return Create3DSolidFunction::createCylinder(&piece, s.a, s.e, s.trim);
-                     }) &&
-            whole;
+    const bool whole =
+        unite(*solid, [&](AcDb3dSolid &piece) { return cone(piece, s.m, s.e, inner); }) &&
+        subtract(*solid, [&](AcDb3dSolid &piece) {
+          return Create3DSolidFunction::createCylinder(&piece, s.a, s.e, s.trim);
+        });
+    if (!whole)
+      return false;
   }
-  return whole;
+  return true;
 }
 
 void ValveDiaphragmComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,

@@ -10,6 +10,7 @@
 #include "components/valve/ValveNeedleComponent.h"
 #include "components/valve/ValvePlugComponent.h"
 #include "components/valve/ValveRotaryComponent.h"
+#include "platform/solid/SolidFaultInjection.h"
 #include "support/BodyMeasures.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,45 @@ TEST_F(InlineValveSolid, ButterflyIsARodWithATiltedDisc) {
   EXPECT_NEAR(box.maxPoint().z, disc / 2.0, 1e-3);
   EXPECT_LT(box.maxPoint().y, disc / 2.0);
   EXPECT_GT(volumeOf(body), cylinderVolume(6.0, 40.0));
+}
+
+TEST_F(InlineValveSolid, DiaphragmConesAreCutFlushAtTheEndFaces) {
+  struct Case {
+    const char *name;
+    double oal;
+  };
+  for (const Case c : {Case{"no end types", 0.0}, Case{"buttweld ends 0.5 long", 0.5}}) {
+    SCOPED_TRACE(c.name);
+    Open<ValveDiaphragmComponent> diaphragm;
+    ValveShape shape = plain(45);
+    shape.end0 = {1, c.oal};
+    shape.end1 = {1, c.oal};
+    setUp(diaphragm, shape);
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(diaphragm.create3DSolid(&body, built));
+    EXPECT_TRUE(built);
+    const AcDbExtents box = extentsOf(body);
+    EXPECT_NEAR(box.minPoint().x, c.oal, 1e-6);
+    EXPECT_NEAR(box.maxPoint().x, 10.0 - c.oal, 1e-6);
+    // The apex edge is the body's +side edge (the side vector is -Y).
+    EXPECT_NEAR(box.minPoint().y, -1.0, 1e-3);
+    EXPECT_LT(volumeOf(body), 2.0 * kPi * 5.0 / 3.0);
+  }
+}
+
+TEST_F(InlineValveSolid, ADiaphragmPieceThatFailsFailsTheBody) {
+  Open<ValveDiaphragmComponent> diaphragm;
+  setUp(diaphragm, plain(45));
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    AcDb3dSolid body;
+    bool built = false;
+    velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, n);
+    EXPECT_FALSE(diaphragm.create3DSolid(&body, built));
+    EXPECT_TRUE(built);
+    velmora::SolidFaultInjection::reset();
+  }
 }
 
 TEST_F(InlineValveSolid, NoDiameterEmptiesTheBody) {
