@@ -21,6 +21,11 @@ void deliverOutline(EntityOutput &out, const Outline &outline);
 
 // The piece drawn after the fill type is set to never (drawing only).
 Piece fillNeverFirst(Piece piece);
+// Delivers the centre-line pieces and, while drawing, puts the draw's
+// colour, layer and linetype back as they were, so that what the entity
+// draws after the component does not take the centre line's look.
+void deliverCentreLines(EntityOutput &out, const Outline &lines);
+
 // A circle drawn after the fill type is set to never.
 inline CircleQuirks fillNeverBefore() {
   CircleQuirks quirks;

@@ -63,14 +63,15 @@ void TeesComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame
     return;
   const velmora::CentreLineLook look = getCentreLineLook();
   const Adesk::Int64 run = velmora::kMarkerCentreLine, branch = run + 1;
+  velmora::branch::Outline lines;
   if (frame.isPlan())
-    velmora::branch::deliverOutline(
-        out, {{run, branch},
-              {velmora::centreLine(look, run, t.c[0], t.c[1]),
-               velmora::centreLine(look, branch, t.T, t.c[2])},
-              {}});
+    lines = {{run, branch},
+             {velmora::centreLine(look, run, t.c[0], t.c[1]),
+              velmora::centreLine(look, branch, t.T, t.c[2])},
+             {}};
   else if (frame.isHorizontal())
-    velmora::deliverCentreLine(out, look, t.c[0], t.c[1]);
+    lines = {{run}, {velmora::centreLine(look, run, t.c[0], t.c[1])}, {}};
   else
-    velmora::deliverCentreLine(out, look, t.T, t.c[2]);
+    lines = {{run}, {velmora::centreLine(look, run, t.T, t.c[2])}, {}};
+  velmora::branch::deliverCentreLines(out, lines);
 }

@@ -55,3 +55,8 @@ void YShapeComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const Ac
   StartPointToDraw = p2;
   setStartConnectionPoint(p2);
 }
+
+bool YShapeComponent::hasDrawableShape() const {
+  return velmora::branch::allUsable({getMainSizeOD(), getTurnLen(), getEndLen(), getLeftLen()}) &&
+         velmora::branch::hasUsablePlacement(*this);
+}

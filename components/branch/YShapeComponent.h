@@ -2,7 +2,8 @@
 // (1 on the side vector's side, 2 on the other) leaving the turn point at 45
 // degrees to it, all three of the main outside diameter. The class is split
 // over files by concern: YShapeComponent.cpp (dimensions, codes, lengths,
-// placement), Solid (body and 3D centre lines), SingleLine and DoubleLine.
+// placement), Solid (body and 3D centre lines), SingleLine and DoubleLine
+// (with DoubleLineHorizontal and DoubleLineVertical for those views).
 #pragma once
 
 #include "data/PipingCompBase_3y.h"
@@ -63,4 +64,20 @@ public:
   // points, bored when enhanced. False, with nothing built, when the inlet
   // arm cannot stand; an outlet that cannot is left out.
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+
+  // The diameter and the three arm lengths finite and above zero, the
+  // placement finite: the 2D drawings draw nothing for any other wye.
+  bool hasDrawableShape() const;
+
+protected:
+  // ---- drawing ---------------------------------------------------------------
+  // Arm bands with weld dots or end-type marks (plan), the outlets brought
+  // onto the run with their end faces as ellipses (horizontal, vertical).
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  // The outline family of the view and code, the end types the view shows,
+  // then the centre lines when they are turned on.
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  // The turn point to each connection, markers 20, 21, 22.
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 };

@@ -2,6 +2,7 @@
 // turn point, hollowed by the enhanced wall.
 #include "components/branch/YShapeComponent.h"
 
+#include "components/branch/BranchCentreLines.h"
 #include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -31,5 +32,16 @@ bool YShapeComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
     subtractCylinder(*solid, turn, q[1], bore);
     subtractCylinder(*solid, turn, q[2], bore);
   }
+  return true;
+}
+
+bool YShapeComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
+  // The connection queries are not const; they change nothing.
+  auto &self = const_cast<YShapeComponent &>(*this);
+  const AcGePoint3d turn = self.getTurnPoint();
+  velmora::branch::deliverCentreLines3D(out, getCentreLineLook(),
+                                        {{turn, self.getConnectionPoint(0)},
+                                         {turn, self.getConnectionPoint(1)},
+                                         {turn, self.getConnectionPoint(2)}});
   return true;
 }
