@@ -183,6 +183,15 @@ public:
   // Object version the entity writes.
   virtual int GetCurrentVersion() const;
   virtual bool DrawComponentByHardCode() const;
+  // Questions the entity and the end-type builder ask of a kind (true, false
+  // and nothing for every kind that does not answer them):
+  // whether connection's end type is built with the body's end types (a
+  // U-bend without its branch has none at its branch);
+  virtual bool buildsEndTypeAt(int connection) const;
+  // the branch stub a jig previews, from its root to its tip;
+  virtual bool getJigBranchStub(AcGePoint3d &root, AcGePoint3d &tip) const;
+  // the nominal size of each connection, for a kind that lists them.
+  virtual void getListConnectionSize(AcArray<double> &sizes) const;
   // Position 6 of the -1000 block (bolt-circle diameter).
   virtual double getBCD() const;
   virtual void setBCD(const double &diameter);

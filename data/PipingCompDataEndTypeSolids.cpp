@@ -104,7 +104,8 @@ bool PipingCompData::drawEndType3D(AcDb3dSolid *target, const bool &bodyFlag) {
     getEndTypeBlockOf(connection, block);
     AcGeVector3d u = getEndTypeConnectionVector(connection);
     const AcGePoint3d P = getEndTypeConnectionPoint(connection);
-    if (block.length() == 0 || !GetHasEndTypes() || !CheckEndTypeDataToDraw(block, connection))
+    if (block.length() == 0 || !GetHasEndTypes() || !CheckEndTypeDataToDraw(block, connection) ||
+        !buildsEndTypeAt(connection))
       continue;
     bool faceDisc = false;
     if (code == 157)

@@ -145,3 +145,6 @@ bool PipingCompData::isPointOnSurface(const AcGePoint3d &, const AcGeVector3d &)
 
 int PipingCompData::GetCurrentVersion() const { return 3002; }
 bool PipingCompData::DrawComponentByHardCode() const { return false; }
+bool PipingCompData::buildsEndTypeAt(int) const { return true; }
+bool PipingCompData::getJigBranchStub(AcGePoint3d &, AcGePoint3d &) const { return false; }
+void PipingCompData::getListConnectionSize(AcArray<double> &sizes) const { sizes.removeAll(); }

@@ -153,8 +153,15 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
     copy->setLocationWithoutTransform(place, direction, normal, side);
     auto *from = dynamic_cast<const UserShapeComponent *>(m_data);
     auto *to = dynamic_cast<UserShapeComponent *>(copy->m_data);
-    if (from != nullptr && to != nullptr)
-      to->setUserShapeType(from->getUserShapeType() == 1 ? 2 : 0);
+    if (from != nullptr && to != nullptr) {
+      to->copyShapeFrom(*from);
+      if (to->getUserShapeType() == 1) {
+        std::vector<AcDbEntity *> entities;
+        std::vector<int> flags;
+        getWBlockEntities(entities, flags);
+        copy->initWBlockEntities(entities, flags);
+      }
+    }
     if (isSolidDrawMode(source.drawMode))
       copy->updateSolid();
   } else {

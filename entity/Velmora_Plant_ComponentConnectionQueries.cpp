@@ -140,6 +140,9 @@ int Velmora_Plant_Component::getEndPrepAtPos(const int &connection) const {
 
 AcArray<double> Velmora_Plant_Component::getListConnectionSize() const {
   assertReadEnabled();
-  // Only a user shape lists its sizes, which its class does not give yet.
-  return AcArray<double>();
+  // Only a user shape lists its sizes.
+  AcArray<double> sizes;
+  if (m_data != nullptr)
+    m_data->getListConnectionSize(sizes);
+  return sizes;
 }

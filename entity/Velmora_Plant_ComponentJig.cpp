@@ -481,9 +481,18 @@ bool Velmora_Plant_Component::DrawElbowForJigging(AcGiWorldDraw *draw, const boo
 
 // ---- U-bends and supports ---------------------------------------------------------
 
-bool Velmora_Plant_Component::DrawUbenBranchProject(AcGiWorldDraw *) {
-  // The branch stub is a jig mesh of the toolkit along the U-bend's branch,
-  // which come with the sanitary fittings.
+bool Velmora_Plant_Component::DrawUbenBranchProject(AcGiWorldDraw *draw) {
+  AcGePoint3d root, tip;
+  if (m_data == nullptr || draw == nullptr || !m_data->getJigBranchStub(root, tip))
+    return true;
+  Create3DSolidFunction::drawMeshPipe(draw, shadedJig, jigViewDirection, root, tip,
+                                      m_data->getReduceSizeOD(), 0);
+  AcArray<double> block;
+  m_data->getEndTypeDataAt(2, block);
+  if (block.length() > 4)
+    m_data->drawEndType3DModeMesh(&draw->geometry(), shadedJig, jigViewDirection,
+                                  m_data->getEndTypeConnectionPoint(2),
+                                  m_data->getEndTypeConnectionVector(2), block, 0);
   return true;
 }
 

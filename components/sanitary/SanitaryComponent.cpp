@@ -55,6 +55,19 @@ bool SanitaryComponent::isReducingConnection(const int &connection) const {
 
 int SanitaryComponent::getWeightIndex() const { return isUBend() ? static_cast<int>(kUBendWeight) : static_cast<int>(kAssemblyWeight); }
 
+// A U-bend built without its branch has no end type there either.
+bool SanitaryComponent::buildsEndTypeAt(int connection) const {
+  return !(isUBend() && connection == 2 && !uBendHasBranch);
+}
+
+bool SanitaryComponent::getJigBranchStub(AcGePoint3d &root, AcGePoint3d &tip) const {
+  if (!isUBend() || !hasFiniteData())
+    return false;
+  root = getCenUben();
+  tip = root + uBendBranchVector() * getUbenBranchPrj();
+  return true;
+}
+
 int SanitaryComponent::getBODY1() const { return bodyTypeOf(1); }
 int SanitaryComponent::getBODY2() const { return bodyTypeOf(2); }
 int SanitaryComponent::getBODY3() const { return bodyTypeOf(3); }

@@ -134,6 +134,8 @@ public:
   double getRightLen() const override;
   double getTotalLen() const override;
   int getWeightIndex() const override;
+  bool buildsEndTypeAt(int connection) const override;
+  bool getJigBranchStub(AcGePoint3d &root, AcGePoint3d &tip) const override;
 
   void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                   const AcGePoint3d &p3, const AcGePoint3d &p4,

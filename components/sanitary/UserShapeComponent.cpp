@@ -163,6 +163,27 @@ void UserShapeComponent::getListMaxConnectionPoint(AcArray<AcGePoint3d> &out) co
     out.append(AcGePoint3d::kOrigin);
 }
 
+void UserShapeComponent::copyShapeFrom(const UserShapeComponent &source) {
+  name = source.name;
+  reducing = source.reducing;
+  if (source.userShapeType == kBlockShape) {
+    setUserShapeType(2);
+    fileName3dSolid = source.fileName3dSolid;
+    fileName2dDoubleLine = source.fileName2dDoubleLine;
+    fileName2dSingleLine = source.fileName2dSingleLine;
+  } else {
+    setUserShapeType(0);
+  }
+  listConnectionPoint = source.listConnectionPoint;
+  listConnectionVector = source.listConnectionVector;
+  listConnectionReducing = source.listConnectionReducing;
+  listConnectionEndType = source.listConnectionEndType;
+  AcArray<double> sizes;
+  source.getListConnectionSize(sizes);
+  setListConnectionSize(sizes);
+  listProfilePoint = source.listProfilePoint;
+}
+
 Acad::ErrorStatus UserShapeComponent::intersectWith(const AcDbEntity *, AcDb::Intersect,
                                                     const AcGePlane &, AcArray<AcGePoint3d> &,
                                                     int, int) {

@@ -151,7 +151,7 @@ public:
   bool getVectorAtConnection(const int &index, AcGeVector3d &out) const;
 
   // ---- sizes ----------------------------------------------------------------
-  void getListConnectionSize(AcArray<double> &sizes) const;
+  void getListConnectionSize(AcArray<double> &sizes) const override;
   void setListConnectionSize(const AcArray<double> &sizes);
   void getListMaxConnectionSize(AcArray<double> &out) const;
   void getListMaxConnectionPoint(AcArray<AcGePoint3d> &out) const;
@@ -162,6 +162,10 @@ public:
   bool getVectorSideToRotate(const int &a, const int &b, AcGeVector3d &side) const;
   int getMoveAbleDirection(AcArray<int> &first, AcArray<int> &second) const;
   bool isTheSameConnectionDefine(const AcArray<AcGeVector3d> &vectors) const;
+  // What a copy of the component takes over: the name and reducing flag, the
+  // type (and a block shape's template names), the connection lists and
+  // sizes and the profile.
+  void copyShapeFrom(const UserShapeComponent &source);
   // Millimetres to inches, without looking at the units.
   void scaleDownConnectionPoint();
 

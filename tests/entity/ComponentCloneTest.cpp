@@ -1,6 +1,7 @@
 #include "support/ComponentSamples.h"
 #include "support/ModuleFixture.h"
 
+#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "platform/db/entities/AcDbHatch.h"
@@ -129,6 +130,48 @@ TEST_F(ComponentClone, TheJigCopyOfTheUserShapeSolidBecomesTheBody) {
   AcDbExtents extents;
   ASSERT_EQ(copy->getGeomExtents(extents), Acad::eOk);
   EXPECT_NEAR(extents.maxPoint().x - extents.minPoint().x, 2.0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComponentClone, AUserShapeTakesItsNameListsAndProfile) {
+  std::unique_ptr<Velmora_Plant_Component> source =
+      velmora::testing::makeFilledComponent(velmora::kGroupUserShapes, 0);
+  auto *shape = dynamic_cast<UserShapeComponent *>(source->getComDataForWrite());
+  ASSERT_NE(shape, nullptr);
+  AcArray<AcGePoint3d> points, profile;
+  points.append({0, 0, 0});
+  points.append({10, 0, 0});
+  for (const AcGePoint3d &p : {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 3, 0), AcGePoint3d(10, 3, 0)})
+    profile.append(p);
+  AcArray<AcGeVector3d> vectors;
+  vectors.append({-1, 0, 0});
+  vectors.append({1, 0, 0});
+  shape->setName(L"pump");
+  shape->setReducing(true);
+  shape->setListConnectionPoint(points);
+  shape->setListConnectionVector(vectors);
+  shape->setListProfilePoint(profile);
+  shape->setFileName3dSolid(L"pump.dwg");
+  std::unique_ptr<Velmora_Plant_Component> copy = cloneOf(*source);
+  ASSERT_NE(copy, nullptr);
+  const auto *copied = dynamic_cast<const UserShapeComponent *>(copy->getComDataForRead());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(std::wstring(copied->getName().GetString()), L"pump");
+  EXPECT_TRUE(copied->getReducing());
+  EXPECT_EQ(copied->getNumberConnections(), 2);
+  AcArray<AcGePoint3d> copiedProfile;
+  copied->getListProfilePoint(copiedProfile);
+  EXPECT_EQ(copiedProfile.length(), 3);
+  // A revolved shape keeps no block's template names.
+  EXPECT_TRUE(copied->getFileName3dSolid().IsEmpty());
+  shape->setUserShapeType(2);
+  copy = cloneOf(*source);
+  copied = dynamic_cast<const UserShapeComponent *>(copy->getComDataForRead());
+  EXPECT_EQ(copied->getUserShapeType(), 1);
+  EXPECT_EQ(std::wstring(copied->getFileName3dSolid().GetString()), L"pump.dwg");
 }
 
 } // namespace

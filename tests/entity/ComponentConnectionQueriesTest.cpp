@@ -196,13 +196,25 @@ TEST_F(ComponentConnectionQueries, EndPreparationOfPipesAndReducersOnly) {
 
 TEST_F(ComponentConnectionQueries, ConnectionSizesOfUserShapesOnly) {
   const NeutralRow rows[] = {
-      {16, "user shapes: UserShapeComponent::getListConnectionSize"}, {9, nullptr}, {3, nullptr}};
+      {9, nullptr}, {3, nullptr}};
   for (const NeutralRow &row : rows) {
     SCOPED_TRACE("group " + std::to_string(row.group));
     auto component = makeComponent(row.group, 0, kDimensions);
     component->setMainSize(6.0);
     EXPECT_TRUE(component->getListConnectionSize().isEmpty());
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComponentConnectionQueries, UserShapesListTheirConnectionSizes) {
+  auto shape = makeComponent(16, 0, {1.0, 1.0, 0.0, 0.0, -2000, 2.0, 4.0, -2000});
+  const AcArray<double> sizes = shape->getListConnectionSize();
+  ASSERT_EQ(sizes.length(), 2);
+  EXPECT_DOUBLE_EQ(sizes[0], 2.0);
+  EXPECT_DOUBLE_EQ(sizes[1], 4.0);
 }
 
 } // namespace

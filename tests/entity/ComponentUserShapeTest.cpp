@@ -4,6 +4,7 @@
 #include "support/BodyMeasures.h"
 #include "support/ModuleFixture.h"
 
+#include "components/sanitary/UserShapeComponent.h"
 #include "data/PipingCompData.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
@@ -86,6 +87,30 @@ TEST_F(ComponentUserShape, BlockEntitiesArePlacedAboutTheOriginAndTakenOverAtThe
   EXPECT_NEAR(AcDbCircle::cast(component->get2dEntities()[1])->radius(), 50.8, 1e-9);
   component->clearUserShapeEntities();
   EXPECT_EQ(component->get2dEntities().length(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComponentUserShape, ARevolvedShapeBuildsItsBodyFromItsProfile) {
+  auto component = shape();
+  auto *data = dynamic_cast<UserShapeComponent *>(component->getComDataForWrite());
+  ASSERT_NE(data, nullptr);
+  // A closed rectangle on the axis: turned about X, a cylinder 10 long of
+  // radius 4 from the insertion point.
+  AcArray<AcGePoint3d> profile;
+  for (const AcGePoint3d &p : {AcGePoint3d(10, 20, 30), AcGePoint3d(20, 20, 30),
+                               AcGePoint3d(20, 24, 30), AcGePoint3d(10, 24, 30),
+                               AcGePoint3d(10, 20, 30)})
+    profile.append(p);
+  data->setListProfilePoint(profile);
+  component->setDrawMode(3);
+  component->updateSolid();
+  const AcDb3dSolid *body = component->GetPointerToUserShape3DSolidForRead();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(component->getUserShape3dSolidFlag(), 1);
+  EXPECT_NEAR(volumeOf(*body), cylinderVolume(8, 10), 1e-3 * cylinderVolume(8, 10));
 }
 
 } // namespace

@@ -132,3 +132,42 @@ TEST(SanitaryInsulation, BodiesWithoutAShapeFallBack) {
 }
 
 } // namespace
+
+namespace {
+
+// The sample U-bend with butt-weld ends 10 long at its three connections.
+void makeWithEndTypes(SanitaryComponent &u, bool branch) {
+  std::vector<double> blocks;
+  for (double marker : {-3000.0, -4000.0, -5000.0})
+    blocks.insert(blocks.end(), {marker, 1, 0, 10, 5, 40, 40, 40, 40, 0, 0, 0, marker});
+  makeUBend(u, {}, blocks);
+  u.setUBendHasBranch(branch);
+}
+
+TEST(SanitarySolid, AUBendWithoutItsBranchBuildsNoEndTypeThere) {
+  for (bool branch : {true, false}) {
+    SCOPED_TRACE(branch ? "with branch" : "without branch");
+    SanitaryComponent u;
+    makeWithEndTypes(u, branch);
+    EXPECT_EQ(u.buildsEndTypeAt(2), branch);
+    EXPECT_TRUE(u.buildsEndTypeAt(1));
+    AcDb3dSolid ends;
+    ASSERT_TRUE(u.drawEndType3D(&ends, false));
+    ASSERT_FALSE(ends.isNull());
+    // Connection 2's end type sits at the branch's tip, x 400.
+    EXPECT_EQ(extentsOf(ends).maxPoint().x > 390.0, branch);
+  }
+}
+
+TEST(SanitarySolid, TheJigStubRunsAlongTheBranch) {
+  SanitaryComponent u, a;
+  makeUBend(u, {});
+  makeAssembly(a, [](AssemblyShape &s) { s.body1 = 3; });
+  AcGePoint3d root, tip;
+  ASSERT_TRUE(u.getJigBranchStub(root, tip));
+  EXPECT_TRUE(root.isEqualTo({310, 100, 0}));
+  EXPECT_TRUE(tip.isEqualTo({400, 100, 0}));
+  EXPECT_FALSE(a.getJigBranchStub(root, tip));
+}
+
+} // namespace
