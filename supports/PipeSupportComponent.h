@@ -43,6 +43,17 @@ public:
   void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                   const AcGePoint3d &p3, const AcGePoint3d &p4,
                                   const AcGePoint3d &p5, const AcGePoint3d &p6) override;
+  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
+                                  double viewUnitSize, int gripSize,
+                                  const AcGeVector3d &viewDirection, int flags) override;
+  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                     const AcGeVector3d &offset, int flags,
+                                     PIPE_GRIP_INFOR &info) override;
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
+                                   const AcGePoint3d &pickPoint, const AcGePoint3d &lastPoint,
+                                   const AcGeMatrix3d &viewXform, AcArray<AcGePoint3d> &snapPoints,
+                                   AcArray<int> &geomIds, const AcGeMatrix3d &insertion) override;
+  void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
   double getMainSizeOD() const override;
   double getReduceSizeOD() const override;
   double getMainLen() const override;
@@ -156,6 +167,12 @@ public:
   // Where each stacked part starts, in list order.
   std::vector<AcGePoint3d> stackedPartStarts() const;
 
+  // ---- what the entity knows of the assembly (PipeSupportComponentGrips.cpp)
+  // The assembly point's run (the entity's second spare vector) and the
+  // start point of the assembly point of this support's group (the origin
+  // when there is none); the entity states them before asking for grips.
+  void setAssemblyContext(const AcGeVector3d &run, const AcGePoint3d &assemblyPointStart);
+
   // ---- drawing (PipeSupportComponentDrawing.cpp)
   // The frame triad at the start point sized by the main outer diameter,
   // with the single part's connection numbers.
@@ -249,6 +266,9 @@ private:
   // Index of extension value k, -1 when the block does not hold it.
   int extensionIndex(int k) const;
   void setExtensionValue(int k, double value, bool insert);
+  // The two points of the 3D centre line; false when the support shows
+  // none.
+  bool centreLinePoints(AcGePoint3d &a, AcGePoint3d &b) const;
   // The jig part of a stack: its index, -1 when there is none.
   int jigPartIndex() const;
   // The parts from first to last (exclusive) built along the stacking walk
@@ -270,4 +290,7 @@ private:
   AcGePoint3d elbowPoint1;
   AcGePoint3d elbowPoint2;
   bool assemblyComponentPoint = false;
+  // Transient, never filed: see setAssemblyContext.
+  AcGeVector3d assemblyRun{1.0, 0.0, 0.0};
+  AcGePoint3d assemblyPointStart;
 };

@@ -61,14 +61,13 @@ bool PipeSupportComponent::GetPipeRodSpringHangerJiggingInfor(AcGePoint3d &start
   return true;
 }
 
-bool PipeSupportComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
+bool PipeSupportComponent::centreLinePoints(AcGePoint3d &a, AcGePoint3d &b) const {
   const double length = getActualPipeSupportLength();
-  AcGePoint3d a = StartPointToDraw;
-  AcGePoint3d b;
+  a = StartPointToDraw;
   if (!stacked()) {
     double diameter = 0.0;
     if (!GetPipeRodSpringHangerJiggingInfor(a, b, diameter))
-      return true;
+      return false;
     if (singlePart()->partType == kPlate) {
       a = StartPointToDraw;
       b = StartPointToDraw + singlePart()->getValueInArray(1) * direction;
@@ -77,14 +76,23 @@ bool PipeSupportComponent::centreLine3DGeometry(velmora::EntityOutput &out) cons
     // once the support stands off the pipe.
     if (getPipeSupportOffset() > velmora::kCompEpsilon && !a.isEqualTo(b))
       a = b + length * (a - b).normal();
-  } else {
-    if (supportParts.size() == 1 && supportParts.front().partType == kCustomPart)
-      return true;
-    b = supportEndPoint();
-    if (length > velmora::kCompEpsilon && !a.isEqualTo(b))
-      a = b + length * (a - b).normal();
+    return true;
   }
-  velmora::centreLine3D(out, velmora::pointsOf({a, b}), getCentreLineLook(),
-                        velmora::CentreLine3DLinetype::Without);
+  if (supportParts.size() == 1 && supportParts.front().partType == kCustomPart)
+    return false;
+  b = supportEndPoint();
+  if (length > velmora::kCompEpsilon && !a.isEqualTo(b))
+    a = b + length * (a - b).normal();
+  return true;
+}
+
+// Answers true whether or not a line is shown, as the host expects of a
+// support.
+bool PipeSupportComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
+  AcGePoint3d a;
+  AcGePoint3d b;
+  if (centreLinePoints(a, b))
+    velmora::centreLine3D(out, velmora::pointsOf({a, b}), getCentreLineLook(),
+                          velmora::CentreLine3DLinetype::Without);
   return true;
 }
