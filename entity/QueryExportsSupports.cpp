@@ -131,6 +131,8 @@ VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
     return true;
   const SupportItemData &first = parts.front();
   const PipingCompData *data = component->getComDataForRead();
+  AcGePoint3d tag;
+  static_cast<const PipeSupportComponent *>(data)->GetBomTagPoint(tag);
   if (values != nullptr) {
     const double filled[kSubComponentValues] = {
         first.getPartLength(),
@@ -141,9 +143,9 @@ VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
         data->getWeight(),
         static_cast<double>(first.spareInts[2]),
         static_cast<double>(data->getProgramCode()),
-        0.0, // the BOM tag point, which supports do not place yet
-        0.0,
-        0.0,
+        tag.x,
+        tag.y,
+        tag.z,
     };
     std::copy(filled, filled + kSubComponentValues, values);
   }

@@ -319,6 +319,8 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
       draw->geometry().polyline(2, side);
       return Adesk::kTrue;
     }
+    if (auto *shown = dynamic_cast<PipeSupportComponent *>(m_data); shown && shown->IsWorlDrawUCS())
+      shown->DrawUCS(draw);
   }
 
   if (showCompass) {

@@ -10,6 +10,7 @@
 #include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/ge/AcGeLineSeg3d.h"
+#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 using namespace velmora;
@@ -63,6 +64,34 @@ void resetComponentEditState() {
 
 // ---- grips ------------------------------------------------------------------
 
+namespace {
+
+// What a support's grips need of the entity: the assembly point's run and
+// the start of the assembly point of the support's group.
+void stateSupportAssembly(const Velmora_Plant_Component &component, PipingCompData *data) {
+  auto *support = dynamic_cast<PipeSupportComponent *>(data);
+  if (support == nullptr)
+    return;
+  AcGePoint3d pointStart = AcGePoint3d::kOrigin;
+  AcArray<AcDbObjectId> members;
+  AcDbObjectId point;
+  const AcDbObjectId group = Create3DSolidFunction::getGroupIdHasAssemblyPoint(component.objectId());
+  if (!group.isNull() && Create3DSolidFunction::getPipeSupport2016FromGroup(group, members, point)) {
+    if (point == component.objectId()) {
+      pointStart = component.getStartPoint();
+    } else {
+      Velmora_Plant_Component *other = nullptr;
+      if (acdbOpenObject(other, point, AcDb::kForRead) == Acad::eOk && other != nullptr) {
+        pointStart = other->getStartPoint();
+        other->close();
+      }
+    }
+  }
+  support->setAssemblyContext(component.getVectorSpareField2(), pointStart);
+}
+
+} // namespace
+
 Acad::ErrorStatus Velmora_Plant_Component::subGetGripPoints(AcDbGripDataPtrArray &grips,
                                                             const double curViewUnitSize,
                                                             const int gripSize,
@@ -72,6 +101,8 @@ Acad::ErrorStatus Velmora_Plant_Component::subGetGripPoints(AcDbGripDataPtrArray
   if (m_data == nullptr)
     return Acad::eOk;
   PipingCompData::putAppData();
+  if (m_group == velmora::kGroupPipeSupports)
+    stateSupportAssembly(*this, m_data);
   m_data->getGripPoints(this, grips, curViewUnitSize, gripSize, curViewDir, bitflags);
   componentEditState().gripsShown = true;
   const AcArray<int> &hover = PipingCompData::msHoverGripIndexes;

@@ -1,6 +1,8 @@
 #include "entity/Velmora_Plant_Component.h"
 
+#include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "supports/PipeSupportComponent.h"
 #include "platform/db/resbuf.h"
 
 namespace {
@@ -52,8 +54,17 @@ void Velmora_Plant_Component::getConnectionPointsForXdata(AcGePoint3d &p1, AcGeP
                                                           AcGePoint3d &p5,
                                                           AcGePoint3d &p6) const {
   assertReadEnabled();
-  if (m_data != nullptr)
-    m_data->getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
+  if (m_data == nullptr)
+    return;
+  m_data->getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
+  // An assembly point ends where its run reaches over the support's length.
+  const auto *support = m_group == velmora::kGroupPipeSupports && m_version >= 3003
+                            ? dynamic_cast<const PipeSupportComponent *>(m_data)
+                            : nullptr;
+  if (support != nullptr && support->IsAssemblyComponentPoint()) {
+    p2 = getStartPoint() + getVectorSpareField2() * support->getActualPipeSupportLength();
+    p5 = p2;
+  }
 }
 
 void Velmora_Plant_Component::setLocationFromXdataPoints(

@@ -218,6 +218,9 @@ public:
   bool getLastPlateRecPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                              AcGePoint3d &p4) const;
 
+  // The start point, or the single part's tag point where it has one.
+  void GetBomTagPoint(AcGePoint3d &p) const;
+
   // ---- report and weights (PipeSupportComponentReport.cpp)
   CString getReportType(int partType, bool horizontal) const;
   bool getSupportReport(std::vector<CPSReportItem> &lines) const;

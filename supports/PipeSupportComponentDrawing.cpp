@@ -18,6 +18,12 @@ void PipeSupportComponent::DrawUCS(AcGiWorldDraw *draw) {
                          part != nullptr ? part->connections : std::vector<EnhanceConnection>());
 }
 
+void PipeSupportComponent::GetBomTagPoint(AcGePoint3d &p) const {
+  p = StartPointToDraw;
+  if (const SupportItemData *part = singlePart())
+    part->CalculateTagLocation(StartPointToDraw, direction, normal, p);
+}
+
 bool PipeSupportComponent::IsPipeRodSpringHangerJigging() const {
   const SupportItemData *part = singlePart();
   return part != nullptr && velmora::supportPartJigLengthIndex(part->partType) >= 0;

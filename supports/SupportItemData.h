@@ -113,6 +113,13 @@ public:
                         const AcGePoint3d &origin, const AcGeVector3d &direction,
                         const AcGeVector3d &normal) const;
 
+  // ---- tag point (SupportItemDataTags.cpp)
+  // Where the part's bill-of-materials tag stands in the part frame; false,
+  // tag untouched, for a part without a place for it (custom parts,
+  // missing dimensions).
+  bool CalculateTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                            const AcGeVector3d &normal, AcGePoint3d &tag) const;
+
   // ---- record (SupportItemDataRecord.cpp)
   // The filer's status after the last read or write. A value, connection or
   // field count the stream cannot hold fails the read.

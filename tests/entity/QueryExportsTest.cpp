@@ -249,6 +249,15 @@ TEST_F(QueryExports, ASupportPartFoundByHandleFillsTheBuffersAndValues) {
   EXPECT_EQ(values[4], 96.0);
   EXPECT_EQ(values[6], 42.0);
   EXPECT_EQ(values[7], 203.0);
+  {
+    // The plate's tag: half its width (7.5) along the normal from the start.
+    OpenedObject<Velmora_Plant_Component> opened(support, AcDb::kForRead);
+    const PipingCompData *data = opened->getComDataForRead();
+    const AcGePoint3d tag = data->getStartPointToDraw() + data->getNormal() * 3.75;
+    EXPECT_NEAR(values[8], tag.x, 1e-9);
+    EXPECT_NEAR(values[9], tag.y, 1e-9);
+    EXPECT_NEAR(values[10], tag.z, 1e-9);
+  }
 
   // Not a support: true with nothing filled.
   const AcDbObjectId elbow = drawing.add(makeElbow());
