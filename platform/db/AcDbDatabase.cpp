@@ -70,10 +70,20 @@ AcDbObjectId DatabaseAccess::add(AcDbDatabase *db, AcDbObject *object, AcDbObjec
 }
 
 ObjectStub *DatabaseAccess::stubOf(AcDbDatabase *db, const AcDbHandle &handle, bool create) {
-  auto it = db->mStubs.find(handle.value());
-  if (it != db->mStubs.end())
-    return it->second.get();
-  return create ? db->newStub(handle) : nullptr;
+  const Adesk::UInt64 key = handle.value();
+  for (const AcDbDatabase::RecentStub &recent : db->mRecentStubs)
+    if (recent.stub != nullptr && recent.handle == key)
+      return recent.stub;
+  // Past the highest slot there is none yet (a drawing is read in order).
+  if (db->mStubs.empty() || db->mStubs.rbegin()->first < key)
+    return create ? db->newStub(handle) : nullptr;
+  auto it = db->mStubs.find(key);
+  if (it == db->mStubs.end())
+    return create ? db->newStub(handle) : nullptr;
+  AcDbDatabase::RecentStub &slot = db->mRecentStubs[db->mNextRecent++ % 2];
+  slot.handle = key;
+  slot.stub = it->second.get();
+  return slot.stub;
 }
 
 void DatabaseAccess::setHandseed(AcDbDatabase *db, const AcDbHandle &seed) {
@@ -81,7 +91,8 @@ void DatabaseAccess::setHandseed(AcDbDatabase *db, const AcDbHandle &seed) {
     db->mHandseed = seed;
 }
 
-void DatabaseAccess::recordUndo(AcDbDatabase *db, AcDbObjectId id, std::string bytes, bool wasErased, bool created) {
+void DatabaseAccess::recordUndo(AcDbDatabase *db, AcDbObjectId id, std::string bytes,
+                                bool wasErased, bool created) {
   if (!db->mUndoRecording || db->mReplayingUndo)
     return;
   AcDbDatabase::UndoRecord record;
@@ -102,6 +113,8 @@ void DatabaseAccess::clear(AcDbDatabase *db) {
     }
   }
   db->mStubs.clear();
+  for (AcDbDatabase::RecentStub &recent : db->mRecentStubs)
+    recent = AcDbDatabase::RecentStub();
   db->mHandseed = AcDbHandle(1);
   for (AcDbObjectId &id : db->mTableIds)
     id = AcDbObjectId::kNull;
@@ -170,8 +183,8 @@ Acad::ErrorStatus DatabaseAccess::readHeader(AcDbDatabase *db, AcDbDwgFiler *fil
                isObjectOf<AcDbUCSTable>(tables[AcDbDatabase::kUCSTable]) &&
                isObjectOf<AcDbViewportTable>(tables[AcDbDatabase::kViewportTable]) &&
                isObjectOf<AcDbRegAppTable>(regApps) && isObjectOf<AcDbDictionary>(dictionary) &&
-               isUsableScale(celtscale) && isUsableScale(ltscale) &&
-               isUsableAxisPair(ucsX, ucsY) && isUsableAxisPair(pucsX, pucsY);
+               isUsableScale(celtscale) && isUsableScale(ltscale) && isUsableAxisPair(ucsX, ucsY) &&
+               isUsableAxisPair(pucsX, pucsY);
   if (!valid || seed.value() >= kHandleCeiling)
     return Acad::eInvalidInput;
   for (int i = 0; i < 8; ++i)
@@ -213,7 +226,11 @@ ObjectStub *AcDbDatabase::newStub(const AcDbHandle &handle) {
   stub->database = this;
   stub->handle = handle;
   ObjectStub *raw = stub.get();
-  mStubs[handle.value()] = std::move(stub);
+  // Drawings are read in handle order: most new slots go at the end.
+  if (mStubs.empty() || mStubs.rbegin()->first < handle.value())
+    mStubs.emplace_hint(mStubs.end(), handle.value(), std::move(stub));
+  else
+    mStubs[handle.value()] = std::move(stub);
   if (!(handle < mHandseed))
     mHandseed = AcDbHandle(handle.value() + 1);
   return raw;
@@ -297,14 +314,14 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId &id, AcDbObject *obje
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId &id, bool createIfNotFound, const AcDbHandle &handle,
-                                                Adesk::UInt32) {
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId &id, bool createIfNotFound,
+                                                const AcDbHandle &handle, Adesk::UInt32) {
   id = AcDbObjectId::kNull;
   if (handle.isNull())
     return Acad::eNullObjectId;
   // No slot is made at the top of the range, where the seed would wrap.
-  ObjectStub *stub =
-      DatabaseAccess::stubOf(this, handle, createIfNotFound && handle.value() < velmora::detail::kHandleCeiling);
+  ObjectStub *stub = DatabaseAccess::stubOf(
+      this, handle, createIfNotFound && handle.value() < velmora::detail::kHandleCeiling);
   if (stub == nullptr)
     return Acad::eKeyNotFound;
   id = AcDbObjectId(stub);
@@ -328,7 +345,8 @@ void AcDbDatabase::getObjectIds(std::vector<AcDbObjectId> &ids) const {
 
 // ---- tables
 
-template <typename T> Acad::ErrorStatus AcDbDatabase::openTable(T *&table, AcDbObjectId id, AcDb::OpenMode mode) {
+template <typename T>
+Acad::ErrorStatus AcDbDatabase::openTable(T *&table, AcDbObjectId id, AcDb::OpenMode mode) {
   table = nullptr;
   return acdbOpenObject(table, id, mode);
 }
@@ -361,7 +379,8 @@ Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable *&table, AcDb
   return openTable(table, mTableIds[kViewportTable], mode);
 }
 
-Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbSymbolTable *&table, int kind, AcDb::OpenMode mode) {
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbSymbolTable *&table, int kind,
+                                               AcDb::OpenMode mode) {
   table = nullptr;
   if (kind < 0 || kind > 7)
     return Acad::eInvalidInput;
@@ -372,7 +391,8 @@ AcDbObjectId AcDbDatabase::symbolTableId(int kind) const {
   return kind >= 0 && kind <= 7 ? mTableIds[kind] : AcDbObjectId::kNull;
 }
 
-Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary *&dictionary, AcDb::OpenMode mode) {
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary *&dictionary,
+                                                          AcDb::OpenMode mode) {
   dictionary = nullptr;
   return acdbOpenObject(dictionary, mNamedObjectsDictionaryId, mode);
 }
@@ -389,16 +409,25 @@ AcDbObjectId AcDbDatabase::groupDictionaryId() const {
   return id;
 }
 
-Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary *&dictionary, AcDb::OpenMode mode) {
+Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary *&dictionary,
+                                                   AcDb::OpenMode mode) {
   dictionary = nullptr;
   return acdbOpenObject(dictionary, groupDictionaryId(), mode);
 }
 
-AcDbObjectId AcDbDatabase::modelSpaceId() const { return recordIdIn(mTableIds[kBlockTable], L"*Model_Space"); }
-AcDbObjectId AcDbDatabase::paperSpaceId() const { return recordIdIn(mTableIds[kBlockTable], L"*Paper_Space"); }
+AcDbObjectId AcDbDatabase::modelSpaceId() const {
+  return recordIdIn(mTableIds[kBlockTable], L"*Model_Space");
+}
+AcDbObjectId AcDbDatabase::paperSpaceId() const {
+  return recordIdIn(mTableIds[kBlockTable], L"*Paper_Space");
+}
 AcDbObjectId AcDbDatabase::layerZero() const { return recordIdIn(mTableIds[kLayerTable], L"0"); }
-AcDbObjectId AcDbDatabase::byLayerLinetype() const { return recordIdIn(mTableIds[kLinetypeTable], L"ByLayer"); }
-AcDbObjectId AcDbDatabase::byBlockLinetype() const { return recordIdIn(mTableIds[kLinetypeTable], L"ByBlock"); }
+AcDbObjectId AcDbDatabase::byLayerLinetype() const {
+  return recordIdIn(mTableIds[kLinetypeTable], L"ByLayer");
+}
+AcDbObjectId AcDbDatabase::byBlockLinetype() const {
+  return recordIdIn(mTableIds[kLinetypeTable], L"ByBlock");
+}
 AcDbObjectId AcDbDatabase::continuousLinetype() const {
   return recordIdIn(mTableIds[kLinetypeTable], L"Continuous");
 }
@@ -514,8 +543,9 @@ Acad::ErrorStatus AcDbDatabase::undo() {
 
 // ---- deep clone
 
-Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray &objectIds, const AcDbObjectId &owner,
-                                                 AcDbIdMapping &idMap, bool deferXlation) {
+Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray &objectIds,
+                                                 const AcDbObjectId &owner, AcDbIdMapping &idMap,
+                                                 bool deferXlation) {
   if (!owner.isValid() || owner.database() != this)
     return Acad::eInvalidInput;
   idMap.setOrigDb(this);
@@ -599,8 +629,8 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR *fileName) {
   if (fileName == nullptr)
     return Acad::eInvalidInput;
   std::string message;
-  Acad::ErrorStatus es = velmora::DrawingFile::load(velmora::utf8FromWide(fileName, std::wcslen(fileName)), this,
-                                                    &message);
+  Acad::ErrorStatus es = velmora::DrawingFile::load(
+      velmora::utf8FromWide(fileName, std::wcslen(fileName)), this, &message);
   mLastFileMessage = es == Acad::eOk ? std::string() : message;
   return es;
 }
@@ -609,8 +639,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR *fileName) {
   if (fileName == nullptr)
     return Acad::eInvalidInput;
   std::string message;
-  Acad::ErrorStatus es =
-      velmora::DrawingFile::save(this, velmora::utf8FromWide(fileName, std::wcslen(fileName)), &message);
+  Acad::ErrorStatus es = velmora::DrawingFile::save(
+      this, velmora::utf8FromWide(fileName, std::wcslen(fileName)), &message);
   mLastFileMessage = es == Acad::eOk ? std::string() : message;
   return es;
 }

@@ -73,8 +73,8 @@ public:
   Acad::ErrorStatus addAcDbObject(AcDbObject *object);
   // The id of a handle; with createIfNotFound a slot is made for a handle
   // not yet used. 404 when the handle names nothing.
-  Acad::ErrorStatus getAcDbObjectId(AcDbObjectId &id, bool createIfNotFound, const AcDbHandle &handle,
-                                    Adesk::UInt32 xRefId = 0);
+  Acad::ErrorStatus getAcDbObjectId(AcDbObjectId &id, bool createIfNotFound,
+                                    const AcDbHandle &handle, Adesk::UInt32 xRefId = 0);
   AcDbHandle handseed() const { return mHandseed; }
   // Objects present, erased ones included.
   Adesk::Int32 approxNumObjects() const;
@@ -91,8 +91,12 @@ public:
   Acad::ErrorStatus getUCSTable(AcDbUCSTable *&table, AcDb::OpenMode mode);
   Acad::ErrorStatus getViewTable(AcDbViewTable *&table, AcDb::OpenMode mode);
   Acad::ErrorStatus getViewportTable(AcDbViewportTable *&table, AcDb::OpenMode mode);
-  Acad::ErrorStatus getSymbolTable(AcDbBlockTable *&table, AcDb::OpenMode mode) { return getBlockTable(table, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbLayerTable *&table, AcDb::OpenMode mode) { return getLayerTable(table, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbBlockTable *&table, AcDb::OpenMode mode) {
+    return getBlockTable(table, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbLayerTable *&table, AcDb::OpenMode mode) {
+    return getLayerTable(table, mode);
+  }
   Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable *&table, AcDb::OpenMode mode) {
     return getLinetypeTable(table, mode);
   }
@@ -105,8 +109,12 @@ public:
   Acad::ErrorStatus getSymbolTable(AcDbRegAppTable *&table, AcDb::OpenMode mode) {
     return getRegAppTable(table, mode);
   }
-  Acad::ErrorStatus getSymbolTable(AcDbUCSTable *&table, AcDb::OpenMode mode) { return getUCSTable(table, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbViewTable *&table, AcDb::OpenMode mode) { return getViewTable(table, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbUCSTable *&table, AcDb::OpenMode mode) {
+    return getUCSTable(table, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbViewTable *&table, AcDb::OpenMode mode) {
+    return getViewTable(table, mode);
+  }
   Acad::ErrorStatus getSymbolTable(AcDbViewportTable *&table, AcDb::OpenMode mode) {
     return getViewportTable(table, mode);
   }
@@ -158,8 +166,10 @@ public:
   AcGeVector3d pucsxdir() const { return mPucsXDir; }
   AcGeVector3d pucsydir() const { return mPucsYDir; }
   // Axes that are zero or parallel are refused (eInvalidInput).
-  Acad::ErrorStatus setUcs(const AcGePoint3d &origin, const AcGeVector3d &xAxis, const AcGeVector3d &yAxis);
-  Acad::ErrorStatus setPucs(const AcGePoint3d &origin, const AcGeVector3d &xAxis, const AcGeVector3d &yAxis);
+  Acad::ErrorStatus setUcs(const AcGePoint3d &origin, const AcGeVector3d &xAxis,
+                           const AcGeVector3d &yAxis);
+  Acad::ErrorStatus setPucs(const AcGePoint3d &origin, const AcGeVector3d &xAxis,
+                            const AcGeVector3d &yAxis);
   // The viewport the host draws in: the "*Active" viewport record unless set.
   AcDbObjectId currentViewportId() const { return mCurrentViewportId; }
   Acad::ErrorStatus setCurrentViewportId(AcDbObjectId viewportId);
@@ -204,9 +214,19 @@ private:
 
   void buildDefaultDrawing();
   velmora::detail::ObjectStub *newStub(const AcDbHandle &handle);
-  template <typename T> Acad::ErrorStatus openTable(T *&table, AcDbObjectId id, AcDb::OpenMode mode);
+  template <typename T>
+  Acad::ErrorStatus openTable(T *&table, AcDbObjectId id, AcDb::OpenMode mode);
 
   std::map<Adesk::UInt64, std::unique_ptr<velmora::detail::ObjectStub>> mStubs;
+  // The slots last looked up by handle: records name the same few (their
+  // layer, linetype, owner) over and over. Slots live until the database is
+  // cleared.
+  struct RecentStub {
+    Adesk::UInt64 handle = 0;
+    velmora::detail::ObjectStub *stub = nullptr;
+  };
+  RecentStub mRecentStubs[2];
+  unsigned mNextRecent = 0;
   AcDbHandle mHandseed = AcDbHandle(1);
   AcDbObjectId mTableIds[8];
   AcDbObjectId mRegAppTableId;

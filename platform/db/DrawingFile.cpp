@@ -17,7 +17,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
+#include <zlib.h>
 
 namespace velmora {
 
@@ -125,16 +127,42 @@ Acad::ErrorStatus failWith(Acad::ErrorStatus status, const std::string &text,
 // A new object of the named class when it is a database object of the kind
 // the entry says; null otherwise. Class names are bytes: only one that is
 // UTF-8 without a NUL can name a registered class.
-AcDbObject *createObject(const std::string &className, bool isEntity) {
+// The registered class a drawing's class name makes, and whether it makes
+// entities; null for a name that names none.
+struct ClassFound {
+  AcRxClass *cls = nullptr;
+  bool entity = false;
+};
+
+ClassFound findClass(const std::string &className) {
   if (className.find('\0') != std::string::npos)
-    return nullptr;
+    return {};
   std::wstring name = wideFromUtf8(className);
   if (utf8FromWide(name) != className)
-    return nullptr;
+    return {};
   AcRxClass *cls = acrxFindAcRxClass(name.c_str());
   if (cls == nullptr || !cls->isDerivedFrom(AcDbObject::desc()))
-    return nullptr;
-  if (cls->isDerivedFrom(AcDbEntity::desc()) != isEntity)
+    return {};
+  return {cls, cls->isDerivedFrom(AcDbEntity::desc())};
+}
+
+// A drawing names few classes many times over: each is looked up once.
+class ClassLookup {
+public:
+  const ClassFound &find(const std::string &className) {
+    auto found = mFound.find(className);
+    if (found == mFound.end())
+      found = mFound.emplace(className, findClass(className)).first;
+    return found->second;
+  }
+
+private:
+  std::unordered_map<std::string, ClassFound> mFound;
+};
+
+AcDbObject *createObject(const ClassFound &found, bool isEntity) {
+  AcRxClass *cls = found.cls;
+  if (cls == nullptr || found.entity != isEntity)
     return nullptr;
   AcRxObject *made = cls->create();
   AcDbObject *object = AcDbObject::cast(made);
@@ -163,13 +191,12 @@ Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool hea
   const size_t size = static_cast<size_t>(info.st_size);
   const size_t wanted = headOnly ? std::min(size, sizeof kMagic + 4) : size;
   int error = 0;
-  try {
-    char buffer[65536];
-    while (bytes.size() < wanted) {
-      // The magic first, so that no more of a file that is no drawing is read.
-      size_t want = bytes.size() < sizeof kMagic ? std::min(wanted, sizeof kMagic) - bytes.size()
-                                                 : std::min(sizeof buffer, wanted - bytes.size());
-      ssize_t n = ::read(fd, buffer, want);
+  // Reads into bytes from `got` up to `until`; false on a read error.
+  auto readUpTo = [&](size_t until) {
+    size_t got = bytes.size();
+    bytes.resize(until);
+    while (got < until) {
+      ssize_t n = ::read(fd, bytes.data() + got, until - got);
       if (n < 0 && errno == EINTR)
         continue;
       if (n < 0) {
@@ -178,11 +205,16 @@ Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool hea
       }
       if (n == 0)
         break; // the file shrank: what is there is read
-      bytes.append(buffer, static_cast<size_t>(n));
-      if (bytes.size() == std::min(wanted, sizeof kMagic) &&
-          std::memcmp(bytes.data(), kMagic, bytes.size()) != 0)
-        break;
+      got += static_cast<size_t>(n);
     }
+    bytes.resize(got);
+    return error == 0;
+  };
+  try {
+    // The magic first, so that no more of a file that is no drawing is read.
+    if (readUpTo(std::min(wanted, sizeof kMagic)) && bytes.size() == sizeof kMagic &&
+        std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0)
+      readUpTo(wanted);
   } catch (const std::bad_alloc &) {
     ::close(fd);
     bytes.clear();
@@ -200,21 +232,8 @@ Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool hea
 } // namespace
 
 Adesk::UInt32 crc32(const char *data, size_t size) {
-  static Adesk::UInt32 table[256];
-  static bool ready = false;
-  if (!ready) {
-    for (Adesk::UInt32 i = 0; i < 256; ++i) {
-      Adesk::UInt32 c = i;
-      for (int k = 0; k < 8; ++k)
-        c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[i] = c;
-    }
-    ready = true;
-  }
-  Adesk::UInt32 crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i)
-    crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+  return static_cast<Adesk::UInt32>(
+      ::crc32_z(0, reinterpret_cast<const Bytef *>(data), static_cast<z_size_t>(size)));
 }
 
 // ---- writing
@@ -339,15 +358,19 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
   // are never reserved from the count: each must be present to be kept.
   std::vector<Entry> entries;
   for (Adesk::UInt32 i = 0; i < count; ++i) {
-    std::string where = "entry " + std::to_string(i + 1) + " of " + std::to_string(count);
+    // Said only when the entry is damaged.
+    const auto where = [i, count] {
+      return "entry " + std::to_string(i + 1) + " of " + std::to_string(count);
+    };
     Adesk::UInt32 bodySize = 0, bodyCrc = 0;
     const char *body = nullptr;
     if (!in.u32(bodySize) || !in.take(bodySize, body) || !in.u32(bodyCrc))
-      return failWith(Acad::eEndOfFile, "the drawing file is truncated (at " + where + ")",
+      return failWith(Acad::eEndOfFile, "the drawing file is truncated (at " + where() + ")",
                       message);
     if (verifyChecksums && crc32(body, bodySize) != bodyCrc)
       return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (" + where + ": checksum mismatch)", message);
+                      "the drawing file is corrupted (" + where() + ": checksum mismatch)",
+                      message);
     Reader part(body, bodySize);
     Entry entry;
     Adesk::UInt32 nameSize = 0, streamSize = 0;
@@ -358,12 +381,12 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
     if (!framed || entry.handle == 0 || entry.handle >= detail::kHandleCeiling ||
         entry.owner >= detail::kHandleCeiling || entry.flags > kEntityFlag || nameSize == 0)
       return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (" + where + " is malformed)", message);
+                      "the drawing file is corrupted (" + where() + " is malformed)", message);
     entry.className.assign(name, nameSize);
     entry.streamSize = streamSize;
     if (!entries.empty() && entry.handle <= entries.back().handle)
       return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (" + where + ": handle " +
+                      "the drawing file is corrupted (" + where() + ": handle " +
                           hexHandle(entry.handle) + " out of order)",
                       message);
     entries.push_back(entry);
@@ -392,21 +415,29 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
     stubs.push_back(DatabaseAccess::stubOf(db, AcDbHandle(entry.handle), true));
 
   ReadInfo counts;
+  ClassLookup classes;
+  // Most objects share their owner with the one before (model space).
+  Adesk::UInt64 lastOwnerHandle = 0;
+  AcDbObjectId lastOwner;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry &entry = entries[i];
     ObjectStub *stub = stubs[i];
     AcDbObjectId owner;
-    if (entry.owner != 0)
-      owner = AcDbObjectId(DatabaseAccess::stubOf(db, AcDbHandle(entry.owner), false));
+    if (entry.owner != 0) {
+      if (entry.owner != lastOwnerHandle) {
+        lastOwnerHandle = entry.owner;
+        lastOwner = AcDbObjectId(DatabaseAccess::stubOf(db, AcDbHandle(entry.owner), false));
+      }
+      owner = lastOwner;
+    }
     bool isEntity = entry.flags == kEntityFlag;
-    std::string stream(entry.stream, entry.streamSize);
-    AcDbObject *object = createObject(entry.className, isEntity);
+    AcDbObject *object = createObject(classes.find(entry.className), isEntity);
     const AcRxClass *readAs = object != nullptr ? object->isA() : nullptr;
     if (object != nullptr) {
       ObjectAccess::attach(object, stub);
       ObjectAccess::setOwner(object, owner);
       MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
-      filer.setBytes(stream);
+      filer.setBytes(std::string(entry.stream, entry.streamSize));
       Acad::ErrorStatus es;
       {
         ObjectAccess::Filing writing(object, true);
@@ -436,6 +467,7 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
       }
     }
     if (object == nullptr) {
+      std::string stream(entry.stream, entry.streamSize);
       if (isEntity) {
         auto *proxy = new AcDbProxyEntity;
         proxy->setOriginalBytes(entry.className, std::move(stream));

@@ -13,6 +13,10 @@ struct ObjectStub {
   AcDbDatabase *database = nullptr;
   AcDbHandle handle;
   AcDbObject *object = nullptr; // owned by the database
+  // Scratch of the ownership checks, which run one at a time and set it
+  // afresh for every object they look at: a table of a drawing's size
+  // would cost them more than the rest of opening it.
+  unsigned char ownershipMarks = 0;
 };
 
 } // namespace velmora::detail

@@ -148,29 +148,44 @@ std::unordered_set<const AcDbObject *> headerRoots(const AcDbDatabase *db) {
   return roots;
 }
 
-// What each owner that keeps a list lists.
+// The scratch marks of an object's slot.
+enum Mark : unsigned char {
+  kListedByOwner = 1, // its owner keeps a list and lists it
+  kSeen = 2,          // met once already in the list being repaired
+  kStateShift = 2,    // then the state of the walk up its owners
+  kStateMask = 7 << kStateShift,
+};
+
+unsigned char &marksOf(const AcDbObject *object) {
+  return object->objectId().stub()->ownershipMarks;
+}
+
+void clearMarks(const std::vector<AcDbObjectId> &ids) {
+  for (const AcDbObjectId &id : ids)
+    id.stub()->ownershipMarks = 0;
+}
+
+// Whether an object's owner lists it. The checks only ever ask that of an
+// object and the owner it names, so one mark an object answers it, set by
+// one pass over the lists of every owner that keeps one.
 class ListedObjects {
 public:
-  explicit ListedObjects(const AcDbDatabase *db) : mDb(db) {}
-  bool lists(const AcDbObject *owner, const AcDbObject *object) {
-    auto found = mListed.find(owner);
-    if (found == mListed.end()) {
-      std::unordered_set<const AcDbObject *> &listed = mListed[owner];
-      for (const AcDbObjectId &id : OwnedLists::ids(owner))
-        if (AcDbObject *entry = objectOf(id, mDb))
-          listed.insert(entry);
-      found = mListed.find(owner);
+  ListedObjects(const AcDbDatabase *db, const std::vector<AcDbObjectId> &ids) {
+    for (const AcDbObjectId &id : ids) {
+      const AcDbObject *owner = id.stub()->object;
+      if (OwnedLists::kindOf(owner) == Kind::kNone)
+        continue;
+      for (const AcDbObjectId &listed : OwnedLists::ids(owner))
+        if (AcDbObject *entry = objectOf(listed, db))
+          if (entry->ownerId() == owner->objectId())
+            marksOf(entry) |= kListedByOwner;
     }
-    return found->second.count(object) != 0;
   }
-  void add(const AcDbObject *owner, const AcDbObject *object) {
-    if (mListed.count(owner) != 0)
-      mListed[owner].insert(object);
+  // owner is the one the object names.
+  bool lists(const AcDbObject *, const AcDbObject *object) const {
+    return (marksOf(object) & kListedByOwner) != 0;
   }
-
-private:
-  const AcDbDatabase *mDb;
-  std::unordered_map<const AcDbObject *, std::unordered_set<const AcDbObject *>> mListed;
+  void add(const AcDbObject *, const AcDbObject *object) { marksOf(object) |= kListedByOwner; }
 };
 
 void repairList(AcDbObject *owner, const AcDbDatabase *db,
@@ -178,7 +193,7 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db,
                 std::vector<std::string> &notes) {
   const std::vector<AcDbObjectId> listed = OwnedLists::ids(owner);
   std::vector<bool> kept(listed.size(), true);
-  std::unordered_set<const AcDbObject *> seen;
+  std::vector<AcDbObject *> seen;
   bool dropped = false;
   auto drop = [&](size_t i, const std::string &why) {
     kept[i] = false;
@@ -191,13 +206,15 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db,
       drop(i, hexOf(listed[i]) + ", which the drawing does not hold");
       continue;
     }
-    if (!seen.insert(object).second) {
+    if ((marksOf(object) & kSeen) != 0) {
       kept[i] = false;
       dropped = true;
       notes.push_back(describeObject(owner) + " listed " + describeObject(object) +
                       " twice: listed once");
       continue;
     }
+    marksOf(object) |= kSeen;
+    seen.push_back(object);
     if (roots.count(object) != 0) {
       drop(i, describeObject(object) + ", a root of the drawing");
       continue;
@@ -215,6 +232,8 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db,
                     ", which lists it");
     ObjectAccess::setOwner(object, owner->objectId());
   }
+  for (AcDbObject *object : seen)
+    marksOf(object) &= static_cast<unsigned char>(~kSeen);
   if (dropped)
     OwnedLists::keep(owner, kept);
 }
@@ -246,11 +265,12 @@ std::vector<std::string> repairOwnership(AcDbDatabase *db) {
                     hexOf(root->ownerId()) + " as its owner: it has none now");
     ObjectAccess::setOwner(const_cast<AcDbObject *>(root), AcDbObjectId::kNull);
   }
+  clearMarks(ids);
   for (const AcDbObjectId &id : ids)
     if (OwnedLists::kindOf(id.stub()->object) != Kind::kNone)
       repairList(id.stub()->object, db, roots, notes);
 
-  ListedObjects listed(db);
+  ListedObjects listed(db, ids);
   for (const AcDbObjectId &id : ids) {
     AcDbObject *object = id.stub()->object;
     AcDbObject *owner = objectOf(object->ownerId(), db);
@@ -271,8 +291,19 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
   std::vector<AcDbObjectId> ids;
   db->getObjectIds(ids);
   const std::unordered_set<const AcDbObject *> roots = headerRoots(db);
-  ListedObjects listed(db);
-  std::unordered_map<const AcDbObject *, State> states;
+  clearMarks(ids);
+  ListedObjects listed(db, ids);
+  // The state of each object, kept in its marks.
+  struct States {
+    State operator[](const AcDbObject *object) const {
+      return static_cast<State>((marksOf(object) & kStateMask) >> kStateShift);
+    }
+    void set(const AcDbObject *object, State state) const {
+      unsigned char &marks = marksOf(object);
+      marks = static_cast<unsigned char>((marks & ~kStateMask) |
+                                         (static_cast<unsigned>(state) << kStateShift));
+    }
+  } states;
   // Walks up from each object to a root or an object already settled,
   // without recursion (a chain of owners may be as long as the drawing).
   for (const AcDbObjectId &id : ids) {
@@ -283,7 +314,7 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
     const AcDbObject *at = start;
     State settled = State::kUnknown;
     while (settled == State::kUnknown) {
-      State &state = states[at];
+      const State state = states[at];
       if (state == State::kVisiting) {
         settled = State::kUnreachable; // owners that own each other
         break;
@@ -299,23 +330,23 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
       // An owner of another database is not filed: the object is a root
       // of this one.
       if (at->ownerId().isNull() || at->ownerId().database() != db || roots.count(at) != 0) {
-        state = State::kReached;
+        states.set(at, State::kReached);
         settled = State::kReached;
         break;
       }
       const AcDbObject *owner = objectOf(at->ownerId(), db);
       if (owner == nullptr ||
           (OwnedLists::kindOf(owner) != Kind::kNone && !listed.lists(owner, at))) {
-        state = State::kUnreachable;
+        states.set(at, State::kUnreachable);
         settled = State::kUnreachable;
         break;
       }
-      state = State::kVisiting;
+      states.set(at, State::kVisiting);
       path.push_back(at);
       at = owner;
     }
     for (const AcDbObject *object : path)
-      states[object] = settled;
+      states.set(object, settled);
   }
   std::vector<AcDbObjectId> unreachable;
   for (const AcDbObjectId &id : ids) {

@@ -1,0 +1,2 @@
+# The baseline checksums with zlib's CRC-32.
+target_link_libraries(bench_drawing_files PRIVATE ZLIB::ZLIB)
