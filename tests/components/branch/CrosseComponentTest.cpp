@@ -104,6 +104,19 @@ TEST_F(Crosses, ConnectionsSizesAndWeight) {
   EXPECT_DOUBLE_EQ(cross.getCEND3(), 3.0);
 }
 
+TEST_F(Crosses, InchDataConvertedForAMetricDrawing) {
+  CrosseComponent cross;
+  setUpCross(cross, 13, sameEnds(4, kPlain), {4.0, 2.0, {5.0, 6.0, 7.0, 8.0}});
+  cross.setSystemMeasure(2);
+  cross.convertDataIfNeed();
+  EXPECT_DOUBLE_EQ(cross.getMainSizeOD(), 4.0 * 25.4);
+  EXPECT_DOUBLE_EQ(cross.getReduceSizeOD(), 2.0 * 25.4);
+  EXPECT_DOUBLE_EQ(cross.getCEND1(), 5.0 * 25.4);
+  EXPECT_DOUBLE_EQ(cross.getCEND4(), 8.0 * 25.4);
+  // Dimension 6 is the weight, in pounds before.
+  EXPECT_DOUBLE_EQ(cross.getWeight(), 12.5 * 0.45359290943563974);
+}
+
 TEST_F(Crosses, ExtendedDataPointsRoundTripKeepingTheSide) {
   for (int turnLeft : {-1, 1}) {
     SCOPED_TRACE(turnLeft);

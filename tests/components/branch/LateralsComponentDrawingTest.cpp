@@ -55,6 +55,27 @@ void expectPoints(const std::vector<const velmora::DrawEntry *> &under, size_t i
     EXPECT_TRUE(nearPoint(entry->points[i++], p, 1e-9)) << "point " << i - 1;
 }
 
+struct EllipseShape {
+  double ratio, start, end;
+};
+
+// The exploded ellipses' radius ratios and angles, in order.
+void expectEllipses(const OutputRun &out, std::initializer_list<EllipseShape> shapes) {
+  std::vector<const AcDbEllipse *> ellipses;
+  for (const auto &entity : out.collected)
+    if (const AcDbEllipse *e = AcDbEllipse::cast(entity.get()))
+      ellipses.push_back(e);
+  ASSERT_EQ(ellipses.size(), shapes.size());
+  size_t i = 0;
+  for (const EllipseShape &shape : shapes) {
+    SCOPED_TRACE(i);
+    const AcDbEllipse *e = ellipses[i++];
+    EXPECT_NEAR(e->radiusRatio(), shape.ratio, 1e-12);
+    EXPECT_NEAR(e->startAngle(), shape.start, 1e-12);
+    EXPECT_NEAR(e->endAngle(), shape.end, 1e-12);
+  }
+}
+
 void run(const Case &c) {
   SCOPED_TRACE(c.name);
   LateralsComponent lateral;
@@ -77,18 +98,24 @@ TEST_F(LateralDrawing, SingleLineByCodeAndView) {
        61, sameEnds(3, kPlain), shape, false, 1, false, false,
        {{1, 1, 1, 1, 1, 6, 7}, times(2, kEllipse) + times(5, kLine),
         {{1, kEllipse}, {6, kLine}, {7, kLine}}, {6, 7}},
-       [](const RecordingDraw &d, const OutputRun &) {
+       [](const RecordingDraw &d, const OutputRun &out) {
+         // The junction's half ellipse is flattened to half the branch end's.
+         expectEllipses(out, {{0.5 * c, 0.0, kPi}, {c, 0.0, 2 * kPi}});
          expectPoints(drawnUnder(d, 6), 0, {{6 - c, 0, 0}, {6, 0, 0}});
          expectPoints(drawnUnder(d, 7), 0, {{6 + 8 * c, 0, 0}, {6 + 12 * c, 0, 0}});
        }},
       {"plain lateral from the other side: half ellipses over one band", 61, sameEnds(3, kPlain),
        shape, false, 1, true, false,
-       {{1, 1, 1}, times(2, kEllipse) + times(1, kLine), {{1, kEllipse}}, {}}, nullptr},
+       {{1, 1, 1}, times(2, kEllipse) + times(1, kLine), {{1, kEllipse}}, {}},
+       [](const RecordingDraw &, const OutputRun &out) {
+         expectEllipses(out, {{0.5 * c, 0.0, kPi}, {c, 0.0, kPi}});
+       }},
       {"plain lateral along the run: the run's circle, the branch and its end", 61,
        sameEnds(3, kPlain), shape, false, 2, false, false,
        {{1, 2, 3, 1, 1}, {kCircle, kLine, kLine, kEllipse, kLine},
         {{1, kCircle}, {2, kLine}, {3, kLine}}, {1, 2, 3}},
-       [](const RecordingDraw &d, const OutputRun &) {
+       [](const RecordingDraw &d, const OutputRun &out) {
+         expectEllipses(out, {{c, 0.0, 2 * kPi}});
          expectPoints(drawnUnder(d, 2), 0, {{6, 0, 0}, {6, 2, 0}});
          expectPoints(drawnUnder(d, 3), 0, {{6, 8 * c, 0}, {6, 10 * c, 0}});
        }},
@@ -172,7 +199,9 @@ TEST_F(LateralDrawing, DoubleLineByCodeAndView) {
         times(2, kCircle) + times(2, kLine) + times(3, kEllipse) + times(2, kLine),
         {{1, kCircle}, {2, kCircle}, {3, kLine}, {4, kLine}, {5, kLine}, {6, kLine}},
         {1, 2, 3, 4, 5, 6}},
-       [](const RecordingDraw &d, const OutputRun &) {
+       [](const RecordingDraw &d, const OutputRun &out) {
+         // The branch end's two full ellipses and the end type's half.
+         expectEllipses(out, {{c, 0.0, 2 * kPi}, {c, 0.0, 2 * kPi}, {c, kPi, 2 * kPi}});
          EXPECT_DOUBLE_EQ(drawnUnder(d, 1)[0]->radius, 3.0);
          EXPECT_DOUBLE_EQ(drawnUnder(d, 2)[0]->radius, 2.0);
          // s = sqrt(3^2 - 2^2) off T towards the branch; the socket ends

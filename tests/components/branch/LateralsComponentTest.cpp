@@ -98,6 +98,18 @@ TEST_F(Laterals, BranchAtFortyFiveDegreesTowardsTheSide) {
   }
 }
 
+TEST_F(Laterals, InchDataConvertedForAMetricDrawing) {
+  LateralsComponent lateral;
+  setUpLateral(lateral, 61, sameEnds(3, kPlain));
+  lateral.setSystemMeasure(2);
+  lateral.convertDataIfNeed();
+  EXPECT_DOUBLE_EQ(lateral.getCSEND(), 6.0 * 25.4);
+  EXPECT_DOUBLE_EQ(lateral.getCBRH(), 10.0 * 25.4);
+  // Dimension 5 is the weight, in pounds before.
+  EXPECT_DOUBLE_EQ(lateral.getWeight(), 7.5 * 0.45359290943563974);
+  EXPECT_DOUBLE_EQ(lateral.getTotalLen(), 10.0 * 25.4);
+}
+
 TEST_F(Laterals, ExtendedDataPointsRoundTrip) {
   LateralsComponent lateral;
   setUpLateral(lateral, 61, sameEnds(3, kPlain));
