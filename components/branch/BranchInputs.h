@@ -67,4 +67,19 @@ inline bool hasUsablePlacement(const PipingCompData &data) {
          !side.isZeroLength();
 }
 
+// Where the single-line band of each listed connection ends: a threaded
+// end reaches out by its end type's length, a socket-weld end on to its
+// connection point (threaded ends first). `ends`, `points` and `outward`
+// are indexed by connection.
+inline void moveBandEnds(const PipingCompData &data, std::initializer_list<int> connections,
+                         AcGePoint3d *ends, const AcGePoint3d *points,
+                         const AcGeVector3d *outward) {
+  for (int k : connections)
+    if (data.getEndTypeAt(k) == kThreadedEnd)
+      ends[k] = ends[k] + outward[k] * data.getActualLengthOfEndType(k);
+  for (int k : connections)
+    if (data.getEndTypeAt(k) == kSocketWeldEnd)
+      ends[k] = points[k];
+}
+
 } // namespace velmora::branch

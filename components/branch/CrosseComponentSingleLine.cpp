@@ -43,17 +43,10 @@ void CrosseComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewF
     P[k] = nonStandard ? c[k] - e[k] * (kNonStandardPull * getActualLengthOfEndType(k))
                        : getEndTypeConnectionPoint(k);
   }
-  // The threaded end reaches out by its length, the socket-weld end to its
-  // connection point.
+  // The non-standard codes keep their ends where they are.
   auto applyEndRules = [&](std::initializer_list<int> connections) {
-    if (nonStandard)
-      return;
-    for (int k : connections)
-      if (getEndTypeAt(k) == kThreadedEnd)
-        P[k] = P[k] + e[k] * getActualLengthOfEndType(k);
-    for (int k : connections)
-      if (getEndTypeAt(k) == kSocketWeldEnd)
-        P[k] = c[k];
+    if (!nonStandard)
+      moveBandEnds(*this, connections, P, c, e);
   };
   const AcGeVector3d &n = frame.normal;
   auto band = [&](const AcGePoint3d &a, const AcGePoint3d &b) {

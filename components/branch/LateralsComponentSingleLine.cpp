@@ -50,17 +50,10 @@ void LateralsComponent::singleLineGeometry(EntityOutput &out, const velmora::Vie
     c[k] = getConnectionPoint(k);
     P[k] = nonStandard ? c[k] : getEndTypeConnectionPoint(k);
   }
-  // The threaded end reaches out by its length, the socket-weld end to its
-  // connection point.
+  // The non-standard codes keep their ends where they are.
   auto applyEndRules = [&](std::initializer_list<int> connections) {
-    if (nonStandard)
-      return;
-    for (int k : connections)
-      if (getEndTypeAt(k) == kThreadedEnd)
-        P[k] = P[k] + e[k] * getActualLengthOfEndType(k);
-    for (int k : connections)
-      if (getEndTypeAt(k) == kSocketWeldEnd)
-        P[k] = c[k];
+    if (!nonStandard)
+      moveBandEnds(*this, connections, P, c, e);
   };
   auto band = [&](const AcGePoint3d &a, const AcGePoint3d &b, const AcGeVector3d &n) {
     return [a, b, n, width](EntityOutput &o) {

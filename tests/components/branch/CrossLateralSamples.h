@@ -9,6 +9,11 @@
 #include "support/BodyMeasures.h"
 #include "support/OutputContract.h"
 
+#include "platform/gi/RecordingDraw.h"
+#include "platform/solid/AcDb3dSolid.h"
+
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace velmora::test {
@@ -74,6 +79,52 @@ inline void setUpLateral(LateralsComponent &lateral, int type, const std::vector
 
 inline std::vector<End> sameEnds(int count, const End &end) {
   return std::vector<End>(static_cast<size_t>(count), end);
+}
+
+// The 3D centre lines of a fitting, run under 20 and branch under 21,
+// through the output contract; answers what was exploded.
+inline OutputRun expectCentreLines3D(PipingCompData &data) {
+  OutputExpectation expected;
+  expected.drawnMarkers = {20, 21};
+  expected.listed = {20, 21};
+  expected.collected = {"AcDbLine", "AcDbLine"};
+  expected.picks = {{20, "AcDbLine"}, {21, "AcDbLine"}, {22, nullptr}};
+  return expectOutputContract(
+      [&](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list, bool pick,
+          Adesk::Int64 id) -> AcDbEntity * {
+        AcDbEntity *picked = nullptr;
+        EXPECT_TRUE(data.centerLine3D(wd, picked, markers, list, pick, static_cast<int>(id)));
+        return picked;
+      },
+      expected);
+}
+
+// A fitting that no body or figure can be made of: it builds nothing and
+// answers false, and draws, lists and explodes nothing in any view, its
+// centre lines included.
+inline void expectBuildsAndDrawsNothing(PipingCompData &data) {
+  AcDb3dSolid body;
+  bool built = false;
+  EXPECT_FALSE(data.create3DSolid(&body, built));
+  EXPECT_FALSE(built);
+  for (int view : {0, 1, 2}) {
+    SCOPED_TRACE(view);
+    data.setViewMode(view);
+    RecordingDraw draw;
+    AcArray<Adesk::Int64> markers;
+    AcArray<void *> list;
+    AcDbEntity *picked = nullptr;
+    data.drawSingleMode(draw.asWorldDraw(), picked, markers, nullptr, 0.5, false, 0);
+    data.drawDoubleModeByView(view, draw.asWorldDraw(), picked, markers, nullptr, false, 0);
+    data.drawSingleMode(nullptr, picked, markers, &list, 0.5, false, 0);
+    data.drawDoubleModeByView(view, nullptr, picked, markers, &list, false, 0);
+    data.drawDoubleModeByView(view, nullptr, picked, markers, nullptr, true, 1);
+    EXPECT_TRUE(data.centerLine3D(draw.asWorldDraw(), picked, markers, &list, false, 0));
+    EXPECT_TRUE(draw.primitives().empty());
+    EXPECT_EQ(list.length(), 0);
+    EXPECT_EQ(markers.length(), 0);
+    EXPECT_EQ(picked, nullptr);
+  }
 }
 
 } // namespace velmora::test

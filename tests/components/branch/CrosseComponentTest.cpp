@@ -197,19 +197,7 @@ TEST_F(Crosses, BoresOnlyWhereBothThicknessesAllow) {
 TEST_F(Crosses, ThreeDCentreLinesDrawPickAndExplode) {
   CrosseComponent cross;
   setUpCross(cross, 13, sameEnds(4, kPlain));
-  OutputExpectation expected;
-  expected.drawnMarkers = {20, 21};
-  expected.listed = {20, 21};
-  expected.collected = {"AcDbLine", "AcDbLine"};
-  expected.picks = {{20, "AcDbLine"}, {21, "AcDbLine"}, {22, nullptr}};
-  OutputRun run = expectOutputContract(
-      [&](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list, bool pick,
-          Adesk::Int64 id) -> AcDbEntity * {
-        AcDbEntity *picked = nullptr;
-        EXPECT_TRUE(cross.centerLine3D(wd, picked, markers, list, pick, static_cast<int>(id)));
-        return picked;
-      },
-      expected);
+  OutputRun run = expectCentreLines3D(cross);
   // Exploded, the branch runs from connection 3 to connection 2.
   ASSERT_EQ(run.collected.size(), 2u);
   auto *branch = static_cast<AcDbLine *>(run.collected[1].get());
@@ -244,26 +232,7 @@ TEST_F(Crosses, BadShapesBuildAndDrawNothing) {
     CrosseComponent cross;
     setUpCross(cross, 13, sameEnds(4, kPlain), c.shape);
     cross.setNormal(c.normal);
-    AcDb3dSolid body;
-    bool built = false;
-    EXPECT_FALSE(cross.create3DSolid(&body, built));
-    EXPECT_FALSE(built);
-    for (int view : {0, 1, 2}) {
-      cross.setViewMode(view);
-      velmora::RecordingDraw draw;
-      AcArray<Adesk::Int64> markers;
-      AcArray<void *> list;
-      AcDbEntity *picked = nullptr;
-      cross.drawSingleMode(draw.asWorldDraw(), picked, markers, nullptr, 0.5, false, 0);
-      cross.drawDoubleModeByView(view, draw.asWorldDraw(), picked, markers, nullptr, false, 0);
-      cross.drawSingleMode(nullptr, picked, markers, &list, 0.5, false, 0);
-      cross.drawDoubleModeByView(view, nullptr, picked, markers, &list, false, 0);
-      EXPECT_TRUE(cross.centerLine3D(draw.asWorldDraw(), picked, markers, &list, false, 0));
-      EXPECT_TRUE(draw.primitives().empty());
-      EXPECT_EQ(list.length(), 0);
-      EXPECT_EQ(markers.length(), 0);
-      EXPECT_EQ(picked, nullptr);
-    }
+    expectBuildsAndDrawsNothing(cross);
   }
 }
 

@@ -181,19 +181,7 @@ TEST_F(Laterals, BoresOnlyWhereBothThicknessesAllow) {
 TEST_F(Laterals, ThreeDCentreLinesDrawPickAndExplode) {
   LateralsComponent lateral;
   setUpLateral(lateral, 61, sameEnds(3, kPlain));
-  OutputExpectation expected;
-  expected.drawnMarkers = {20, 21};
-  expected.listed = {20, 21};
-  expected.collected = {"AcDbLine", "AcDbLine"};
-  expected.picks = {{20, "AcDbLine"}, {21, "AcDbLine"}, {5, nullptr}};
-  OutputRun run = expectOutputContract(
-      [&](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list, bool pick,
-          Adesk::Int64 id) -> AcDbEntity * {
-        AcDbEntity *picked = nullptr;
-        EXPECT_TRUE(lateral.centerLine3D(wd, picked, markers, list, pick, static_cast<int>(id)));
-        return picked;
-      },
-      expected);
+  OutputRun run = expectCentreLines3D(lateral);
   ASSERT_EQ(run.collected.size(), 2u);
   auto *branch = static_cast<AcDbLine *>(run.collected[1].get());
   EXPECT_TRUE(nearPoint(branch->startPoint(), lateral.getConnectionPoint(2)));
@@ -220,26 +208,7 @@ TEST_F(Laterals, BadShapesBuildAndDrawNothing) {
     LateralsComponent lateral;
     setUpLateral(lateral, 61, sameEnds(3, kPlain), c.shape);
     lateral.setNormal(c.normal);
-    AcDb3dSolid body;
-    bool built = false;
-    EXPECT_FALSE(lateral.create3DSolid(&body, built));
-    EXPECT_FALSE(built);
-    for (int view : {0, 1, 2}) {
-      lateral.setViewMode(view);
-      velmora::RecordingDraw draw;
-      AcArray<Adesk::Int64> markers;
-      AcArray<void *> list;
-      AcDbEntity *picked = nullptr;
-      lateral.drawSingleMode(draw.asWorldDraw(), picked, markers, nullptr, 0.5, false, 0);
-      lateral.drawDoubleModeByView(view, draw.asWorldDraw(), picked, markers, nullptr, false, 0);
-      lateral.drawSingleMode(nullptr, picked, markers, &list, 0.5, false, 0);
-      lateral.drawDoubleModeByView(view, nullptr, picked, markers, &list, false, 0);
-      EXPECT_TRUE(lateral.centerLine3D(draw.asWorldDraw(), picked, markers, &list, false, 0));
-      EXPECT_TRUE(draw.primitives().empty());
-      EXPECT_EQ(list.length(), 0);
-      EXPECT_EQ(markers.length(), 0);
-      EXPECT_EQ(picked, nullptr);
-    }
+    expectBuildsAndDrawsNothing(lateral);
   }
 }
 
