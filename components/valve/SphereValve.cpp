@@ -58,10 +58,12 @@ SphereValve::Symbol SphereValve::symbolOf(const std::array<AcGePoint3d, 2> &ends
 
 void SphereValve::circle(EntityOutput &out, int id, const AcGePoint3d &t, double radius,
                          const ViewFrame &axes) const {
+  if (!(radius > 0.0))
+    return;
   out.note(id);
   out.setFillType(solidCircle() ? kAcGiFillAlways : kAcGiFillNever);
   out.circle(id, t, radius, axes.normal);
-  if (solidCircle() && radius > 0.0)
+  if (solidCircle())
     Create3DSolidFunction::createHatchSolidCircle(out, t, radius, axes.along, axes.across,
                                                   axes.normal);
   out.setFillType(kAcGiFillNever);

@@ -75,6 +75,24 @@ TEST_F(InlineValveDrawing, BallSingleLineBandsItsCircleAndTheConnectionLine) {
   }
 }
 
+TEST_F(InlineValveDrawing, ACircleOfNoRadiusIsNeitherDrawnNorListed) {
+  // A stored code the ball does not know gives its circle radius 0: the
+  // tapers run to the turn point and no circle is drawn.
+  Open<ValveBallComponent> ball;
+  prepare(ball, 40, 0);
+  ball.storeCode(90);
+  ASSERT_EQ(ball.getRadius(), 0.0);
+  OutputExpectation e;
+  addBands(e, {4});
+  e.drawnMarkers.push_back(50);
+  e.collected.push_back("AcDbLine");
+  e.picks.push_back({50, "AcDbLine"});
+  e.picks.push_back({5, nullptr});
+  e.listed = {50};
+  e.widthAllowance = kWidth;
+  expectOutputContract(valveDrawing(ball, false, 0, kWidth), e);
+}
+
 TEST_F(InlineValveDrawing, BallDoubleLineHalvesCircleAndCentreLine) {
   Open<ValveBallComponent> ball;
   prepare(ball, 40, 0, true);
