@@ -487,12 +487,17 @@ void Velmora_Plant_Component::drawJiggedBody(AcGiWorldDraw *draw) {
     DrawPipeElbowForRouting(draw);
     return;
   case kGroupPipeSupports:
-    // The support jigs come with the supports' parts; below version 3003
-    // nothing is drawn here.
-    if (m_version < 3003)
-      return;
+    // A stack stretches between its two jig solids; a single part whose
+    // length a jig sets shows its jig shape.
     if (legacySupportJig) {
       DrawPipeSupportJig(draw);
+      return;
+    }
+    if (m_version < 3003)
+      return;
+    if (const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+        support != nullptr && support->IsPipeRodSpringHangerJigging()) {
+      DrawPipeSupport2016Jigging(draw);
       return;
     }
     break;

@@ -10,6 +10,8 @@
 #include "platform/gi/AcGiSubEntityTraits.h"
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
@@ -91,7 +93,25 @@ void Velmora_Plant_Component::setJiggingMode(const bool &jigging) {
   assertWriteEnabled();
   if (jigging) {
     jiggingMode = true;
-    // The support's length jig comes with the supports' parts.
+    // A stacked support stretches its jig part between the solids of the
+    // parts before and after it.
+    auto *support = m_group == kGroupPipeSupports && m_version < 3003
+                        ? dynamic_cast<PipeSupportComponent *>(m_data)
+                        : nullptr;
+    if (support != nullptr && support->hasToSetLengthByJig()) {
+      delete supportJigStartSolid;
+      delete supportJigEndSolid;
+      supportJigStartSolid = new AcDb3dSolid();
+      supportJigEndSolid = new AcDb3dSolid();
+      if (support->drawSupportForJig(supportJigStartSolid, supportJigEndSolid,
+                                     supportJigEndPoint)) {
+        legacySupportJig = true;
+      } else {
+        delete supportJigStartSolid;
+        delete supportJigEndSolid;
+        supportJigStartSolid = supportJigEndSolid = nullptr;
+      }
+    }
     return;
   }
   clearDataUseByJigging();
@@ -177,7 +197,15 @@ void Velmora_Plant_Component::setAcadSettings(const AcGeVector3d &viewDirection,
 }
 
 void Velmora_Plant_Component::updateSupportLengthForJig() {
-  // The point the end solid moves to comes with the supports' parts.
+  const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+  if (!legacySupportJig || support == nullptr || supportJigEndSolid == nullptr)
+    return;
+  // The after solid follows the end of the stretched part.
+  const AcGePoint3d now = support->getStartPointForEndSolid();
+  AcGeMatrix3d move;
+  move.setToTranslation(now - supportJigEndPoint);
+  supportJigEndSolid->transformBy(move);
+  supportJigEndPoint = now;
 }
 
 void Velmora_Plant_Component::getPipeSegmentInfor(const int &connection,
@@ -507,9 +535,38 @@ bool Velmora_Plant_Component::DrawPipeSupportJig(AcGiWorldDraw *draw) {
     supportJigStartSolid->worldDraw(draw);
   if (supportJigEndSolid != nullptr)
     supportJigEndSolid->worldDraw(draw);
+  if (const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data))
+    Create3DSolidFunction::drawMeshPipe(draw, shadedJig, jigViewDirection,
+                                        support->getEndPointForStartSolid(),
+                                        support->getStartPointForEndSolid(),
+                                        support->getStretchPartDiameter(), 0.0);
   return true;
 }
 
-void Velmora_Plant_Component::DrawPipeSupport2016Jigging(AcGiWorldDraw *) {
-  // One-part support previews come with the supports' parts.
+void Velmora_Plant_Component::DrawPipeSupport2016Jigging(AcGiWorldDraw *draw) {
+  const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+  if (draw == nullptr || support == nullptr || !support->IsPipeRodSpringHangerJigging())
+    return;
+  // A shoe or a plate as its profile at both ends joined along the
+  // extrusion; the others as a pipe along the jig line.
+  AcArray<AcGePoint3d> profile;
+  AcGeVector3d extrusion;
+  if (support->GetMeshPointForJigging(profile, extrusion)) {
+    AcArray<AcGePoint3d> far = profile;
+    for (int i = 0; i < far.length(); ++i)
+      far[i] += extrusion;
+    draw->geometry().polyline(static_cast<Adesk::UInt32>(profile.length()), profile.asArrayPtr());
+    draw->geometry().polyline(static_cast<Adesk::UInt32>(far.length()), far.asArrayPtr());
+    for (int i = 0; i + 1 < profile.length(); ++i) {
+      const AcGePoint3d edge[2] = {profile[i], far[i]};
+      draw->geometry().polyline(2, edge);
+    }
+    return;
+  }
+  AcGePoint3d start;
+  AcGePoint3d end;
+  double diameter = 0.0;
+  if (support->GetPipeRodSpringHangerJiggingInfor(start, end, diameter))
+    Create3DSolidFunction::drawMeshPipe(draw, shadedJig, jigViewDirection, start, end, diameter,
+                                        0.0);
 }

@@ -4,6 +4,7 @@
 #include "support/ModuleFixture.h"
 #include "support/PointChecks.h"
 
+#include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/gi/RecordingDraw.h"
 #include "supports/PipeSupportComponent.h"
@@ -65,6 +66,45 @@ TEST_F(ComponentSupportRows, TriadIsDrawnWithTheSupportWhenItsPartAsksForIt) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0]->text, L"X");
   EXPECT_EQ(shown.entriesOfKind(velmora::DrawEntryKind::WorldLine).size(), 9u);
+}
+
+} // namespace
+
+namespace {
+
+SupportItemData rodOf(double diameter, double length, bool byJig = false) {
+  SupportItemData part;
+  part.partType = kRod;
+  for (double v : {0.0, diameter, length})
+    part.values.append(v);
+  part.lengthByJig = byJig;
+  return part;
+}
+
+TEST_F(ComponentSupportRows, StackedSupportJigsBetweenTheSolidsAroundItsJigPart) {
+  auto stack = makeComponent(22, 0, 203, {4.0});
+  stack->set_dbx_component_version(3002);
+  stack->setDrawMode(velmora::kDrawModeSolid);
+  auto *data = static_cast<PipeSupportComponent *>(stack->getComDataForWrite());
+  data->setSupportPartsData({rodOf(2, 10), rodOf(1, 50, true), rodOf(3, 20)});
+  stack->setJiggingMode(true);
+  stack->setAcadSettings(AcGeVector3d(1, 1, 1), AcDbObjectId::kNull, 1, L"", L"", true);
+  velmora::RecordingDraw jigged;
+  stack->worldDraw(jigged.asWorldDraw());
+  // The two solids and the stretched part between them.
+  EXPECT_FALSE(jigged.entriesOfKind(velmora::DrawEntryKind::Mesh).empty());
+  const auto bodies = jigged.entriesOfKind(velmora::DrawEntryKind::Body);
+  EXPECT_EQ(bodies.size(), 2u);
+  stack->setJiggingMode(false);
+
+  auto rod = makeComponent(22, 0, 203, {4.0});
+  rod->setDrawMode(velmora::kDrawModeSolid);
+  static_cast<PipeSupportComponent *>(rod->getComDataForWrite())->setSupportPartsData({rodOf(1, 30)});
+  rod->setJiggingMode(true);
+  rod->setAcadSettings(AcGeVector3d(1, 1, 1), AcDbObjectId::kNull, 1, L"", L"", true);
+  velmora::RecordingDraw single;
+  rod->worldDraw(single.asWorldDraw());
+  EXPECT_FALSE(single.entriesOfKind(velmora::DrawEntryKind::Mesh).empty());
 }
 
 } // namespace
