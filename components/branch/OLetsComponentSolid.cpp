@@ -3,6 +3,7 @@
 // header's own shape and the branch pipe's bore and socket are cut out.
 #include "components/branch/OLetsComponent.h"
 
+#include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
@@ -15,6 +16,8 @@ namespace {
 
 using Tool = Create3DSolidFunction;
 using velmora::solidsteps::isSize;
+// A cut that fails leaves the body as it was.
+using velmora::branch::subtractCylinder;
 
 constexpr double kEps = velmora::kCalcEpsilon;
 
@@ -27,13 +30,6 @@ template <class Build> void unite(AcDb3dSolid &body, Build &&build) {
   AcDb3dSolid piece;
   if (build(&piece))
     velmora::solidsteps::uniteInto(body, piece);
-}
-
-void cutCylinder(AcDb3dSolid &body, const AcGePoint3d &from, const AcGePoint3d &to,
-                 double diameter) {
-  AcDb3dSolid cut;
-  if (Tool::createCylinder(&cut, from, to, diameter))
-    velmora::solidsteps::subtractFrom(body, cut);
 }
 
 // The bore of the branch pipe: its own when it fits in the hub, else the
@@ -94,15 +90,15 @@ bool OLetsComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
       std::unique_ptr<AcDb3dSolid> elbow(createTempElbow());
       if (elbow)
         velmora::solidsteps::subtractFrom(*solid, *elbow);
-      cutCylinder(*solid, A, q0, hub - wall * 4.0);
+      subtractCylinder(*solid, A, q0, hub - wall * 4.0);
     }
     if (!bore.fitsHub()) {
-      cutCylinder(*solid, A, B, hub - wall * 2.0);
+      subtractCylinder(*solid, A, B, hub - wall * 2.0);
     } else if (code == 59) {
-      cutCylinder(*solid, A, B, bore.pipeOd - 2.0 * bore.pipeWall);
+      subtractCylinder(*solid, A, B, bore.pipeOd - 2.0 * bore.pipeWall);
     } else {
-      cutCylinder(*solid, A, end, bore.pipeOd - 2.0 * bore.pipeWall);
-      cutCylinder(*solid, B, end, bore.pipeOd);
+      subtractCylinder(*solid, A, end, bore.pipeOd - 2.0 * bore.pipeWall);
+      subtractCylinder(*solid, B, end, bore.pipeOd);
     }
     return true;
   }
@@ -124,12 +120,12 @@ bool OLetsComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
     if (!cuts)
       return true;
     if (!bore.fitsHub()) {
-      cutCylinder(*solid, A, start, hub - wall * 2.0);
+      subtractCylinder(*solid, A, start, hub - wall * 2.0);
     } else if (code == 62) {
-      cutCylinder(*solid, A, start, bore.pipeOd - 2.0 * bore.pipeWall);
+      subtractCylinder(*solid, A, start, bore.pipeOd - 2.0 * bore.pipeWall);
     } else {
-      cutCylinder(*solid, A, end, bore.pipeOd);
-      cutCylinder(*solid, end, start, bore.pipeOd - 2.0 * bore.pipeWall);
+      subtractCylinder(*solid, A, end, bore.pipeOd);
+      subtractCylinder(*solid, end, start, bore.pipeOd - 2.0 * bore.pipeWall);
     }
     return true;
   }
@@ -158,17 +154,17 @@ bool OLetsComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
       const double L = q1.distanceTo(q0);
       const AcGeVector3d n = AcGeVector3d(s).normalize();
       const AcGeVector3d w = (q1 - n * (std::fabs(std::tan(a)) * L) - q0).normalize();
-      cutCylinder(*solid, q0 + w * (2.0 * L * std::cos(a)), q0 - w * (2.0 * L * std::cos(a)),
+      subtractCylinder(*solid, q0 + w * (2.0 * L * std::cos(a)), q0 - w * (2.0 * L * std::cos(a)),
                   header);
-      cutCylinder(*solid, B, q0, hub - wall * 8.0);
+      subtractCylinder(*solid, B, q0, hub - wall * 8.0);
     }
     if (!bore.fitsHub()) {
-      cutCylinder(*solid, T, B, hub - wall * 2.0);
+      subtractCylinder(*solid, T, B, hub - wall * 2.0);
     } else if (code == 122) {
-      cutCylinder(*solid, T, B, bore.pipeOd - 2.0 * bore.pipeWall);
+      subtractCylinder(*solid, T, B, bore.pipeOd - 2.0 * bore.pipeWall);
     } else {
-      cutCylinder(*solid, T, end, bore.pipeOd);
-      cutCylinder(*solid, B, end, bore.pipeOd - 2.0 * bore.pipeWall);
+      subtractCylinder(*solid, T, end, bore.pipeOd);
+      subtractCylinder(*solid, B, end, bore.pipeOd - 2.0 * bore.pipeWall);
     }
     return true;
   }
@@ -195,7 +191,7 @@ bool OLetsComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
       return true;
     const double inner = bore.pipeOd - 2.0 * bore.pipeWall;
     const bool ownBore = hub > inner && bore.pipeOd > kEps && bore.pipeWall > 0.0;
-    cutCylinder(*solid, end, start, ownBore ? inner : hub - wall * 2.0);
+    subtractCylinder(*solid, end, start, ownBore ? inner : hub - wall * 2.0);
     return true;
   }
   case kNoFamily:

@@ -1,0 +1,43 @@
+// The strainer's body: the run and the leg as cylinders of the run's
+// diameter, bored when enhanced, and whatever of the leg reaches behind the
+// inlet trimmed away; and its 3D centre lines.
+#include "components/branch/StrainersComponent.h"
+
+#include "components/branch/BranchCentreLines.h"
+#include "components/branch/BranchSolidSteps.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+bool StrainersComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
+  if (solid == nullptr || !hasRun())
+    return false;
+  const double od = getMainSizeOD();
+  const AcGePoint3d e0 = getEndTypeConnectionPoint(0);
+  const AcGePoint3d e1 = getEndTypeConnectionPoint(1);
+  const AcGePoint3d e2 = getEndTypeConnectionPoint(2);
+  const AcGePoint3d turn = getTurnPoint();
+  if (!Create3DSolidFunction::createCylinder(solid, e0, e1, od))
+    return false;
+  flag = true;
+  // The leg has the run's diameter.
+  if (!velmora::branch::uniteCylinder(*solid, turn, e2, od))
+    return false;
+  const double wall = getMainThickNess();
+  if (enhancement && wall > velmora::kCalcEpsilon) {
+    velmora::branch::subtractCylinder(*solid, e0, e1, od - 2.0 * wall);
+    velmora::branch::subtractCylinder(*solid, turn, e2, od - 2.0 * wall);
+  }
+  const AcGePoint3d behind = e0 + getStartVector() * (od * 0.5 + getActualLengthOfEndType(0));
+  velmora::branch::subtractCylinder(*solid, e0, behind, 1.5 * od);
+  return true;
+}
+
+bool StrainersComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
+  if (!hasRun())
+    return true;
+  auto &self = const_cast<StrainersComponent &>(*this);
+  velmora::branch::deliverCentreLines3D(out, getCentreLineLook(),
+                                        {self.getConnectionPoint(0), self.getConnectionPoint(1)},
+                                        {self.getConnectionPoint(2), self.getTurnPoint()});
+  return true;
+}
