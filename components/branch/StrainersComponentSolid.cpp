@@ -9,7 +9,9 @@
 #include "toolkit/Create3DSolidFunction.h"
 
 bool StrainersComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
-  if (solid == nullptr || !hasRun())
+  // A component type the class does not serve has no leg of its own.
+  bool nonStandard = false;
+  if (solid == nullptr || !hasRun() || getProgramCodeByCompTypeAndEndType(nonStandard) < 0)
     return false;
   const double od = getMainSizeOD();
   const AcGePoint3d e0 = getEndTypeConnectionPoint(0);

@@ -74,7 +74,7 @@ TEST_F(StrainerBodies, NoBodyWithoutARecord) {
   const double nan = std::nan("");
   for (const StrainerShape &shape :
        {StrainerShape{.od = 0.0, .clen = 0.0, .cbrh = 0.0, .weight = 0.0},
-        StrainerShape{.od = nan}, StrainerShape{.clen = nan}}) {
+        StrainerShape{.od = nan}, StrainerShape{.clen = nan}, StrainerShape{.type = 63}}) {
     StrainersComponent strainer = strainerOf(shape);
     AcDb3dSolid body;
     bool flag = false;
