@@ -12,10 +12,13 @@
 // block, units), Footprint (widest diameter, olet angle, the lateral
 // overlaps), Placement (main length, insertion point, touch face), Grips
 // (grips, moves, snaps, extended-data points), Solid (bodies, the header
-// elbow, 3D centre line).
+// elbow, 3D centre line), DoubleLine and SingleLine (the 2D drawings, one
+// file more each for the straight and stem olets and for the lateral
+// olets).
 #pragma once
 
 #include "data/PipingCompBase_2I.h"
+#include "toolkit/PieceList.h"
 
 class OLetsComponent : public PipingCompBase_2I {
 public:
@@ -153,7 +156,34 @@ public:
   // solid the caller owns, or null.
   AcDb3dSolid *createTempElbow();
 
+protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+
+public:
+  // What every view of a drawing reads, once (OLetsComponentDrawing.h).
+  struct Sketch;
+
 private:
+  // The family has a body to build or draw: sizes of some extent, numbers
+  // throughout, a lateral olet not lying along its header.
+  bool hasShape(Family family) const;
+  velmora::Piece oletCentreLine(Adesk::Int64 marker, const AcGePoint3d &from,
+                                const AcGePoint3d &to) const;
+  void elbowSeatedDoubleLine(velmora::EntityOutput &out, const Sketch &sketch);
+  void straightDoubleLine(velmora::EntityOutput &out, const Sketch &sketch);
+  void stemDoubleLine(velmora::EntityOutput &out, const Sketch &sketch);
+  void lateralDoubleLine(velmora::EntityOutput &out, const Sketch &sketch);
+  void elbowSeatedSingleLine(velmora::EntityOutput &out, const Sketch &sketch, double width);
+  void straightSingleLine(velmora::EntityOutput &out, const Sketch &sketch, double width);
+  void stemSingleLine(velmora::EntityOutput &out, const Sketch &sketch, double width);
+  void lateralSingleLine(velmora::EntityOutput &out, const Sketch &sketch, double width);
+  // The branch end's single-line mark, in the plan when the end types are
+  // not the family's own.
+  void branchEndMark(velmora::EntityOutput &out, const Sketch &sketch, double width) const;
+
   double seatingValue(SeatingEntry entry) const { return getBlockValueAt(kSeatingMarker, entry); }
   void setSeatingValue(SeatingEntry entry, double value) {
     setBlockValueAt(kSeatingMarker, entry, value);

@@ -128,3 +128,29 @@ double OLetsComponent::getStartPtToTouchFace() const {
   }
   return StartPointToDraw.distanceTo(touch);
 }
+
+bool OLetsComponent::hasShape(Family family) const {
+  if (family == kNoFamily)
+    return false;
+  const double hub = getHubOd();
+  const double proj = getProj();
+  const double psa = getPSA();
+  const double socket = getActualLengthOfEndType(1);
+  for (double v : {hub, proj})
+    if (!std::isfinite(v) || v <= kEps)
+      return false;
+  for (double v : {psa, socket, getMainOd(), getConvertedReduceSize()})
+    if (!std::isfinite(v))
+      return false;
+  for (double c : {StartPointToDraw.x, StartPointToDraw.y, StartPointToDraw.z})
+    if (!std::isfinite(c))
+      return false;
+  if (!std::isfinite(direction.length()) || direction.isZeroLength() ||
+      !std::isfinite(getVside().length()) || getVside().isZeroLength())
+    return false;
+  if (family != kLateral)
+    return true;
+  // An olet lying along its header has no base of its own.
+  const double a = getOletAngleRadian();
+  return std::fabs(std::sin(a)) > kEps && std::fabs(std::tan(a)) > kEps;
+}

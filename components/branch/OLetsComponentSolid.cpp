@@ -6,6 +6,7 @@
 #include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/PieceList.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>
@@ -15,7 +16,6 @@
 namespace {
 
 using Tool = Create3DSolidFunction;
-using velmora::solidsteps::isSize;
 // A cut that fails leaves the body as it was.
 using velmora::branch::subtractCylinder;
 
@@ -48,14 +48,13 @@ bool OLetsComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);
   const Family family = familyOf(code);
+  // A missing or damaged catalogue record has no body.
+  if (!hasShape(family))
+    return false;
   const double hub = getHubOd();
   const double proj = getProj();
   const double psa = getPSA();
   const double socket = getActualLengthOfEndType(1);
-  // A missing or damaged catalogue record has no body.
-  if (family == kNoFamily || !isSize(hub) || !isSize(proj) || !std::isfinite(psa) ||
-      !std::isfinite(socket))
-    return false;
   const AcGePoint3d q0 = getEndTypeConnectionPoint(0);
   const AcGePoint3d q1 = getEndTypeConnectionPoint(1);
   const AcGePoint3d start = StartPointToDraw;
@@ -130,10 +129,7 @@ bool OLetsComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
     return true;
   }
   case kLateral: {
-    // An olet lying along its header has no base of its own.
     const double a = getOletAngleRadian();
-    if (!(std::fabs(std::sin(a)) > kEps) || !(std::fabs(std::tan(a)) > kEps))
-      return false;
     const AcGePoint3d T = code == 122 ? q1 : q1 + direction * socket;
     const AcGePoint3d A = q0 + direction * (psa * 0.5 / std::sin(a));
     const double r = 1.33 * h;
@@ -223,4 +219,14 @@ AcDb3dSolid *OLetsComponent::createTempElbow() {
                                   radius, angle))
     return nullptr;
   return elbow.release();
+}
+
+bool OLetsComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
+  if (!hasShape(familyOf(programCode)))
+    return true;
+  auto &self = const_cast<OLetsComponent &>(*this);
+  velmora::centreLine3D(out,
+                        velmora::pointsOf({self.getConnectionPoint(0), self.getConnectionPoint(1)}),
+                        getCentreLineLook(), velmora::CentreLine3DLinetype::With);
+  return true;
 }

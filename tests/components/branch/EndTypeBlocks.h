@@ -16,11 +16,14 @@ struct EndBlock {
   double faceFace = 0.0;
   double connectHub = 0.0;
   double engagement = 0.0;
+  double faceLength = 0.0;
+  double connectFace = 0.0;
 };
 
 inline void appendEndBlock(std::vector<double> &values, int connection, const EndBlock &block) {
   const double marker = -3000.0 - 1000.0 * connection;
-  for (double v : {marker, double(block.code), 0.0, block.oal, 0.0, 0.0, block.faceFace,
+  for (double v : {marker, double(block.code), 0.0, block.oal, block.faceLength,
+                   block.connectFace, block.faceFace,
                    block.connectHub, 0.0, block.engagement, 0.0, 0.0, marker})
     values.push_back(v);
 }
