@@ -2,6 +2,7 @@
 
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
+#include "toolkit/ToolkitConstants.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ OLetsComponent::Family OLetsComponent::familyOf(int programCode) {
     if (row.programCode == programCode)
       return typeRow(row.componentType)->family;
   return kNoFamily;
+}
+
+bool OLetsComponent::isRecessedEnd(int endType) {
+  return velmora::isOneOf(endType, {3, 4, 14, 15, 16, 17});
 }
 
 int OLetsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {

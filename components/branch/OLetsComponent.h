@@ -54,6 +54,9 @@ public:
   // The program codes of the four families.
   enum Family { kNoFamily, kElbowSeated, kStraight, kLateral, kStem };
   static Family familyOf(int programCode);
+  // Branch end types whose socket, thread or engagement lies inside the
+  // olet's projection.
+  static bool isRecessedEnd(int endType);
 
   OLetsComponent() = default;
   ~OLetsComponent() override = default;

@@ -12,10 +12,6 @@ namespace {
 
 constexpr double kEps = velmora::kCalcEpsilon;
 
-// Branch ends whose socket, thread or engagement lies inside the olet's
-// projection.
-bool isRecessedEnd(int endType) { return velmora::isOneOf(endType, {3, 4, 14, 15, 16, 17}); }
-
 // Start point on the header's axis (0) or on its surface (1).
 constexpr int kOnAxis = 0;
 constexpr int kOnSurface = 1;

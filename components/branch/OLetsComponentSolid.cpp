@@ -21,9 +21,6 @@ using velmora::branch::subtractCylinder;
 
 constexpr double kEps = velmora::kCalcEpsilon;
 
-// Branch ends whose socket, thread or engagement lies inside the olet.
-bool isRecessedEnd(int endType) { return velmora::isOneOf(endType, {3, 4, 14, 15, 16, 17}); }
-
 // A piece built into a solid of its own and united into the body; nothing
 // when it cannot be built.
 template <class Build> void unite(AcDb3dSolid &body, Build &&build) {
