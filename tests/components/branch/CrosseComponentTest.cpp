@@ -194,6 +194,15 @@ TEST_F(Crosses, BoresOnlyWhereBothThicknessesAllow) {
   }
 }
 
+TEST_F(Crosses, InsulationIsTheArmsGrownByTheThickness) {
+  CrosseComponent cross;
+  setUpCross(cross, 13, sameEnds(4, kNone));
+  AcDb3dSolid insulation;
+  ASSERT_TRUE(cross.drawInsulation3D(&insulation, 1.0, 3, 13));
+  // The run and the branch grown to 6 across, crossing square.
+  EXPECT_NEAR(volumeOf(insulation), 2 * cylinderVolume(6, 10) - 16.0 * 27.0 / 3.0, 1e-3);
+}
+
 TEST_F(Crosses, ThreeDCentreLinesDrawPickAndExplode) {
   CrosseComponent cross;
   setUpCross(cross, 13, sameEnds(4, kPlain));

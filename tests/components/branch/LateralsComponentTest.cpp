@@ -178,6 +178,20 @@ TEST_F(Laterals, BoresOnlyWhereBothThicknessesAllow) {
   EXPECT_GT(hollow, solid - cylinderVolume(3, 16) - cylinderVolume(3, 10));
 }
 
+TEST_F(Laterals, InsulationEnclosesTheBody) {
+  LateralsComponent lateral;
+  setUpLateral(lateral, 61, sameEnds(3, kNone));
+  AcDb3dSolid insulation, body;
+  ASSERT_TRUE(lateral.drawInsulation3D(&insulation, 1.0, 7, 61));
+  bool built = false;
+  ASSERT_TRUE(lateral.create3DSolid(&body, built));
+  const double alone = volumeOf(insulation);
+  EXPECT_GT(alone, volumeOf(body));
+  // Nothing of the body stands out of it.
+  ASSERT_EQ(insulation.booleanOper(AcDb::kBoolUnite, &body), Acad::eOk);
+  EXPECT_NEAR(volumeOf(insulation), alone, 1e-3);
+}
+
 TEST_F(Laterals, ThreeDCentreLinesDrawPickAndExplode) {
   LateralsComponent lateral;
   setUpLateral(lateral, 61, sameEnds(3, kPlain));
