@@ -1,29 +1,66 @@
-# The module VelmoraPlant.dbx. Its code is gathered in static libraries,
-# velmora_module_code and the expression engine's velmora_expression, which
-# the tests link directly; the module itself takes them whole. All of them use
-# the shared platform library, so a host that loads the module shares one
-# class registry with it.
-set(VELMORA_MODULE_DIRS entity data toolkit components/inline components/elbow
-    components/flange components/branch components/valve components/sanitary supports)
+# The module VelmoraPlant.dbx. Each layer of its code (cmake/ModuleLayers.cmake)
+# is a static library that links only the layers below it: velmora_toolkit,
+# velmora_data, one velmora_family_<folder> per folder of components/,
+# velmora_supports and velmora_entity. velmora_module_code stands for all of
+# them (the tests link it); the module takes them whole. All of them use the
+# shared platform library, so a host that loads the module shares one class
+# registry with it.
+#
+# Before any of them is compiled the layer check runs: an include that runs
+# back up a layer, or from one family into another, fails the build.
+include(${CMAKE_CURRENT_LIST_DIR}/ModuleLayers.cmake)
 
-set(module_srcs "")
-foreach(dir ${VELMORA_MODULE_DIRS})
-  file(GLOB dir_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-  list(APPEND module_srcs ${dir_srcs})
+set(module_sources "")
+foreach(layer ${VELMORA_MODULE_LAYERS})
+  velmora_layer_dirs(${PROJECT_SOURCE_DIR} ${layer} dirs)
+  foreach(dir ${dirs})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.h
+         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.def)
+    list(APPEND module_sources ${dir_sources})
+  endforeach()
 endforeach()
-if(NOT module_srcs)
-  set(module_srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-endif()
-add_library(velmora_module_code STATIC ${module_srcs})
-target_include_directories(velmora_module_code PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(velmora_module_code PUBLIC velmora_expression velmora_platform)
-velmora_warnings(velmora_module_code)
+set(layer_stamp ${CMAKE_BINARY_DIR}/module-layers.stamp)
+add_custom_command(
+  OUTPUT ${layer_stamp}
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${layer_stamp} -P
+          ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+  DEPENDS ${module_sources} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/ModuleLayers.cmake
+  COMMENT "Checking the module's layers"
+  VERBATIM)
+add_custom_target(velmora_module_layers DEPENDS ${layer_stamp})
 
+# velmora_module_layer(NAME DIR <dir> DEPS <targets>)
+function(velmora_module_layer name)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  velmora_library(${name} DIR ${PROJECT_SOURCE_DIR}/${A_DIR} DEPS ${A_DEPS})
+  add_dependencies(${name} velmora_module_layers)
+endfunction()
+
+velmora_module_layer(velmora_toolkit DIR toolkit DEPS velmora_platform)
+velmora_module_layer(velmora_data DIR data DEPS velmora_toolkit)
+velmora_layer_dirs(${PROJECT_SOURCE_DIR} components family_dirs)
+set(family_libs "")
+foreach(dir ${family_dirs})
+  get_filename_component(family ${dir} NAME)
+  velmora_module_layer(velmora_family_${family} DIR ${dir} DEPS velmora_data)
+  list(APPEND family_libs velmora_family_${family})
+endforeach()
+velmora_module_layer(velmora_supports DIR supports DEPS ${family_libs} velmora_data velmora_expression)
+velmora_module_layer(velmora_entity DIR entity DEPS velmora_supports ${family_libs} velmora_data)
+
+set(module_libs velmora_entity velmora_supports ${family_libs} velmora_data velmora_toolkit)
+add_library(velmora_module_code INTERFACE)
+target_link_libraries(velmora_module_code INTERFACE ${module_libs} velmora_expression
+                      velmora_platform)
+
+set(whole_archives "")
+foreach(lib ${module_libs} velmora_expression)
+  list(APPEND whole_archives $<TARGET_FILE:${lib}>)
+endforeach()
 add_library(VelmoraPlant MODULE ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
 set_target_properties(VelmoraPlant PROPERTIES PREFIX "" SUFFIX ".dbx" OUTPUT_NAME VelmoraPlant)
-add_dependencies(VelmoraPlant velmora_module_code velmora_expression)
-target_link_libraries(VelmoraPlant PRIVATE
-  -Wl,--whole-archive $<TARGET_FILE:velmora_module_code> $<TARGET_FILE:velmora_expression>
-  -Wl,--no-whole-archive
-  velmora_platform)
+add_dependencies(VelmoraPlant ${module_libs} velmora_expression)
+target_link_libraries(VelmoraPlant PRIVATE -Wl,--whole-archive ${whole_archives}
+                      -Wl,--no-whole-archive velmora_platform)
 velmora_no_undefined(VelmoraPlant)

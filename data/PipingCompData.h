@@ -39,8 +39,9 @@ class AcGiViewportDraw;
 class AcGiWorldDraw;
 class Velmora_Plant_Component;
 namespace velmora {
+class ComponentHost;
 class EntityOutput;
-}
+} // namespace velmora
 
 class PipingCompData {
 public:
@@ -196,6 +197,15 @@ public:
   virtual double getBCD() const;
   virtual void setBCD(const double &diameter);
 
+  // ---- what the entity asks of its kind -----------------------------------
+  // Each answers for the kind; the entity decides nothing by the class or
+  // the group of its data object.
+  //
+  // The insulation of a bend approximated by lofts, of the thickness, into
+  // target (the group and type as the entity files them); false for a kind
+  // without one.
+  virtual bool insulateBendByLoft(AcDb3dSolid *target, double thickness, int group, int type);
+
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector
   // (getVside) and normal laid out as toolkit/ViewFrame.h says.
@@ -311,6 +321,8 @@ public:
                           double maxBackward, AcGeMatrix3d &result) const;
   // p on the segment a-b.
   bool isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a, const AcGePoint3d &b) const;
+  // A plain pipe collapsed to no length with no neighbour at its far end.
+  static bool isZeroPipe(const AcDbObjectId &componentId);
   // The main length of a plain pipe (program code 1); false for anything else.
   static bool getPipeLength(const AcDbObjectId &componentId, double &length);
   // A plain pipe's length free of olets from its start (end 0) or its end.
@@ -433,7 +445,7 @@ public:
   // The record of the grip the component is asked to move, with the move
   // description's entity, group and base point taken from it; null when
   // the object is no component or no grip is hot.
-  static pipe_grip_data *grippedRecord(const Velmora_Plant_Component *component,
+  static pipe_grip_data *grippedRecord(const velmora::ComponentHost *component,
                                        const AcArray<void *> &appData, PIPE_GRIP_INFOR &info);
   static void getGripAppDataForMoving(const AcArray<void *> &appData, const int index,
                                       pipe_grip_data *&record);
@@ -563,6 +575,17 @@ protected:
   // The 3D centre line of the solid and centre-line modes; false when the
   // component has none to show (nothing was delivered).
   virtual bool centreLine3DGeometry(velmora::EntityOutput &out) const;
+
+  // ---- what a kind adds to the shared steps -------------------------------
+  // A cylinder of the insulation: its axis and outer diameter.
+  struct InsulationLeg {
+    AcGePoint3d from, to;
+    double diameter = 0.0;
+  };
+  // The cylinders a kind adds to the insulation of one axis segment, ahead
+  // of the segment's own (a flange's hub, a blind's ring); none here.
+  virtual void addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &end,
+                                   double thickness, std::vector<InsulationLeg> &legs) const;
 
   // The end-type block of connection 0..8 as filed (no connection, no
   // block).

@@ -2,7 +2,7 @@
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
 
-#include "entity/Velmora_Plant_Component.h"
+#include "data/ComponentHost.h"
 #include "platform/db/AcDbObject.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -267,14 +267,22 @@ bool PipingCompData::isPointOnLine(const AcGePoint3d &p, const AcGePoint3d &a,
   return std::fabs(p.distanceTo(a) + p.distanceTo(b) - a.distanceTo(b)) < 0.001;
 }
 
+bool PipingCompData::isZeroPipe(const AcDbObjectId &componentId) {
+  velmora::OpenedHost pipe(componentId);
+  if (!pipe || pipe->getProgramCode() != 1)
+    return false;
+  const int farEnd = pipe->getNeighborPosAtConnection(0) == 0 ? 1 : 0;
+  return std::fabs(pipe->getMainLen()) < 2.0 * velmora::kCalcEpsilon &&
+         pipe->getNeighborIdAtConnection(farEnd).isNull();
+}
+
 bool PipingCompData::getPipeLengthMove(const AcDbObjectId &componentId, int end, double &length) {
-  Velmora_Plant_Component *component = nullptr;
-  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+  velmora::OpenedHost component(componentId);
+  if (!component)
     return false;
   const bool pipe = component->getComDataForRead() != nullptr && component->getProgramCode() == 1;
   if (pipe)
     length = component->getPipeLengthAvariablesCutted(end);
-  component->close();
   return pipe;
 }
 
@@ -289,30 +297,21 @@ bool PipingCompData::getPipeNeighborLength(const AcDbObjectId &componentId, int 
       if (seen == current)
         return false;
     visited.push_back(current);
-    Velmora_Plant_Component *component = nullptr;
-    if (acdbOpenObject(component, current, AcDb::kForRead) != Acad::eOk)
+    velmora::OpenedHost component(current);
+    if (!component || component->getComDataForRead() == nullptr)
       return false;
-    if (component->getComDataForRead() == nullptr) {
-      component->close();
-      return false;
-    }
     const AcDbObjectId next = component->getNeighborIdAtConnection(at);
     const int position = component->getNeighborPosAtConnection(at);
     const int group = component->getCompGroup();
     const bool branch = isOneOf<int>(group, {velmora::kGroupLaterals, velmora::kGroupStrainers,
                                              velmora::kGroupTees, velmora::kGroupValves}) &&
                         position == 2;
-    if (group == velmora::kGroupOlets || branch) {
-      component->close();
+    if (group == velmora::kGroupOlets || branch)
       return false;
-    }
     if (component->getProgramCode() == 1) {
       length = component->getPipeLengthAvariablesCutted(at);
-      const bool along = component->getDirection().isParallelTo(dir, Create3DSolidFunction::m_tol);
-      component->close();
-      return along;
+      return component->getDirection().isParallelTo(dir, Create3DSolidFunction::m_tol);
     }
-    component->close();
     current = next;
     // The neighbour is left by its connection opposite the one joined.
     at = position == 0 ? 1 : position == 1 ? 0 : position == 2 ? 3 : position == 3 ? 2 : position;
@@ -321,13 +320,12 @@ bool PipingCompData::getPipeNeighborLength(const AcDbObjectId &componentId, int 
 }
 
 bool PipingCompData::getPipeLength(const AcDbObjectId &componentId, double &length) {
-  Velmora_Plant_Component *component = nullptr;
-  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+  velmora::OpenedHost component(componentId);
+  if (!component)
     return false;
   const PipingCompData *data = component->getComDataForRead();
   const bool pipe = data != nullptr && component->getProgramCode() == 1;
   if (pipe)
     length = data->getMainLen();
-  component->close();
   return pipe;
 }

@@ -1,6 +1,6 @@
 #include "data/PipingCompData.h"
 
-#include "entity/Velmora_Plant_Component.h"
+#include "data/ComponentHost.h"
 #include "platform/db/AcDbObject.h"
 #include "platform/ge/AcGeContext.h"
 
@@ -37,29 +37,20 @@ CString PipingCompData::getStringItem(const CString &text, const CString &delimi
 
 bool PipingCompData::getAttachIdAt(const AcDbObjectId &componentId, int connection,
                                    AcDbObjectId &neighborId, int &neighborPosition) {
-  Velmora_Plant_Component *component = nullptr;
-  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
+  velmora::OpenedHost component(componentId);
+  if (!component)
     return false;
   neighborId = component->getNeighborIdAtConnection(connection);
   neighborPosition = component->getNeighborPosAtConnection(connection);
-  component->close();
   return true;
 }
 
 int PipingCompData::getCompGroup(const AcDbObjectId &componentId) {
-  Velmora_Plant_Component *component = nullptr;
-  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
-    return 0;
-  int group = component->getCompGroup();
-  component->close();
-  return group;
+  velmora::OpenedHost component(componentId);
+  return component ? component->getCompGroup() : 0;
 }
 
 int PipingCompData::getProgramCode(const AcDbObjectId &componentId) {
-  Velmora_Plant_Component *component = nullptr;
-  if (acdbOpenObject(component, componentId, AcDb::kForRead) != Acad::eOk)
-    return 0;
-  int code = component->getProgramCode();
-  component->close();
-  return code;
+  velmora::OpenedHost component(componentId);
+  return component ? component->getProgramCode() : 0;
 }

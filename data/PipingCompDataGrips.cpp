@@ -10,7 +10,7 @@
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
 
-#include "entity/Velmora_Plant_Component.h"
+#include "data/ComponentHost.h"
 #include "platform/db/AcDbGripData.h"
 #include "platform/db/AcDbObject.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -29,19 +29,19 @@ using velmora::kCalcEpsilon;
 constexpr int kFreshRecordCount = 29;
 constexpr int kNozzleFreeWeld = 1000;
 
-const Velmora_Plant_Component *componentOf(const AcDbObject *object) {
-  return object == nullptr ? nullptr : Velmora_Plant_Component::cast(object);
+const velmora::ComponentHost *componentOf(const AcDbObject *object) {
+  return velmora::ComponentHost::of(object);
 }
 
-bool hasNeighbour(const Velmora_Plant_Component *component, int connection) {
+bool hasNeighbour(const velmora::ComponentHost *component, int connection) {
   return !component->getNeighborIdAtConnection(connection).isNull();
 }
 
-bool hasNeighbourOrNozzle(const Velmora_Plant_Component *component, int connection) {
+bool hasNeighbourOrNozzle(const velmora::ComponentHost *component, int connection) {
   return !component->getNeighborIdAtConnectionIncludeNozzle(connection).isNull();
 }
 
-bool hasAttachedComponent(const Velmora_Plant_Component *component) {
+bool hasAttachedComponent(const velmora::ComponentHost *component) {
   AcArray<AcDbObjectId> ids;
   AcArray<int> types;
   component->getListAttachComp(ids, types);
@@ -50,7 +50,7 @@ bool hasAttachedComponent(const Velmora_Plant_Component *component) {
 
 // A strainer's drain attachment (attach type 19 at value 2) occupies its
 // branch connection.
-bool hasStrainerDrainAttachment(const Velmora_Plant_Component *component) {
+bool hasStrainerDrainAttachment(const velmora::ComponentHost *component) {
   AcArray<AcDbObjectId> ids;
   AcArray<int> types;
   AcArray<double> values;
@@ -79,7 +79,7 @@ Acad::ErrorStatus result(PipeGrip::MoveResult value) {
 }
 
 // The branch grip of tees and wyes: a free branch end moves by itself.
-Acad::ErrorStatus moveBranchGrip(const Velmora_Plant_Component *component, PIPE_GRIP_INFOR &info) {
+Acad::ErrorStatus moveBranchGrip(const velmora::ComponentHost *component, PIPE_GRIP_INFOR &info) {
   if (hasNeighbour(component, 2))
     return result(PipeGrip::kNotHandled);
   if (component->getPosToNozzle() == 2)
@@ -298,7 +298,7 @@ bool PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay(AcDbGripData *grip, A
 Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
                                                 AcArray<AcDbGripData *> &grips, double, int,
                                                 const AcGeVector3d &viewDirection, int) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
   const int group = component->getCompGroup();
@@ -320,7 +320,7 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
     if (k == 2 && group == velmora::kGroupStrainers && !occupied)
       occupied = hasStrainerDrainAttachment(component);
     bool open = (!occupied && position != k) ||
-                (!neighbour.isNull() && Create3DSolidFunction::isZeroPipe(neighbour));
+                (!neighbour.isNull() && PipingCompData::isZeroPipe(neighbour));
     if (k <= 1 && !arrowsAllowed)
       open = false;
     if (open)
@@ -350,7 +350,7 @@ Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity,
                                                    const AcArray<void *> &appData,
                                                    const AcGeVector3d &, int,
                                                    PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return result(PipeGrip::kNothing);
   pipe_grip_data *record = nullptr;
@@ -405,7 +405,7 @@ Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity,
                                                    AcArray<AcDbGripData *> &grips, double unitSize,
                                                    int gripSize, const AcGeVector3d &viewDirection,
                                                    int flags) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
   if (programCode == 24) {
@@ -438,7 +438,7 @@ Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity,
                                                       const AcArray<void *> &appData,
                                                       const AcGeVector3d &, int,
                                                       PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
@@ -458,7 +458,7 @@ Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity,
                                                    AcArray<AcDbGripData *> &grips, double unitSize,
                                                    int gripSize, const AcGeVector3d &viewDirection,
                                                    int flags) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
   const AcGePoint3d turn = getTurnPoint();
@@ -476,7 +476,7 @@ Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity,
                                                       const AcArray<void *> &appData,
                                                       const AcGeVector3d &, int,
                                                       PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
@@ -501,7 +501,7 @@ Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity,
                                                    AcArray<AcDbGripData *> &grips, double unitSize,
                                                    int gripSize, const AcGeVector3d &viewDirection,
                                                    int flags) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
   const AcGePoint3d turn = getTurnPoint();
@@ -527,7 +527,7 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
                                                       const AcArray<void *> &appData,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
@@ -578,7 +578,7 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
                                                       const AcArray<void *> &appData,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
@@ -611,7 +611,7 @@ Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity,
                                                    AcArray<AcDbGripData *> &grips, double unitSize,
                                                    int gripSize, const AcGeVector3d &viewDirection,
                                                    int flags) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
   const AcGePoint3d turn = getTurnPoint();
@@ -629,7 +629,7 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
                                                       const AcArray<void *> &appData,
                                                       const AcGeVector3d &, int,
                                                       PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   pipe_grip_data *record = nullptr;
   if (component != nullptr)
     getGripAppDataForMoving(appData, record);
@@ -706,7 +706,7 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
   }
 }
 
-pipe_grip_data *PipingCompData::grippedRecord(const Velmora_Plant_Component *component,
+pipe_grip_data *PipingCompData::grippedRecord(const velmora::ComponentHost *component,
                                               const AcArray<void *> &appData,
                                               PIPE_GRIP_INFOR &info) {
   if (component == nullptr)

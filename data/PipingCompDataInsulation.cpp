@@ -2,8 +2,6 @@
 // around the legs of its topology, and sleeves around its end types.
 #include "data/PipingCompData.h"
 
-#include "components/flange/FLangesComponent.h"
-#include "components/flange/SpecBLDRingComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompBase_1.h"
 #include "data/PipingCompBase_2I.h"
@@ -149,6 +147,11 @@ bool PipingCompData::drawInsulation3D(AcDb3dSolid *target, const double &thickne
   return true;
 }
 
+bool PipingCompData::insulateBendByLoft(AcDb3dSolid *, double, int, int) { return false; }
+
+void PipingCompData::addInsulationLegsOf(const AcGePoint3d &, const AcGePoint3d &, double,
+                                         std::vector<InsulationLeg> &) const {}
+
 bool PipingCompData::drawInsulationAsCylinder3DMode(AcDb3dSolid *target, const double &thickness,
                                                     AcArray<AcGePoint3d> &starts,
                                                     AcArray<AcGePoint3d> &ends,
@@ -156,8 +159,6 @@ bool PipingCompData::drawInsulationAsCylinder3DMode(AcDb3dSolid *target, const d
   if (target == nullptr || starts.length() == 0 || starts.length() != ends.length() ||
       starts.length() != diameters.length())
     return false;
-  const bool flange = dynamic_cast<FLangesComponent *>(this) != nullptr;
-  const bool blind = dynamic_cast<SpecBLDRingComponent *>(this) != nullptr;
   auto unite = [target](const AcGePoint3d &a, const AcGePoint3d &b, double d) {
     AcDb3dSolid piece;
     // A piece that cannot be built joins nothing; only a failed union fails.
@@ -166,16 +167,12 @@ bool PipingCompData::drawInsulationAsCylinder3DMode(AcDb3dSolid *target, const d
     return uniteInto(target, piece);
   };
   for (int i = 0; i < starts.length(); ++i) {
-    if (flange) {
-      const AcGePoint3d &s = starts[i];
-      if (!unite(s, s + direction * (thickness + getGeoDataValueAt(3)),
-                 getGeoDataValueAt(4) + 2 * thickness))
+    std::vector<InsulationLeg> legs;
+    addInsulationLegsOf(starts[i], ends[i], thickness, legs);
+    legs.push_back({starts[i], ends[i], diameters[i] + 2 * thickness});
+    for (const InsulationLeg &leg : legs)
+      if (!unite(leg.from, leg.to, leg.diameter))
         return false;
-    }
-    if (blind && !unite(starts[i], ends[i], getGeoDataValueAt(2) + 2 * thickness))
-      return false;
-    if (!unite(starts[i], ends[i], diameters[i] + 2 * thickness))
-      return false;
   }
   return true;
 }

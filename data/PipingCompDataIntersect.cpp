@@ -6,9 +6,9 @@
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
 
+#include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -44,7 +44,7 @@ Acad::ErrorStatus intersectComponent(PipingCompData &data, const std::vector<Seg
         outlineOf(data, mode, width, mode == velmora::kDrawModeDoubleLine ? thisMarker : 0);
     if (mine == nullptr)
       return Acad::eOk;
-    const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(other);
+    const velmora::ComponentHost *component = velmora::ComponentHost::of(other);
     PipingCompData *otherData = component == nullptr
                                     ? nullptr
                                     : const_cast<PipingCompData *>(component->getComDataForRead());

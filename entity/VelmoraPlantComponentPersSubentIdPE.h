@@ -5,8 +5,8 @@
 // body; slots without an answer of their own go to it.
 #pragma once
 
-#include "entity/ModuleClass.h"
 #include "platform/solid/AcDbAssocPersSubentIdPE.h"
+#include "toolkit/ModuleClass.h"
 
 class VelmoraPlantComponentPersSubentIdPE : public AcDbAssocPersSubentIdPE {
   VELMORA_MODULE_CLASS_MEMBERS(VelmoraPlantComponentPersSubentIdPE);

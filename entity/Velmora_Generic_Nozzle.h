@@ -7,11 +7,11 @@
 #pragma once
 
 #include "data/PipeGripData.h"
-#include "entity/ModuleClass.h"
 #include "platform/db/AcDbGripData.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/mfc/AcArray.h"
 #include "platform/mfc/CString.h"
+#include "toolkit/ModuleClass.h"
 
 #include <vector>
 

@@ -7,10 +7,10 @@
 // object after reading.
 #pragma once
 
+#include "data/ComponentHost.h"
 #include "data/DrawModeDispatch.h"
 #include "entity/ComponentAttachedData.h"
 #include "entity/ComponentLook.h"
-#include "entity/ModuleClass.h"
 #include "entity/NeighborInfor.h"
 #include "entity/SegmentPipe.h"
 #include "entity/SubEntGsMarker.h"
@@ -19,6 +19,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "toolkit/ModuleClass.h"
 
 #include <string>
 #include <vector>
@@ -31,11 +32,13 @@ class AcGeCurve3d;
 class AcGiDrawableTraits;
 class PipingCompData;
 
-class Velmora_Plant_Component : public AcDb3dSolid {
+class Velmora_Plant_Component : public AcDb3dSolid, public velmora::ComponentHost {
   VELMORA_MODULE_CLASS_MEMBERS(Velmora_Plant_Component);
   // Registers the class (the same class again changes nothing; another class
   // of that name stops the host with "Class mismatch").
   static void rxInit();
+  AcDb3dSolid &hostSolid() override { return *this; }
+  const AcDb3dSolid &hostSolid() const override { return *this; }
   static void rxInit(AppNameChangeFuncPtr appNameChange);
 
   Velmora_Plant_Component();
@@ -65,25 +68,25 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   // type); false, and no data object, when there is none.
   bool createNewGeoParam(const int &type, const bool &keepVersion);
   bool createNewClass(const Velmora_Plant_Component *other);
-  const PipingCompData *getComDataForRead() const;
-  PipingCompData *getComDataForWrite();
+  const PipingCompData *getComDataForRead() const override;
+  PipingCompData *getComDataForWrite() override;
 
   // ---- own members -------------------------------------------------------
   int GetVersion() const;
   void set_dbx_component_version(const int &version);
-  int getCompGroup() const;
+  int getCompGroup() const override;
   void setCompGroup(const int &group);
-  int getCompType() const;
+  int getCompType() const override;
   void setCompType(const int &type);
   int gethighlightColor() const;
   void sethighlightColor(const int &color);
   AcDbObjectId GetPersistentId() const;
   void SetPersistentId(const AcDbObjectId &id);
-  int getComponentStatus() const;
-  int getPosToNozzle() const;
+  int getComponentStatus() const override;
+  int getPosToNozzle() const override;
   // Set by the design application only: 1 offers the flip/rotate grip of
   // valves and couplings.
-  int getFlipRotateGripSwitch() const;
+  int getFlipRotateGripSwitch() const override;
   void setFlipRotateGripSwitch(int value);
   void setComponentStatus(const int &status, const int &positionToNozzle);
   int getComponentID() const;
@@ -298,7 +301,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void setProjectGUI(const CString &identifier);
 
   // ---- forwarded to the data object (neutral values without one) ---------
-  int getProgramCode() const;
+  int getProgramCode() const override;
   void setProgramCode(const int &code);
   int getDrawMode() const;
   void setDrawMode(const int &mode);
@@ -347,7 +350,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   double getWeight() const;
   AcGePoint3d getTurnPoint() const;
   AcGePoint3d getTopWorkInsertPoint() const { return getTurnPoint(); }
-  AcGeVector3d getDirection() const;
+  AcGeVector3d getDirection() const override;
   AcGeVector3d getNormal() const;
   AcGeVector3d getVside() const;
   // Connection points 0 and 1 with their end-type allowance; the origin
@@ -355,7 +358,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   AcGePoint3d getStartPoint() const;
   AcGePoint3d getEndPoint() const;
   // Lengths of the body with the end-type allowances of their ends.
-  double getMainLen() const;
+  double getMainLen() const override;
   // Elbows by their own turn length; every other group by the data
   // object's, with the allowance of connection 0.
   double getTurnLen() const;
@@ -378,7 +381,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   // the end types and the separate solids. False when the body, its end
   // types or the insulation cannot be built; a failed build keeps the
   // previous body (a valve then takes its topworks as its body).
-  bool updateSolid();
+  bool updateSolid() override;
   // A rebuilt clone without insulation and enhancement: the plain outer
   // solid the insulation is cut by. The caller deletes copy.
   bool GetOriginalSolidWithoutInsulation(Velmora_Plant_Component *&copy);
@@ -502,9 +505,9 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   void setNeighborData(const std::vector<NeighborInfor> &records);
   void setIdBoltAtConnection(AcDbObjectId const &bolt, int const &connection);
   void getAllNeighbor(std::vector<NeighborInfor> &records) const;
-  AcDbObjectId getNeighborIdAtConnection(int const &connection) const;
-  AcDbObjectId getNeighborIdAtConnectionIncludeNozzle(int const &connection) const;
-  int getNeighborPosAtConnection(int const &connection) const;
+  AcDbObjectId getNeighborIdAtConnection(int const &connection) const override;
+  AcDbObjectId getNeighborIdAtConnectionIncludeNozzle(int const &connection) const override;
+  int getNeighborPosAtConnection(int const &connection) const override;
   int getNeighborPosAtConnectionIncludeNozzle(int const &connection) const;
   int getNeighborGroupFlagAtConnection(int const &connection) const;
   int getNeighborsCount() const;
@@ -555,14 +558,14 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   bool isHaveAttachOlet(AcDbObjectId const &id) const;
   void getOletAttachInfor(AcDbObjectId const &id, int &type, double &value,
                           AcGeVector3d &direction) const;
-  int getAttachCount() const;
+  int getAttachCount() const override;
   void getAllAttachData(std::vector<ComponentAttachedData> &records) const;
   void get_vector_attach_data(std::vector<ComponentAttachedData> &records) const;
   void setAttachData(const std::vector<ComponentAttachedData> &records);
   void set_vector_attach_data(const std::vector<ComponentAttachedData> &records);
   void getListAttach(AcArray<AcDbObjectId> &ids, AcArray<int> &types, AcArray<double> &values,
-                     std::vector<AcGeVector3d> &directions) const;
-  void getListAttachComp(AcArray<AcDbObjectId> &ids, AcArray<int> &types) const;
+                     std::vector<AcGeVector3d> &directions) const override;
+  void getListAttachComp(AcArray<AcDbObjectId> &ids, AcArray<int> &types) const override;
   void getListAttachCompIncludedPipeSupportAssembly(AcArray<AcDbObjectId> &ids,
                                                     AcArray<int> &types) const;
   void getListOletsId(AcArray<AcDbObjectId> &ids) const;
@@ -582,7 +585,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   AcGeVector3d getOletPlugVector(AcDbObjectId const &id) const;
   void updateOletPosition(AcDbObjectId const &id, AcGePoint3d const &point);
   // Recomputes every value from where the attached components now stand.
-  void resetListOletPosition();
+  void resetListOletPosition() override;
   int calculateOletsTypeOnComp(AcGePoint3d const &point, AcGeVector3d const &vector) const;
   int calculateTapTypeOnComp(AcGePoint3d const &point, AcGeVector3d const &vector,
                              AcDbObjectId const &id) const;
@@ -591,7 +594,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   // How much of a header this component takes when attached to it.
   double getOletDiameterBoundary() const;
   // Free length from the start (end 0) or the end up to the first footprint.
-  double getPipeLengthAvariablesCutted(int const &end) const;
+  double getPipeLengthAvariablesCutted(int const &end) const override;
   double getMaxDisFromStartToOlet() const;
   double getMinDisFromStartToOlet() const;
   bool isHasOletInMiddle(AcGePoint3d const &p1, AcGePoint3d const &p2, double const &gap) const;
@@ -774,7 +777,7 @@ class Velmora_Plant_Component : public AcDb3dSolid {
   int getPipe1Type() const;
   void drawFirstPipe(const bool &draw);
   void getPipeSegmentInfor(const int &connection, SegmentPipe &segment) const;
-  void setPosLockWhenStretchPipe(const int &position);
+  void setPosLockWhenStretchPipe(const int &position) override;
   int getPosLockWhenStretchPipe() const;
   void setAcadSettings(const AcGeVector3d &viewDirection, const AcDbObjectId &linetype,
                        const int &colour, const CString &text1, const CString &text2,

@@ -1,6 +1,7 @@
 // The insulation: its settings' solid, built around the component and cut
 // by the component's plain outer solid, united with or taken from the body
 // on request, and its volume.
+#include "entity/ComponentBlockTools.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/ComponentKinds.h"
@@ -165,7 +166,7 @@ bool Velmora_Plant_Component::cutPlainBodyFromInsulation(Velmora_Plant_Component
 
 bool Velmora_Plant_Component::InsulateAsBox() {
   if (m_group == velmora::kGroupElbows || isBentTube())
-    return Create3DSolidFunction::CreateApproximateElbowByLoft(this, m_insulationSolid);
+    return ComponentBlockTools::CreateApproximateElbowByLoft(this, m_insulationSolid);
   if (m_insulationSolid == nullptr)
     return false;
   AcGePoint3d low, high;

@@ -5,10 +5,10 @@
 #include "data/PipingCompData.h"
 #include "entity/ComponentReadState.h"
 #include "entity/PipeCentreLineSpares.h"
-#include "entity/TwoDEntityCodec.h"
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/rx/AcRxRegistry.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
+#include "toolkit/TwoDEntityCodec.h"
 
 #include <cmath>
 #include <memory>

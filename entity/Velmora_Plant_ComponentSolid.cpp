@@ -1,5 +1,6 @@
 // The body: its rebuild in the canonical frame, the plain copy the
 // insulation is cut by, the placement test, mass properties and weights.
+#include "entity/ComponentBlockTools.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/inline/PipeComponent.h"
@@ -317,7 +318,7 @@ void Velmora_Plant_Component::SubTractPipeSupportSolidByParent() {
     if (parentId.isNull() || acdbOpenObject(parent, parentId, AcDb::kForRead) != Acad::eOk)
       return;
     m_parentMainSize = parent->getMainSize();
-    Create3DSolidFunction::SubTractPipeSupportSolidByParent(parent, this);
+    ComponentBlockTools::SubTractPipeSupportSolidByParent(parent, this);
     parent->close();
     return;
   }
@@ -328,11 +329,11 @@ void Velmora_Plant_Component::SubTractPipeSupportSolidByParent() {
     if (types[i] != 21 && types[i] != 22)
       continue;
     AcDbObjectId partId;
-    Create3DSolidFunction::GetFirstPartInPSA(attached[i], partId);
+    ComponentBlockTools::GetFirstPartInPSA(attached[i], partId);
     Velmora_Plant_Component *part = nullptr;
     if (partId.isNull() || acdbOpenObject(part, partId, AcDb::kForWrite) != Acad::eOk)
       continue;
-    Create3DSolidFunction::SubTractPipeSupportSolidByParent(this, part);
+    ComponentBlockTools::SubTractPipeSupportSolidByParent(this, part);
     part->close();
   }
 }

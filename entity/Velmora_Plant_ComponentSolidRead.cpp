@@ -2,6 +2,7 @@
 // draw mode gets it rebuilt, together with its end types, topworks,
 // insulation and user-shape solid, and a body that does not lie where the
 // component starts is rebuilt too.
+#include "entity/ComponentBlockTools.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/ComponentKinds.h"
@@ -35,7 +36,7 @@ void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
     const AcDbObjectId layer = layerId();
     const AcDbObjectId linetype = linetypeId();
     if (support->isCustomSupport()) {
-      Create3DSolidFunction::ReconstructCustomPipeSupport(this);
+      ComponentBlockTools::ReconstructCustomPipeSupport(this);
     } else {
       bool flag = false;
       m_data->create3DSolid(this, flag);
@@ -56,11 +57,11 @@ void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
     updateSolidForDwgin(true);
   } else if (type == AcDb::kFileFiler) {
     if (m_group == velmora::kGroupUserShapes)
-      Create3DSolidFunction::CreateUserShapeBlockFromEntity(this);
+      ComponentBlockTools::CreateUserShapeBlockFromEntity(this);
     if (m_group == velmora::kGroupValves && m_topWorksOn == 1 && m_idSpares[1].isNull())
-      m_idSpares[1] = Create3DSolidFunction::GetTopworkBlockId(this);
+      m_idSpares[1] = ComponentBlockTools::GetTopworkBlockId(this);
     if (support != nullptr && m_idSpares[0].isNull()) {
-      m_idSpares[0] = Create3DSolidFunction::GetCustomPipeSupportBlockId(this);
+      m_idSpares[0] = ComponentBlockTools::GetCustomPipeSupportBlockId(this);
       CString folder, file;
       double scale = 1.0;
       support->getCustomPipeSupportData(folder, file, scale);
@@ -88,7 +89,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
                               ? dynamic_cast<const PipeSupportComponent *>(m_data)
                               : nullptr;
     if (!legacy && support != nullptr && support->isCustomSupport()) {
-      Create3DSolidFunction::ReconstructCustomPipeSupport(this);
+      ComponentBlockTools::ReconstructCustomPipeSupport(this);
       setBodyColor(color);
     } else if (!legacy && blockShape) {
       if (rebuildBlocks)
@@ -143,7 +144,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
     const int topWorks = m_data->getTopWorksType();
     if (!legacy && rebuildBlocks && m_group == velmora::kGroupValves && m_topWorksOn == 1 &&
         (topWorks == 508 || topWorks == 509))
-      Create3DSolidFunction::ReconstructCustomTopWork(this);
+      ComponentBlockTools::ReconstructCustomTopWork(this);
   }
   if (!result)
     return false;

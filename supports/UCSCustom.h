@@ -3,9 +3,9 @@
 // application makes them; the module files, draws and moves them.
 #pragma once
 
-#include "entity/ModuleClass.h"
 #include "platform/db/AcDbEntity.h"
 #include "supports/EnhanceConnection.h"
+#include "toolkit/ModuleClass.h"
 
 #include <vector>
 

@@ -17,7 +17,6 @@
 class AcDb3dSolid;
 class AcDbDatabase;
 class AcDbEntity;
-class Velmora_Plant_Component;
 
 namespace velmora {
 
@@ -50,8 +49,6 @@ public:
   // The entity lies in model space and is not erased.
   static bool isObjIdValid(const AcDbObjectId &id);
   static bool isComponentErased(const AcDbObjectId &id);
-  // A plain pipe collapsed to no length with no neighbour at its far end.
-  static bool isZeroPipe(const AcDbObjectId &id);
   // Where two lines meet in one point. Once they meet in exactly one point,
   // point is it, reference is turned round when the point is the first
   // line's start, branch is the unit vector along the second line away from
@@ -75,18 +72,6 @@ public:
   // The record of the name in the table of the kind (AcDbDatabase's
   // SymbolTableKind, 0 to 7) of the given drawing; null when absent.
   static AcDbObjectId getSymbolRecID(const CString &name, int kind, AcDbDatabase *db);
-  // Finds or makes the block that holds a user shape's solid and records it
-  // in the component (object-id spare 1, and 1.0 in double spare 4).
-  static bool CreateUserShapeBlockFromEntity(Velmora_Plant_Component *component);
-  static AcDbObjectId GetCustomPipeSupportBlockId(Velmora_Plant_Component *component);
-  static AcDbObjectId GetTopworkBlockId(Velmora_Plant_Component *component);
-  // Rebuild a custom support's body and a custom topworks' solid from their
-  // blocks after the drawing is read.
-  static bool ReconstructCustomPipeSupport(Velmora_Plant_Component *component);
-  static bool ReconstructCustomTopWork(Velmora_Plant_Component *component);
-  // Cuts the parent's body out of the support's, when the cut leaves a body.
-  static void SubTractPipeSupportSolidByParent(const Velmora_Plant_Component *parent,
-                                               Velmora_Plant_Component *support);
   // The drawing behind an external-reference block reference, when the host
   // has it loaded; null otherwise (it is never looked for).
   static AcDbDatabase *GetXrefDatabase(const AcDbObjectId &blockReference);
@@ -96,12 +81,6 @@ public:
   // The first group among the entity's persistent reactors.
   static AcDbObjectId getAcadGroupIdFromEntity(const AcDbObjectId &id);
   static AcDbObjectId getGroupIdHasAssemblyPoint(const AcDbObjectId &id);
-  // The assembly point of a support group and its other members (those of
-  // groups the members belong to first included), each once, in order.
-  static bool getPipeSupport2016FromGroup(const AcDbObjectId &group, AcArray<AcDbObjectId> &members,
-                                          AcDbObjectId &assemblyPoint);
-  // The first part of the support assembly the entity belongs to.
-  static void GetFirstPartInPSA(const AcDbObjectId &support, AcDbObjectId &part);
 
   // ---- layers
   // The layer's linetype name and colour index; nothing without the layer.

@@ -10,7 +10,6 @@
 class AcDb3dPolyline;
 class AcDb3dSolid;
 class AcDbArc;
-class Velmora_Plant_Component;
 
 class ElbowSolids {
 public:
@@ -47,13 +46,17 @@ public:
                                            const AcGeVector3d &endNormal, const double &diameter,
                                            const double &thickness, const double &angle,
                                            AcDb3dSolid *target);
-  // The insulation of an elbow's or a bent tube's bend, of the component's
-  // insulation thickness: united into the target (ends of one size; a bend
-  // other than a quarter built as its first half and a turned copy), or
-  // lofted into it (ends of two sizes). An elbow then adds the insulation of
-  // its straights. False for any other component and when the loft fails.
-  static bool CreateApproximateElbowByLoft(const Velmora_Plant_Component *component,
-                                           AcDb3dSolid *target);
+  // The points of a bend its insulation follows.
+  struct BendAxis {
+    AcGePoint3d centre, start, end, middle;
+    AcGeVector3d startNormal, endNormal;
+    double startDiameter = 0.0, endDiameter = 0.0, angle = 0.0;
+  };
+  // The insulation of a bend, of the thickness: united into the target
+  // (ends of one size; a bend other than a quarter built as its first half
+  // and a turned copy), or lofted into it (ends of two sizes). False when
+  // the loft fails.
+  static bool insulateBend(BendAxis bend, double thickness, AcDb3dSolid &target);
   // The corner points of a mitred bend's centre line: start (or arcStart
   // when they meet), n - 1 mitre corners, end (or arcEnd); n at least 2, or
   // 3 for a half turn or more. True when more than two points were added.

@@ -2,9 +2,6 @@
 // bend's axis, where a swept body would pass through itself.
 #include "toolkit/ElbowSolids.h"
 
-#include "components/elbow/ElbowsComponent.h"
-#include "data/ComponentKinds.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -32,12 +29,7 @@ std::unique_ptr<AcDbRegion> sectionOf(AcDbArc *arc, const AcGePoint3d &x0, const
   return regionOf(curves);
 }
 
-// The points of the bend the insulation follows.
-struct Bend {
-  AcGePoint3d centre, start, end, middle;
-  AcGeVector3d startNormal, endNormal;
-  double startDiameter = 0.0, endDiameter = 0.0, angle = 0.0;
-};
+using Bend = ElbowSolids::BendAxis;
 
 bool uniteApproximateBend(const Bend &bend, double thickness, AcDb3dSolid &target, bool halved) {
   AcDb3dSolid piece;
@@ -136,47 +128,19 @@ bool ElbowSolids::CreateApproximateElbowByLoft(const AcGePoint3d &centre, const 
   return target->createLoftedSolid(sections, guides, nullptr, options) == Acad::eOk;
 }
 
-bool ElbowSolids::CreateApproximateElbowByLoft(const Velmora_Plant_Component *component,
-                                               AcDb3dSolid *target) {
-  if (component == nullptr || target == nullptr ||
-      component->getCompGroup() != velmora::kGroupElbows)
-    return false;
-  const auto *data = dynamic_cast<const ElbowsComponent *>(component->getComDataForRead());
-  if (data == nullptr)
-    return false;
-  // The elbow's point queries change nothing; they are plain members only
-  // because the connection points they build on are.
-  ElbowsComponent &elbow = const_cast<ElbowsComponent &>(*data);
-  const double thickness = component->GetInsulationThickness();
-  Bend bend;
-  bend.centre = elbow.centerPoint();
-  bend.start = elbow.getStraightStartPoint();
-  bend.end = elbow.getStraightEndPoint();
-  bend.middle = elbow.midPoint();
-  bend.startDiameter = elbow.getStartDiameter();
-  bend.endDiameter = elbow.getEndDiameter();
-  bend.angle = elbow.getAngle();
-  bend.startNormal = elbow.getDirection();
-  bend.endNormal = elbow.getEndVector();
-
-  bool built = false;
-  if (std::fabs(bend.startDiameter - bend.endDiameter) < kCalcEpsilon) {
-    // A bend other than a quarter is built as its first half and a copy.
-    const bool halved = std::fabs(bend.angle - kPi * 0.5) > kCalcEpsilon;
-    if (halved) {
-      bend.angle *= 0.5;
-      bend.end = bend.middle;
-      const AcGeVector3d b = bend.middle - bend.centre;
-      const AcGeVector3d fromStart = bend.start - bend.centre;
-      const AcGeVector3d turn =
-          (bend.angle > kPi ? b.crossProduct(fromStart) : fromStart.crossProduct(b)).normal();
-      bend.endNormal = turn.crossProduct(b).normal();
-    }
-    built = uniteApproximateBend(bend, thickness, *target, halved);
-  } else {
-    built = loftReducingBend(bend, thickness, *target);
+bool ElbowSolids::insulateBend(BendAxis bend, double thickness, AcDb3dSolid &target) {
+  if (std::fabs(bend.startDiameter - bend.endDiameter) >= kCalcEpsilon)
+    return loftReducingBend(bend, thickness, target);
+  // A bend other than a quarter is built as its first half and a copy.
+  const bool halved = std::fabs(bend.angle - kPi * 0.5) > kCalcEpsilon;
+  if (halved) {
+    bend.angle *= 0.5;
+    bend.end = bend.middle;
+    const AcGeVector3d b = bend.middle - bend.centre;
+    const AcGeVector3d fromStart = bend.start - bend.centre;
+    const AcGeVector3d turn =
+        (bend.angle > kPi ? b.crossProduct(fromStart) : fromStart.crossProduct(b)).normal();
+    bend.endNormal = turn.crossProduct(b).normal();
   }
-  elbow.draw_Endtype_when_create3DSolid_false(target, thickness, component->getCompGroup(),
-                                              component->getCompType());
-  return built;
+  return uniteApproximateBend(bend, thickness, target, halved);
 }

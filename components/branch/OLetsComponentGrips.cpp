@@ -2,8 +2,8 @@
 // snap points, and the six extended-data points it states its placement in.
 #include "components/branch/OLetsComponent.h"
 
+#include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/OpenedObject.h"
 
@@ -27,21 +27,21 @@ Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
   return static_cast<Acad::ErrorStatus>(value);
 }
 
-const Velmora_Plant_Component *componentOf(const AcDbObject *object) {
-  return object == nullptr ? nullptr : Velmora_Plant_Component::cast(object);
+const velmora::ComponentHost *componentOf(const AcDbObject *object) {
+  return velmora::ComponentHost::of(object);
 }
 
 // The header under the olet holds a moved branch end: a header of those
 // types, or one reached through a tap connection.
-bool headerHoldsBranchEnd(const Velmora_Plant_Component &olet) {
-  OpenedObject<Velmora_Plant_Component> header(olet.getNeighborIdAtConnection(0));
+bool headerHoldsBranchEnd(const velmora::ComponentHost &olet) {
+  velmora::OpenedHost header(olet.getNeighborIdAtConnection(0));
   if (!header)
     return false;
   if (isHeldHeaderType(header->getCompType()))
     return true;
   if (header->getProgramCode() != kTapConnectionCode)
     return false;
-  OpenedObject<Velmora_Plant_Component> beyond(header->getNeighborIdAtConnection(0));
+  velmora::OpenedHost beyond(header->getNeighborIdAtConnection(0));
   return beyond && isHeldHeaderType(beyond->getCompType());
 }
 
@@ -56,11 +56,11 @@ Acad::ErrorStatus OLetsComponent::getGripPoints(const AcDbObject *entity,
   const AcGePoint3d branchEnd = getConnectionPoint(1);
   addGripPoint(entity, grips, start, viewDirection, kStartGrip, start, false);
   addGripPoint(entity, grips, branchEnd, viewDirection, kBranchEndGrip, branchEnd, false);
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr || removedXdata)
     return Acad::eOk;
   const AcDbObjectId neighbour = component->getNeighborIdAtConnection(1);
-  if (!neighbour.isNull() && !Create3DSolidFunction::isZeroPipe(neighbour))
+  if (!neighbour.isNull() && !PipingCompData::isZeroPipe(neighbour))
     return Acad::eOk;
   const AcGePoint3d arrow = branchEnd + getEndVector() * (getHubOd() * 0.2);
   addGripPoint(entity, grips, arrow, viewDirection, kBranchArrowGrip, branchEnd, true);
@@ -71,7 +71,7 @@ Acad::ErrorStatus OLetsComponent::moveGripPointsAt(AcDbObject *entity,
                                                    const AcArray<void *> &appData,
                                                    const AcGeVector3d &, int,
                                                    PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return answer(PipeGrip::kNotHandled);
   AcDbObjectId neighbour = component->getNeighborIdAtConnection(1);
@@ -80,7 +80,7 @@ Acad::ErrorStatus OLetsComponent::moveGripPointsAt(AcDbObject *entity,
     // bolt set or weld the component on its far side does.
     int position = component->getNeighborPosAtConnection(1);
     {
-      OpenedObject<Velmora_Plant_Component> joint(neighbour);
+      velmora::OpenedHost joint(neighbour);
       if (joint && joint->getCompGroup() == velmora::kGroupGasketBoltSets) {
         if (position == 0 || position == 1)
           position = 1 - position;
@@ -119,13 +119,11 @@ Acad::ErrorStatus OLetsComponent::moveGripPointsAt(AcDbObject *entity,
 
 // ---- snaps ------------------------------------------------------------------------
 
-Acad::ErrorStatus OLetsComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
-                                                 const AcGePoint3d &pickPoint,
-                                                 const AcGePoint3d &lastPoint,
-                                                 const AcGeMatrix3d &viewXform,
-                                                 AcArray<AcGePoint3d> &snapPoints,
-                                                 AcArray<int> &geomIds,
-                                                 const AcGeMatrix3d &insertionMat) {
+Acad::ErrorStatus
+OLetsComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                               const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                               AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                               const AcGeMatrix3d &insertionMat) {
   if (mode == AcDb::kOsModeEnd)
     snapPoints.append(getStartPointToInsert());
   return PipingCompBase_2I::getOsnapPoints(mode, gsMarker, pickPoint, lastPoint, viewXform,

@@ -168,6 +168,8 @@ public:
 
   // ---- bodies --------------------------------------------------------------
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  // The bend insulated by lofts, then the insulation of the straights.
+  bool insulateBendByLoft(AcDb3dSolid *target, double thickness, int group, int type) override;
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &unusedGroup,
                         const int &unusedType) override;
   // Unites the insulation tubes of the straights, of the thickness, into the

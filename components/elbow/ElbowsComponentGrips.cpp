@@ -2,8 +2,8 @@
 // each asks of the design application.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "data/ComponentHost.h"
 #include "data/ProgramCodeSets.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
@@ -14,11 +14,11 @@ constexpr double kEps = velmora::kCalcEpsilon;
 // The connection a corner stretch names.
 constexpr int kCornerConnection = 102;
 
-const Velmora_Plant_Component *componentOf(const AcDbObject *object) {
-  return object == nullptr ? nullptr : Velmora_Plant_Component::cast(object);
+const velmora::ComponentHost *componentOf(const AcDbObject *object) {
+  return velmora::ComponentHost::of(object);
 }
 
-bool hasAttachedComponent(const Velmora_Plant_Component &component) {
+bool hasAttachedComponent(const velmora::ComponentHost &component) {
   AcArray<AcDbObjectId> ids;
   AcArray<int> types;
   component.getListAttachComp(ids, types);
@@ -35,7 +35,7 @@ Acad::ErrorStatus ElbowsComponent::getGripPoints(const AcDbObject *entity,
                                                  AcArray<AcDbGripData *> &grips,
                                                  double viewUnitSize, int gripSize,
                                                  const AcGeVector3d &viewDirection, int flags) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
   const double angle = getAngle();
@@ -69,7 +69,7 @@ Acad::ErrorStatus ElbowsComponent::moveGripPointsAt(AcDbObject *entity,
                                                     const AcArray<void *> &appData,
                                                     const AcGeVector3d &, int,
                                                     PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   pipe_grip_data *record = nullptr;
   getGripAppDataForMoving(appData, record);
   if (record == nullptr || component == nullptr)

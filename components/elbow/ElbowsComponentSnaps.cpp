@@ -2,9 +2,9 @@
 // current drawing under the marker the host names.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/GeometryChecks.h"
@@ -54,7 +54,7 @@ Acad::ErrorStatus ElbowsComponent::intersectPieces(const AcDbEntity *other, AcDb
   if (drawMode == velmora::kDrawModeSingleLine || drawMode == velmora::kDrawModeDoubleLine) {
     const velmora::PieceRoutine routine = routineOf(drawMode);
     std::unique_ptr<AcDbEntity> mine(velmora::findPiece(*this, routine, thisMarker, singleWidth));
-    const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(other);
+    const velmora::ComponentHost *component = velmora::ComponentHost::of(other);
     auto *otherData = component == nullptr
                           ? nullptr
                           : const_cast<PipingCompData *>(component->getComDataForRead());

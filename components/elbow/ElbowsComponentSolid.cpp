@@ -216,3 +216,22 @@ int ElbowsComponent::draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid,
   }
   return united;
 }
+
+bool ElbowsComponent::insulateBendByLoft(AcDb3dSolid *target, double thickness, int group,
+                                         int type) {
+  if (target == nullptr)
+    return false;
+  ElbowSolids::BendAxis bend;
+  bend.centre = centerPoint();
+  bend.start = getStraightStartPoint();
+  bend.end = getStraightEndPoint();
+  bend.middle = midPoint();
+  bend.startDiameter = getStartDiameter();
+  bend.endDiameter = getEndDiameter();
+  bend.angle = getAngle();
+  bend.startNormal = getDirection();
+  bend.endNormal = getEndVector();
+  const bool built = ElbowSolids::insulateBend(bend, thickness, *target);
+  draw_Endtype_when_create3DSolid_false(target, thickness, group, type);
+  return built;
+}

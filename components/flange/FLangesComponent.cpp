@@ -119,9 +119,7 @@ AcGePoint3d FLangesComponent::getEndPoint() {
   return past ? StartPointToDraw + direction * getMainLen() : StartPointToDraw;
 }
 
-double FLangesComponent::getPipeThk() const {
-  return programCode == kLapJoint ? getFLGTHK() : 0.0;
-}
+double FLangesComponent::getPipeThk() const { return programCode == kLapJoint ? getFLGTHK() : 0.0; }
 
 int FLangesComponent::getBHN() const {
   return velmora::truncatedInt(getBlockValueAt(kEnhanceBlock, kBHN), 0);
@@ -235,4 +233,11 @@ Acad::ErrorStatus FLangesComponent::dwgInFields(AcDbDwgFiler *filer) {
   if (read == Acad::eOk)
     LapJointId = id;
   return read;
+}
+
+void FLangesComponent::addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &,
+                                           double thickness,
+                                           std::vector<InsulationLeg> &legs) const {
+  legs.push_back({start, start + direction * (thickness + getGeoDataValueAt(3)),
+                  getGeoDataValueAt(4) + 2 * thickness});
 }

@@ -182,6 +182,9 @@ public:
 
 protected:
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+  // The hub: from the start along the run, its length and the thickness.
+  void addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &end, double thickness,
+                           std::vector<InsulationLeg> &legs) const override;
 
 private:
   // The tap whose point is the given one; none: -1.

@@ -2,7 +2,7 @@
 // something), its grips and what moving them asks, and its listing.
 #include "components/flange/FLangesComponent.h"
 
-#include "entity/Velmora_Plant_Component.h"
+#include "data/ComponentHost.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -43,9 +43,9 @@ double FLangesComponent::boltHoleStartAngle(int count) const {
   }
 }
 
-void FLangesComponent::getFlangedBoltHoleData(int &count, double &thickness,
-                                              double &circleDiameter, double &startAngle,
-                                              double &holeDiameter, const int &defaultCount) const {
+void FLangesComponent::getFlangedBoltHoleData(int &count, double &thickness, double &circleDiameter,
+                                              double &startAngle, double &holeDiameter,
+                                              const int &defaultCount) const {
   thickness = getFLGTHK() + getLapThickFromStubEnd();
   circleDiameter = getBCD();
   holeDiameter = getBHD();
@@ -194,8 +194,7 @@ void FLangesComponent::getTapAttachInfor(AcArray<double> &values) const {
 Acad::ErrorStatus FLangesComponent::getGripPoints(const AcDbObject *entity,
                                                   AcArray<AcDbGripData *> &grips, double, int,
                                                   const AcGeVector3d &viewDirection, int) {
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   if (component == nullptr || removedXdata)
     return Acad::eOk;
   bool fallback = false;
@@ -244,8 +243,7 @@ Acad::ErrorStatus FLangesComponent::moveGripPointsAt(AcDbObject *entity,
                                                      const AcArray<void *> &appData,
                                                      const AcGeVector3d &, int,
                                                      PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   const pipe_grip_data *record = grippedRecord(component, appData, info);
   if (record == nullptr)
     return answer(PipeGrip::kNotHandled);
@@ -270,8 +268,7 @@ Acad::ErrorStatus FLangesComponent::moveGripPointsAt(AcDbObject *entity,
     return answer(PipeGrip::kDescribed);
   case 3:
     info.connectionIndex = 1;
-    info.gripAction =
-        component->getProgramCode() == kBlind ? kBlindEndAction : PipeGrip::kStretch;
+    info.gripAction = component->getProgramCode() == kBlind ? kBlindEndAction : PipeGrip::kStretch;
     return answer(PipeGrip::kDescribed);
   case kTapArrow:
     info.gripAction = kTapAction;

@@ -4,7 +4,7 @@
 // insulation and its 3D centre line.
 #include "components/flange/FLangesComponent.h"
 
-#include "components/inline/EndTypeSleeves.h"
+#include "data/EndTypeSleeves.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
@@ -33,12 +33,13 @@ bool cutCylinder(AcDb3dSolid &target, const AcGePoint3d &from, const AcGePoint3d
 }
 
 bool isBoredByReducedSize(int code) {
-  return velmora::isOneOf(code, {+kSlipOn, +kLapJoint, +kSocketWeld, +kThreadedThrough,
-                                 +kSlipOnSocket, +kThreaded});
+  return velmora::isOneOf(
+      code, {+kSlipOn, +kLapJoint, +kSocketWeld, +kThreadedThrough, +kSlipOnSocket, +kThreaded});
 }
 
 bool insulationIsBored(int code) {
-  return velmora::isOneOf(code, {+kSlipOn, +kSocketWeld, +kThreadedThrough, +kSlipOnSocket, +kThreaded});
+  return velmora::isOneOf(code,
+                          {+kSlipOn, +kSocketWeld, +kThreadedThrough, +kSlipOnSocket, +kThreaded});
 }
 
 } // namespace
@@ -182,8 +183,7 @@ bool FLangesComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickn
                                         const int &) {
   AcArray<int> connections;
   getListConnections(connections);
-  if (solid == nullptr || connections.length() != 2 || !std::isfinite(thickness) ||
-      thickness < 0.0)
+  if (solid == nullptr || connections.length() != 2 || !std::isfinite(thickness) || thickness < 0.0)
     return false;
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);

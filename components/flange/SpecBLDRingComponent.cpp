@@ -97,8 +97,7 @@ void SpecBLDRingComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoin
   }
 }
 
-void SpecBLDRingComponent::setLocationFromXdataPoints(const AcGePoint3d &p1,
-                                                      const AcGePoint3d &p2,
+void SpecBLDRingComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                                       const AcGePoint3d &p3, const AcGePoint3d &,
                                                       const AcGePoint3d &, const AcGePoint3d &) {
   const AcGeTol &tol = Create3DSolidFunction::m_tol;
@@ -106,9 +105,8 @@ void SpecBLDRingComponent::setLocationFromXdataPoints(const AcGePoint3d &p1,
   if (p1.isEqualTo(p2, tol))
     return;
   const AcGeVector3d axis = (p2 - p1).normal();
-  AcGeVector3d up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol)
-                        ? AcGeVector3d::kZAxis
-                        : axis.perpVector().normal();
+  AcGeVector3d up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol) ? AcGeVector3d::kZAxis
+                                                                      : axis.perpVector().normal();
   if (programCode == kSpectacle) {
     const AcGeVector3d across = axis.crossProduct((p3 - p1).normal());
     if (!across.isZeroLength(tol))
@@ -145,4 +143,10 @@ void SpecBLDRingComponent::convertDataIfNeed() {
     }
   });
   RestoreCustomEndtypeData(before);
+}
+
+void SpecBLDRingComponent::addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &end,
+                                               double thickness,
+                                               std::vector<InsulationLeg> &legs) const {
+  legs.push_back({start, end, getGeoDataValueAt(2) + 2 * thickness});
 }

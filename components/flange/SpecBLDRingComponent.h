@@ -65,4 +65,7 @@ public:
 
 protected:
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+  // The ring of the flange diameter along the whole segment.
+  void addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &end, double thickness,
+                           std::vector<InsulationLeg> &legs) const override;
 };

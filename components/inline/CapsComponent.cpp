@@ -1,6 +1,6 @@
 #include "components/inline/CapsComponent.h"
 
-#include "entity/Velmora_Plant_Component.h"
+#include "data/ComponentHost.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -48,8 +48,7 @@ Acad::ErrorStatus CapsComponent::getGripPoints(const AcDbObject *entity,
                                                AcArray<AcDbGripData *> &grips, double viewUnitSize,
                                                int gripSize, const AcGeVector3d &viewDirection,
                                                int flags) {
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   const bool attached = component != nullptr && component->getAttachCount() > 0;
   if (!attached && !removedXdata) {
     const double length = getMainLen();
@@ -68,8 +67,7 @@ Acad::ErrorStatus CapsComponent::moveGripPointsAt(AcDbObject *entity,
                                                   const AcArray<void *> &appData,
                                                   const AcGeVector3d &, int,
                                                   PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   const pipe_grip_data *record = grippedRecord(component, appData, info);
   if (record == nullptr)
     return answer(PipeGrip::kNotHandled);

@@ -3,7 +3,7 @@
 // hollowed by the enhanced wall.
 #include "components/inline/CapsComponent.h"
 
-#include "components/inline/EndTypeSleeves.h"
+#include "data/EndTypeSleeves.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 

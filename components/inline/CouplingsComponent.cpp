@@ -1,7 +1,7 @@
 #include "components/inline/CouplingsComponent.h"
 
+#include "data/ComponentHost.h"
 #include "data/GeoDataUnits.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/OpenedObject.h"
 
@@ -118,12 +118,11 @@ Acad::ErrorStatus CouplingsComponent::getGripPoints(const AcDbObject *entity,
   const AcGePoint3d end = getEndPoint();
   addGripPoint(entity, grips, StartPointToDraw, viewDirection, 0, StartPointToDraw, false);
   addGripPoint(entity, grips, end, viewDirection, 2, end, false);
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   if (removedXdata || component == nullptr)
     return Acad::eOk;
   const AcDbObjectId neighbour = component->getNeighborIdAtConnection(1);
-  if (neighbour.isNull() || Create3DSolidFunction::isZeroPipe(neighbour))
+  if (neighbour.isNull() || PipingCompData::isZeroPipe(neighbour))
     addGripPoint(entity, grips, end + getEndVector() * (0.2 * getMainSizeOD()), viewDirection, 3,
                  end, true);
   return Acad::eOk;
@@ -135,15 +134,14 @@ Acad::ErrorStatus CouplingsComponent::moveGripPointsAt(AcDbObject *entity,
                                                        PIPE_GRIP_INFOR &info) {
   if (!isHalfCoupling(programCode))
     return PipingCompBase_2I::moveGripPointsAt(entity, appData, offset, flags, info);
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   if (component == nullptr)
     return answer(PipeGrip::kNotHandled);
   AcDbObjectId neighbour = component->getNeighborIdAtConnection(1);
   if (!neighbour.isNull()) {
     const int position = component->getNeighborPosAtConnection(1);
     {
-      velmora::OpenedObject<Velmora_Plant_Component> joint(neighbour);
+      velmora::OpenedHost joint(neighbour);
       // A weld, gasket or bolt set between: the pipe beyond it moves.
       if (joint && joint->getCompGroup() == kGasketBoltGroup) {
         const int opposite = position == 0 ? 1 : position == 1 ? 0 : position;

@@ -2,9 +2,9 @@
 // object snaps and intersections.
 #include "components/inline/PipeComponent.h"
 
+#include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -90,8 +90,7 @@ Acad::ErrorStatus PipeComponent::moveGripPointsAt(AcDbObject *entity,
                                                   const AcArray<void *> &appData,
                                                   const AcGeVector3d &, int,
                                                   PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   const pipe_grip_data *record = grippedRecord(component, appData, info);
   if (record == nullptr)
     return answer(PipeGrip::kNotHandled);
@@ -155,14 +154,13 @@ Acad::ErrorStatus PipeComponent::moveGripPointsAt(AcDbObject *entity,
 Acad::ErrorStatus PipeComponent::moveStretchPointsAt(AcDbObject *entity,
                                                      const AcArray<int> &indices,
                                                      const AcGeVector3d &offset) {
-  Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   if (component == nullptr || indices.isEmpty())
     return Acad::eOk;
   const bool straight = programCode == 1 || programCode == 125 || isStraightTube();
   if (straight) {
     if (indices.length() == 2) {
-      component->transformBy(AcGeMatrix3d::translation(offset));
+      component->hostSolid().transformBy(AcGeMatrix3d::translation(offset));
       return Acad::eOk;
     }
     if (indices.length() > 2)
@@ -184,19 +182,19 @@ Acad::ErrorStatus PipeComponent::moveStretchPointsAt(AcDbObject *entity,
     placeOnCurve(CurveDirection::Derivative, false);
     const double diameter = getActualSizeAtPost(0);
     const bool swept = Create3DSolidFunction::extrudeAlongPathSolid(
-        component, centerLine, StartPointToDraw, direction, diameter, 0.0);
+        &component->hostSolid(), centerLine, StartPointToDraw, direction, diameter, 0.0);
     const double thickness = getMainThickNess();
     if (enhancement && swept && thickness > velmora::kCalcEpsilon) {
       AcDb3dSolid bore;
       if (Create3DSolidFunction::extrudeAlongPathSolid(&bore, centerLine, StartPointToDraw,
                                                        direction, getMainSizeOD() - 2.0 * thickness,
                                                        0.0))
-        component->booleanOper(AcDb::kBoolSubtract, &bore);
+        component->hostSolid().booleanOper(AcDb::kBoolSubtract, &bore);
     }
     component->resetListOletPosition();
     return Acad::eOk;
   }
-  component->transformBy(AcGeMatrix3d::translation(offset));
+  component->hostSolid().transformBy(AcGeMatrix3d::translation(offset));
   return Acad::eOk;
 }
 

@@ -3,8 +3,6 @@
 #include "components/inline/PipeComponent.h"
 
 #include "data/GeoDataUnits.h"
-#include "entity/TwoDEntityCodec.h"
-#include "entity/Velmora_Generic_Nozzle.h"
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -12,7 +10,9 @@
 #include "platform/db/entities/AcDbSpline.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/rx/AcRxRegistry.h"
+#include "toolkit/ModuleClass.h"
 #include "toolkit/ToolkitConstants.h"
+#include "toolkit/TwoDEntityCodec.h"
 
 #include <memory>
 
@@ -107,10 +107,7 @@ AcRxClass *curveClassNamed(const std::wstring &name) {
       dictionary != nullptr ? AcRxClass::cast(dictionary->at(name.c_str())) : nullptr;
   if (found == nullptr || !found->isDerivedFrom(AcDbCurve::desc()))
     return nullptr;
-  const AcRxClass *nozzle = Velmora_Generic_Nozzle::desc();
-  if (nozzle != nullptr && found->isDerivedFrom(nozzle))
-    return nullptr;
-  return found;
+  return velmora::isModuleClass(found) ? nullptr : found;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // straight ends for bent tubing; hollowed by the enhanced wall.
 #include "components/inline/PipeComponent.h"
 
-#include "components/inline/EndTypeSleeves.h"
+#include "data/EndTypeSleeves.h"
 
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/solid/AcDb3dSolid.h"

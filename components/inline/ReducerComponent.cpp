@@ -1,10 +1,10 @@
 #include "components/inline/ReducerComponent.h"
 
+#include "data/ComponentHost.h"
 #include "data/GeoDataUnits.h"
 #include "data/PipeGripData.h"
 #include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
-#include "entity/Velmora_Plant_Component.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -252,8 +252,7 @@ Acad::ErrorStatus ReducerComponent::moveGripPointsAt(AcDbObject *entity,
   };
   pipe_grip_data *record = nullptr;
   getGripAppDataForMoving(appData, record);
-  const Velmora_Plant_Component *component =
-      entity == nullptr ? nullptr : Velmora_Plant_Component::cast(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   if (record == nullptr || component == nullptr)
     return answer(PipeGrip::kNotHandled);
   info.point = record->basePoint;

@@ -1,4 +1,5 @@
 #include "BlockTestDrawing.h"
+#include "entity/ComponentBlockTools.h"
 
 #include "ToolkitTolerance.h"
 #include "data/ComponentKinds.h"
@@ -108,7 +109,7 @@ TEST_F(SupportGroups, GiveTheirPartsAndAssemblyPointAfterReopening) {
 
   AcArray<AcDbObjectId> members;
   AcDbObjectId assemblyPoint;
-  ASSERT_TRUE(F::getPipeSupport2016FromGroup(group1, members, assemblyPoint));
+  ASSERT_TRUE(ComponentBlockTools::getPipeSupport2016FromGroup(group1, members, assemblyPoint));
   EXPECT_EQ(assemblyPoint, p1);
   EXPECT_EQ(asVector(members), (std::vector<AcDbObjectId>{a1, a2, a3}));
 
@@ -117,27 +118,28 @@ TEST_F(SupportGroups, GiveTheirPartsAndAssemblyPointAfterReopening) {
   const AcDbObjectId sub = F::getAcadGroupIdFromEntity(b3);
   const AcDbObjectId group2 = F::getAcadGroupIdFromEntity(b1);
   ASSERT_NE(sub, group2);
-  ASSERT_TRUE(F::getPipeSupport2016FromGroup(group2, members, assemblyPoint));
+  ASSERT_TRUE(ComponentBlockTools::getPipeSupport2016FromGroup(group2, members, assemblyPoint));
   EXPECT_EQ(assemblyPoint, p2);
   EXPECT_EQ(asVector(members), (std::vector<AcDbObjectId>{b3, l, b1, b2}));
 
   // A group without an assembly point.
   members.append(l);
   assemblyPoint = l;
-  EXPECT_FALSE(F::getPipeSupport2016FromGroup(sub, members, assemblyPoint));
+  EXPECT_FALSE(ComponentBlockTools::getPipeSupport2016FromGroup(sub, members, assemblyPoint));
   EXPECT_TRUE(members.isEmpty());
   EXPECT_TRUE(assemblyPoint.isNull());
-  EXPECT_FALSE(F::getPipeSupport2016FromGroup(AcDbObjectId::kNull, members, assemblyPoint));
-  EXPECT_FALSE(F::getPipeSupport2016FromGroup(l, members, assemblyPoint));
+  EXPECT_FALSE(ComponentBlockTools::getPipeSupport2016FromGroup(AcDbObjectId::kNull, members,
+                                                                assemblyPoint));
+  EXPECT_FALSE(ComponentBlockTools::getPipeSupport2016FromGroup(l, members, assemblyPoint));
 
   // The first part whose assembly point is the group's.
   AcDbObjectId part = l;
-  F::GetFirstPartInPSA(a3, part);
+  ComponentBlockTools::GetFirstPartInPSA(a3, part);
   EXPECT_EQ(part, a2);
-  F::GetFirstPartInPSA(b1, part);
+  ComponentBlockTools::GetFirstPartInPSA(b1, part);
   EXPECT_EQ(part, b2);
   part = l;
-  F::GetFirstPartInPSA(l, part);
+  ComponentBlockTools::GetFirstPartInPSA(l, part);
   EXPECT_TRUE(part.isNull());
 }
 
@@ -163,12 +165,12 @@ TEST_F(ZeroPipes, AreShorterThanTwiceTheEpsilonWithTheFarSideFree) {
     EXPECT_EQ(velmora::appendToModelSpace(drawing, new ComponentWithData(data), &id), Acad::eOk);
     return id;
   };
-  EXPECT_TRUE(F::isZeroPipe(pipe(0.0001, 1)));
-  EXPECT_TRUE(F::isZeroPipe(pipe(-0.0001, 1)));
-  EXPECT_FALSE(F::isZeroPipe(pipe(0.0003, 1)));
-  EXPECT_FALSE(F::isZeroPipe(pipe(0.0, 2)));
-  EXPECT_FALSE(F::isZeroPipe(AcDbObjectId::kNull));
-  EXPECT_FALSE(F::isZeroPipe(drawing->modelSpaceId()));
+  EXPECT_TRUE(PipingCompData::isZeroPipe(pipe(0.0001, 1)));
+  EXPECT_TRUE(PipingCompData::isZeroPipe(pipe(-0.0001, 1)));
+  EXPECT_FALSE(PipingCompData::isZeroPipe(pipe(0.0003, 1)));
+  EXPECT_FALSE(PipingCompData::isZeroPipe(pipe(0.0, 2)));
+  EXPECT_FALSE(PipingCompData::isZeroPipe(AcDbObjectId::kNull));
+  EXPECT_FALSE(PipingCompData::isZeroPipe(drawing->modelSpaceId()));
 
   // A neighbour at the tested connection makes it a real joint.
   const AcDbObjectId neighbour = pipe(50.0, 1);
@@ -180,10 +182,10 @@ TEST_F(ZeroPipes, AreShorterThanTwiceTheEpsilonWithTheFarSideFree) {
     component->setNeighborAtConnection(0, neighbour, position, 0);
     component->close();
   }
-  EXPECT_FALSE(F::isZeroPipe(joined));
+  EXPECT_FALSE(PipingCompData::isZeroPipe(joined));
   // Joined at its own connection 0 by the neighbour's 0: connection 1 is
   // tested, and it is free.
-  EXPECT_TRUE(F::isZeroPipe(turned));
+  EXPECT_TRUE(PipingCompData::isZeroPipe(turned));
 }
 
 class JoiningLines : public blocktest::ReopenedDrawing {};

@@ -1,6 +1,7 @@
 // Bend bodies by volume and extents, tapered bends, mitred centre lines and
 // the approximated insulation of tight bends.
 #include "ToolkitSolidTestSupport.h"
+#include "entity/ComponentBlockTools.h"
 
 #include "components/elbow/ElbowsComponent.h"
 #include "entity/Velmora_Plant_Component.h"
@@ -277,7 +278,7 @@ protected:
 TEST_F(ApproximateElbowInsulation, AQuarterBendIsOneLoft) {
   auto quarter = elbow(kPi / 2, 3);
   AcDb3dSolid insulation;
-  ASSERT_TRUE(F::CreateApproximateElbowByLoft(quarter.get(), &insulation));
+  ASSERT_TRUE(ComponentBlockTools::CreateApproximateElbowByLoft(quarter.get(), &insulation));
   AcDb3dSolid direct;
   ASSERT_TRUE(F::CreateApproximateElbowByLoft(AcGePoint3d(0, 1.5, 0), O, AcGePoint3d(1.5, 1.5, 0),
                                               O, X, Y, 4, 1, kPi / 2, &direct));
@@ -287,7 +288,7 @@ TEST_F(ApproximateElbowInsulation, AQuarterBendIsOneLoft) {
 TEST_F(ApproximateElbowInsulation, OtherBendsOfOneSizeAreBuiltFromTheirFirstHalf) {
   auto bend = elbow(kPi / 4, 3);
   AcDb3dSolid insulation;
-  ASSERT_TRUE(F::CreateApproximateElbowByLoft(bend.get(), &insulation));
+  ASSERT_TRUE(ComponentBlockTools::CreateApproximateElbowByLoft(bend.get(), &insulation));
   // The first 22.5 degrees alone; its copy turned onto the second half
   // joins only where the kernel unites the two lofts (sections closing on
   // the bend's axis make faces it takes as self-interfering), and its
@@ -308,7 +309,7 @@ TEST_F(ApproximateElbowInsulation, OtherBendsOfOneSizeAreBuiltFromTheirFirstHalf
 TEST_F(ApproximateElbowInsulation, AReducingBendIsLoftedOnceAndOtherComponentsGetNothing) {
   auto reducing = elbow(kPi / 4, 4, 3);
   AcDb3dSolid insulation;
-  EXPECT_TRUE(F::CreateApproximateElbowByLoft(reducing.get(), &insulation));
+  EXPECT_TRUE(ComponentBlockTools::CreateApproximateElbowByLoft(reducing.get(), &insulation));
   EXPECT_FALSE(insulation.isNull());
 
   Velmora_Plant_Component valve(17, CString());
@@ -317,11 +318,11 @@ TEST_F(ApproximateElbowInsulation, AReducingBendIsLoftedOnceAndOtherComponentsGe
   ASSERT_TRUE(pipe.createNewGeoParam(0, false));
   for (const Velmora_Plant_Component *other : {&valve, &pipe}) {
     AcDb3dSolid untouched;
-    EXPECT_FALSE(F::CreateApproximateElbowByLoft(other, &untouched));
+    EXPECT_FALSE(ComponentBlockTools::CreateApproximateElbowByLoft(other, &untouched));
     EXPECT_TRUE(untouched.isNull());
   }
-  EXPECT_FALSE(F::CreateApproximateElbowByLoft(nullptr, &insulation));
-  EXPECT_FALSE(F::CreateApproximateElbowByLoft(reducing.get(), nullptr));
+  EXPECT_FALSE(ComponentBlockTools::CreateApproximateElbowByLoft(nullptr, &insulation));
+  EXPECT_FALSE(ComponentBlockTools::CreateApproximateElbowByLoft(reducing.get(), nullptr));
 }
 
 } // namespace

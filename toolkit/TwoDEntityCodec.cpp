@@ -1,4 +1,4 @@
-#include "entity/TwoDEntityCodec.h"
+#include "toolkit/TwoDEntityCodec.h"
 
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
@@ -273,8 +273,8 @@ AcDbEntity *readText(AcDbDwgFiler *f) {
   AcGeVector3d vAxis;
   plane.getCoordSystem(origin, uAxis, vAxis);
   text->transformBy(AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis,
-                                                AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
-                                                origin, uAxis, vAxis, normal));
+                                                AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, origin,
+                                                uAxis, vAxis, normal));
   return text;
 }
 
@@ -411,8 +411,8 @@ int TwoDEntityCodec::codeOf(const AcDbEntity *entity) {
     int code;
   };
   static const Trial kTrials[] = {
-      {&AcDbLine::desc, 1},       {&AcDbCircle::desc, 2},  {&AcDbEllipse::desc, 3},
-      {&AcDbArc::desc, 4},        {&AcDbText::desc, 5},    {&AcDbMText::desc, 6},
+      {&AcDbLine::desc, 1},       {&AcDbCircle::desc, 2},   {&AcDbEllipse::desc, 3},
+      {&AcDbArc::desc, 4},        {&AcDbText::desc, 5},     {&AcDbMText::desc, 6},
       {&AcDbSpline::desc, 10},    {&AcDbPolyline::desc, 7}, {&AcDb2dPolyline::desc, 8},
       {&AcDb3dPolyline::desc, 9},
   };

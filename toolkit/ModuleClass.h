@@ -21,6 +21,11 @@
 
 namespace velmora {
 
+// The module's classes as registered: a class is the module's own when it
+// is one of them or derives from one.
+void noteModuleClass(const ACHAR *name);
+bool isModuleClass(const AcRxClass *cls);
+
 // Makes the class with `make` unless it is registered already. The same
 // class again changes nothing; another class of that name stops the host
 // with "Class mismatch".
@@ -32,6 +37,7 @@ template <class MakeFn> void initModuleClass(AcRxClass *&desc, const ACHAR *name
     return;
   }
   desc = make();
+  noteModuleClass(name);
 }
 
 // Takes the class out of the registry; a deleted class is never answered

@@ -1,12 +1,12 @@
 #include "support/ModuleFixture.h"
 
-#include "entity/TwoDEntityCodec.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/DrawingFile.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDbPolyline.h"
+#include "toolkit/TwoDEntityCodec.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,13 @@
 // Cutting the component a support sits on out of the support's body.
+#include "entity/ComponentBlockTools.h"
+
 #include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
-#include "toolkit/BlockTools.h"
 
 #include <memory>
 
-void BlockTools::SubTractPipeSupportSolidByParent(const Velmora_Plant_Component *parent,
-                                                  Velmora_Plant_Component *support) {
+void ComponentBlockTools::SubTractPipeSupportSolidByParent(const Velmora_Plant_Component *parent,
+                                                           Velmora_Plant_Component *support) {
   if (parent == nullptr || support == nullptr)
     return;
   std::unique_ptr<AcDbObject> made(parent->Velmora_Plant_Component_Clone());

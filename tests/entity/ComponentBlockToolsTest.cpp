@@ -1,4 +1,5 @@
-#include "BlockTestDrawing.h"
+#include "entity/ComponentBlockTools.h"
+#include "toolkit/BlockTestDrawing.h"
 
 #include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
@@ -76,7 +77,7 @@ TEST_F(UserShapeBlocks, AreMadeOnceInTheWorldFrameAndFoundAfterReopening) {
   place(*shape, AcGePoint3d(10, 0, 0), AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
   std::unique_ptr<AcDb3dSolid> body(boxFrom(AcGePoint3d(10, 0, 0), 1, 2, 3));
   ASSERT_EQ(shape->copyFrom(body.get()), Acad::eOk);
-  ASSERT_TRUE(F::CreateUserShapeBlockFromEntity(shape.get()));
+  ASSERT_TRUE(ComponentBlockTools::CreateUserShapeBlockFromEntity(shape.get()));
   const AcDbObjectId block = shape->getAcDbObjectIdSpareField1();
   ASSERT_FALSE(block.isNull());
   EXPECT_DOUBLE_EQ(shape->getDoubleSpareField4(), 1.0);
@@ -93,12 +94,12 @@ TEST_F(UserShapeBlocks, AreMadeOnceInTheWorldFrameAndFoundAfterReopening) {
 
   // A second shape of the template takes the same block.
   auto second = userShape(L"E:\\elsewhere\\Pump.dwg");
-  ASSERT_TRUE(F::CreateUserShapeBlockFromEntity(second.get()));
+  ASSERT_TRUE(ComponentBlockTools::CreateUserShapeBlockFromEntity(second.get()));
   EXPECT_EQ(second->getAcDbObjectIdSpareField1(),
             F::getSymbolRecID(L"Pump", AcDbDatabase::kBlockTable, again));
   EXPECT_EQ(blockCount(again), blocksBefore + 1);
   // One that has its block already is left alone.
-  EXPECT_FALSE(F::CreateUserShapeBlockFromEntity(second.get()));
+  EXPECT_FALSE(ComponentBlockTools::CreateUserShapeBlockFromEntity(second.get()));
 }
 
 TEST_F(UserShapeBlocks, AreNotMadeForNamesNoFileMadeBlockCarries) {
@@ -107,22 +108,22 @@ TEST_F(UserShapeBlocks, AreNotMadeForNamesNoFileMadeBlockCarries) {
   const int blocksBefore = blockCount(drawing);
 
   auto tooShort = userShape(L"abc");
-  EXPECT_TRUE(F::CreateUserShapeBlockFromEntity(tooShort.get()));
+  EXPECT_TRUE(ComponentBlockTools::CreateUserShapeBlockFromEntity(tooShort.get()));
   EXPECT_TRUE(tooShort->getAcDbObjectIdSpareField1().isNull());
   for (const wchar_t *hostile : {L"C:\\x\\*Model_Space.dwg", L"C:\\x\\Site|Pump.dwg",
                                  L"C:\\x\\a\"b.dwg", L"C:/x/Pump.dwg"}) {
     auto shape = userShape(hostile);
-    EXPECT_FALSE(F::CreateUserShapeBlockFromEntity(shape.get())) << hostile;
+    EXPECT_FALSE(ComponentBlockTools::CreateUserShapeBlockFromEntity(shape.get())) << hostile;
     EXPECT_TRUE(shape->getAcDbObjectIdSpareField1().isNull());
   }
   EXPECT_EQ(blockCount(drawing), blocksBefore);
 
-  EXPECT_FALSE(F::CreateUserShapeBlockFromEntity(nullptr));
+  EXPECT_FALSE(ComponentBlockTools::CreateUserShapeBlockFromEntity(nullptr));
   auto pipe = makeComponent(velmora::kGroupPipe);
-  EXPECT_FALSE(F::CreateUserShapeBlockFromEntity(pipe.get()));
+  EXPECT_FALSE(ComponentBlockTools::CreateUserShapeBlockFromEntity(pipe.get()));
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   auto homeless = userShape(L"D:\\shapes\\Pump.dwg");
-  EXPECT_FALSE(F::CreateUserShapeBlockFromEntity(homeless.get()));
+  EXPECT_FALSE(ComponentBlockTools::CreateUserShapeBlockFromEntity(homeless.get()));
 }
 
 // Blocks of custom supports and topworks, saved and opened again.
@@ -149,9 +150,12 @@ protected:
 };
 
 TEST_F(CustomBlocks, AreFoundForSupportsAndTopworksByTheirDrawings) {
-  EXPECT_EQ(F::GetCustomPipeSupportBlockId(customSupport(L"D:\\supports\\_Hanger_.dwg").get()),
+  EXPECT_EQ(ComponentBlockTools::GetCustomPipeSupportBlockId(
+                customSupport(L"D:\\supports\\_Hanger_.dwg").get()),
             mHanger);
-  EXPECT_EQ(F::GetCustomPipeSupportBlockId(customSupport(L"D:\\supports\\shoe.dwg").get()), mShoe);
+  EXPECT_EQ(ComponentBlockTools::GetCustomPipeSupportBlockId(
+                customSupport(L"D:\\supports\\shoe.dwg").get()),
+            mShoe);
   // Without a path of its own the part's folder and file name the drawing.
   auto older = makeComponent(velmora::kGroupPipeSupports);
   SupportItemData part;
@@ -159,22 +163,25 @@ TEST_F(CustomBlocks, AreFoundForSupportsAndTopworksByTheirDrawings) {
   part.customDwgFolder = L"D:\\supports";
   part.customDwgFile = L"Hanger.dwg";
   dynamic_cast<PipeSupportComponent *>(older->getComDataForWrite())->setSupportPartsData({part});
-  EXPECT_EQ(F::GetCustomPipeSupportBlockId(older.get()), mHanger);
+  EXPECT_EQ(ComponentBlockTools::GetCustomPipeSupportBlockId(older.get()), mHanger);
 
   auto valve = makeComponent(velmora::kGroupValves, kGateValveType);
   valve->getComDataForWrite()->setCustomTopWorksFileName(L"D:\\topworks\\WHEEL.dwg");
-  EXPECT_EQ(F::GetTopworkBlockId(valve.get()), mWheel);
+  EXPECT_EQ(ComponentBlockTools::GetTopworkBlockId(valve.get()), mWheel);
 
-  EXPECT_TRUE(F::GetCustomPipeSupportBlockId(nullptr).isNull());
-  EXPECT_TRUE(F::GetTopworkBlockId(nullptr).isNull());
-  EXPECT_TRUE(F::GetCustomPipeSupportBlockId(valve.get()).isNull());
-  EXPECT_TRUE(F::GetCustomPipeSupportBlockId(customSupport(L"D:\\s\\Hanger.dwg", 1.0, kPlate).get())
+  EXPECT_TRUE(ComponentBlockTools::GetCustomPipeSupportBlockId(nullptr).isNull());
+  EXPECT_TRUE(ComponentBlockTools::GetTopworkBlockId(nullptr).isNull());
+  EXPECT_TRUE(ComponentBlockTools::GetCustomPipeSupportBlockId(valve.get()).isNull());
+  EXPECT_TRUE(ComponentBlockTools::GetCustomPipeSupportBlockId(
+                  customSupport(L"D:\\s\\Hanger.dwg", 1.0, kPlate).get())
                   .isNull());
   for (const wchar_t *path : {L"D:\\s\\Missing.dwg", L"D:\\s\\*Model_Space.dwg",
                               L"D:\\s\\Site|Shoe.dwg", L"", L"D:\\s\\.dwg"})
-    EXPECT_TRUE(F::GetCustomPipeSupportBlockId(customSupport(path).get()).isNull()) << path;
+    EXPECT_TRUE(
+        ComponentBlockTools::GetCustomPipeSupportBlockId(customSupport(path).get()).isNull())
+        << path;
   valve->getComDataForWrite()->setCustomTopWorksFileName(L"D:\\topworks\\*Paper_Space.dwg");
-  EXPECT_TRUE(F::GetTopworkBlockId(valve.get()).isNull());
+  EXPECT_TRUE(ComponentBlockTools::GetTopworkBlockId(valve.get()).isNull());
 }
 
 TEST_F(CustomBlocks, RebuildACustomSupportInItsFrame) {
@@ -182,7 +189,7 @@ TEST_F(CustomBlocks, RebuildACustomSupportInItsFrame) {
   // direction.
   auto support = customSupport(L"D:\\supports\\Hanger.dwg", 2.0);
   place(*support, AcGePoint3d(1, 2, 3), AcGeVector3d::kXAxis, AcGeVector3d::kZAxis);
-  ASSERT_TRUE(F::ReconstructCustomPipeSupport(support.get()));
+  ASSERT_TRUE(ComponentBlockTools::ReconstructCustomPipeSupport(support.get()));
   EXPECT_NEAR(volumeOf(*support), 8.0, 1e-9);
   EXPECT_TRUE(extentsAre(*support, AcGePoint3d(1, 0, 3), AcGePoint3d(3, 2, 5)));
 
@@ -190,19 +197,19 @@ TEST_F(CustomBlocks, RebuildACustomSupportInItsFrame) {
   auto older = customSupport(L"D:\\supports\\Hanger.dwg", 1.0);
   older->set_dbx_component_version(3002);
   place(*older, AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kZAxis);
-  ASSERT_TRUE(F::ReconstructCustomPipeSupport(older.get()));
+  ASSERT_TRUE(ComponentBlockTools::ReconstructCustomPipeSupport(older.get()));
   EXPECT_TRUE(extentsAre(*older, AcGePoint3d(-1, 0, -1), AcGePoint3d(0, 1, 0)));
 
   // Shown from its block: nothing to rebuild.
   auto shown = customSupport(L"D:\\supports\\Hanger.dwg");
   shown->setAcDbObjectIdSpareField1(mHanger);
-  EXPECT_TRUE(F::ReconstructCustomPipeSupport(shown.get()));
+  EXPECT_TRUE(ComponentBlockTools::ReconstructCustomPipeSupport(shown.get()));
   EXPECT_TRUE(shown->isNull());
 
   auto missing = customSupport(L"D:\\supports\\Missing.dwg");
-  EXPECT_FALSE(F::ReconstructCustomPipeSupport(missing.get()));
+  EXPECT_FALSE(ComponentBlockTools::ReconstructCustomPipeSupport(missing.get()));
   EXPECT_TRUE(missing->isNull());
-  EXPECT_FALSE(F::ReconstructCustomPipeSupport(nullptr));
+  EXPECT_FALSE(ComponentBlockTools::ReconstructCustomPipeSupport(nullptr));
 }
 
 TEST_F(CustomBlocks, RebuildACustomTopworksAtTheTurnPoint) {
@@ -218,7 +225,7 @@ TEST_F(CustomBlocks, RebuildACustomTopworksAtTheTurnPoint) {
 
   velmora::toolkitDebugFlag() = 1;
   velmora::PrintCapture capture;
-  ASSERT_TRUE(F::ReconstructCustomTopWork(valve.get()));
+  ASSERT_TRUE(ComponentBlockTools::ReconstructCustomTopWork(valve.get()));
   EXPECT_EQ(capture.text(), L"\nDBG: ReconstructCustomTopWork [D:\\topworks\\Wheel.dwg]\n"
                             L"DBG: get3dSolidFromBlock [Wheel]");
   const AcDb3dSolid *topworks = valve->GetPointerToTopWorkSolid();
@@ -231,21 +238,21 @@ TEST_F(CustomBlocks, RebuildACustomTopworksAtTheTurnPoint) {
   // Drawn in inches for a metric component: scaled about the turn point.
   velmora::toolkitDebugFlag() = 0;
   data->setGeometryDataUnits(1);
-  ASSERT_TRUE(F::ReconstructCustomTopWork(valve.get()));
+  ASSERT_TRUE(ComponentBlockTools::ReconstructCustomTopWork(valve.get()));
   EXPECT_NEAR(volumeOf(*valve->GetPointerToTopWorkSolid()), 6.0 * std::pow(25.4, 3), 1e-3);
 
   // The block of object-id spare 2 comes first; all its solids are united.
   valve->setAcDbObjectIdSpareField2(mPair);
   data->setGeometryDataUnits(2);
-  ASSERT_TRUE(F::ReconstructCustomTopWork(valve.get()));
+  ASSERT_TRUE(ComponentBlockTools::ReconstructCustomTopWork(valve.get()));
   EXPECT_NEAR(volumeOf(*valve->GetPointerToTopWorkSolid()), 2.0, 1e-9);
 
   // Neither block: false, the topworks solid as it was.
   valve->setAcDbObjectIdSpareField2(AcDbObjectId::kNull);
   data->setCustomTopWorksFileName(L"D:\\topworks\\Missing.dwg");
-  EXPECT_FALSE(F::ReconstructCustomTopWork(valve.get()));
+  EXPECT_FALSE(ComponentBlockTools::ReconstructCustomTopWork(valve.get()));
   EXPECT_NEAR(volumeOf(*valve->GetPointerToTopWorkSolid()), 2.0, 1e-9);
-  EXPECT_FALSE(F::ReconstructCustomTopWork(nullptr));
+  EXPECT_FALSE(ComponentBlockTools::ReconstructCustomTopWork(nullptr));
 }
 
 } // namespace

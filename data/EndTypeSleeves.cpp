@@ -1,4 +1,4 @@
-#include "components/inline/EndTypeSleeves.h"
+#include "data/EndTypeSleeves.h"
 
 #include "data/PipingCompData.h"
 #include "platform/rx/AcutPrintf.h"

@@ -1,5 +1,7 @@
 // The blocks of user shapes, custom supports and custom topworks, and the
 // rebuilding of their solids when a drawing is read.
+#include "entity/ComponentBlockTools.h"
+
 #include "toolkit/BlockTools.h"
 
 #include "components/sanitary/UserShapeComponent.h"
@@ -101,7 +103,7 @@ AcDbObjectId newUserShapeBlock(const CString &name, const Velmora_Plant_Componen
 
 } // namespace
 
-bool BlockTools::CreateUserShapeBlockFromEntity(Velmora_Plant_Component *component) {
+bool ComponentBlockTools::CreateUserShapeBlockFromEntity(Velmora_Plant_Component *component) {
   if (component == nullptr || component->getCompGroup() != velmora::kGroupUserShapes)
     return false;
   const auto *shape = dynamic_cast<const UserShapeComponent *>(component->getComDataForRead());
@@ -131,7 +133,7 @@ bool BlockTools::CreateUserShapeBlockFromEntity(Velmora_Plant_Component *compone
   return true;
 }
 
-AcDbObjectId BlockTools::GetCustomPipeSupportBlockId(Velmora_Plant_Component *component) {
+AcDbObjectId ComponentBlockTools::GetCustomPipeSupportBlockId(Velmora_Plant_Component *component) {
   if (component == nullptr)
     return AcDbObjectId::kNull;
   const PipeSupportComponent *support = supportData(component);
@@ -139,14 +141,14 @@ AcDbObjectId BlockTools::GetCustomPipeSupportBlockId(Velmora_Plant_Component *co
                                                                        : CString()));
 }
 
-AcDbObjectId BlockTools::GetTopworkBlockId(Velmora_Plant_Component *component) {
+AcDbObjectId ComponentBlockTools::GetTopworkBlockId(Velmora_Plant_Component *component) {
   if (component == nullptr || component->getComDataForRead() == nullptr)
     return AcDbObjectId::kNull;
   return blockNamed(
       velmora::customDrawingBlockName(component->getComDataForRead()->getCustomTopWorksFileName()));
 }
 
-bool BlockTools::ReconstructCustomPipeSupport(Velmora_Plant_Component *component) {
+bool ComponentBlockTools::ReconstructCustomPipeSupport(Velmora_Plant_Component *component) {
   if (component == nullptr)
     return false;
   makeWritable(component);
@@ -159,14 +161,14 @@ bool BlockTools::ReconstructCustomPipeSupport(Velmora_Plant_Component *component
   if (component->IsShowingBlockMode())
     return true;
   AcDb3dSolid *solid = new AcDb3dSolid();
-  const bool found = get3dSolidFromBlock(path, solid);
+  const bool found = BlockTools::get3dSolidFromBlock(path, solid);
   if (found)
     component->initPipeSupportFrom3dSolid(solid, scale, 0);
   delete solid;
   return found;
 }
 
-bool BlockTools::ReconstructCustomTopWork(Velmora_Plant_Component *component) {
+bool ComponentBlockTools::ReconstructCustomTopWork(Velmora_Plant_Component *component) {
   if (component == nullptr || component->getComDataForRead() == nullptr)
     return false;
   makeWritable(component);
@@ -176,7 +178,7 @@ bool BlockTools::ReconstructCustomTopWork(Velmora_Plant_Component *component) {
     acutPrintf(L"\nDBG: ReconstructCustomTopWork [%s]", fileName.GetString());
   AcDb3dSolid *solid = nullptr;
   if (!component->get3dSolidFromBlock(component->getAcDbObjectIdSpareField2(), solid) &&
-      !get3dSolidFromBlock(fileName, solid))
+      !BlockTools::get3dSolidFromBlock(fileName, solid))
     return false;
   component->initTopWorksSolidFromOpen(solid);
   component->setCustomTopWorksLocationFromOpen(true);

@@ -1,0 +1,1 @@
+#include "supports/Support.h"

@@ -1,0 +1,2 @@
+#include "components/pipe/Pipe.h"
+// #include "entity/Entity.h" in a comment is no include

@@ -1,0 +1,3 @@
+#pragma once
+#include "data/Kinds.h"
+#include "toolkit/Lines.h"

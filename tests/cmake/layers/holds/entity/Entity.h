@@ -1,0 +1,3 @@
+#pragma once
+#include "supports/Support.h"
+#include "components/pipe/Pipe.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "platform/ge/AcGePoint3d.h"
