@@ -2,7 +2,7 @@
 // application, and its snaps on the centre lines.
 #include "components/sanitary/SanitaryComponent.h"
 
-#include "entity/Velmora_Plant_Component.h"
+#include "data/ComponentHost.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <algorithm>
@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kMaxGripConnections = 8;
 
-const Velmora_Plant_Component *componentOf(const AcDbObject *object) {
-  return object == nullptr ? nullptr : Velmora_Plant_Component::cast(object);
+const velmora::ComponentHost *componentOf(const AcDbObject *object) {
+  return velmora::ComponentHost::of(object);
 }
 
 Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
@@ -24,7 +24,7 @@ Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
 
 // A connection that is held counts as open when what holds it is a pipe of
 // no length.
-bool isOpenAt(const Velmora_Plant_Component &component, int connection) {
+bool isOpenAt(const velmora::ComponentHost &component, int connection) {
   const AcDbObjectId neighbour = component.getNeighborIdAtConnection(connection);
   if (neighbour.isNull())
     return component.getPosToNozzle() != connection;
@@ -36,7 +36,7 @@ bool isOpenAt(const Velmora_Plant_Component &component, int connection) {
 Acad::ErrorStatus SanitaryComponent::getGripPoints(const AcDbObject *entity,
                                                    AcArray<AcDbGripData *> &grips, double, int,
                                                    const AcGeVector3d &viewDirection, int) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
   const int n = std::min(getNumberConnections(), kMaxGripConnections);
@@ -70,7 +70,7 @@ Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
                                                       const AcArray<void *> &appData,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   pipe_grip_data *record = nullptr;
   getGripAppDataForMoving(appData, record);
   if (record == nullptr || component == nullptr)
@@ -123,13 +123,11 @@ Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
   return nbE ? act(PipeGrip::kMoveHeldEnd, -1) : answer(PipeGrip::kNotHandled);
 }
 
-Acad::ErrorStatus SanitaryComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
-                                                    const AcGePoint3d &pickPoint,
-                                                    const AcGePoint3d &lastPoint,
-                                                    const AcGeMatrix3d &viewXform,
-                                                    AcArray<AcGePoint3d> &snapPoints,
-                                                    AcArray<int> &geomIds,
-                                                    const AcGeMatrix3d &insertionMat) {
+Acad::ErrorStatus
+SanitaryComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                  const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                  AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                                  const AcGeMatrix3d &insertionMat) {
   AcDbEntity *piece = nullptr;
   AcArray<Adesk::Int64> markers;
   centerLine3D(nullptr, piece, markers, nullptr, true, gsMarker);

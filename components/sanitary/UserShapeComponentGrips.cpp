@@ -2,7 +2,7 @@
 // arrow beyond each open connection, one between two facing connections.
 #include "components/sanitary/UserShapeComponent.h"
 
-#include "entity/Velmora_Plant_Component.h"
+#include "data/ComponentHost.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 using namespace velmora::usershape;
@@ -12,8 +12,8 @@ namespace {
 // Moves nothing; tested before the arrow range.
 constexpr int kNoMoveGrip = 28;
 
-const Velmora_Plant_Component *componentOf(const AcDbObject *object) {
-  return object == nullptr ? nullptr : Velmora_Plant_Component::cast(object);
+const velmora::ComponentHost *componentOf(const AcDbObject *object) {
+  return velmora::ComponentHost::of(object);
 }
 
 Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
@@ -25,7 +25,7 @@ Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
 Acad::ErrorStatus UserShapeComponent::getGripPoints(const AcDbObject *entity,
                                                     AcArray<AcDbGripData *> &grips, double, int,
                                                     const AcGeVector3d &viewDirection, int) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   const AcArray<AcGePoint3d> &points = listConnectionPoint;
   const AcArray<AcGeVector3d> &vectors = listConnectionVector;
   const int n = points.length(), r = listReferencePoint.length();
@@ -59,7 +59,7 @@ Acad::ErrorStatus UserShapeComponent::moveGripPointsAt(AcDbObject *entity,
                                                        const AcArray<void *> &appData,
                                                        const AcGeVector3d &, int,
                                                        PIPE_GRIP_INFOR &info) {
-  const Velmora_Plant_Component *component = componentOf(entity);
+  const velmora::ComponentHost *component = componentOf(entity);
   pipe_grip_data *record = nullptr;
   getGripAppDataForMoving(appData, record);
   if (record == nullptr || component == nullptr)
