@@ -1,5 +1,6 @@
 // The host's edits of a component: grips and grip moves, stretch, object
 // snaps, transformations and the component's own placement.
+#include "entity/ComponentBlockTools.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/inline/PipeComponent.h"
@@ -75,8 +76,9 @@ void stateSupportAssembly(const Velmora_Plant_Component &component, PipingCompDa
   AcGePoint3d pointStart = AcGePoint3d::kOrigin;
   AcArray<AcDbObjectId> members;
   AcDbObjectId point;
-  const AcDbObjectId group = Create3DSolidFunction::getGroupIdHasAssemblyPoint(component.objectId());
-  if (!group.isNull() && Create3DSolidFunction::getPipeSupport2016FromGroup(group, members, point)) {
+  const AcDbObjectId group =
+      Create3DSolidFunction::getGroupIdHasAssemblyPoint(component.objectId());
+  if (!group.isNull() && ComponentBlockTools::getPipeSupport2016FromGroup(group, members, point)) {
     if (point == component.objectId()) {
       pointStart = component.getStartPoint();
     } else {

@@ -28,7 +28,7 @@ bool isOpenAt(const velmora::ComponentHost &component, int connection) {
   const AcDbObjectId neighbour = component.getNeighborIdAtConnection(connection);
   if (neighbour.isNull())
     return component.getPosToNozzle() != connection;
-  return Create3DSolidFunction::isZeroPipe(neighbour);
+  return PipingCompData::isZeroPipe(neighbour);
 }
 
 } // namespace
