@@ -1,14 +1,24 @@
 // Reading a solid's body: from a drawing file (in a child process with
 // limits) against in-process (bytes this process wrote, as undo and copies
-// read them). The child is a fork, so its cost grows with the memory the
-// reading process holds: the argument is that memory, in megabytes.
+// read them). The child is a fork, made once for many bodies; the argument
+// of the single-body cases is the memory the reading process holds, in
+// megabytes. And a drawing of 2,000 solids resaved (its bodies read in the
+// child) side by side with reading the same bodies in-process.
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/DrawingFile.h"
 #include "platform/db/MemoryFiler.h"
+#include "platform/db/ModelSpace.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
 
 #include <benchmark/benchmark.h>
 
+#include "SideBySide.h"
+
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,6 +51,57 @@ void readBody(benchmark::State &state, AcDb::FilerType type) {
 
 void BM_ReadBodyFromDrawing(benchmark::State &state) { readBody(state, AcDb::kFileFiler); }
 void BM_ReadBodyInProcess(benchmark::State &state) { readBody(state, AcDb::kCopyFiler); }
+
+// Goal: at most 1.5.
+void BM_ResaveSolidsAgainstReadingThemInProcess(benchmark::State &state) {
+  constexpr int kSolids = 2000;
+  const std::string record = filedTube(AcDb::kCopyFiler);
+  char in[] = "/tmp/velmora-bodies-XXXXXX", out[] = "/tmp/velmora-resaved-XXXXXX";
+  for (char *path : {in, out}) {
+    int fd = mkstemp(path);
+    if (fd >= 0)
+      close(fd);
+  }
+  {
+    AcDbDatabase db;
+    for (int i = 0; i < kSolids; ++i) {
+      velmora::MemoryFiler filer(AcDb::kCopyFiler);
+      filer.setBytes(record);
+      auto *solid = new AcDb3dSolid;
+      solid->dwgInFields(&filer);
+      velmora::appendToModelSpace(&db, solid);
+    }
+    if (velmora::DrawingFile::save(&db, in) != Acad::eOk) {
+      state.SkipWithError("save failed");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    const velmora::bench::Ratio ratio = velmora::bench::sideBySide(
+        static_cast<int>(state.range(0)),
+        [&] {
+          std::unique_ptr<AcDbDatabase> db;
+          if (velmora::DrawingFile::open(in, db) != Acad::eOk ||
+              velmora::DrawingFile::save(db.get(), out) != Acad::eOk)
+            state.SkipWithError("resave failed");
+        },
+        [&] {
+          for (int i = 0; i < kSolids; ++i) {
+            velmora::MemoryFiler filer(AcDb::kCopyFiler);
+            filer.setBytes(record);
+            AcDb3dSolid solid;
+            benchmark::DoNotOptimize(solid.dwgInFields(&filer));
+          }
+        });
+    velmora::bench::report(state, ratio);
+  }
+  std::remove(in);
+  std::remove(out);
+}
+BENCHMARK(BM_ResaveSolidsAgainstReadingThemInProcess)
+    ->Arg(5)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/os/IsolatedWork.h"
 
+#include "platform/os/ChildProcess.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -13,14 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VELMORA_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELMORA_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace velmora::os {
 namespace {
 
@@ -31,86 +25,14 @@ constexpr int kExitTooLarge = 4;
 constexpr int kExitBroken = 5;
 constexpr std::size_t kLengthBytes = 8;
 
-rlim_t wholeSeconds(double seconds) {
-  return static_cast<rlim_t>(std::ceil(seconds > 1.0 ? seconds : 1.0));
-}
-
-// A figure of /proc/self/status in bytes ("VmSize:", "VmData:"), read
-// without stdio (the child runs it); 0 when it cannot be read.
-std::size_t statusBytes(const char *field) {
-  int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return 0;
-  char text[4096];
-  ssize_t n = ::read(fd, text, sizeof text - 1);
-  ::close(fd);
-  if (n <= 0)
-    return 0;
-  text[n] = '\0';
-  const char *at = std::strstr(text, field);
-  if (at == nullptr)
-    return 0;
-  at += std::strlen(field);
-  while (*at == ' ' || *at == '\t')
-    ++at;
-  std::size_t kilobytes = 0;
-  for (; *at >= '0' && *at <= '9'; ++at)
-    kilobytes = kilobytes * 10 + static_cast<std::size_t>(*at - '0');
-  return kilobytes * 1024;
-}
-
-// The memory the child may add to what it holds at the fork. The data limit
-// (heap and private mappings) works under AddressSanitizer too, whose
-// reserved shadow rules out a limit on the whole address space.
-void limitAddedMemory(std::size_t added) {
-  std::size_t data = statusBytes("VmData:");
-  if (data != 0) {
-    rlimit limit = {static_cast<rlim_t>(data + added), static_cast<rlim_t>(data + added)};
-    ::setrlimit(RLIMIT_DATA, &limit);
-  }
-#ifndef VELMORA_ADDRESS_SANITIZER
-  std::size_t space = statusBytes("VmSize:");
-  if (space != 0) {
-    rlimit limit = {static_cast<rlim_t>(space + added), static_cast<rlim_t>(space + added)};
-    ::setrlimit(RLIMIT_AS, &limit);
-  }
-#endif
-}
-
-bool writeAll(int fd, const char *data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 [[noreturn]] void runChild(const IsolationLimits &limits,
                            const std::function<bool(std::string &)> &work, int out) {
-  for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGALRM, SIGXCPU,
-                     SIGPIPE, SIGTERM, SIGINT, SIGHUP})
-    ::signal(signal, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  int null = ::open("/dev/null", O_RDWR);
-  if (null >= 0) {
-    ::dup2(null, STDIN_FILENO);
-    ::dup2(null, STDOUT_FILENO);
-    ::dup2(null, STDERR_FILENO);
-  }
-  rlimit core = {0, 0};
-  ::setrlimit(RLIMIT_CORE, &core);
-  rlim_t cpu = wholeSeconds(limits.cpuSeconds);
+  child::becomeQuietChild();
+  rlim_t cpu = child::wholeSeconds(limits.cpuSeconds);
   rlimit cpuLimit = {cpu, cpu + 1};
   ::setrlimit(RLIMIT_CPU, &cpuLimit);
-  ::alarm(static_cast<unsigned>(wholeSeconds(limits.wallSeconds) + 1));
-  limitAddedMemory(limits.addedMemoryBytes);
+  ::alarm(static_cast<unsigned>(child::wholeSeconds(limits.wallSeconds) + 1));
+  child::limitAddedMemory(limits.addedMemoryBytes);
 
   std::string result;
   bool done = false;
@@ -127,7 +49,8 @@ bool writeAll(int fd, const char *data, std::size_t size) {
   std::uint64_t size = result.size();
   for (std::size_t i = 0; i < kLengthBytes; ++i)
     length[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
-  if (!writeAll(out, length, kLengthBytes) || !writeAll(out, result.data(), result.size()))
+  if (!child::writeAll(out, length, kLengthBytes) ||
+      !child::writeAll(out, result.data(), result.size()))
     ::_exit(kExitBroken);
   ::_exit(kExitDone);
 }

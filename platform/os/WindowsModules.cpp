@@ -1,8 +1,8 @@
 #include "platform/os/WindowsModules.h"
 
+#include "platform/mfc/Utf8.h"
 #include "platform/os/HostModuleFolder.h"
 #include "platform/os/LoadedModuleTable.h"
-#include "platform/mfc/Utf8.h"
 
 #include <climits>
 #include <cstdint>
@@ -64,8 +64,7 @@ std::string absolutePath(const std::string &path) {
 std::string loadedFilePath(HMODULE module) {
   if (module == nullptr)
     return programPath();
-  if (const velmora::os::LoadedModule *known =
-          LoadedModuleTable::instance().findByHandle(module))
+  if (const velmora::os::LoadedModule *known = LoadedModuleTable::instance().findByHandle(module))
     return absolutePath(known->path);
   link_map *map = nullptr;
   if (dlinfo(module, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr)
@@ -117,8 +116,7 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
   std::optional<std::string> path = pathInHostFolder(moduleName);
   if (!path)
     return nullptr;
-  if (const velmora::os::LoadedModule *known =
-          LoadedModuleTable::instance().findByName(moduleName))
+  if (const velmora::os::LoadedModule *known = LoadedModuleTable::instance().findByName(moduleName))
     return known->handle;
   void *handle = dlopen(path->c_str(), RTLD_LAZY | RTLD_NOLOAD);
   if (handle == nullptr) {

@@ -1,7 +1,7 @@
 #include "platform/solid/detail/BodyArchive.h"
 
 #include "platform/db/AcDbDwgFiler.h"
-#include "platform/os/IsolatedWork.h"
+#include "platform/os/IsolatedWorker.h"
 #include "platform/solid/detail/BodyShape.h"
 #include "platform/solid/detail/KernelCall.h"
 
@@ -102,6 +102,16 @@ os::IsolationLimits limitsFor(std::size_t payloadLength) {
   return limits;
 }
 
+// The kernel's reader trusts its input: bodies from outside are read in one
+// child with limits, which writes each back as this process's own bytes.
+os::IsolatedWorker &bodyReader() {
+  static os::IsolatedWorker reader([](const std::string &in, std::string &out) {
+    TopoDS_Shape sound;
+    return readPayload(in.data(), in.size(), sound, true) && writePayload(sound, out);
+  });
+  return reader;
+}
+
 } // namespace
 
 bool BodyArchive::write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &bytes) {
@@ -167,14 +177,9 @@ bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Sha
       return false;
   } else {
     std::string rewritten;
-    const os::IsolatedOutcome outcome = os::runIsolated(
-        limitsFor(payloadLength),
-        [&](std::string &out) {
-          TopoDS_Shape sound;
-          return readPayload(reinterpret_cast<const char *>(payload), payloadLength, sound, true) &&
-                 writePayload(sound, out);
-        },
-        rewritten);
+    const os::IsolatedOutcome outcome =
+        bodyReader().call(std::string(reinterpret_cast<const char *>(payload), payloadLength),
+                          limitsFor(payloadLength), rewritten);
     if (outcome != os::IsolatedOutcome::kDone ||
         !readPayload(rewritten.data(), rewritten.size(), read, false))
       return false;
