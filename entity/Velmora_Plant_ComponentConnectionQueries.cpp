@@ -2,6 +2,7 @@
 
 #include "components/branch/CrosseComponent.h"
 #include "components/branch/LateralsComponent.h"
+#include "components/branch/TeesComponent.h"
 #include "components/elbow/ElbowsComponent.h"
 #include "components/inline/CapsComponent.h"
 #include "components/inline/PipeComponent.h"
@@ -19,6 +20,7 @@ constexpr int kLateralGroup = 7;
 constexpr int kPipeGroup = 9;
 constexpr int kElbowGroup = 4;
 constexpr int kReducerGroup = 10;
+constexpr int kTeeGroup = 14;
 constexpr int kFlangeGroup = 5;
 constexpr int kEngagementEnd = 0;
 constexpr int kButtweldEnd = 1;
@@ -101,9 +103,24 @@ double Velmora_Plant_Component::getStraightLengthAtConnection(const int &connect
       }
     }
     return 0.0;
+  case kTeeGroup:
+    if (const auto *tee = dynamic_cast<const TeesComponent *>(m_data)) {
+      // The run's arms less half the branch's size, the branch less half
+      // the run's.
+      switch (connection) {
+      case 0:
+        return tee->getCMAIN() - tee->getActualSizeAtPost(2) / 2.0;
+      case 1:
+        return tee->getCEND() - tee->getActualSizeAtPost(2) / 2.0;
+      case 2:
+        return tee->getCBRH() - tee->getActualSizeAtPost(0) / 2.0;
+      default:
+        return 0.0;
+      }
+    }
+    return 0.0;
   default:
-    // Tees and flanges answer from dimension getters their classes do not
-    // give yet.
+    // Flanges answer from dimension getters their class does not give yet.
     return 0.0;
   }
 }

@@ -83,9 +83,13 @@ TEST_F(ComponentConnectionQueries, StraightLengthAtAConnection) {
       {"lateral end", 7, 0, kDimensions, 1, 21.0 - (3.0 * std::sqrt(2.0) + 3.0), nullptr},
       {"lateral branch", 7, 0, kDimensions, 2, 22.0 - (3.0 * std::sqrt(2.0) + 3.0), nullptr},
       {"lateral beyond its three ends", 7, 0, kDimensions, 3, 0.0, nullptr},
-      {"tee start", 14, 0, kDimensions, 0, 0.0, "tees: getCMAIN - s2/2"},
-      {"tee end", 14, 0, kDimensions, 1, 0.0, "tees: getCEND - s2/2"},
-      {"tee branch", 14, 0, kDimensions, 2, 0.0, "tees: getCBRH - s0/2"},
+      // The run's arms less half the branch's size 6, the branch less half
+      // the run's 6; a reducing tee's branch is of its reduced size 4.
+      {"tee start", 14, 0, kDimensions, 0, 17.0, nullptr},
+      {"tee end", 14, 0, kDimensions, 1, 18.0, nullptr},
+      {"tee branch", 14, 0, kDimensions, 2, 19.0, nullptr},
+      {"reducing tee start", 14, 9, kDimensions, 0, 18.0, nullptr},
+      {"reducing tee branch", 14, 9, kDimensions, 2, 19.0, nullptr},
       // Each arm less half the other pipe's size (both 6 here).
       {"cross first end", 3, 0, kDimensions, 0, 17.0, nullptr},
       {"cross second end", 3, 0, kDimensions, 1, 18.0, nullptr},
