@@ -102,6 +102,42 @@ protected:
     ModuleFixture::TearDown();
   }
 
+  // Checks that every connection of the run's entities has a neighbour that
+  // names it back and meets it at the same point; answers the joints seen,
+  // each once from either side.
+  int jointsMet() const {
+    int joints = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+      Velmora_Plant_Component *component = nullptr;
+      if (acdbOpenObject(component, ids[i], AcDb::kForRead) != Acad::eOk) {
+        ADD_FAILURE() << "cannot open";
+        continue;
+      }
+      AcArray<int> connections;
+      component->getListConnections(connections);
+      for (int k = 0; k < connections.length(); ++k) {
+        const int at = connections[k];
+        const AcDbObjectId other = component->getNeighborIdAtConnection(at);
+        Velmora_Plant_Component *neighbour = nullptr;
+        if (other.isNull() || acdbOpenObject(neighbour, other, AcDb::kForRead) != Acad::eOk) {
+          ADD_FAILURE() << "connection " << at << " is open";
+          continue;
+        }
+        const int there = component->getNeighborPosAtConnection(at);
+        AcGePoint3d here, met;
+        EXPECT_EQ(neighbour->getNeighborIdAtConnection(there), ids[i]);
+        EXPECT_TRUE(component->getPointAtConnection(at, here));
+        EXPECT_TRUE(neighbour->getPointAtConnection(there, met));
+        EXPECT_LT(here.distanceTo(met), 1e-6) << "connection " << at;
+        neighbour->close();
+        ++joints;
+      }
+      component->close();
+    }
+    return joints;
+  }
+
   std::string drawing;
   std::unique_ptr<AcDbDatabase> db;
   std::vector<std::wstring> tags;
