@@ -5,10 +5,12 @@
 //
 // The components are a plant's mix in sizes from 1/2" to 24": flanged and
 // plain pipes of every length, weld-neck flanges, concentric reducers and
-// flanged gate valves with their bonnets, in arbitrary placements. Their
-// data classes are the benchmark's own (the component families' bodies are
-// built the same way, from the toolkit's cylinders and frustums and the end
-// types' solids); they are read back through the whole component record.
+// flanged gate valves with their bonnets, in arbitrary placements. The gate
+// valves are the gate valve class itself, their bonnet a stem with a square
+// block as their topworks; the others' data classes are the benchmark's own
+// (the component families' bodies are built the same way, from the
+// toolkit's cylinders and frustums and the end types' solids). All are read
+// back through the whole component record.
 #include "data/PipingCompBase_2I.h"
 #include "entity/ComponentBodyMemo.h"
 #include "entity/ComponentDataMaker.h"
@@ -22,6 +24,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <TopoDS_Shape.hxx>
@@ -50,6 +53,17 @@ int componentCount() {
 
 enum Kind { kFlangedPipe, kPlainPipe, kWeldNeckFlange, kReducer, kGateValve };
 
+// A gate valve's body across, and its bonnet: a stem up its normal from
+// the middle of the body under a square block (topworks 505), all as
+// parts of the pipe's outside diameter.
+constexpr double kGateBody = 1.2;
+constexpr double kStemRadius = 0.2, kStemLength = 1.5, kBlockHalf = 0.4, kBlockDepth = 0.3;
+
+std::vector<double> gateBonnet(double od) {
+  return {-11000, 505, 0, 0, kStemRadius * od, 0, kStemLength * od, kBlockHalf * od,
+          kBlockDepth * od, -11000};
+}
+
 // Nominal 1/2" to 24" pipe, outside diameters in millimetres.
 const double kOutsideDiameters[] = {21.3,  26.7,  33.4,  48.3,  60.3,  88.9,  114.3,
                                     168.3, 219.1, 273.1, 323.9, 406.4, 508.0, 610.0};
@@ -63,8 +77,8 @@ std::vector<double> flangeEnd(double od) {
   return {2, 0, length, faceLength, face, face, 1.3 * od, 1.05 * od};
 }
 
-// The bodies: a straight run between the end-type points (a cone for
-// reducers), a valve's bonnet across it; the end types come from the
+// The bodies of pipes, flanges and reducers: a straight run between the
+// end-type points (a cone for reducers); the end types come from the
 // frame's end-type solids.
 class BenchComponent : public PipingCompBase_2I {
 public:
@@ -83,15 +97,6 @@ public:
       return Create3DSolidFunction::createSymmetricFrustum4Point(
           solid, a, a + rim * (od / 2), b + rim * (getReduceSize() / 2), b);
     }
-    case 17: {
-      if (!Create3DSolidFunction::createCylinder(solid, a, b, 1.2 * od))
-        return false;
-      const AcGePoint3d middle = a + (b - a) * 0.5;
-      AcDb3dSolid bonnet;
-      return Create3DSolidFunction::createCylinder(
-                 &bonnet, middle, middle + getNormal().normal() * (1.5 * od), 0.8 * od) &&
-             solid->booleanOper(AcDb::kBoolUnite, &bonnet) == Acad::eOk;
-    }
     default:
       return Create3DSolidFunction::createCylinder(solid, a, b, od);
     }
@@ -102,7 +107,10 @@ public:
   double getMainLen() const override { return getGeoDataValueAt(0); }
 };
 
-PipingCompData *makeBenchData(int, int) { return new BenchComponent(); }
+// Valves are the group's own classes.
+PipingCompData *makeBenchData(int group, int) {
+  return group == 17 ? nullptr : new BenchComponent();
+}
 
 struct Placed {
   Kind kind;
@@ -190,7 +198,13 @@ Velmora_Plant_Component *componentOf(const Placed &c) {
   data->setTopWorkNormal(c.normal.crossProduct(c.direction));
   data->setTopWorkSide(c.direction);
   AcArray<double> values;
-  values.append(c.length);
+  if (c.kind == kGateValve) {
+    // Sizes, the body (1.2 x the pipe) and the face-to-face length.
+    for (double v : {c.od, c.od, kGateBody * c.od, c.length, 0.0})
+      values.append(v);
+  } else {
+    values.append(c.length);
+  }
   auto addEnd = [&values, &c](int marker) {
     values.append(marker);
     for (double v : flangeEnd(c.od))
@@ -201,7 +215,15 @@ Velmora_Plant_Component *componentOf(const Placed &c) {
     addEnd(-3000);
   if (c.kind == kFlangedPipe || c.kind == kGateValve || c.kind == kWeldNeckFlange)
     addEnd(-4000);
+  if (c.kind == kGateValve) {
+    for (double v : gateBonnet(c.od))
+      values.append(v);
+  }
   data->setGeoData(values, 2);
+  if (c.kind == kGateValve) {
+    bool nonStandard = false;
+    data->setProgramCode(data->getProgramCodeByCompTypeAndEndType(nonStandard));
+  }
   return component;
 }
 
@@ -238,10 +260,24 @@ TopoDS_Shape kernelBody(Velmora_Plant_Component &component, const Placed &c) {
   case kReducer:
     return coneBetween(a, b, c.od, c.reducedOd);
   case kGateValve: {
-    body = coneBetween(a, b, 1.2 * c.od, 1.2 * c.od);
+    // Two cones from the ends' rims meeting in the middle, and the bonnet.
     const AcGePoint3d middle = a + (b - a) * 0.5;
-    body =
-        BRepAlgoAPI_Fuse(body, cone(middle, c.normal, 0.8 * c.od, 0.8 * c.od, 1.5 * c.od)).Shape();
+    body = BRepAlgoAPI_Fuse(coneBetween(a, middle, kGateBody * c.od, 0.0),
+                            coneBetween(b, middle, kGateBody * c.od, 0.0))
+               .Shape();
+    const AcGePoint3d top = middle + c.normal * (kStemLength * c.od);
+    body = BRepAlgoAPI_Fuse(body, coneBetween(middle, top, 2 * kStemRadius * c.od,
+                                              2 * kStemRadius * c.od))
+               .Shape();
+    const AcGeVector3d across = c.normal.crossProduct(c.direction);
+    const double half = kBlockHalf * c.od;
+    const AcGePoint3d corner = top + across * half - c.normal * half;
+    const gp_Ax2 frame(gp_Pnt(corner.x, corner.y, corner.z),
+                       gp_Dir(c.direction.x, c.direction.y, c.direction.z),
+                       gp_Dir(c.normal.x, c.normal.y, c.normal.z));
+    body = BRepAlgoAPI_Fuse(body,
+                            BRepPrimAPI_MakeBox(frame, 2 * half, 2 * half, kBlockDepth * c.od).Shape())
+               .Shape();
     break;
   }
   default:
