@@ -60,7 +60,7 @@ constexpr double kGateBody = 1.2;
 constexpr double kStemRadius = 0.2, kStemLength = 1.5, kBlockHalf = 0.4, kBlockDepth = 0.3;
 
 std::vector<double> gateBonnet(double od) {
-  return {-11000, 505, 0, 0, kStemRadius * od, 0, kStemLength * od, kBlockHalf * od,
+  return {-11000,           505,   0, 0, kStemRadius * od, 0, kStemLength * od, kBlockHalf * od,
           kBlockDepth * od, -11000};
 }
 
@@ -266,8 +266,8 @@ TopoDS_Shape kernelBody(Velmora_Plant_Component &component, const Placed &c) {
                             coneBetween(b, middle, kGateBody * c.od, 0.0))
                .Shape();
     const AcGePoint3d top = middle + c.normal * (kStemLength * c.od);
-    body = BRepAlgoAPI_Fuse(body, coneBetween(middle, top, 2 * kStemRadius * c.od,
-                                              2 * kStemRadius * c.od))
+    body = BRepAlgoAPI_Fuse(
+               body, coneBetween(middle, top, 2 * kStemRadius * c.od, 2 * kStemRadius * c.od))
                .Shape();
     const AcGeVector3d across = c.normal.crossProduct(c.direction);
     const double half = kBlockHalf * c.od;
@@ -275,8 +275,8 @@ TopoDS_Shape kernelBody(Velmora_Plant_Component &component, const Placed &c) {
     const gp_Ax2 frame(gp_Pnt(corner.x, corner.y, corner.z),
                        gp_Dir(c.direction.x, c.direction.y, c.direction.z),
                        gp_Dir(c.normal.x, c.normal.y, c.normal.z));
-    body = BRepAlgoAPI_Fuse(body,
-                            BRepPrimAPI_MakeBox(frame, 2 * half, 2 * half, kBlockDepth * c.od).Shape())
+    body = BRepAlgoAPI_Fuse(
+               body, BRepPrimAPI_MakeBox(frame, 2 * half, 2 * half, kBlockDepth * c.od).Shape())
                .Shape();
     break;
   }

@@ -1,8 +1,8 @@
 #include "components/valve/InlineValve.h"
 
+#include "components/valve/ValveMarkers.h"
 #include "data/CentreLineStyle.h"
 #include "data/EndTypeCodes.h"
-#include "components/valve/ValveMarkers.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -94,11 +94,8 @@ std::array<AcGePoint3d, 2> InlineValve::singleLineEnds(const Ends &ends, int cod
 
 bool InlineValve::isFinite(double value) { return std::isfinite(value); }
 
-bool InlineValve::isDrawable(const Ends &ends, double size, double length) const {
-  return isSoundShape(ends, size, length) && size >= Create3DSolidFunction::_CALC_EPSILON;
-}
-
-bool InlineValve::isSoundShape(const Ends &ends, double size, double length) const {
+bool InlineValve::isShapeSound(const Ends &ends) const {
+  const double size = bodySize(), length = bodyLength();
   for (double v : {size, length, ends.a[0], ends.a[1], ends.l[0], ends.l[1]})
     if (!isFinite(v))
       return false;
@@ -110,18 +107,59 @@ bool InlineValve::isSoundShape(const Ends &ends, double size, double length) con
   return length - ends.a[0] - ends.a[1] >= 0.0;
 }
 
-std::optional<bool> InlineValve::bodyPrecheck(AcDb3dSolid *target, bool &built, const Ends &ends,
-                                              double size, double length) const {
-  if (target == nullptr)
+bool InlineValve::isDrawable(const Ends &ends) const {
+  return isShapeSound(ends) && bodySize() >= Create3DSolidFunction::_CALC_EPSILON;
+}
+
+bool InlineValve::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  const Ends ends = endsOf();
+  if (solid == nullptr || !isShapeSound(ends))
     return false;
-  if (!isSoundShape(ends, size, length))
-    return false;
-  if (size < Create3DSolidFunction::_CALC_EPSILON) {
-    target->booleanOper(AcDb::kBoolSubtract, target);
+  if (bodySize() < Create3DSolidFunction::_CALC_EPSILON) {
+    solid->booleanOper(AcDb::kBoolSubtract, solid);
     built = true;
     return false;
   }
-  return std::nullopt;
+  return buildBody(*solid, built, ends);
+}
+
+int InlineValve::codeNow() const {
+  bool nonStandard = false;
+  return getProgramCodeByCompTypeAndEndType(nonStandard);
+}
+
+void InlineValve::singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends))
+    return;
+  const int code = codeNow();
+  const SingleLineRule rule = singleLineRule();
+  const Symbol symbol{ends, singleLineEnds(ends, code, rule.genericCode, rule.threadedOut), code,
+                      frame};
+  if (frame.inPlane()) {
+    singleLineBody(out, symbol, width);
+    if (out.done())
+      return;
+    const bool alike = code == rule.alikeCode || code == rule.otherAlikeCode;
+    endTypeMarks(out, ends, symbol.at, frame.normal, width, alike, code == rule.genericCode);
+    if (out.done())
+      return;
+  }
+  connectionLine(out, ends);
+}
+
+void InlineValve::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
+  const Ends ends = endsOf();
+  if (!isDrawable(ends))
+    return;
+  if (frame.inPlane()) {
+    doubleLineBody(out, {ends, ends.p, codeNow(), frame});
+    if (!out.done())
+      endTypeOutlines(out, ends, frame.normal);
+    if (out.done())
+      return;
+  }
+  doubleLineCentreLine(out, ends);
 }
 
 void InlineValve::bands(EntityOutput &out, int &counter,
@@ -170,22 +208,23 @@ void InlineValve::endTypeMarks(EntityOutput &out, const Ends &ends,
                                const std::array<AcGePoint3d, 2> &at,
                                const AcGeVector3d &planeNormal, double width, bool alikeForm,
                                bool genericForm, std::array<bool, 2> drawFor) const {
-    for (int k = 0; k < 2 && !out.done(); ++k) {
+  for (int k = 0; k < 2 && !out.done(); ++k) {
     if (!drawFor[k])
       continue;
     AcArray<double> block;
     getEndTypeDataAt(k, block);
-    drawEndTypeSingleMode(out, at[k], ends.o[k], planeNormal, block, width, velmora::firstEndTypeMarker(k), alikeForm,
-                          genericForm);
+    drawEndTypeSingleMode(out, at[k], ends.o[k], planeNormal, block, width,
+                          velmora::firstEndTypeMarker(k), alikeForm, genericForm);
   }
 }
 
 void InlineValve::endTypeOutlines(EntityOutput &out, const Ends &ends,
                                   const AcGeVector3d &planeNormal) const {
-    for (int k = 0; k < 2 && !out.done(); ++k) {
+  for (int k = 0; k < 2 && !out.done(); ++k) {
     AcArray<double> block;
     getEndTypeDataAt(k, block);
-    drawEndType2DMode(out, ends.p[k], ends.o[k], planeNormal, block, velmora::firstEndTypeMarker(k), -1);
+    drawEndType2DMode(out, ends.p[k], ends.o[k], planeNormal, block, velmora::firstEndTypeMarker(k),
+                      -1);
   }
 }
 
@@ -201,8 +240,7 @@ void InlineValve::styledCentreLine(EntityOutput &out, const Ends &ends, int id,
   out.pieceCollectAs(
       id,
       [&](AcGiWorldDraw &wd) {
-        velmora::setCentreLineTraits(wd, *this,
-                                     velmora::CentreTraitsOrder::ColourLayerLinetype);
+        velmora::setCentreLineTraits(wd, *this, velmora::CentreTraitsOrder::ColourLayerLinetype);
         drawTwoPoint(wd, a, b);
       },
       [&](EntityOutput &o) {

@@ -12,17 +12,24 @@
 #pragma once
 
 #include "components/valve/ValveFamily.h"
-#include "toolkit/PieceMarkers.h"
 #include "data/PipingCompBase_2I.h"
+#include "toolkit/PieceMarkers.h"
 
 #include <array>
 #include <initializer_list>
-#include <optional>
 
 class AcDb3dSolid;
 
 class InlineValve : public ValveFamily<PipingCompBase_2I> {
 public:
+  // A code no valve has, for the classes without a generic one.
+  static constexpr int kNoGenericCode = -1000;
+
+  // The body's first step for every valve: a shape that is no shape (no
+  // numbers, end types longer than the body) builds nothing and leaves
+  // the target as it was; one of no size empties the target (built set).
+  // Then the class builds its pieces.
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   int getWeightIndex() const override { return 4; }
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
@@ -45,6 +52,47 @@ protected:
     std::array<int, 2> e{};
   };
   Ends endsOf();
+
+  // The size that must be there for a body (D for most valves) and the
+  // length the end types must not exceed (L).
+  virtual double bodySize() const { return getHubOd(); }
+  virtual double bodyLength() const { return getLength(); }
+  // Every number of the shape finite and the end types within the length;
+  // a class with dimensions of its own tests them as well.
+  virtual bool isShapeSound(const Ends &ends) const;
+  // Sound and of a size: something to draw.
+  bool isDrawable(const Ends &ends) const;
+  // The pieces of the body, after the first step.
+  virtual bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) = 0;
+
+  // The frames of the 2D drawings. Single line: the symbol's ends by the
+  // class's rule, in the plan and horizontal views its body and the
+  // end-type marks at those ends, in every view the connection line.
+  // Double line: in those views the body and the end-type outlines on the
+  // end-type points, in every view the centre line when asked for.
+  struct SingleLineRule {
+    int genericCode = kNoGenericCode;
+    // The codes whose flanged marks take the wafer form.
+    int alikeCode = kNoGenericCode;
+    int otherAlikeCode = kNoGenericCode;
+    bool threadedOut = true;
+  };
+  virtual SingleLineRule singleLineRule() const { return {}; }
+  // What a body routine is handed: the ends, the symbol's ends (the
+  // end-type points in the double line), the code now, the frame.
+  struct Symbol {
+    const Ends &ends;
+    std::array<AcGePoint3d, 2> at;
+    int code;
+    const ViewFrame &frame;
+  };
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  // A class that draws its single line its own way has no body for this
+  // frame.
+  virtual void singleLineBody(EntityOutput &out, const Symbol &symbol, double width) {}
+  virtual void doubleLineBody(EntityOutput &out, const Symbol &symbol) = 0;
+  int codeNow() const;
 
   // The common program-code table: both ends buttweld or both flanged (or
   // both wafer, when the kind says so) give the alike code, a socket-weld
@@ -78,13 +126,6 @@ protected:
   // size not below the calculation epsilon and the end types not longer
   // than the body length between them.
   static bool isFinite(double value);
-  bool isDrawable(const Ends &ends, double size, double length) const;
-  // The same without the size test.
-  bool isSoundShape(const Ends &ends, double size, double length) const;
-  // The first step of every body: nullopt to go on; otherwise the answer
-  // (refused: nothing touched; no body size: the target emptied, built set).
-  std::optional<bool> bodyPrecheck(AcDb3dSolid *target, bool &built, const Ends &ends,
-                                   double size, double length) const;
 
   // Mitred bands of the single-line width, each {first, corner, last}.
   static void bands(EntityOutput &out, int &counter,
@@ -104,16 +145,14 @@ protected:
   static void symbolBands(EntityOutput &out, int &counter, const Corners &k,
                           const AcGePoint3d &apex, double width);
   static void outlineTriangles(EntityOutput &out, const Corners &k, const AcGePoint3d &apex);
-  // A code no valve has, for the classes without a generic one.
-  static constexpr int kNoGenericCode = -1000;
   // A part drawn as one polyline (listed, exploded segment by segment,
   // picked whole).
   static void part(EntityOutput &out, int marker, std::initializer_list<AcGePoint3d> points);
   // The end-type marks of both connections at P with the symbol's flags;
   // drawFor says which connections get one.
   void endTypeMarks(EntityOutput &out, const Ends &ends, const std::array<AcGePoint3d, 2> &at,
-                    const AcGeVector3d &planeNormal, double width, bool alikeForm,
-                    bool genericForm, std::array<bool, 2> drawFor = {true, true}) const;
+                    const AcGeVector3d &planeNormal, double width, bool alikeForm, bool genericForm,
+                    std::array<bool, 2> drawFor = {true, true}) const;
   // The end-type outlines of the double line, on the end-type points.
   void endTypeOutlines(EntityOutput &out, const Ends &ends, const AcGeVector3d &planeNormal) const;
   // The single line's plain connection line c0-c1.

@@ -14,7 +14,7 @@ enum SphereMarker : int { kSingleLineCircle = 5, kDoubleLineCircle = 3 };
 
 // The rim corners at both ends and where the lines from t to them cross
 // the circle (Q1, Q2 on the connection-0 side, their mirrors on the other).
-struct SphereValve::Symbol {
+struct SphereValve::Shape {
   AcGePoint3d rim0Plus, rim0Minus, rim1Plus, rim1Minus;
   AcGePoint3d q1, q2, q1Mirror, q2Mirror;
 };
@@ -36,12 +36,12 @@ double SphereValve::getRadius() const {
   return std::sqrt(d * 0.5 * d * 0.5 + h * h) * 0.5 - 0.001;
 }
 
-SphereValve::Symbol SphereValve::symbolOf(const std::array<AcGePoint3d, 2> &ends,
-                                          const AcGePoint3d &t, const ViewFrame &axes,
-                                          double radius) const {
+SphereValve::Shape SphereValve::shapeOf(const std::array<AcGePoint3d, 2> &ends,
+                                        const AcGePoint3d &t, const ViewFrame &axes,
+                                        double radius) const {
   const AcGeVector3d x = axes.along.normal(), s = axes.across.normal();
   const AcGeVector3d half = s * (getHubOd() * 0.5);
-  Symbol k;
+  Shape k;
   k.rim0Plus = ends[0] + half;
   k.rim0Minus = ends[0] - half;
   k.rim1Plus = ends[1] + half;
@@ -69,71 +69,43 @@ void SphereValve::circle(EntityOutput &out, int id, const AcGePoint3d &t, double
   out.setFillType(kAcGiFillNever);
 }
 
-void SphereValve::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+InlineValve::SingleLineRule SphereValve::singleLineRule() const {
   const Codes c = codes();
-  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, c.generic, true);
-  if (frame.inPlane()) {
-    const AcGePoint3d t = getTurnPoint();
-    const double r = getRadius();
-    const Symbol k = symbolOf(at, t, frame, r);
-    int counter = velmora::valve::kFirstBand;
-    bands(out, counter,
-          {{k.q1, k.rim0Plus, k.rim0Minus},
-           {k.rim0Plus, k.rim0Minus, k.q2},
-           {k.q1Mirror, k.rim1Plus, k.rim1Minus},
-           {k.rim1Plus, k.rim1Minus, k.q2Mirror}},
-          width);
-    if (out.done())
-      return;
-    circle(out, kSingleLineCircle, t, r, frame);
-    if (out.done())
-      return;
-    endTypeMarks(out, ends, at, frame.normal, width, code == c.alike, code == c.generic);
-    if (out.done())
-      return;
-  }
-  connectionLine(out, ends);
+  return {c.generic, c.alike, kNoGenericCode, true};
 }
 
-void SphereValve::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  if (frame.inPlane()) {
-    const AcGePoint3d t = getTurnPoint();
-    const double r = getRadius();
-    const Symbol k = symbolOf(ends.p, t, frame, r);
-    out.note(velmora::valve::kHalf0);
-    out.note(velmora::valve::kHalf1);
-    part(out, velmora::valve::kHalf0, {k.q1, k.rim0Plus, k.rim0Minus, k.q2});
-    if (out.done())
-      return;
-    part(out, velmora::valve::kHalf1, {k.q1Mirror, k.rim1Plus, k.rim1Minus, k.q2Mirror});
-    if (out.done())
-      return;
-    circle(out, kDoubleLineCircle, t, r, frame);
-    if (out.done())
-      return;
-    endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
-}
-
-bool SphereValve::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getHubOd(), getLength()))
-    return *answer;
+void SphereValve::singleLineBody(EntityOutput &out, const Symbol &symbol, double width) {
   const AcGePoint3d t = getTurnPoint();
-  if (!twoTapers(*solid, built, ends, t, getHubOd()))
+  const double r = getRadius();
+  const Shape k = shapeOf(symbol.at, t, symbol.frame, r);
+  int counter = velmora::valve::kFirstBand;
+  bands(out, counter,
+        {{k.q1, k.rim0Plus, k.rim0Minus},
+         {k.rim0Plus, k.rim0Minus, k.q2},
+         {k.q1Mirror, k.rim1Plus, k.rim1Minus},
+         {k.rim1Plus, k.rim1Minus, k.q2Mirror}},
+        width);
+  if (!out.done())
+    circle(out, kSingleLineCircle, t, r, symbol.frame);
+}
+
+void SphereValve::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  const AcGePoint3d t = getTurnPoint();
+  const double r = getRadius();
+  const Shape k = shapeOf(symbol.at, t, symbol.frame, r);
+  out.note(velmora::valve::kHalf0);
+  out.note(velmora::valve::kHalf1);
+  part(out, velmora::valve::kHalf0, {k.q1, k.rim0Plus, k.rim0Minus, k.q2});
+  if (!out.done())
+    part(out, velmora::valve::kHalf1, {k.q1Mirror, k.rim1Plus, k.rim1Minus, k.q2Mirror});
+  if (!out.done())
+    circle(out, kDoubleLineCircle, t, r, symbol.frame);
+}
+
+bool SphereValve::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
+  const AcGePoint3d t = getTurnPoint();
+  if (!twoTapers(target, built, ends, t, getHubOd()))
     return false;
   const double r = getRadius();
-  return r > 0.0 && Create3DSolidFunction::createSphereSolid(solid, t, r);
+  return r > 0.0 && Create3DSolidFunction::createSphereSolid(&target, t, r);
 }

@@ -7,7 +7,6 @@
 
 class SphereValve : public InlineValve {
 public:
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   // The radius of the circle and sphere, by the stored program code.
   double getRadius() const;
 
@@ -22,13 +21,15 @@ protected:
   virtual bool solidCircle() const = 0;
 
   int codeFor() const;
-  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  SingleLineRule singleLineRule() const override;
+  void singleLineBody(EntityOutput &out, const Symbol &symbol, double width) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 
 private:
-  struct Symbol;
-  Symbol symbolOf(const std::array<AcGePoint3d, 2> &ends, const AcGePoint3d &t, const ViewFrame &axes,
-                  double radius) const;
+  struct Shape;
+  Shape shapeOf(const std::array<AcGePoint3d, 2> &ends, const AcGePoint3d &t, const ViewFrame &axes,
+                double radius) const;
   void circle(EntityOutput &out, int marker, const AcGePoint3d &t, double radius,
               const ViewFrame &axes) const;
 };

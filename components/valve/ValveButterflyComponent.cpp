@@ -60,73 +60,43 @@ void ValveButterflyComponent::disc(EntityOutput &out, int id, const ViewFrame &a
     Create3DSolidFunction::createHatchSolidCircle(out, t, r, axes.along, axes.across, axes.normal);
 }
 
-void ValveButterflyComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kGeneric, false);
-  if (frame.inPlane()) {
-    const AcGeVector3d half = frame.across * (getHubOd() * 0.5);
-    const AcGePoint3d e0Plus = at[0] + half, e0Minus = at[0] - half;
-    const AcGePoint3d e1Plus = at[1] + half, e1Minus = at[1] - half;
-    int counter = velmora::valve::kFirstBand;
-    bands(out, counter, {{e1Minus, e0Plus, e0Minus}, {e0Plus, e1Minus, e1Plus}}, width);
-    if (out.done())
-      return;
-    disc(out, kSingleLineDisc, frame);
-    if (out.done())
-      return;
-    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, code == kGeneric);
-    if (out.done())
-      return;
-  }
-  connectionLine(out, ends);
+// Socket-weld ends sit on their connection points; threaded ends stay.
+InlineValve::SingleLineRule ValveButterflyComponent::singleLineRule() const {
+  return {kGeneric, kAlike, kNoGenericCode, false};
 }
 
-void ValveButterflyComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  if (frame.inPlane()) {
-    bool nonStandard = false;
-    const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-    const AcGeVector3d half = frame.across * (getHubOd() * 0.5);
-    const AcGePoint3d e0Plus = ends.p[0] + half, e0Minus = ends.p[0] - half;
-    const AcGePoint3d e1Plus = ends.p[1] + half, e1Minus = ends.p[1] - half;
-    if (code == kAlike || code == kGeneric) {
-      out.note(kOutline);
-      out.note(kOutlineDisc);
-      if (code == kAlike)
-        part(out, kOutline, {e0Minus, e0Plus, e1Minus, e1Plus});
-      else
-        part(out, kOutline, {e0Plus, e0Minus, e1Plus, e1Minus});
-      if (out.done())
-        return;
-      disc(out, kOutlineDisc, frame);
-      if (out.done())
-        return;
-    }
-    endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
+void ValveButterflyComponent::singleLineBody(EntityOutput &out, const Symbol &symbol,
+                                             double width) {
+  const Corners k = cornersOn(symbol.at, symbol.frame.across);
+  int counter = velmora::valve::kFirstBand;
+  bands(out, counter, {{k.minus1, k.plus0, k.minus0}, {k.plus0, k.minus1, k.plus1}}, width);
+  if (!out.done())
+    disc(out, kSingleLineDisc, symbol.frame);
 }
 
-bool ValveButterflyComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
+// The Z runs the other way for the generic code; a code of another
+// component type draws no body.
+void ValveButterflyComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  if (symbol.code != kAlike && symbol.code != kGeneric)
+    return;
+  const Corners k = cornersOn(symbol.at, symbol.frame.across);
+  out.note(kOutline);
+  out.note(kOutlineDisc);
+  if (symbol.code == kAlike)
+    part(out, kOutline, {k.minus0, k.plus0, k.minus1, k.plus1});
+  else
+    part(out, kOutline, {k.plus0, k.minus0, k.plus1, k.minus1});
+  if (!out.done())
+    disc(out, kOutlineDisc, symbol.frame);
+}
+
+bool ValveButterflyComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const double d = getHubOd();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, d, getLength()))
-    return *answer;
-  bool nonStandard = false;
-  const bool alike = getProgramCodeByCompTypeAndEndType(nonStandard) == kAlike;
+  const bool alike = codeNow() == kAlike;
   const double k = getRatio();
   const double height = alike ? getMainLen() : getMainLen() * 0.5;
   const double reach = alike ? d : d * 0.5;
-  if (!Create3DSolidFunction::createCylinder(solid, ends.p[0], ends.p[1],
+  if (!Create3DSolidFunction::createCylinder(&target, ends.p[0], ends.p[1],
                                              alike ? 2.0 * k : d * 0.06))
     return false;
   built = true;
@@ -134,7 +104,7 @@ bool ValveButterflyComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   const AcGePoint3d centre = t - direction * (k * 0.5);
   const AcGeVector3d u = (ends.p[0] + getVside() * (d * 0.5) - centre).normal();
   const double tilt = u.angleTo(direction) - Create3DSolidFunction::_PI / 2.0;
-  const bool whole = unite(*solid, [&](AcDb3dSolid &piece) {
+  const bool whole = unite(target, [&](AcDb3dSolid &piece) {
     if (!Create3DSolidFunction::createCylinder(&piece, centre - direction * (k * 0.5),
                                                centre + direction * (k * 0.5),
                                                0.95 * std::sqrt(height * height + reach * reach)))
@@ -151,13 +121,11 @@ bool ValveButterflyComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   const bool bare1 = ends.a[1] < eps || getFaceLength(block1) < eps;
   if (bare0 && bare1) {
     // The caps only dress the body; one that fails leaves it whole.
-    unite(*solid, [&](AcDb3dSolid &piece) {
-      return Create3DSolidFunction::createCylinder(&piece, ends.p[0], ends.p[0] + direction * k,
-                                                   d);
+    unite(target, [&](AcDb3dSolid &piece) {
+      return Create3DSolidFunction::createCylinder(&piece, ends.p[0], ends.p[0] + direction * k, d);
     });
-    unite(*solid, [&](AcDb3dSolid &piece) {
-      return Create3DSolidFunction::createCylinder(&piece, ends.p[1], ends.p[1] - direction * k,
-                                                   d);
+    unite(target, [&](AcDb3dSolid &piece) {
+      return Create3DSolidFunction::createCylinder(&piece, ends.p[1], ends.p[1] - direction * k, d);
     });
   }
   return whole;

@@ -13,7 +13,6 @@ public:
   ~ValveButterflyComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   double getMainLen() const override;
   double getTurnLen() const override;
   AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }
@@ -26,8 +25,10 @@ public:
   double getRatio() const;
 
 protected:
-  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  SingleLineRule singleLineRule() const override;
+  void singleLineBody(EntityOutput &out, const Symbol &symbol, double width) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 
 private:
   void disc(EntityOutput &out, int marker, const ViewFrame &axes);

@@ -37,8 +37,8 @@ int ValveCheckComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) c
   if (component_type == kPlainCheck)
     return codeByTable({kAlike, kSocket, kThreaded, kGeneric}, usedDefault);
   if (component_type == kSlantedCheck)
-    return codeByTable({kSlantedAlike, kSlantedSocket, kSlantedThreaded, kSlantedSocket, true, true},
-                       usedDefault);
+    return codeByTable(
+        {kSlantedAlike, kSlantedSocket, kSlantedThreaded, kSlantedSocket, true, true}, usedDefault);
   return -1;
 }
 
@@ -54,8 +54,8 @@ double ValveCheckComponent::getTurnLen() const {
 }
 
 void ValveCheckComponent::zAndFlow(EntityOutput &out, const std::array<AcGePoint3d, 2> &ends,
-                                   const ViewFrame &axes, int code, bool bandsOfWidth,
-                                   double width, int arrowMarker, int lineMarker) {
+                                   const ViewFrame &axes, int code, bool bandsOfWidth, double width,
+                                   int arrowMarker, int lineMarker) {
   const double d = getHubOd(), length = getLength();
   const AcGeVector3d half = axes.across * (d * (code == kGeneric ? 0.5 : -0.5));
   const AcGePoint3d k0 = ends[0] + half, k1 = ends[0] - half;
@@ -97,52 +97,24 @@ void ValveCheckComponent::zAndFlow(EntityOutput &out, const std::array<AcGePoint
   out.setFillType(kAcGiFillNever);
 }
 
-void ValveCheckComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kGeneric, true);
-  if (frame.inPlane()) {
-    zAndFlow(out, at, frame, code, true, width, kSymbolArrow, kSymbolFlowLine);
-    if (out.done())
-      return;
-    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike || code == kSlantedAlike,
-                 code == kGeneric);
-    if (out.done())
-      return;
-  }
-  connectionLine(out, ends);
+InlineValve::SingleLineRule ValveCheckComponent::singleLineRule() const {
+  return {kGeneric, kAlike, kSlantedAlike, true};
 }
 
-void ValveCheckComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  if (frame.inPlane()) {
-    bool nonStandard = false;
-    const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-    zAndFlow(out, ends.p, frame, code, false, 0.0, kOutlineArrow, kOutlineFlowLine);
-    if (!out.done())
-      endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
+void ValveCheckComponent::singleLineBody(EntityOutput &out, const Symbol &symbol, double width) {
+  zAndFlow(out, symbol.at, symbol.frame, symbol.code, true, width, kSymbolArrow, kSymbolFlowLine);
 }
 
-bool ValveCheckComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
+void ValveCheckComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  zAndFlow(out, symbol.at, symbol.frame, symbol.code, false, 0.0, kOutlineArrow, kOutlineFlowLine);
+}
+
+bool ValveCheckComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const double d = getHubOd();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, d, getLength()))
-    return *answer;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+  const int code = codeNow();
   const AcGeVector3d half = getVside() * (d * 0.5);
   if (isPlainBody(code)) {
-    if (!cone(*solid, ends.p[0], ends.p[0] - half, ends.p[1]))
+    if (!cone(target, ends.p[0], ends.p[0] - half, ends.p[1]))
       return false;
     built = true;
     return true;
@@ -157,10 +129,10 @@ bool ValveCheckComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   const AcGePoint3d rim = tip - direction * tip.distanceTo(foot);
   const double base = rim.distanceTo(foot);
   const AcGePoint3d centre = rim + (foot - rim).normal() * (base * 0.5);
-  if (!cone(*solid, centre, rim, tip))
+  if (!cone(target, centre, rim, tip))
     return false;
   built = true;
-  return subtract(*solid, [&](AcDb3dSolid &piece) {
+  return subtract(target, [&](AcDb3dSolid &piece) {
     return Create3DSolidFunction::createCylinder(&piece, ends.p[0], ends.p[0] - direction * base,
                                                  base);
   });
@@ -174,8 +146,7 @@ void ValveCheckComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint
     p3 = p5 + getVside() * (getHubOd() * 0.5);
 }
 
-void ValveCheckComponent::setLocationFromXdataPoints(const AcGePoint3d &p1,
-                                                     const AcGePoint3d &p2,
+void ValveCheckComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                                      const AcGePoint3d &p3, const AcGePoint3d &,
                                                      const AcGePoint3d &p5, const AcGePoint3d &) {
   if (isSlantedBody(programCode))

@@ -16,7 +16,6 @@ public:
   ~ValveCheckComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   double getMainLen() const override;
   double getTurnLen() const override;
   AcGePoint3d getTurnPoint() override { return endTypeMidpoint(); }
@@ -32,8 +31,10 @@ public:
   double getRatioWidth() { return 0.2; }
 
 protected:
-  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  SingleLineRule singleLineRule() const override;
+  void singleLineBody(EntityOutput &out, const Symbol &symbol, double width) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 
 private:
   // The Z's corners on the ends (mirrored for the generic code), then the

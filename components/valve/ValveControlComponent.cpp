@@ -14,44 +14,19 @@ int ValveControlComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault)
   return codeByTable({kAlike, kSocket, kThreaded, kSocket, true, true}, usedDefault);
 }
 
-void ValveControlComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kNoGenericCode, true);
-  if (frame.inPlane()) {
-    int counter = velmora::valve::kFirstBand;
-    symbolBands(out, counter, cornersOn(at, frame.across), getTurnPoint(), width);
-    if (out.done())
-      return;
-    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, false);
-    if (out.done())
-      return;
-  }
-  connectionLine(out, ends);
+InlineValve::SingleLineRule ValveControlComponent::singleLineRule() const {
+  return {kNoGenericCode, kAlike, kNoGenericCode, true};
 }
 
-void ValveControlComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  if (frame.inPlane()) {
-    outlineTriangles(out, cornersOn(ends.p, frame.across), getTurnPoint());
-    if (out.done())
-      return;
-    endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
+void ValveControlComponent::singleLineBody(EntityOutput &out, const Symbol &symbol, double width) {
+  int counter = velmora::valve::kFirstBand;
+  symbolBands(out, counter, cornersOn(symbol.at, symbol.frame.across), getTurnPoint(), width);
 }
 
-bool ValveControlComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getHubOd(), getLength()))
-    return *answer;
-  return twoTapers(*solid, built, ends, getTurnPoint(), getHubOd());
+void ValveControlComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  outlineTriangles(out, cornersOn(symbol.at, symbol.frame.across), getTurnPoint());
+}
+
+bool ValveControlComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
+  return twoTapers(target, built, ends, getTurnPoint(), getHubOd());
 }

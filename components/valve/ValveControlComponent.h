@@ -13,10 +13,11 @@ public:
   ~ValveControlComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   AcGePoint3d getTurnPoint() override { return endTypeMidpoint(); }
 
 protected:
-  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  SingleLineRule singleLineRule() const override;
+  void singleLineBody(EntityOutput &out, const Symbol &symbol, double width) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 };

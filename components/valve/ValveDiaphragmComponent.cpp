@@ -17,51 +17,30 @@ int ValveDiaphragmComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefaul
   return codeByTable({kAlike, kSocket, kThreaded, kSocket, true, true}, usedDefault);
 }
 
-void ValveDiaphragmComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kNoGenericCode, true);
-  if (frame.inPlane()) {
-    const AcGePoint3d apex = getTurnPoint() + frame.across * (getHubOd() * 0.5);
-    int counter = velmora::valve::kFirstBand;
-    symbolBands(out, counter, cornersOn(at, frame.across), apex, width);
-    if (out.done())
-      return;
-    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, false);
-    if (out.done())
-      return;
-  }
-  connectionLine(out, ends);
+InlineValve::SingleLineRule ValveDiaphragmComponent::singleLineRule() const {
+  return {kNoGenericCode, kAlike, kNoGenericCode, true};
 }
 
-void ValveDiaphragmComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  if (frame.inPlane()) {
-    const AcGePoint3d apex = getTurnPoint() + frame.across * (getHubOd() * 0.5);
-    outlineTriangles(out, cornersOn(ends.p, frame.across), apex);
-    if (!out.done())
-      endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
+AcGePoint3d ValveDiaphragmComponent::apexIn(const ViewFrame &frame) {
+  return getTurnPoint() + frame.across * (getHubOd() * 0.5);
+}
+
+void ValveDiaphragmComponent::singleLineBody(EntityOutput &out, const Symbol &symbol,
+                                             double width) {
+  int counter = velmora::valve::kFirstBand;
+  symbolBands(out, counter, cornersOn(symbol.at, symbol.frame.across), apexIn(symbol.frame), width);
+}
+
+void ValveDiaphragmComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  outlineTriangles(out, cornersOn(symbol.at, symbol.frame.across), apexIn(symbol.frame));
 }
 
 // Each slanted cone stands on the circle through the far corner B of its
 // end face and the point E on the apex edge level with the apex's distance
 // from B; the trim cylinder along the apex edge cuts it flush at the face.
 // Every step's answer counts: a body missing a piece is no body.
-bool ValveDiaphragmComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
+bool ValveDiaphragmComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const double d = getHubOd();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, d, getLength()))
-    return *answer;
   const AcGeVector3d side = getVside();
   const AcGeVector3d half = side * (d * 0.5);
   const AcGePoint3d apex = getTurnPoint() + half + direction * 0.001;
@@ -85,13 +64,13 @@ bool ValveDiaphragmComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   // at the apex only. It lies a little inside the edge: on it, it would
   // graze the cones' outline and the kernel could not unite them.
   const AcGeVector3d seed = side * 0.002;
-  if (!Create3DSolidFunction::createCylinder(solid, s0.a - seed, s1.a - seed, 0.001))
+  if (!Create3DSolidFunction::createCylinder(&target, s0.a - seed, s1.a - seed, 0.001))
     return false;
   built = true;
   for (const Slant &s : {s0, s1}) {
     const bool whole =
-        unite(*solid, [&](AcDb3dSolid &piece) { return cone(piece, s.m, s.e, inner); }) &&
-        subtract(*solid, [&](AcDb3dSolid &piece) {
+        unite(target, [&](AcDb3dSolid &piece) { return cone(piece, s.m, s.e, inner); }) &&
+        subtract(target, [&](AcDb3dSolid &piece) {
           return Create3DSolidFunction::createCylinder(&piece, s.a, s.e, s.trim);
         });
     if (!whole)
@@ -109,8 +88,7 @@ void ValveDiaphragmComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGeP
 
 void ValveDiaphragmComponent::setLocationFromXdataPoints(const AcGePoint3d &p1,
                                                          const AcGePoint3d &p2,
-                                                         const AcGePoint3d &p3,
-                                                         const AcGePoint3d &,
+                                                         const AcGePoint3d &p3, const AcGePoint3d &,
                                                          const AcGePoint3d &p5,
                                                          const AcGePoint3d &) {
   placeKeepingSide(p1, p2, p3, p5);

@@ -14,7 +14,6 @@ public:
   ~ValveDiaphragmComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
@@ -23,6 +22,12 @@ public:
                                   const AcGePoint3d &p5, const AcGePoint3d &p6) override;
 
 protected:
-  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  SingleLineRule singleLineRule() const override;
+  void singleLineBody(EntityOutput &out, const Symbol &symbol, double width) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
+
+private:
+  // The triangles' apex on the body's +side edge above the turn point.
+  AcGePoint3d apexIn(const ViewFrame &frame);
 };

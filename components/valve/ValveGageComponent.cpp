@@ -71,21 +71,15 @@ bool ValveGageComponent::isShapeSound(const Ends &ends) const {
   for (double v : {getOdIn(), getSQ(), getOAL(), getEndPort()})
     if (!isFinite(v))
       return false;
-  return getNeckLength() >= 0.0 && isSoundShape(ends, getSQ(), getOAL());
+  return getNeckLength() >= 0.0 && InlineValve::isShapeSound(ends);
 }
 
-bool ValveGageComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
-  if (solid == nullptr || !isShapeSound(ends))
-    return false;
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getSQ(), getOAL()))
-    return *answer;
+bool ValveGageComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const double neck = getNeckLength();
   const bool atOne = engagedAtConnection1();
   const AcGePoint3d bodyStart = atOne ? ends.p[0] : ends.p[0] + direction * neck;
-  if (!Create3DSolidFunction::createPolygon4Cylinder(solid, bodyStart, normal, direction,
-                                                     getVside(), getSQ() * 0.5,
-                                                     3.0 * getEndPort()))
+  if (!Create3DSolidFunction::createPolygon4Cylinder(&target, bodyStart, normal, direction,
+                                                     getVside(), getSQ() * 0.5, 3.0 * getEndPort()))
     return false;
   built = true;
   // A neck of no length or diameter is no part of the body; one that
@@ -95,7 +89,7 @@ bool ValveGageComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
     return true;
   const AcGePoint3d from = atOne ? ends.p[1] - direction * neck : ends.p[0];
   const AcGePoint3d to = atOne ? ends.p[1] : bodyStart;
-  return unite(*solid, [&](AcDb3dSolid &piece) {
+  return unite(target, [&](AcDb3dSolid &piece) {
     return Create3DSolidFunction::createCylinder(&piece, from, to, getOdIn());
   });
 }
@@ -118,7 +112,7 @@ ValveGageComponent::Body ValveGageComponent::bodyOn(const AcGePoint3d &neckEnd,
 void ValveGageComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
                                             double width) {
   const Ends ends = endsOf();
-  if (!isShapeSound(ends) || !isDrawable(ends, getSQ(), getOAL()))
+  if (!isDrawable(ends))
     return;
   if (frame.isVertical()) {
     styledCentreLine(out, ends, kVerticalCentreLine, false);
@@ -135,8 +129,8 @@ void ValveGageComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &
   const Body b = atOne ? bodyOn(ends.c[1] - direction * (ends.a[1] + neck), at[0], frame)
                        : bodyOn(at[0] + direction * neck, at[1], frame);
   int counter = velmora::valve::kFirstBand;
-  bands(out, counter, {{b.k1, b.k4, b.k3}, {b.k4, b.k3, b.k2}, {b.k3, b.k2, b.k1}, {b.k2, b.k1, b.k4}},
-        width);
+  bands(out, counter,
+        {{b.k1, b.k4, b.k3}, {b.k4, b.k3, b.k2}, {b.k3, b.k2, b.k1}, {b.k2, b.k1, b.k4}}, width);
   if (out.done())
     return;
   for (int id : {kSquareCross1, kSquareCross2, kSquareEnd, kNeckBand})
@@ -177,31 +171,22 @@ void ValveGageComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &
   endTypeMarks(out, ends, marks, frame.normal, width, false, false, drawFor);
 }
 
-void ValveGageComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isShapeSound(ends) || !isDrawable(ends, getSQ(), getOAL()))
-    return;
-  if (frame.inPlane()) {
-    const double neck = getNeckLength();
-    const bool atOne = engagedAtConnection1();
-    const AcGePoint3d neckEnd = atOne ? ends.p[1] : ends.p[0];
-    const AcGePoint3d q = atOne ? ends.p[1] - direction * neck : ends.p[0] + direction * neck;
-    const Body b = bodyOn(q, atOne ? ends.p[0] : ends.p[1], frame);
-    const AcGeVector3d half = frame.across * (getOdIn() * 0.5);
-    for (int id : {kBodyOutline, kCross1, kCross2, kPortEnd, kNeckSide1, kNeckSide2})
-      out.note(id);
-    part(out, kBodyOutline, {b.k1, b.k2, b.k3, b.k4, b.k1});
-    out.line(kCross1, b.k1, b.k6);
-    out.line(kCross2, b.k2, b.k5);
-    out.line(kPortEnd, b.k5, b.k6);
-    out.line(kNeckSide1, neckEnd + half, q + half);
-    out.line(kNeckSide2, q - half, neckEnd - half);
-    if (!out.done())
-      endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
+void ValveGageComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  const std::array<AcGePoint3d, 2> &p = symbol.at;
+  const double neck = getNeckLength();
+  const bool atOne = engagedAtConnection1();
+  const AcGePoint3d neckEnd = atOne ? p[1] : p[0];
+  const AcGePoint3d q = atOne ? p[1] - direction * neck : p[0] + direction * neck;
+  const Body b = bodyOn(q, atOne ? p[0] : p[1], symbol.frame);
+  const AcGeVector3d half = symbol.frame.across * (getOdIn() * 0.5);
+  for (int id : {kBodyOutline, kCross1, kCross2, kPortEnd, kNeckSide1, kNeckSide2})
+    out.note(id);
+  part(out, kBodyOutline, {b.k1, b.k2, b.k3, b.k4, b.k1});
+  out.line(kCross1, b.k1, b.k6);
+  out.line(kCross2, b.k2, b.k5);
+  out.line(kPortEnd, b.k5, b.k6);
+  out.line(kNeckSide1, neckEnd + half, q + half);
+  out.line(kNeckSide2, q - half, neckEnd - half);
 }
 
 void ValveGageComponent::getPrintInfo(CStringArray &lines) const {

@@ -14,7 +14,6 @@ public:
   ~ValveGageComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   double getMainLen() const override;
   double getTurnLen() const override { return getMainLen() * 0.5; }
   int getWeightIndex() const override { return 6; }
@@ -34,11 +33,14 @@ public:
 
 protected:
   void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 
 private:
   bool engagedAtConnection1() const;
-  bool isShapeSound(const Ends &ends) const;
+  double bodySize() const override { return getSQ(); }
+  double bodyLength() const override { return getOAL(); }
+  bool isShapeSound(const Ends &ends) const override;
   // The body's corners: K1, K2 where it meets the neck, K3, K4 at the far
   // end, K5, K6 one end port in from K1, K2.
   struct Body {

@@ -98,31 +98,25 @@ ValveGateComponent::NippleBody ValveGateComponent::nippleBodyOf(Body body, const
 }
 
 bool ValveGateComponent::isShapeSound(const Ends &ends) const {
-  return isFinite(getCFemale()) && isFinite(getMainSizeOD()) &&
-         isSoundShape(ends, getHubOd(), getLength());
+  return isFinite(getCFemale()) && isFinite(getMainSizeOD()) && InlineValve::isShapeSound(ends);
 }
 
-bool ValveGateComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
-  if (!isShapeSound(ends))
-    return false;
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getHubOd(), getLength()))
-    return *answer;
-  bool nonStandard = false;
-  const Body body = bodyFor(getProgramCodeByCompTypeAndEndType(nonStandard));
+bool ValveGateComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
+  const Body body = bodyFor(codeNow());
   if (body == Body::Standard)
-    return twoTapers(*solid, built, ends, getTurnPoint(), getHubOd());
+    return twoTapers(target, built, ends, getTurnPoint(), getHubOd());
   const NippleBody b = nippleBodyOf(body, ends, direction);
   const AcGeVector3d rim = getVside() * (getHubOd() * 0.5);
-  if (!cone(*solid, b.base0, b.base0 + rim, b.apex))
+  if (!cone(target, b.base0, b.base0 + rim, b.apex))
     return false;
   built = true;
-  if (!unite(*solid, [&](AcDb3dSolid &piece) { return cone(piece, b.base1, b.base1 + rim, b.apex); }))
+  if (!unite(target,
+             [&](AcDb3dSolid &piece) { return cone(piece, b.base1, b.base1 + rim, b.apex); }))
     return false;
   const AcGePoint3d from = body == Body::ReversedNipple ? b.base1 : b.base0;
   const AcGePoint3d to =
       body == Body::ReversedNipple ? ends.p[1] : b.base0 - direction * b.nippleLength;
-  return unite(*solid, [&](AcDb3dSolid &piece) {
+  return unite(target, [&](AcDb3dSolid &piece) {
     return Create3DSolidFunction::createCylinder(&piece, from, to, getMainSizeOD());
   });
 }
@@ -130,10 +124,9 @@ bool ValveGateComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
 void ValveGateComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
                                             double width) {
   const Ends ends = endsOf();
-  if (!isShapeSound(ends) || !isDrawable(ends, getHubOd(), getLength()))
+  if (!isDrawable(ends))
     return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+  const int code = codeNow();
   if (frame.inPlane()) {
     // The symbol's ends: pulled in for the generic code; otherwise a
     // threaded end's band pushed out, a socket-weld end's point on its
@@ -188,31 +181,21 @@ void ValveGateComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &
   connectionLine(out, ends);
 }
 
-void ValveGateComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isShapeSound(ends) || !isDrawable(ends, getHubOd(), getLength()))
+void ValveGateComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  const Body body = bodyFor(symbol.code);
+  const ViewFrame &frame = symbol.frame;
+  if (body == Body::Standard) {
+    outlineTriangles(out, cornersOn(symbol.at, frame.across), getTurnPoint());
     return;
-  if (frame.inPlane()) {
-    bool nonStandard = false;
-    const Body body = bodyFor(getProgramCodeByCompTypeAndEndType(nonStandard));
-    if (body == Body::Standard) {
-      outlineTriangles(out, cornersOn(ends.p, frame.across), getTurnPoint());
-    } else {
-      const NippleBody b = nippleBodyOf(body, ends, frame.along);
-      outlineTriangles(out, cornersOn({b.base0, b.base1}, frame.across), b.apex);
-      out.note(kNipple);
-      const AcGeVector3d half = frame.across * (getMainSizeOD() * 0.5);
-      const AcGeVector3d reach = b.nippleAlong * b.nippleLength;
-      if (!out.done())
-        part(out, kNipple,
-             {b.nipple + half + reach, b.nipple + half, b.nipple - half, b.nipple - half + reach});
-    }
-    if (!out.done())
-      endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
   }
-  doubleLineCentreLine(out, ends);
+  const NippleBody b = nippleBodyOf(body, symbol.ends, frame.along);
+  outlineTriangles(out, cornersOn({b.base0, b.base1}, frame.across), b.apex);
+  out.note(kNipple);
+  const AcGeVector3d half = frame.across * (getMainSizeOD() * 0.5);
+  const AcGeVector3d reach = b.nippleAlong * b.nippleLength;
+  if (!out.done())
+    part(out, kNipple,
+         {b.nipple + half + reach, b.nipple + half, b.nipple - half, b.nipple - half + reach});
 }
 
 void ValveGateComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,

@@ -16,7 +16,6 @@ public:
   ~ValveGateComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   double getMainLen() const override;
   double getTurnLen() const override;
   int getWeightIndex() const override;
@@ -29,7 +28,8 @@ public:
 
 protected:
   void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 
 private:
   enum class Body { Standard, Nipple, ReversedNipple };
@@ -42,5 +42,5 @@ private:
     double nippleLength = 0.0;
   };
   NippleBody nippleBodyOf(Body body, const Ends &ends, const AcGeVector3d &along);
-  bool isShapeSound(const Ends &ends) const;
+  bool isShapeSound(const Ends &ends) const override;
 };

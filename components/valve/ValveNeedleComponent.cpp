@@ -40,9 +40,9 @@ std::array<AcGePoint3d, 2> ValveNeedleComponent::stemOf(const AcGePoint3d &t,
 }
 
 void ValveNeedleComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
+                                              double width) {
   const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
+  if (!isDrawable(ends))
     return;
   if (frame.isVertical()) {
     styledCentreLine(out, ends, velmora::kMarkerCentreLine, false);
@@ -64,30 +64,17 @@ void ValveNeedleComponent::singleLineGeometry(EntityOutput &out, const ViewFrame
     endTypeMarks(out, ends, at, frame.normal, width, false, false);
 }
 
-void ValveNeedleComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  if (frame.inPlane()) {
-    const AcGePoint3d t = getTurnPoint();
-    const std::array<AcGePoint3d, 2> stem = stemOf(t, frame.across);
-    outlineTriangles(out, cornersOn(ends.p, frame.across), t);
-    out.note(kStemMarker);
-    if (!out.done())
-      part(out, kStemMarker, {t, stem[0], stem[1]});
-    if (!out.done())
-      endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
+void ValveNeedleComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  const AcGePoint3d t = getTurnPoint();
+  const std::array<AcGePoint3d, 2> stem = stemOf(t, symbol.frame.across);
+  outlineTriangles(out, cornersOn(symbol.at, symbol.frame.across), t);
+  out.note(kStemMarker);
+  if (!out.done())
+    part(out, kStemMarker, {t, stem[0], stem[1]});
 }
 
-bool ValveNeedleComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getHubOd(), getLength()))
-    return *answer;
-  return twoTapers(*solid, built, ends, getTurnPoint(), getHubOd());
+bool ValveNeedleComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
+  return twoTapers(target, built, ends, getTurnPoint(), getHubOd());
 }
 
 // The stem beside the body in the solid modes, across by the side vector.
@@ -111,8 +98,7 @@ void ValveNeedleComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoin
   p3 = p5 + getVside() * getHubOd();
 }
 
-void ValveNeedleComponent::setLocationFromXdataPoints(const AcGePoint3d &p1,
-                                                      const AcGePoint3d &p2,
+void ValveNeedleComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                                       const AcGePoint3d &p3, const AcGePoint3d &,
                                                       const AcGePoint3d &p5, const AcGePoint3d &) {
   placeKeepingSide(p1, p2, p3, p5);

@@ -13,7 +13,6 @@ public:
   ~ValveNeedleComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   bool drawSubPart(AcGiWorldDraw *draw, AcArray<void *> *explodeList) override;
   AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
@@ -24,7 +23,8 @@ public:
 
 protected:
   void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 
 private:
   // The stem's corner and end from the turn point, across the body.

@@ -76,69 +76,42 @@ ValvePlugComponent::Diamond ValvePlugComponent::diamondOf(const std::array<AcGeP
   return k;
 }
 
-void ValvePlugComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
-  const std::array<AcGePoint3d, 2> at = singleLineEnds(ends, code, kGeneric, true);
-  if (frame.inPlane()) {
-    const Diamond k = diamondOf(at, frame);
-    int counter = velmora::valve::kFirstBand;
-    bands(out, counter,
-          {{k.k0Plus, k.e0Plus, k.e0Minus},
-           {k.e0Plus, k.e0Minus, k.k0Minus},
-           {k.k1Plus, k.e1Plus, k.e1Minus},
-           {k.e1Plus, k.e1Minus, k.k1Minus},
-           {k.jPlus, k.j0, k.jMinus},
-           {k.j0, k.jMinus, k.j1},
-           {k.jMinus, k.j1, k.jPlus},
-           {k.j1, k.jPlus, k.j0}},
-          width);
-    if (out.done())
-      return;
-    endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, code == kGeneric);
-    if (out.done())
-      return;
-  }
-  connectionLine(out, ends);
+InlineValve::SingleLineRule ValvePlugComponent::singleLineRule() const {
+  return {kGeneric, kAlike, kNoGenericCode, true};
 }
 
-void ValvePlugComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  if (!isDrawable(ends, getHubOd(), getLength()))
-    return;
-  if (frame.inPlane()) {
-    const Diamond k = diamondOf(ends.p, frame);
-    for (int id : {int(velmora::valve::kHalf0), int(velmora::valve::kHalf1), kDiamondMarker})
-      out.note(id);
-    part(out, velmora::valve::kHalf0, {k.k0Plus, k.e0Plus, k.e0Minus, k.k0Minus});
-    if (out.done())
-      return;
+void ValvePlugComponent::singleLineBody(EntityOutput &out, const Symbol &symbol, double width) {
+  const Diamond k = diamondOf(symbol.at, symbol.frame);
+  int counter = velmora::valve::kFirstBand;
+  bands(out, counter,
+        {{k.k0Plus, k.e0Plus, k.e0Minus},
+         {k.e0Plus, k.e0Minus, k.k0Minus},
+         {k.k1Plus, k.e1Plus, k.e1Minus},
+         {k.e1Plus, k.e1Minus, k.k1Minus},
+         {k.jPlus, k.j0, k.jMinus},
+         {k.j0, k.jMinus, k.j1},
+         {k.jMinus, k.j1, k.jPlus},
+         {k.j1, k.jPlus, k.j0}},
+        width);
+}
+
+void ValvePlugComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  const Diamond k = diamondOf(symbol.at, symbol.frame);
+  for (int id : {int(velmora::valve::kHalf0), int(velmora::valve::kHalf1), kDiamondMarker})
+    out.note(id);
+  part(out, velmora::valve::kHalf0, {k.k0Plus, k.e0Plus, k.e0Minus, k.k0Minus});
+  if (!out.done())
     part(out, velmora::valve::kHalf1, {k.k1Plus, k.e1Plus, k.e1Minus, k.k1Minus});
-    if (out.done())
-      return;
+  if (!out.done())
     part(out, kDiamondMarker, {k.jPlus, k.j0, k.jMinus, k.j1, k.jPlus});
-    if (out.done())
-      return;
-    endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
 }
 
-bool ValvePlugComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, getHubOd(), getLength()))
-    return *answer;
+bool ValvePlugComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const AcGePoint3d t = getTurnPoint();
-  if (!twoTapers(*solid, built, ends, t, getHubOd()))
+  if (!twoTapers(target, built, ends, t, getHubOd()))
     return false;
   const double r = getRadius();
-  return unite(*solid, [&](AcDb3dSolid &piece) {
+  return unite(target, [&](AcDb3dSolid &piece) {
     return cone(piece, t - direction * r, t + getVside() * r, t + direction * r);
   });
 }

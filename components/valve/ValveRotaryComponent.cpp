@@ -32,15 +32,12 @@ AcGePoint3d ValveRotaryComponent::getTurnPoint() {
 }
 
 void ValveRotaryComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame,
-                                       double width) {
+                                              double width) {
   const Ends ends = endsOf();
   const double radius = getRadius();
-  if (!isDrawable(ends, 2.0 * radius, getLen()))
+  if (!isDrawable(ends) || !frame.inPlane())
     return;
-  if (!frame.inPlane())
-    return;
-  bool nonStandard = false;
-  const int code = getProgramCodeByCompTypeAndEndType(nonStandard);
+  const int code = codeNow();
   double r = radius;
   std::array<AcGePoint3d, 2> at = ends.p;
   if (code == kThreaded) {
@@ -62,32 +59,18 @@ void ValveRotaryComponent::singleLineGeometry(EntityOutput &out, const ViewFrame
     endTypeMarks(out, ends, at, frame.normal, width, code == kAlike, false);
 }
 
-void ValveRotaryComponent::doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) {
-  const Ends ends = endsOf();
-  const double radius = getRadius();
-  if (!isDrawable(ends, 2.0 * radius, getLen()))
-    return;
-  if (frame.inPlane()) {
-    out.note(kOutlineBall);
-    out.setFillType(kAcGiFillNever);
-    out.circle(kOutlineBall, getTurnPoint(), radius, frame.normal);
-    if (!out.done())
-      endTypeOutlines(out, ends, frame.normal);
-    if (out.done())
-      return;
-  }
-  doubleLineCentreLine(out, ends);
+void ValveRotaryComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
+  out.note(kOutlineBall);
+  out.setFillType(kAcGiFillNever);
+  out.circle(kOutlineBall, getTurnPoint(), getRadius(), symbol.frame.normal);
 }
 
-bool ValveRotaryComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const Ends ends = endsOf();
+bool ValveRotaryComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const double radius = getRadius();
-  if (std::optional<bool> answer = bodyPrecheck(solid, built, ends, 2.0 * radius, getLen()))
-    return *answer;
   const AcGePoint3d centre = getTurnPoint();
-  if (!Create3DSolidFunction::createCylinder(solid, centre, ends.p[0], radius * 0.05))
+  if (!Create3DSolidFunction::createCylinder(&target, centre, ends.p[0], radius * 0.05))
     return false;
   built = true;
   // A fixed 0.05 on the radius, whatever the size.
-  return Create3DSolidFunction::createSphereSolid(solid, centre, radius + 0.05);
+  return Create3DSolidFunction::createSphereSolid(&target, centre, radius + 0.05);
 }

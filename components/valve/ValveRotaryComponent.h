@@ -13,7 +13,6 @@ public:
   ~ValveRotaryComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   double getMainLen() const override;
   double getTurnLen() const override { return getRadius(); }
   AcGePoint3d getTurnPoint() override;
@@ -23,6 +22,10 @@ public:
   double getRadius() const;
 
 protected:
+  // The ball's diameter must be there; the end types lie within Len.
+  double bodySize() const override { return 2.0 * getRadius(); }
+  double bodyLength() const override { return getLen(); }
   void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
-  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
+  bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 };

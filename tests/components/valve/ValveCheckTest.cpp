@@ -29,12 +29,13 @@ TEST_F(CheckValve, CodesOfBothTypes) {
     int type, end0, end1, code;
     bool nonStandard;
   };
-  const Case cases[] = {{42, 1, 1, 67, false},   {42, 2, 2, 67, false},  {42, 56, 56, 160, false},
-                        {42, 1, 2, 160, false},  {42, 14, 15, 68, false}, {42, 18, 19, 68, false},
-                        {42, 15, 14, 69, false}, {42, 19, 18, 69, false}, {43, 1, 1, 140, false},
-                        {43, 2, 2, 140, false},  {43, 56, 56, 140, false}, {43, 14, 15, 138, false},
-                        {43, 15, 14, 139, false}, {43, 1, 2, 138, true},  {43, 55, 55, 138, true},
-                        {44, 1, 1, -1, false}};
+  const Case cases[] = {
+      {42, 1, 1, 67, false},    {42, 2, 2, 67, false},    {42, 56, 56, 160, false},
+      {42, 1, 2, 160, false},   {42, 14, 15, 68, false},  {42, 18, 19, 68, false},
+      {42, 15, 14, 69, false},  {42, 19, 18, 69, false},  {43, 1, 1, 140, false},
+      {43, 2, 2, 140, false},   {43, 56, 56, 140, false}, {43, 14, 15, 138, false},
+      {43, 15, 14, 139, false}, {43, 1, 2, 138, true},    {43, 55, 55, 138, true},
+      {44, 1, 1, -1, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.end0) + "/" +
                  std::to_string(c.end1));

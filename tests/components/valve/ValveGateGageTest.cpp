@@ -44,17 +44,21 @@ TEST_F(GateAndGage, CodeTables) {
     bool nonStandard;
   };
   const Case cases[] = {
-      {true, 46, 1, 1, 70, false},    {true, 46, 2, 2, 70, false},    {true, 46, 1, 2, 161, false},
-      {true, 46, 14, 15, 71, false},  {true, 46, 18, 19, 71, false},  {true, 46, 15, 14, 72, false},
-      {true, 46, 19, 18, 72, false},  {true, 46, 55, 55, 161, false}, {true, 47, 1, 15, 143, false},
-      {true, 47, 15, 1, 143, false},  {true, 47, 18, 14, 141, false}, {true, 47, 18, 15, 141, false},
-      {true, 47, 19, 15, 142, false}, {true, 47, 15, 19, 142, false}, {true, 47, 15, 15, 141, true},
-      {true, 47, 1, 1, 141, true},    {true, 47, 19, 14, 141, true},  {true, 48, 1, 1, -1, false},
-      {false, 50, 18, 1, 99, false},  {false, 50, 18, 14, 99, false}, {false, 50, 1, 18, 99, false},
-      {false, 50, 14, 18, 99, false}, {false, 50, 1, 19, 100, false}, {false, 50, 19, 1, 100, false},
+      {true, 46, 1, 1, 70, false},     {true, 46, 2, 2, 70, false},
+      {true, 46, 1, 2, 161, false},    {true, 46, 14, 15, 71, false},
+      {true, 46, 18, 19, 71, false},   {true, 46, 15, 14, 72, false},
+      {true, 46, 19, 18, 72, false},   {true, 46, 55, 55, 161, false},
+      {true, 47, 1, 15, 143, false},   {true, 47, 15, 1, 143, false},
+      {true, 47, 18, 14, 141, false},  {true, 47, 18, 15, 141, false},
+      {true, 47, 19, 15, 142, false},  {true, 47, 15, 19, 142, false},
+      {true, 47, 15, 15, 141, true},   {true, 47, 1, 1, 141, true},
+      {true, 47, 19, 14, 141, true},   {true, 48, 1, 1, -1, false},
+      {false, 50, 18, 1, 99, false},   {false, 50, 18, 14, 99, false},
+      {false, 50, 1, 18, 99, false},   {false, 50, 14, 18, 99, false},
+      {false, 50, 1, 19, 100, false},  {false, 50, 19, 1, 100, false},
       {false, 50, 19, 15, 100, false}, {false, 50, 15, 19, 100, false},
-      {false, 50, 15, 18, 99, true},  {false, 50, 14, 19, 99, true},  {false, 50, 18, 18, 99, true},
-      {false, 51, 18, 1, -1, false},
+      {false, 50, 15, 18, 99, true},   {false, 50, 14, 19, 99, true},
+      {false, 50, 18, 18, 99, true},   {false, 51, 18, 1, -1, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.end0) + "/" +

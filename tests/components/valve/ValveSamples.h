@@ -39,8 +39,8 @@ inline void appendValveEnd(std::vector<double> &values, int connection, const Va
   if (end.code == 0)
     return;
   const double marker = -3000.0 - 1000.0 * connection;
-  for (double v : {marker, double(end.code), 0.0, end.oal, end.face, 0.0, 0.0, 0.0, 0.0, 0.0,
-                   0.0, 0.0, marker})
+  for (double v : {marker, double(end.code), 0.0, end.oal, end.face, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                   0.0, marker})
     values.push_back(v);
   if (end.forced)
     for (double v : {marker, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, marker})
