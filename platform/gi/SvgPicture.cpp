@@ -17,6 +17,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Fixed-point numbers with "." whatever the process locale.
 std::string number(double value) {
+  // Nothing that is no number reaches a picture.
+  if (!std::isfinite(value))
+    value = 0.0;
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   if (result.ec != std::errc())
@@ -71,7 +74,15 @@ std::string escapeWide(const std::wstring &text) {
   return escapeXml(utf8FromWide(kept));
 }
 
-bool finite(const AcGePoint2d &p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+// Points past this (in drawing units) are no place in any drawing: a picture
+// holding them would shrink all else to a dot, or overflow to numbers that
+// are none. They are left out of pictures.
+constexpr double kFarthest = 1.0e12;
+
+bool finite(const AcGePoint2d &p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kFarthest &&
+         std::fabs(p.y) <= kFarthest;
+}
 
 bool isText(DrawEntryKind kind) {
   return kind == DrawEntryKind::Text || kind == DrawEntryKind::StyledText;
@@ -108,7 +119,7 @@ struct Frame {
       return false;
     x = options.margin + (q.x - minU) * scale;
     y = options.margin + (maxV - q.y) * scale;
-    return true;
+    return std::isfinite(x) && std::isfinite(y);
   }
 };
 
@@ -172,7 +183,9 @@ std::string textElement(const Frame &frame, const DrawEntry &e, const std::strin
   double angle = finite(along) && (along.x != 0.0 || along.y != 0.0)
                      ? -std::atan2(along.y, along.x) * 180.0 / kPi
                      : 0.0;
-  double height = std::isfinite(e.height) && e.height > 0.0 ? e.height * frame.scale : 1.0;
+  double height = std::isfinite(e.height) && e.height > 0.0
+                      ? std::min(e.height * frame.scale, frame.options.size)
+                      : 1.0;
   return "<text" + commonAttributes(e) + " x=\"" + number(x) + "\" y=\"" + number(y) +
          "\" font-family=\"monospace\" font-size=\"" + number(height) + "\" fill=\"" + color +
          "\" transform=\"rotate(" + number(angle) + " " + number(x) + " " + number(y) + ")\">" +
@@ -214,7 +227,7 @@ std::string element(const Frame &frame, const DrawEntry &e) {
     for (double w : e.endWidths)
       widest = std::max(widest, w);
     if (widest > 0.0 && std::isfinite(widest))
-      strokeWidth = std::max(strokeWidth, widest * frame.scale);
+      strokeWidth = std::min(std::max(strokeWidth, widest * frame.scale), frame.options.size);
   }
   std::string out = "<path" + commonAttributes(e) + " d=\"" + d + "\" fill=\"" +
                     (filled ? color : std::string("none")) + "\" stroke=\"" + color +
@@ -264,7 +277,7 @@ std::vector<bool> drawablesWithShells(const std::vector<DrawEntry> &entries) {
 SvgPicture::SvgPicture(SvgOptions options) : mOptions(std::move(options)), mScene(mOptions.view) {}
 
 void SvgPicture::widen(double u, double v) {
-  if (!std::isfinite(u) || !std::isfinite(v))
+  if (!finite(AcGePoint2d(u, v)))
     return;
   mMinU = std::min(mMinU, u);
   mMinV = std::min(mMinV, v);

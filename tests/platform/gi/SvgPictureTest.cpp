@@ -1,7 +1,7 @@
+#include "platform/gi/SvgPicture.h"
 #include "platform/gi/AcGiDrawable.h"
 #include "platform/gi/PngRenderer.h"
 #include "platform/gi/RecordingDraw.h"
-#include "platform/gi/SvgPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ protected:
 class LabelAndMesh : public AcGiDrawable {
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
-    wd->geometry().text(AcGePoint3d(0, 6, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0,
-                        1.0, 0.0, L"A<B & \x0001\"C\"");
+    wd->geometry().text(AcGePoint3d(0, 6, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0,
+                        0.0, L"A<B & \x0001\"C\"");
     const AcGePoint3d grid[4] = {{5, 0, 0}, {6, 0, 0}, {5, 1, 1}, {6, 1, 1}};
     wd->geometry().mesh(2, 2, grid);
     return Adesk::kTrue;
@@ -145,8 +145,8 @@ TEST(SvgPicture, APictureBuiltAnEntityAtATimeEqualsThePictureOfTheWhole) {
   velmora::SvgPicture picture{SvgOptions()};
   RecordingDraw part;
   for (bool measuring : {true, false}) {
-    for (AcGiDrawable *drawable : {static_cast<AcGiDrawable *>(&shapes),
-                                   static_cast<AcGiDrawable *>(&labelled)}) {
+    for (AcGiDrawable *drawable :
+         {static_cast<AcGiDrawable *>(&shapes), static_cast<AcGiDrawable *>(&labelled)}) {
       part.drawAsHost(drawable);
       if (measuring)
         picture.measure(part);
@@ -243,6 +243,41 @@ TEST(SvgPicture, RendersToPngWhereTheRendererIsInstalled) {
   EXPECT_FALSE(velmora::renderSvgToPng(missing, pngPath + "2", error));
   std::remove(svgPath.c_str());
   std::remove(pngPath.c_str());
+}
+
+} // namespace
+
+namespace {
+
+// Geometry far past any drawing (or no number at all) beside a small square.
+class FarAndNear : public AcGiDrawable {
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
+    const AcGePoint3d square[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    wd->geometry().polygon(4, square);
+    const AcGePoint3d far[2] = {{0, 0, 0}, {1e308, 0, 0}};
+    wd->geometry().polyline(2, far);
+    const double nan = std::nan("");
+    const AcGePoint3d none[2] = {{0, 0, 0}, {nan, 1, 0}};
+    wd->geometry().polyline(2, none);
+    wd->geometry().circle(AcGePoint3d(1, 1, 0), 1e308, AcGeVector3d::kZAxis);
+    wd->geometry().text(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1e308,
+                        1.0, 0.0, L"tall");
+    return Adesk::kTrue;
+  }
+};
+
+TEST(SvgPicture, NumbersPastAnyDrawingNeverReachThePicture) {
+  RecordingDraw rec;
+  FarAndNear drawable;
+  rec.drawAsHost(&drawable);
+  SvgOptions options;
+  options.view = ViewProjection(ViewProjection::kPlan);
+  const std::string svg = velmora::svgOfRecording(rec, options);
+  for (const char *bad : {"nan", "inf", "e+"})
+    EXPECT_EQ(svg.find(bad), std::string::npos) << bad << "\n" << svg;
+  // The square still fills the picture.
+  EXPECT_NE(svg.find("width=\"800.00\""), std::string::npos) << svg;
 }
 
 } // namespace
