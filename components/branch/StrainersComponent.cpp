@@ -66,7 +66,9 @@ bool StrainersComponent::hasRun() const {
 }
 
 bool StrainersComponent::hasShape() const {
-  return hasRun() && velmora::branch::isUsableSize(getLeftLen()) && std::isfinite(getAngle());
+  const double angle = getAngle();
+  return hasRun() && velmora::branch::isUsableSize(getLeftLen()) && std::isfinite(angle) &&
+         std::fabs(std::sin(angle)) > kCalcEpsilon;
 }
 
 // ---- lengths ----------------------------------------------------------------------------

@@ -84,6 +84,9 @@ public:
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
 
 protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 
 private:
@@ -91,6 +94,6 @@ private:
   double storedLegAngle() const;
   // A run of some diameter and length, placed by numbers.
   bool hasRun() const;
-  // That run with a leg of some length at an angle of a number.
+  // That run with a leg of some length off it (not along it).
   bool hasShape() const;
 };
