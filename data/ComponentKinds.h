@@ -1,7 +1,7 @@
 // The kinds a component's numbers stand for, each named once in its table
-// (ComponentGroups.def, DrawModes.def; the views in toolkit/ViewModes.def).
-// The numbers are what records hold, so the names convert to int and
-// compare with stored values.
+// (ComponentGroups.def, ValveTypes.def, DrawModes.def; the views in
+// toolkit/ViewModes.def). The numbers are what records hold, so the names
+// convert to int and compare with stored values.
 #pragma once
 
 #include "toolkit/ViewFrame.h"
@@ -11,8 +11,13 @@ namespace velmora {
 enum ComponentGroup : int {
   // Stored by some drawings; no data class is made for it.
   kGroupWithoutClass = 20,
-#define COMPONENT_GROUP(Name, number) kGroup##Name = number,
+#define COMPONENT_GROUP(Name, number, Class, header) kGroup##Name = number,
 #include "data/ComponentGroups.def"
+};
+
+enum ValveType : int {
+#define VALVE_TYPE(Name, type, Class, header) kValve##Name = type,
+#include "data/ValveTypes.def"
 };
 
 enum DrawMode : int {
@@ -23,7 +28,7 @@ enum DrawMode : int {
 // A group that has a data class.
 constexpr bool isComponentGroup(int group) {
   switch (group) {
-#define COMPONENT_GROUP(Name, number) case number:
+#define COMPONENT_GROUP(Name, number, Class, header) case number:
 #include "data/ComponentGroups.def"
     return true;
   default:

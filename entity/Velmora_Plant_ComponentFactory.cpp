@@ -3,78 +3,22 @@
 
 #include "entity/ComponentDataMaker.h"
 
-#include "components/branch/CrosseComponent.h"
-#include "components/branch/LateralsComponent.h"
-#include "components/branch/OLetsComponent.h"
-#include "components/branch/StrainersComponent.h"
-#include "components/branch/TeesComponent.h"
-#include "components/branch/YShapeComponent.h"
-#include "components/elbow/ElbowsComponent.h"
-#include "components/flange/FLangesComponent.h"
-#include "components/flange/GasketBoltComponent.h"
-#include "components/flange/SpecBLDRingComponent.h"
-#include "components/inline/CapsComponent.h"
-#include "components/inline/CouplingsComponent.h"
-#include "components/inline/PipeComponent.h"
-#include "components/inline/ReducerComponent.h"
-#include "components/inline/UnionsComponent.h"
-#include "components/sanitary/SanitaryComponent.h"
-#include "components/sanitary/UserShapeComponent.h"
-#include "components/valve/Valve3WayComponent.h"
-#include "components/valve/Valve4WayComponent.h"
-#include "components/valve/ValveAngleComponent.h"
-#include "components/valve/ValveBallComponent.h"
-#include "components/valve/ValveButterflyComponent.h"
-#include "components/valve/ValveCheckComponent.h"
-#include "components/valve/ValveControlComponent.h"
-#include "components/valve/ValveDiaphragmComponent.h"
-#include "components/valve/ValveGageComponent.h"
-#include "components/valve/ValveGateComponent.h"
-#include "components/valve/ValveGlobeComponent.h"
-#include "components/valve/ValveNeedleComponent.h"
-#include "components/valve/ValvePlugComponent.h"
-#include "components/valve/ValveReliefComponent.h"
-#include "components/valve/ValveRotaryComponent.h"
-#include "supports/AttachmentComponent.h"
-#include "supports/PipeSupportComponent.h"
-#include "supports/RestrainComponent.h"
+// The headers of every class the group and valve tables name.
+#include "entity/ComponentClassHeaders.h"
 
 namespace {
 
-PipingCompData *newValveData(int type) {
+// The tag of the group whose class follows the component type.
+struct ValveByType;
+
+template <class Data> PipingCompData *newOf(int) { return new Data(); }
+
+template <> PipingCompData *newOf<ValveByType>(int type) {
   switch (type) {
-  case 37:
-    return new Valve3WayComponent();
-  case 38:
-    return new Valve4WayComponent();
-  case 39:
-    return new ValveAngleComponent();
-  case 40:
-    return new ValveBallComponent();
-  case 41:
-    return new ValveButterflyComponent();
-  case 42:
-  case 43:
-    return new ValveCheckComponent();
-  case 44:
-    return new ValveControlComponent();
-  case 45:
-    return new ValveDiaphragmComponent();
-  case 46:
-  case 47:
-    return new ValveGateComponent();
-  case 48:
-    return new ValveGlobeComponent();
-  case 49:
-    return new ValveNeedleComponent();
-  case 50:
-    return new ValveGageComponent();
-  case 51:
-    return new ValvePlugComponent();
-  case 52:
-    return new ValveReliefComponent();
-  case 53:
-    return new ValveRotaryComponent();
+#define VALVE_TYPE(Name, number, Class, header)                                                    \
+  case number:                                                                                     \
+    return new Class();
+#include "data/ValveTypes.def"
   default:
     return nullptr;
   }
@@ -82,48 +26,10 @@ PipingCompData *newValveData(int type) {
 
 PipingCompData *newData(int group, int type) {
   switch (group) {
-  case velmora::kGroupCaps:
-    return new CapsComponent();
-  case velmora::kGroupCouplings:
-    return new CouplingsComponent();
-  case velmora::kGroupCrosses:
-    return new CrosseComponent();
-  case velmora::kGroupElbows:
-    return new ElbowsComponent();
-  case velmora::kGroupFlanges:
-    return new FLangesComponent();
-  case velmora::kGroupGasketBoltSets:
-    return new GasketBoltComponent();
-  case velmora::kGroupLaterals:
-    return new LateralsComponent();
-  case velmora::kGroupOlets:
-    return new OLetsComponent();
-  case velmora::kGroupPipe:
-    return new PipeComponent();
-  case velmora::kGroupReducers:
-    return new ReducerComponent();
-  case velmora::kGroupSanitary:
-    return new SanitaryComponent();
-  case velmora::kGroupSpectacleBlinds:
-    return new SpecBLDRingComponent();
-  case velmora::kGroupStrainers:
-    return new StrainersComponent();
-  case velmora::kGroupTees:
-    return new TeesComponent();
-  case velmora::kGroupUnions:
-    return new UnionsComponent();
-  case velmora::kGroupUserShapes:
-    return new UserShapeComponent();
-  case velmora::kGroupValves:
-    return newValveData(type);
-  case velmora::kGroupWyes:
-    return new YShapeComponent();
-  case velmora::kGroupRestraints:
-    return new RestrainComponent();
-  case velmora::kGroupAttachments:
-    return new AttachmentComponent();
-  case velmora::kGroupPipeSupports:
-    return new PipeSupportComponent();
+#define COMPONENT_GROUP(Name, number, Class, header)                                               \
+  case number:                                                                                     \
+    return newOf<Class>(type);
+#include "data/ComponentGroups.def"
   default:
     return nullptr; // 20 and anything outside 1..22 have no class
   }

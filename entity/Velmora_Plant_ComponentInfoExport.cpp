@@ -21,7 +21,7 @@ VELMORA_EXPORT const char *velmora_host_component_kind(const AcDbEntity *entity)
   if (component == nullptr)
     return nullptr;
   switch (component->getCompGroup()) {
-#define COMPONENT_GROUP(Name, number)                                                              \
+#define COMPONENT_GROUP(Name, number, Class, header)                                               \
   case number:                                                                                     \
     return #Name;
 #include "data/ComponentGroups.def"
