@@ -6,7 +6,10 @@
 #include "components/branch/BranchInputs.h"
 #include "components/branch/BranchOutline.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/PieceList.h"
 #include "toolkit/PieceMarkers.h"
+
+#include <vector>
 
 namespace {
 
@@ -56,69 +59,74 @@ void TeesComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame
       P[k] = getConnectionPoint(k);
   }
   const AcGePoint3d T = getTurnPoint();
+
+  // The pieces in drawing order; a pick stops at the first that answers.
+  std::vector<Piece> pieces;
   auto band = [&](const AcGePoint3d &from, const AcGePoint3d &to) {
-    Toolkit::createfillPoly(out, kCounter, from, to, W, width);
+    pieces.push_back([=, &out](EntityOutput &) {
+      Toolkit::createfillPoly(out, kCounter, from, to, W, width);
+    });
   };
-  auto dot = [&](const AcGePoint3d &at) { Toolkit::createBlockCircle(out, at, weldSize, W); };
+  auto dot = [&](const AcGePoint3d &at) {
+    pieces.push_back(
+        [=, &out](EntityOutput &) { Toolkit::createBlockCircle(out, at, weldSize, W); });
+  };
   auto mark = [&](int k, int firstMarker) {
-    AcArray<double> block;
-    getEndTypeDataAt(k, block);
-    drawEndTypeSingleMode(out, P[k], v[k], W, block, width, firstMarker,
-                          code == kFlangedEqualCode, isOtherCode(code));
+    pieces.push_back([=, &out](EntityOutput &) {
+      AcArray<double> block;
+      getEndTypeDataAt(k, block);
+      drawEndTypeSingleMode(out, P[k], v[k], W, block, width, firstMarker,
+                            code == kFlangedEqualCode, isOtherCode(code));
+    });
   };
   // The end-on circle with its diameter line (horizontal: circle 1, line 2)
   // or radius line (vertical: line 1 drawn first, circle 2), or the circle
   // alone under marker 1; drawn with no fill, exploded circle first.
   auto endOn = [&](double radius, const AcGePoint3d *lineFrom, const AcGePoint3d *lineTo) {
-    velmora::branch::Outline pieces;
+    velmora::branch::Outline shown;
     if (!lineFrom) {
-      pieces.markers = {1};
-      pieces.pieces = {velmora::circle(1, T, radius, W)};
+      shown = {{1}, {velmora::circle(1, T, radius, W)}, {}};
     } else if (frame.isVertical()) {
-      pieces.markers = {1, 2};
-      pieces.pieces = {velmora::chain(1, {*lineFrom, *lineTo}), velmora::circle(2, T, radius, W)};
-      pieces.collectOrder = {1, 0};
+      shown = {{1, 2},
+               {velmora::chain(1, {*lineFrom, *lineTo}), velmora::circle(2, T, radius, W)},
+               {1, 0}};
     } else {
-      pieces.markers = {1, 2};
-      pieces.pieces = {velmora::circle(1, T, radius, W), velmora::chain(2, {*lineFrom, *lineTo})};
+      shown = {{1, 2},
+               {velmora::circle(1, T, radius, W), velmora::chain(2, {*lineFrom, *lineTo})},
+               {}};
     }
-    pieces.pieces.front() = velmora::branch::fillNeverFirst(pieces.pieces.front());
-    velmora::branch::deliverOutline(out, pieces);
+    shown.pieces.front() = velmora::branch::fillNeverFirst(shown.pieces.front());
+    pieces.push_back(
+        [shown, &out](EntityOutput &) { velmora::branch::deliverOutline(out, shown); });
   };
   auto arcs = [&](double radius) {
-    Toolkit::createTwoCircleArc(out, kCounter, T, radius, U, frame.across);
+    pieces.push_back([=, &out](EntityOutput &) {
+      Toolkit::createTwoCircleArc(out, kCounter, T, radius, U, frame.across);
+    });
+  };
+  // The flanged tee's bands carried on to the raw ends of the arms shown.
+  auto flangedEnds = [&](bool run, bool branch) {
+    if (code != kFlangedEqualCode)
+      return;
+    if (run) {
+      band(P[0], getStartPointToDraw());
+      band(P[1], getEndPoint());
+    }
+    if (branch)
+      band(P[2], getLeftPoint());
   };
 
   if (frame.isPlan()) {
     band(P[0], P[1]);
-    if (out.done())
-      return;
     band(T, P[2]);
-    if (out.done())
-      return;
-    if (code == kFlangedEqualCode) {
-      band(P[0], getStartPointToDraw());
-      if (out.done())
-        return;
-      band(P[1], getEndPoint());
-      if (out.done())
-        return;
-      band(P[2], getLeftPoint());
-      if (out.done())
-        return;
-    } else if (isPlainCode(code)) {
+    flangedEnds(true, true);
+    if (isPlainCode(code))
       for (const AcGePoint3d &at : P)
         dot(at);
-    }
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3; ++k)
       mark(k, velmora::firstEndTypeMarker(k));
-      if (out.done())
-        return;
-    }
-    return;
-  }
-
-  if (frame.isHorizontal()) {
+  } else if (frame.isHorizontal()) {
+    // The branch end-on.
     if (isCatalogueCode(code)) {
       double D = getReduceSizeOD();
       if (!isPlainCode(code) && getOutDia1OfEndType(2) > kCalcEpsilon)
@@ -126,80 +134,45 @@ void TeesComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame
       const AcGePoint3d Q1 = T - U * (D / 2), Q2 = T + U * (D / 2);
       if (!viewSide) {
         endOn(D / 2, &Q1, &Q2);
-        if (out.done())
-          return;
         band(P[0], Q1);
-        if (out.done())
-          return;
         band(Q2, P[1]);
       } else {
         arcs(D / 2);
-        if (out.done())
-          return;
         band(P[0], P[1]);
       }
-      if (out.done())
-        return;
-      if (code == kFlangedEqualCode) {
-        band(P[0], getStartPointToDraw());
-        if (out.done())
-          return;
-        band(P[1], getEndPoint());
-        if (out.done())
-          return;
-      }
+      flangedEnds(true, false);
     } else if (isOtherCode(code)) {
       if (!viewSide)
         endOn(getReduceSizeOD() / 2, nullptr, nullptr);
       else
         arcs(getReduceSizeOD() / 2);
-      if (out.done())
-        return;
       band(P[0], P[1]);
-      if (out.done())
-        return;
     }
     if (isPlainCode(code)) {
       dot(P[0]);
       dot(P[1]);
     }
-    for (int k = 0; k < 2; ++k) {
-      mark(k, velmora::firstEndTypeMarker(k));
-      if (out.done())
-        return;
+    mark(0, velmora::firstEndTypeMarker(0));
+    mark(1, velmora::firstEndTypeMarker(1));
+  } else {
+    // The run end-on.
+    if (isCatalogueCode(code)) {
+      double D = getMainSizeOD();
+      if (!isPlainCode(code) && getOutDia1OfEndType(0) > kCalcEpsilon)
+        D = getOutDia1OfEndType(0);
+      const AcGePoint3d R = T + U * (D / 2);
+      endOn(D / 2, &T, &R);
+      band(R, P[2]);
+      flangedEnds(false, true);
+    } else if (isOtherCode(code)) {
+      endOn(getMainSizeOD() / 2, nullptr, nullptr);
+      band(T, P[2]);
     }
-    return;
+    if (isPlainCode(code))
+      dot(P[2]);
+    else
+      // The branch's mark takes the first base marker in this view.
+      mark(2, velmora::firstEndTypeMarker(0));
   }
-
-  // Vertical: the run end-on.
-  if (isCatalogueCode(code)) {
-    double D = getMainSizeOD();
-    if (!isPlainCode(code) && getOutDia1OfEndType(0) > kCalcEpsilon)
-      D = getOutDia1OfEndType(0);
-    const AcGePoint3d R = T + U * (D / 2);
-    endOn(D / 2, &T, &R);
-    if (out.done())
-      return;
-    band(R, P[2]);
-    if (out.done())
-      return;
-    if (code == kFlangedEqualCode) {
-      band(P[2], getLeftPoint());
-      if (out.done())
-        return;
-    }
-  } else if (isOtherCode(code)) {
-    endOn(getMainSizeOD() / 2, nullptr, nullptr);
-    if (out.done())
-      return;
-    band(T, P[2]);
-    if (out.done())
-      return;
-  }
-  if (isPlainCode(code)) {
-    dot(P[2]);
-    return;
-  }
-  // The branch's mark takes the first base marker in this view.
-  mark(2, velmora::firstEndTypeMarker(0));
+  velmora::deliver(out, pieces);
 }
