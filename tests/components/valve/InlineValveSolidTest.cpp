@@ -141,8 +141,9 @@ TEST_F(InlineValveSolid, DiaphragmConesAreCutFlushAtTheEndFaces) {
     const AcDbExtents box = extentsOf(body);
     EXPECT_NEAR(box.minPoint().x, c.oal, 1e-6);
     EXPECT_NEAR(box.maxPoint().x, 10.0 - c.oal, 1e-6);
-    // The apex edge is the body's +side edge (the side vector is -Y).
+    // The cones rise from the far edge (-Y) to the apex edge (+Y, the side).
     EXPECT_NEAR(box.minPoint().y, -1.0, 1e-3);
+    EXPECT_NEAR(box.maxPoint().y, 1.0, 1e-3);
     EXPECT_LT(volumeOf(body), 2.0 * kPi * 5.0 / 3.0);
   }
 }
