@@ -1,15 +1,95 @@
 #include "components/valve/Valve4WayComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
-int Valve4WayComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
-  usedDefault = false;
-  return programCode;
+#include "data/EndTypeCodes.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "toolkit/Create3DSolidFunction.h"
+
+namespace {
+constexpr int kFourWayType = 38;
+} // namespace
+
+int Valve4WayComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
+  nonStandard = false;
+  if (component_type != kFourWayType)
+    return -1;
+  const int e0 = getEndTypeAt(0);
+  const bool alike = getEndTypeAt(1) == e0 && getEndTypeAt(2) == e0 && getEndTypeAt(3) == e0;
+  if (alike) {
+    switch (e0) {
+    case velmora::kEndButtweld:
+    case velmora::kEndFlanged:
+    case velmora::kEndWafer:
+      return 87;
+    case velmora::kEndSocketWeld:
+      return 88;
+    case velmora::kEndThreaded:
+      return 89;
+    default:
+      break;
+    }
+  }
+  nonStandard = true;
+  return 88;
 }
 
-bool Valve4WayComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
+double Valve4WayComponent::portLen(int connection, double dimension) const {
+  return dimension - getActualLengthOfEndType(connection) + getEndTypeLength(connection);
+}
 
-double Valve4WayComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
+double Valve4WayComponent::getTurnLen() const { return portLen(0, getCMain()); }
+double Valve4WayComponent::getTurnToEndLen() const { return portLen(1, getCMain()); }
+double Valve4WayComponent::getLeftLen() const { return portLen(2, getCBrh()); }
+double Valve4WayComponent::getRightLen() const { return portLen(3, getCBrh()); }
+double Valve4WayComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen(); }
 
-double Valve4WayComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
+bool Valve4WayComponent::isDrawable(const std::vector<Port> &all) const {
+  if (!isSoundShape(all, {getHubOd(), getCMain(), getCBrh()}))
+    return false;
+  const double eps = Create3DSolidFunction::_CALC_EPSILON;
+  return getHubOd() >= eps && getTurnLen() >= eps && getTurnToEndLen() >= eps &&
+         getLeftLen() >= eps && getRightLen() >= eps;
+}
 
-int Valve4WayComponent::getWeightIndex() const { return -1; }
+bool Valve4WayComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
+  const std::vector<Port> p = ports();
+  if (solid == nullptr || !isSoundShape(p, {getHubOd(), getCMain(), getCBrh()}))
+    return false;
+  const double d = getHubOd();
+  if (d < Create3DSolidFunction::_CALC_EPSILON) {
+    velmora::valve::emptyBody(*solid);
+    return false;
+  }
+  const AcGePoint3d t = getTurnPoint();
+  const AcGeVector3d across = getVside() * (d * 0.5), along = direction * (d * 0.5);
+  // The run makes the body; a side cone that cannot be made is left out.
+  return velmora::valve::conesToApex(*solid, built,
+                                     {{p[0].e, p[0].e + across},
+                                      {p[1].e, p[1].e + across},
+                                      {p[2].e, p[2].e + along, false},
+                                      {p[3].e, p[3].e + along, false}},
+                                     t);
+}
+
+bool Valve4WayComponent::centreLine3DGeometry(EntityOutput &out) const {
+  // The connection queries are not const; they change nothing.
+  auto &self = const_cast<Valve4WayComponent &>(*this);
+  centreLegs3D(out, {{self.getConnectionPoint(0), self.getConnectionPoint(1)},
+                     {self.getConnectionPoint(2), self.getConnectionPoint(3)}});
+  return true;
+}
+
+void Valve4WayComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
+                                                     AcGePoint3d &p3, AcGePoint3d &p4,
+                                                     AcGePoint3d &p5, AcGePoint3d &p6) {
+  p1 = p5 = getTurnPoint();
+  p2 = getConnectionPoint(0);
+  p3 = getConnectionPoint(2);
+  p4 = getConnectionPoint(1);
+  p6 = getConnectionPoint(3);
+}
+
+void Valve4WayComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                                    const AcGePoint3d &p3, const AcGePoint3d &p4,
+                                                    const AcGePoint3d &, const AcGePoint3d &) {
+  placeByAxisAndSide(p2, p4 - p2, p3 - p1);
+}

@@ -1,15 +1,27 @@
 #include "components/valve/ValveAngleComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
-int ValveAngleComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
-  usedDefault = false;
-  return programCode;
+#include "data/EndTypeCodes.h"
+
+namespace {
+constexpr int kAngleType = 39;
+} // namespace
+
+int ValveAngleComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
+  nonStandard = false;
+  if (component_type != kAngleType)
+    return -1;
+  const int e0 = getEndTypeAt(0), e1 = getEndTypeAt(1);
+  if (e0 == e1 && (e0 == velmora::kEndButtweld || e0 == velmora::kEndFlanged))
+    return 96;
+  const int joint = getSocketThreadedMixedEndType(e0, e1);
+  if (joint == velmora::kEndSocketWeld)
+    return 97;
+  if (joint == velmora::kEndThreaded)
+    return 98;
+  return kGenericCode;
 }
 
-bool ValveAngleComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
-
-double ValveAngleComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
-
-double ValveAngleComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
-
-int ValveAngleComponent::getWeightIndex() const { return -1; }
+bool ValveAngleComponent::isRawLeg(int connection) const {
+  return !IsForceEndTypeLengthWithinComponentLength(connection) && !includeEndtype &&
+         programCode == kGenericCode;
+}

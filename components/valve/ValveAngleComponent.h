@@ -1,16 +1,21 @@
 // Data of angle valves.
 #pragma once
 
-#include "data/PipingCompBase_2V.h"
+#include "components/valve/AngleValve.h"
 
-class ValveAngleComponent : public PipingCompBase_2V {
+class ValveAngleComponent : public AngleValve {
 public:
+  // The catalogue-only shape: raw legs.
+  static constexpr int kGenericCode = 165;
+
   ValveAngleComponent() = default;
   ~ValveAngleComponent() override = default;
 
-  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  double getMainSizeOD() const override;
-  double getReduceSizeOD() const override;
-  int getWeightIndex() const override;
+  int getProgramCodeByCompTypeAndEndType(bool &nonStandard) const override;
+
+protected:
+  Columns columns() const override { return {2, 3, 4, 5}; }
+  bool isRawLeg(int connection) const override;
+  bool emptyBodyIsBuilt() const override { return false; }
+  bool insulatePressurePastCorner() const override { return true; }
 };

@@ -1,15 +1,24 @@
 #include "components/valve/ValveReliefComponent.h"
 
-// The stored code stands until the class maps its own types and end types.
-int ValveReliefComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
-  usedDefault = false;
-  return programCode;
+#include "data/EndTypeCodes.h"
+
+namespace {
+constexpr int kReliefType = 52;
+} // namespace
+
+int ValveReliefComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
+  nonStandard = false;
+  if (component_type != kReliefType)
+    return -1;
+  const int e0 = getEndTypeAt(0), e1 = getEndTypeAt(1);
+  if (e0 == e1 &&
+      (e0 == velmora::kEndButtweld || e0 == velmora::kEndFlanged || e0 == velmora::kEndWafer))
+    return 79;
+  const int joint = getSocketThreadedMixedEndType(e0, e1);
+  if (joint == velmora::kEndSocketWeld)
+    return 80;
+  if (joint == velmora::kEndThreaded)
+    return 81;
+  nonStandard = true;
+  return 80;
 }
-
-bool ValveReliefComponent::create3DSolid(AcDb3dSolid *, bool &) { return false; }
-
-double ValveReliefComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
-
-double ValveReliefComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
-
-int ValveReliefComponent::getWeightIndex() const { return -1; }
