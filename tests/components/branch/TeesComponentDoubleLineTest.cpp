@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -220,6 +221,15 @@ TEST(TeeDoubleLine, FlangedEndsFollowTheOutlineAndAPickStopsBeforeThem) {
                 {{1, "AcDbArc"}, {2, "AcDbArc"}, {3, kPolyline}, {4, kPolyline},
                  {100, kPolyline}, {200, kPolyline}, {300, kPolyline}, {50, "AcDbLine"},
                  {51, "AcDbLine"}}));
+  // A pick matched by the outline lists the outline's markers alone: the end
+  // types and centre lines are not visited.
+  AcArray<Adesk::Int64> markers;
+  AcDbEntity *picked = nullptr;
+  tee.drawDoubleModeByView(0, nullptr, picked, markers, nullptr, true, 3);
+  std::unique_ptr<AcDbEntity> held(picked);
+  EXPECT_NE(picked, nullptr);
+  EXPECT_EQ(std::vector<Adesk::Int64>(markers.begin(), markers.end()),
+            (std::vector<Adesk::Int64>{1, 2, 3, 4}));
   // The flange of connection 2 stands on the branch's end, across it.
   expectPoints(pointsUnder(*run.draw, 300),
                {{9, 5, 0}, {9, 6, 0}, {3, 6, 0}, {3, 5, 0}, {9, 5, 0}});

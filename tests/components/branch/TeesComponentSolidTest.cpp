@@ -160,6 +160,18 @@ TEST_F(TeeBodies, TheFlangedTeeIsALoftedCoreCarriedToItsFlanges) {
   EXPECT_LT(volumeOf(shell), volume - cylinderVolume(3.0, 18.0));
 }
 
+TEST_F(TeeBodies, InsulationWrapsRunAndBranch) {
+  // The data model's insulation of a three-way fitting: each arm from the
+  // turn point grown by the thickness.
+  TeesComponent tee;
+  setUp(tee, {});
+  AcDb3dSolid insulation;
+  ASSERT_TRUE(tee.drawInsulation3D(&insulation, 1.0, 14, 9));
+  const AcDbExtents box = extentsOf(insulation);
+  EXPECT_TRUE(box.minPoint().isEqualTo(AcGePoint3d(0, -3, -3), AcGeTol(1e-6, 1e-6)));
+  EXPECT_TRUE(box.maxPoint().isEqualTo(AcGePoint3d(10, 4, 3), AcGeTol(1e-6, 1e-6)));
+}
+
 TEST_F(TeeBodies, FailingInputBuildsNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
