@@ -68,10 +68,19 @@ struct RunAttachment {
   size_t attached;
 };
 
+// An entity of the module other than a component (the UCS entity): its
+// class name and its record after the host entity's own fields.
+struct SampleEntity {
+  const wchar_t *className;
+  const wchar_t *tag;
+  std::function<void(MemoryFiler &)> record;
+};
+
 struct SampleRun {
   std::vector<Placed> parts;
   std::vector<RunJoint> joints;
   std::vector<RunAttachment> attachments;
+  std::vector<SampleEntity> entities{};
 
   // Appends a part and answers its place in the run.
   size_t add(Placed part);

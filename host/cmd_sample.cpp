@@ -203,8 +203,10 @@ int runSample(const std::vector<std::string> &args) {
   std::vector<Placed> placed;
   std::vector<std::vector<Joint>> joints;
   std::vector<std::vector<Attachment>> attachments;
+  std::vector<SampleEntity> others;
   for (const RegisteredSampleRun &registered : sampleRuns()) {
     SampleRun run = registered.make();
+    others.insert(others.end(), run.entities.begin(), run.entities.end());
     const size_t first = placed.size();
     for (Placed &p : run.parts) {
       if (velmora::appendToModelSpace(&db, new AcDbProxyEntity(), &p.id) != Acad::eOk) {
@@ -243,6 +245,28 @@ int runSample(const std::vector<std::string> &args) {
     }
     entry->setOriginal(kComponentClass, stream.bytes());
     entry->close();
+  }
+
+  for (size_t i = 0; i < others.size(); ++i) {
+    const SampleEntity &other = others[i];
+    AcDbObjectId id;
+    MemoryFiler stream(AcDb::kFileFiler, &db, MemoryFiler::IdEncoding::Handle);
+    AcDbProxyEntity properties;
+    properties.setDatabaseDefaults(&db);
+    SampleComponent tagged{0, 0, 0, other.tag, {}};
+    attachExtendedData(properties, tagged, static_cast<int>(placed.size() + i));
+    properties.AcDbEntity::dwgOutFields(&stream);
+    other.record(stream);
+    if (stream.filerStatus() != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host sample: cannot write entity %zu\n", i);
+      return 1;
+    }
+    auto *entry = new AcDbProxyEntity();
+    entry->setOriginal(other.className, stream.bytes());
+    if (velmora::appendToModelSpace(&db, entry, &id) != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host sample: cannot add to the drawing\n");
+      return 1;
+    }
   }
 
   std::string message;

@@ -94,6 +94,10 @@ TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingUnionReducerAndCaps) {
   }
 }
 
+// What the sample draws after the run: the support run's pipe, its two
+// supports and its UCS entity.
+constexpr size_t kGroupsAfterTheRun = 4;
+
 TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
   struct Mode {
     const char *name;
@@ -119,7 +123,7 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
     if (pictures)
       command += " --png " + stem + ".png";
     ASSERT_TRUE(runQuietly(command));
-    const std::vector<int> counts = elementsOfEntityGroups(fileText(stem + ".svg"), 10, 0);
+    const std::vector<int> counts = elementsOfEntityGroups(fileText(stem + ".svg"), 10, kGroupsAfterTheRun);
     ASSERT_EQ(counts.size(), 10u);
     if (!mode.elements.empty()) {
       EXPECT_EQ(counts, mode.elements);
@@ -140,16 +144,17 @@ struct PieceKinds {
     return straight == o.straight && curved == o.curved;
   }
 };
-std::vector<PieceKinds> pieceKindsOfLastGroups(const std::string &svg, size_t groups) {
+std::vector<PieceKinds> pieceKindsOfLastGroups(const std::string &svg, size_t groups,
+                                               size_t after = kGroupsAfterTheRun) {
   std::vector<PieceKinds> kinds;
   const std::string opening = "<g class=\"entity\"";
   std::vector<size_t> starts;
   for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
     starts.push_back(at);
-  if (starts.size() < groups)
+  if (starts.size() < groups + after)
     return kinds;
   static const std::regex path("<path[^>]* d=\"([^\"]*)\"");
-  for (size_t i = starts.size() - groups; i < starts.size(); ++i) {
+  for (size_t i = starts.size() - after - groups; i < starts.size() - after; ++i) {
     const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
     const std::string group = svg.substr(starts[i], end - starts[i]);
     PieceKinds k;
