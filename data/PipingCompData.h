@@ -205,6 +205,19 @@ public:
   // target (the group and type as the entity files them); false for a kind
   // without one.
   virtual bool insulateBendByLoft(AcDb3dSolid *target, double thickness, int group, int type);
+  // The straight run at the connection that a welded or plain end leaves
+  // to cut back (a pipe's length, an elbow's or a reducer's tangent, a
+  // branch fitting's arm less the other run); 0 here.
+  virtual double getStraightLengthOfRunAt(int connection) const;
+  // The length of pipe a socket-weld end at the connection takes in: the
+  // end type's engagement here.
+  virtual double getSocketStraightLengthAt(int connection) const;
+  // The connection whose straight ends at the point (an elbow's tangent
+  // points); false here.
+  virtual bool getStraightConnectionAt(const AcGePoint3d &point, int &connection) const;
+  // The end preparation filed for the connection; 0 for a kind that keeps
+  // none.
+  virtual int getEndPrepAtPos(const int &connection) const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

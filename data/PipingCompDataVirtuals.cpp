@@ -148,3 +148,10 @@ bool PipingCompData::DrawComponentByHardCode() const { return false; }
 bool PipingCompData::buildsEndTypeAt(int) const { return true; }
 bool PipingCompData::getJigBranchStub(AcGePoint3d &, AcGePoint3d &) const { return false; }
 void PipingCompData::getListConnectionSize(AcArray<double> &sizes) const { sizes.removeAll(); }
+
+double PipingCompData::getStraightLengthOfRunAt(int) const { return 0.0; }
+double PipingCompData::getSocketStraightLengthAt(int connection) const {
+  return getPipeEngagementLength(connection);
+}
+bool PipingCompData::getStraightConnectionAt(const AcGePoint3d &, int &) const { return false; }
+int PipingCompData::getEndPrepAtPos(const int &) const { return 0; }

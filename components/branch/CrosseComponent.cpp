@@ -35,9 +35,9 @@ double CrosseComponent::getLeftLen() const { return arm(2, kCEND3); }
 double CrosseComponent::getRightLen() const { return arm(3, kCEND4); }
 double CrosseComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen(); }
 
-void CrosseComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
-                                                  AcGePoint3d &p3, AcGePoint3d &p4,
-                                                  AcGePoint3d &p5, AcGePoint3d &p6) {
+void CrosseComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                                  AcGePoint3d &p4, AcGePoint3d &p5,
+                                                  AcGePoint3d &p6) {
   p1 = getTurnPoint();
   p2 = getConnectionPoint(0);
   p3 = getConnectionPoint(2);
@@ -59,5 +59,24 @@ void CrosseComponent::setLocationFromXdataPoints(const AcGePoint3d &, const AcGe
 }
 
 bool CrosseComponent::hasDrawableShape() const {
-  return allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen(), getRightLen()}) && hasUsablePlacement(*this);
+  return allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(),
+                    getLeftLen(), getRightLen()}) &&
+         hasUsablePlacement(*this);
+}
+
+double CrosseComponent::getStraightLengthOfRunAt(int connection) const {
+  const double run = getActualSizeAtPost(0) / 2.0;
+  const double branch = getActualSizeAtPost(2) / 2.0;
+  switch (connection) {
+  case 0:
+    return getCEND1() - branch;
+  case 1:
+    return getCEND2() - branch;
+  case 2:
+    return getCEND3() - run;
+  case 3:
+    return getCEND4() - run;
+  default:
+    return 0.0;
+  }
 }

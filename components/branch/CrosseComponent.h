@@ -62,6 +62,8 @@ public:
   double getCEND3() const { return getGeoDataValueAt(kCEND3); }
   void setCEND3(const double &value) { setGeoDataValueAt(kCEND3, value); }
   double getCEND4() const { return getGeoDataValueAt(kCEND4); }
+  // Each arm less half the size of the other run.
+  double getStraightLengthOfRunAt(int connection) const override;
   void setCEND4(const double &value) { setGeoDataValueAt(kCEND4, value); }
 
 protected:

@@ -52,10 +52,28 @@ void LateralsComponent::setLocationFromXdataPoints(const AcGePoint3d &, const Ac
   const AcGeVector3d branch = (p3 - p5).normalize();
   normal = direction.crossProduct(branch).normalize();
   // The side vector then points towards the branch.
-  turnLeft = direction.crossProduct(normal).dotProduct(normal.crossProduct(direction)) < 0.0 ? -1 : 1;
+  turnLeft =
+      direction.crossProduct(normal).dotProduct(normal.crossProduct(direction)) < 0.0 ? -1 : 1;
   setStartConnectionPoint(p4);
 }
 
 bool LateralsComponent::hasDrawableShape() const {
-  return allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen()}) && hasUsablePlacement(*this);
+  return allUsable(
+             {getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen()}) &&
+         hasUsablePlacement(*this);
+}
+
+double LateralsComponent::getStraightLengthOfRunAt(int connection) const {
+  const double half = getActualSizeAtPost(0) / 2.0;
+  const double junction = half / std::cos(velmora::kPi / 4) + half;
+  switch (connection) {
+  case 0:
+    return getCSEND() - std::tan(velmora::kPi / 8) * half;
+  case 1:
+    return getCLEND() - junction;
+  case 2:
+    return getCBRH() - junction;
+  default:
+    return 0.0;
+  }
 }

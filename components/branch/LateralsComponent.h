@@ -27,7 +27,9 @@ public:
   // Where each dimension sits in GeoData.
   enum Dimension : int { kMainSizeOD, kReduceSizeOD, kCSEND, kCLEND, kCBRH, kWeight };
 
-  static bool isNonStandardCode(int code) { return code == kOtherEndsCode || code == kReducingCode; }
+  static bool isNonStandardCode(int code) {
+    return code == kOtherEndsCode || code == kReducingCode;
+  }
 
   LateralsComponent() = default;
   ~LateralsComponent() override = default;
@@ -58,6 +60,8 @@ public:
   double getCLEND() const { return getGeoDataValueAt(kCLEND); }
   void setCLEND(const double &value) { setGeoDataValueAt(kCLEND, value); }
   double getCBRH() const { return getGeoDataValueAt(kCBRH); }
+  // Each arm less what the 45-degree junction takes of it.
+  double getStraightLengthOfRunAt(int connection) const override;
   void setCBRH(const double &value) { setGeoDataValueAt(kCBRH, value); }
 
 protected:

@@ -4,7 +4,6 @@
 #include "components/branch/BranchInputs.h"
 #include "toolkit/ToolkitConstants.h"
 
-
 int TeesComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
   nonStandard = false;
   if (component_type != kEqualTee && component_type != kReducingTee)
@@ -50,8 +49,7 @@ double TeesComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen
 double TeesComponent::getTotalLen() const { return getTurnLen(); }
 
 void TeesComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
-                                                AcGePoint3d &p4, AcGePoint3d &p5,
-                                                AcGePoint3d &p6) {
+                                                AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) {
   p1 = getTurnPoint();
   p2 = getConnectionPoint(0);
   p3 = getConnectionPoint(2);
@@ -68,14 +66,27 @@ void TeesComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGe
   normal = direction.crossProduct(branch).normalize();
   // Negative for every normal that leaves the run: the branch side is then
   // -(direction x normal), the side vector of turnLeft -1.
-  const double turn = direction.crossProduct(normal).dotProduct(
-      normal.crossProduct(direction).normalize());
+  const double turn =
+      direction.crossProduct(normal).dotProduct(normal.crossProduct(direction).normalize());
   turnLeft = turn < 0.0 ? -1 : 1;
   setStartConnectionPoint(p2);
 }
 
 bool TeesComponent::hasDrawableShape() const {
-  return velmora::branch::allUsable({getMainSizeOD(), getReduceSizeOD(), getTurnLen(),
-                                     getTurnToEndLen(), getLeftLen()}) &&
+  return velmora::branch::allUsable(
+             {getMainSizeOD(), getReduceSizeOD(), getTurnLen(), getTurnToEndLen(), getLeftLen()}) &&
          velmora::branch::hasUsablePlacement(*this);
+}
+
+double TeesComponent::getStraightLengthOfRunAt(int connection) const {
+  switch (connection) {
+  case 0:
+    return getCMAIN() - getActualSizeAtPost(2) / 2.0;
+  case 1:
+    return getCEND() - getActualSizeAtPost(2) / 2.0;
+  case 2:
+    return getCBRH() - getActualSizeAtPost(0) / 2.0;
+  default:
+    return 0.0;
+  }
 }

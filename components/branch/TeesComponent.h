@@ -32,6 +32,9 @@ public:
   double getCMAIN() const { return getGeoDataValueAt(kCMAINIndex); }
   double getCEND() const { return getGeoDataValueAt(kCENDIndex); }
   double getCBRH() const { return getGeoDataValueAt(kCBRHIndex); }
+  // The run's arms less half the branch's size, the branch less half the
+  // run's.
+  double getStraightLengthOfRunAt(int connection) const override;
   void setMainSizeOD(const double &value) { setGeoDataValueAt(kMainSizeODIndex, value); }
   void setReduceSizeOD(const double &value) { setGeoDataValueAt(kReduceSizeODIndex, value); }
   void setCMAIN(const double &value) { setGeoDataValueAt(kCMAINIndex, value); }

@@ -71,6 +71,9 @@ public:
   // Straights before and after the arc, less what the end types take.
   double getStraightStartLen() const;
   double getStraightEndLen() const;
+  // The straights, and the connection whose straight ends at the point.
+  double getStraightLengthOfRunAt(int connection) const override;
+  bool getStraightConnectionAt(const AcGePoint3d &point, int &connection) const override;
   // Where the arc begins and ends, its centre and its middle.
   AcGePoint3d getStraightStartPoint();
   AcGePoint3d getStraightEndPoint();

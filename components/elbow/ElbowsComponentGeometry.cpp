@@ -3,6 +3,7 @@
 #include "components/elbow/ElbowsComponent.h"
 
 #include "data/ProgramCodeSets.h"
+#include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
@@ -224,3 +225,27 @@ double ElbowsComponent::getLeftLen() const {
 }
 
 double ElbowsComponent::getTotalLen() const { return getEndTypeLength(0) + getMainLen(); }
+
+double ElbowsComponent::getStraightLengthOfRunAt(int connection) const {
+  if (connection == 0)
+    return getStraightStartLen();
+  if (connection == 1)
+    return getStraightEndLen();
+  return 0.0;
+}
+
+bool ElbowsComponent::getStraightConnectionAt(const AcGePoint3d &point, int &connection) const {
+  // The straights' points come through the point queries, which leave the
+  // elbow as it is.
+  auto &self = const_cast<ElbowsComponent &>(*this);
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  if (self.getStraightStartPoint().isEqualTo(point, tol)) {
+    connection = 0;
+    return true;
+  }
+  if (self.getStraightEndPoint().isEqualTo(point, tol)) {
+    connection = 1;
+    return true;
+  }
+  return false;
+}

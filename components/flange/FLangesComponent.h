@@ -180,6 +180,10 @@ public:
   static constexpr int kExtensionBlock = -2000;
   static constexpr int kTapBlock = -12000;
 
+  // The flange takes a socket's pipe from its length, engagement and
+  // socket bottom, which its dimensions do not give yet: none.
+  double getSocketStraightLengthAt(int) const override { return 0.0; }
+
 protected:
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
   // The hub: from the start along the run, its length and the thickness.

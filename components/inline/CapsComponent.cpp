@@ -119,3 +119,7 @@ void CapsComponent::getPrintInfo(CStringArray &lines) const {
   line.Format(L"      hub OD: %0.3f", getCapHubOD());
   lines.Add(line);
 }
+
+double CapsComponent::getStraightLengthOfRunAt(int) const {
+  return getMainLen() - getEndTypeLength(0) - getCapHubOD() / 4.0;
+}

@@ -49,6 +49,8 @@ public:
   double getCapLength() const { return getGeoDataValueAt(2); }
   void setCapLength(const double &value) { setGeoDataValueAt(2, value); }
   double getCapHubOD() const { return getGeoDataValueAt(3); }
+  // The body less its end type and a quarter of the hub.
+  double getStraightLengthOfRunAt(int connection) const override;
   void setCapHubOD(const double &value) { setGeoDataValueAt(3, value); }
   // Where an olet is placed on the cap: the far end of its length.
   AcGePoint3d getEndPointToInsertOlet() const;

@@ -115,7 +115,9 @@ public:
   void setEndEndPrepData(const int &code);
   // Connection 0 the start code, 1 the end code; 0 (and no change) for
   // any other connection.
-  int getEndPrepAtPos(const int &connection) const;
+  int getEndPrepAtPos(const int &connection) const override;
+  // The whole length with the allowances of both end types.
+  double getStraightLengthOfRunAt(int connection) const override;
   void setEndPrepAtPos(const int &connection, const int &code);
   double getTubingElbowRadius() const;
   void setTubingElbowRadius(const double &radius);

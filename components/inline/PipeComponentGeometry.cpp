@@ -251,3 +251,7 @@ void PipeComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGe
   placeFromXdataPoints(p1, p2);
   setPipeLength(p1.distanceTo(p2));
 }
+
+double PipeComponent::getStraightLengthOfRunAt(int) const {
+  return getMainLen() + getAdjustConnectionPointAt(0) + getAdjustConnectionPointAt(1);
+}

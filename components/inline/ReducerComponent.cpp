@@ -311,3 +311,11 @@ void ReducerComponent::convertDataIfNeed() {
   });
   RestoreCustomEndtypeData(before);
 }
+
+double ReducerComponent::getStraightLengthOfRunAt(int connection) const {
+  if (connection == 0)
+    return getTemStrLen();
+  if (connection == 1)
+    return getTemEndLen();
+  return 0.0;
+}

@@ -74,7 +74,9 @@ public:
   void setStartEndPrepData(const int &value);
   int getEndEndPrepData() const;
   void setEndEndPrepData(const int &value);
-  int getEndPrepAtPos(const int &connection) const;
+  int getEndPrepAtPos(const int &connection) const override;
+  // The tangents outside the end types.
+  double getStraightLengthOfRunAt(int connection) const override;
   void setEndPrepAtPos(const int &connection, const int &value);
 
   // One tangent of the single line from p1 to p2: its line under
