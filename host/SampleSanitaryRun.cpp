@@ -22,8 +22,8 @@ SampleComponent valveAssembly() {
 // A half-turn U-bend of radius 6 with straights of 4, its branch of 2 inch
 // reaching 8 from the bend; tilted by the angle when one is given.
 SampleComponent uBend(const wchar_t *tag, double tilt) {
-  std::vector<double> values = {kRunDiameter, kReducedRunDiameter, 6.0, kHalf, 4.0,
-                                4.0,          1.0,                 8.0, 5.0};
+  std::vector<double> values = {kRunDiameter, kReducedRunDiameter, 6.0, kHalf, 4.0, 4.0, 1.0, 8.0,
+                                5.0};
   if (tilt != 0.0)
     for (double v : {-2000.0, tilt, -2000.0})
       values.push_back(v);
@@ -37,8 +37,8 @@ SampleComponent uBend(const wchar_t *tag, double tilt) {
 // 5 up from its middle; its body the profile turned about the run.
 SampleComponent userShape(double x, double y) {
   const AcGePoint3d a(x, y, 0), b(x + 10, y, 0), c(x + 5, y + 5, 0);
-  std::vector<double> values = {kRunDiameter, kRunDiameter, 0.0, 10.0,
-                                -2000.0,      4.0,          4.0, 4.0, -2000.0};
+  std::vector<double> values = {kRunDiameter, kRunDiameter, 0.0, 10.0,   -2000.0,
+                                4.0,          4.0,          4.0, -2000.0};
   SampleComponent shape{16, 80, 103, L"sanitary: user shape", values};
   shape.classRecordTail = [a, b, c](MemoryFiler &f) {
     f.writeBool(false);
@@ -49,8 +49,8 @@ SampleComponent userShape(double x, double y) {
     for (const AcGePoint3d &p : {a, b, c})
       f.writePoint3d(p);
     f.writeInt32(3);
-    for (const AcGeVector3d &v : {AcGeVector3d(-1, 0, 0), AcGeVector3d(1, 0, 0),
-                                  AcGeVector3d(0, 1, 0)})
+    for (const AcGeVector3d &v :
+         {AcGeVector3d(-1, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)})
       f.writeVector3d(v);
     f.writeInt32(3);
     for (int i = 0; i < 3; ++i)
@@ -77,21 +77,22 @@ SampleRun sanitaryRun() {
   run.add(placedAt(valveAssembly(), AcGePoint3d(0, y, 0), east));
   const size_t firstFeed =
       run.add(placedAt(runPipe(L"sanitary: feed pipe", 1, 10.0), AcGePoint3d(30, y, 0), east));
-  const size_t inPlane = run.add(placedAt(uBend(L"sanitary: U-bend", 0.0), AcGePoint3d(40, y, 0), east));
+  const size_t inPlane =
+      run.add(placedAt(uBend(L"sanitary: U-bend", 0.0), AcGePoint3d(40, y, 0), east));
   run.join(firstFeed, 1, inPlane, 0);
   const size_t secondFeed = run.add(
       placedAt(runPipe(L"sanitary: second feed pipe", 1, 10.0), AcGePoint3d(70, y, 0), east));
-  const size_t tilted = run.add(placedAt(uBend(L"sanitary: U-bend, tilted branch", kQuarter),
-                                         AcGePoint3d(80, y, 0), east));
+  const size_t tilted = run.add(
+      placedAt(uBend(L"sanitary: U-bend, tilted branch", kQuarter), AcGePoint3d(80, y, 0), east));
   run.join(secondFeed, 1, tilted, 0);
   const double x = 120.0;
-  const size_t in = run.add(
-      placedAt(runPipe(L"sanitary: pipe into the shape", 1, 10.0), AcGePoint3d(x - 10, y, 0), east));
+  const size_t in = run.add(placedAt(runPipe(L"sanitary: pipe into the shape", 1, 10.0),
+                                     AcGePoint3d(x - 10, y, 0), east));
   const size_t shape = run.add(placedAt(userShape(x, y), AcGePoint3d(x, y, 0), east));
-  const size_t out = run.add(
-      placedAt(runPipe(L"sanitary: pipe out of the shape", 1, 10.0), AcGePoint3d(x + 10, y, 0), east));
-  const size_t up = run.add(
-      placedAt(runPipe(L"sanitary: pipe off the shape", 1, 10.0), AcGePoint3d(x + 5, y + 5, 0), north));
+  const size_t out = run.add(placedAt(runPipe(L"sanitary: pipe out of the shape", 1, 10.0),
+                                      AcGePoint3d(x + 10, y, 0), east));
+  const size_t up = run.add(placedAt(runPipe(L"sanitary: pipe off the shape", 1, 10.0),
+                                     AcGePoint3d(x + 5, y + 5, 0), north));
   run.join(in, 1, shape, 0);
   run.join(shape, 1, out, 0);
   run.join(shape, 2, up, 0);

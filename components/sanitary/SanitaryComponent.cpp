@@ -53,7 +53,9 @@ bool SanitaryComponent::isReducingConnection(const int &connection) const {
   return isUBend() && connection == 2;
 }
 
-int SanitaryComponent::getWeightIndex() const { return isUBend() ? static_cast<int>(kUBendWeight) : static_cast<int>(kAssemblyWeight); }
+int SanitaryComponent::getWeightIndex() const {
+  return isUBend() ? static_cast<int>(kUBendWeight) : static_cast<int>(kAssemblyWeight);
+}
 
 // A U-bend built without its branch has no end type there either.
 bool SanitaryComponent::buildsEndTypeAt(int connection) const {

@@ -25,7 +25,7 @@
 namespace velmora {
 class EntityOutput;
 struct ViewFrame;
-}
+} // namespace velmora
 
 namespace velmora::sanitary {
 
@@ -102,10 +102,9 @@ public:
 
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
 
-  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
-                                   const AcGePoint3d &pickPoint, const AcGePoint3d &lastPoint,
-                                   const AcGeMatrix3d &viewXform, AcArray<AcGePoint3d> &snapPoints,
-                                   AcArray<int> &geomIds,
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
                                    const AcGeMatrix3d &insertionMat) override;
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
@@ -144,7 +143,9 @@ public:
   void convertDataIfNeed() override;
 
   // ---- dimensions ---------------------------------------------------------
-  void setMainSizeOD(const double &value) { setGeoDataValueAt(velmora::sanitary::kMainSizeOD, value); }
+  void setMainSizeOD(const double &value) {
+    setGeoDataValueAt(velmora::sanitary::kMainSizeOD, value);
+  }
   void setReduceSizeOD(const double &value) {
     setGeoDataValueAt(velmora::sanitary::kReduceSizeOD, value);
   }
@@ -276,9 +277,9 @@ private:
                      const AcGeVector3d &outward, const AcGeVector3d &plane, double width,
                      int marker) const;
   // The double-line centre lines of a view, numbered from 50, when shown.
-  void deliverCentreLines(velmora::EntityOutput &out,
-                          const std::vector<std::function<void(velmora::EntityOutput &)>> &pieces)
-      const;
+  void
+  deliverCentreLines(velmora::EntityOutput &out,
+                     const std::vector<std::function<void(velmora::EntityOutput &)>> &pieces) const;
 
   // A port keeps the raw distance when its end type is one that adds
   // nothing and it is not forced within the component length.
@@ -298,5 +299,4 @@ private:
   // single-line drawing raises it, for one call.
   bool inLocalFrame = false;
   bool uBendHasBranch = true;
-
 };

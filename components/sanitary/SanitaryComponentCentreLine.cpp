@@ -3,10 +3,10 @@
 // branch and its two straights.
 #include "components/sanitary/SanitaryComponent.h"
 
-#include "toolkit/CentreLineLook.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/CentreLineLook.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/PieceMarkers.h"
 

@@ -140,9 +140,8 @@ void SanitaryComponent::doubleLinePlan(EntityOutput &out) {
   const AcGeVector3d toMiddle = (midPoint() - C).normal();
   const AcGePoint3d mo = C + toMiddle * (R + h1), mi = C + toMiddle * (R - h1);
   velmora::noteAll(out, {1, 2, 3, 4});
-  velmora::deliver(out,
-                   {velmora::chain(1, {s1, s2, s3, s4}), velmora::chain(2, {f1, f2, f3, f4}),
-                    velmora::arc(3, s1, mi, f1), velmora::arc(4, s4, mo, f4)});
+  velmora::deliver(out, {velmora::chain(1, {s1, s2, s3, s4}), velmora::chain(2, {f1, f2, f3, f4}),
+                         velmora::arc(3, s1, mi, f1), velmora::arc(4, s4, mo, f4)});
   if (out.done())
     return;
   velmora::deliver(out, {velmora::endType(*this, 0, P0, -d, N, velmora::firstEndTypeMarker(0), -1),
@@ -154,7 +153,8 @@ void SanitaryComponent::doubleLinePlan(EntityOutput &out) {
   const bool inPlane = std::fabs(getUbenAngleProject()) < kEps;
   AcGePoint3d branchFrom, branchTo;
   if (inPlane) {
-    const AcGePoint3d bp0 = cu - d * ((OD1 - OD2) / 2), bp1 = cu + d * getUbenBranchPrj_Connection();
+    const AcGePoint3d bp0 = cu - d * ((OD1 - OD2) / 2),
+                      bp1 = cu + d * getUbenBranchPrj_Connection();
     const AcGePoint3d x1 = meetCircle(bp1 + V * h2, bp0 + V * h2, C, R + h1);
     const AcGePoint3d x2 = meetCircle(bp1 - V * h2, bp0 - V * h2, C, R + h1);
     out.note(5);
@@ -190,8 +190,8 @@ void SanitaryComponent::doubleLineHorizontal(EntityOutput &out) {
   const AcGePoint3d hp1 = Q + w * h1, hp2 = P0 + w * h1, hp3 = P0 - w * h1, hp4 = Q - w * h1;
   const AcGePoint3d hc = Q + u * h1;
   velmora::noteAll(out, {1, 2});
-  velmora::deliver(out, {outline(1, pointsOf({hp1, hp2, hp3, hp4}), true),
-                         velmora::arc(2, hp1, hc, hp4)});
+  velmora::deliver(
+      out, {outline(1, pointsOf({hp1, hp2, hp3, hp4}), true), velmora::arc(2, hp1, hc, hp4)});
   if (out.done())
     return;
   AcGePoint3d BP;
@@ -209,31 +209,34 @@ void SanitaryComponent::doubleLineHorizontal(EntityOutput &out) {
   if (out.done())
     return;
   if (!viewSide)
-    velmora::deliver(out, {velmora::endType(*this, 1, P0, -u, V, velmora::firstEndTypeMarker(0), -1)});
+    velmora::deliver(out,
+                     {velmora::endType(*this, 1, P0, -u, V, velmora::firstEndTypeMarker(0), -1)});
   if (out.done())
     return;
-  velmora::deliver(out, {velmora::endType(*this, 2, BP, lv, V, velmora::firstEndTypeMarker(1), -1)});
+  velmora::deliver(out,
+                   {velmora::endType(*this, 2, BP, lv, V, velmora::firstEndTypeMarker(1), -1)});
   const velmora::CentreLineLook look = getCentreLineLook();
   if (inPlane)
     deliverCentreLines(out, {centrePolyline(look, 50, pointsOf({StartPointToDraw, BP + u * e2}))});
   else
-    deliverCentreLines(out, {[&](EntityOutput &o) {
-      const AcGePoint3dArray points =
-          pointsOf({StartPointToDraw, Q + u * ((OD1 - OD2) / 2), BP + w * e2});
-      o.pieceCollectAs(
-          50,
-          [&](AcGiWorldDraw &wd) {
-            return wd.geometry().polyline(points.length(), points.asArrayPtr(), nullptr, -1);
-          },
-          [&](EntityOutput &c) {
-            for (int i = 0; i + 1 < points.length(); ++i) {
-              auto *line = new AcDbLine(points[i], points[i + 1]);
-              velmora::giveCentreLineLook(*line, look, true);
-              c.append(line);
-            }
-          },
-          [&] { return new AcDb3dPolyline(AcDb::k3dSimplePoly, points, false); });
-    }});
+    deliverCentreLines(
+        out, {[&](EntityOutput &o) {
+          const AcGePoint3dArray points =
+              pointsOf({StartPointToDraw, Q + u * ((OD1 - OD2) / 2), BP + w * e2});
+          o.pieceCollectAs(
+              50,
+              [&](AcGiWorldDraw &wd) {
+                return wd.geometry().polyline(points.length(), points.asArrayPtr(), nullptr, -1);
+              },
+              [&](EntityOutput &c) {
+                for (int i = 0; i + 1 < points.length(); ++i) {
+                  auto *line = new AcDbLine(points[i], points[i + 1]);
+                  velmora::giveCentreLineLook(*line, look, true);
+                  c.append(line);
+                }
+              },
+              [&] { return new AcDb3dPolyline(AcDb::k3dSimplePoly, points, false); });
+        }});
 }
 
 void SanitaryComponent::doubleLineVertical(EntityOutput &out) {
@@ -263,10 +266,12 @@ void SanitaryComponent::doubleLineVertical(EntityOutput &out) {
     velmora::deliver(out, {velmora::circle(3, BC, h2, d, {true, false, 0.0})});
   } else {
     const AcGePoint3d r0 = BC + w * h1;
-    velmora::deliver(out, {velmora::chain(3, {r0 + u * h2, BE + u * h2, BE - u * h2, r0 - u * h2})});
+    velmora::deliver(out,
+                     {velmora::chain(3, {r0 + u * h2, BE + u * h2, BE - u * h2, r0 - u * h2})});
     if (out.done())
       return;
-    velmora::deliver(out, {velmora::endType(*this, 2, BE, lv, d, velmora::firstEndTypeMarker(0), -1)});
+    velmora::deliver(out,
+                     {velmora::endType(*this, 2, BE, lv, d, velmora::firstEndTypeMarker(0), -1)});
   }
   const velmora::CentreLineLook look = getCentreLineLook();
   std::vector<Piece> lines = {centrePolyline(look, 50, pointsOf({P0, Q2}))};

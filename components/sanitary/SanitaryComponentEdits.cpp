@@ -143,7 +143,8 @@ bool SanitaryComponent::canRotateAt(const int &connection, int &about, AcArray<A
     if (k == connection)
       continue;
     const AcGePoint3d pk = getPointAtPos(k);
-    if (pk.distanceTo(Create3DSolidFunction::projectPointToVector(pk, p, v)) > velmora::kCalcEpsilon) {
+    if (pk.distanceTo(Create3DSolidFunction::projectPointToVector(pk, p, v)) >
+        velmora::kCalcEpsilon) {
       about = k;
       return true;
     }

@@ -347,7 +347,8 @@ bool SanitaryComponent::getOppositeConnectionFrom(const int &connection, int &op
 AcGePoint3d SanitaryComponent::rawStraightStartPoint(bool local) const {
   if (local)
     return AcGePoint3d(getUbenStlen(), 0.0, 0.0);
-  const double L = keepsRawLength(0) ? getUbenStlen() : getUbenStlen() - getActualLengthOfEndType(0);
+  const double L =
+      keepsRawLength(0) ? getUbenStlen() : getUbenStlen() - getActualLengthOfEndType(0);
   // The base's end-type point asks the (non-const) connection slots; it
   // changes nothing.
   auto *self = const_cast<SanitaryComponent *>(this);
@@ -384,7 +385,8 @@ AcGeVector3d SanitaryComponent::uBendEndVector() const {
 }
 
 AcGePoint3d SanitaryComponent::uBendEndPoint() const {
-  const double L = keepsRawLength(1) ? getUbenEtlen() : getUbenEtlen() - getActualLengthOfEndType(1);
+  const double L =
+      keepsRawLength(1) ? getUbenEtlen() : getUbenEtlen() - getActualLengthOfEndType(1);
   return getStraightEndPoint() + uBendEndVector() * L;
 }
 

@@ -2,6 +2,7 @@
 // application, and its snaps on the centre lines.
 #include "components/sanitary/SanitaryComponent.h"
 
+#include "components/sanitary/FamilyEdits.h"
 #include "data/ComponentHost.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -13,14 +14,6 @@ using namespace velmora::sanitary;
 namespace {
 
 constexpr int kMaxGripConnections = 8;
-
-const velmora::ComponentHost *componentOf(const AcDbObject *object) {
-  return velmora::ComponentHost::of(object);
-}
-
-Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
-  return static_cast<Acad::ErrorStatus>(value);
-}
 
 // A connection that is held counts as open when what holds it is a pipe of
 // no length.
@@ -36,7 +29,7 @@ bool isOpenAt(const velmora::ComponentHost &component, int connection) {
 Acad::ErrorStatus SanitaryComponent::getGripPoints(const AcDbObject *entity,
                                                    AcArray<AcDbGripData *> &grips, double, int,
                                                    const AcGeVector3d &viewDirection, int) {
-  const velmora::ComponentHost *component = componentOf(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   if (component == nullptr)
     return Acad::eOk;
   const int n = std::min(getNumberConnections(), kMaxGripConnections);
@@ -70,14 +63,10 @@ Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
                                                       const AcArray<void *> &appData,
                                                       const AcGeVector3d &offset, int flags,
                                                       PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  getGripAppDataForMoving(appData, record);
-  if (record == nullptr || component == nullptr)
-    return answer(PipeGrip::kNotHandled);
-  info.entity = record->entity;
-  info.componentGroup = component->getCompGroup();
-  info.point = record->basePoint;
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
+  const pipe_grip_data *record = grippedRecord(component, appData, info);
+  if (record == nullptr)
+    return moveAnswer(PipeGrip::kNotHandled);
   const int type = record->type;
   auto held = [&](int connection) {
     return connection >= 0 && component->getNeighborIdAtConnection(connection).isValid();
@@ -87,26 +76,26 @@ Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
     info.gripAction = action;
     if (connection >= 0)
       info.connectionIndex = connection;
-    return answer(PipeGrip::kDescribed);
+    return moveAnswer(PipeGrip::kDescribed);
   };
   if (type == PipeGrip::kInlineMid)
     return act(PipeGrip::kMoveHeld, 2);
   if (type < 0 || type > 15)
-    return answer(PipeGrip::kNotHandled);
+    return moveAnswer(PipeGrip::kNotHandled);
   if (type % 2 == 1)
     return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
   if (isUBend()) {
     if (type == 0) {
       if (nb0 || nb2)
         return act(PipeGrip::kMoveHeldEnd, -1);
-      return nbE ? act(PipeGrip::kMoveFreeEnd, 0) : answer(PipeGrip::kNotHandled);
+      return nbE ? act(PipeGrip::kMoveFreeEnd, 0) : moveAnswer(PipeGrip::kNotHandled);
     }
     if (type == 2) {
       if (nbE || nb2)
         return act(PipeGrip::kMoveHeldEnd, -1);
-      return nb0 ? act(PipeGrip::kMoveFreeEnd, 1) : answer(PipeGrip::kNotHandled);
+      return nb0 ? act(PipeGrip::kMoveFreeEnd, 1) : moveAnswer(PipeGrip::kNotHandled);
     }
-    return nb0 || nb2 || nbE ? act(PipeGrip::kMoveHeldEnd, -1) : answer(PipeGrip::kNotHandled);
+    return nb0 || nb2 || nbE ? act(PipeGrip::kMoveHeldEnd, -1) : moveAnswer(PipeGrip::kNotHandled);
   }
   if (type == 0) {
     if (nb0 || component->getPosToNozzle() == 0)
@@ -120,7 +109,7 @@ Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
       return act(PipeGrip::kMoveHeld, 2);
     return act(PipeGrip::kMoveFreeEnd, j);
   }
-  return nbE ? act(PipeGrip::kMoveHeldEnd, -1) : answer(PipeGrip::kNotHandled);
+  return nbE ? act(PipeGrip::kMoveHeldEnd, -1) : moveAnswer(PipeGrip::kNotHandled);
 }
 
 Acad::ErrorStatus
@@ -128,12 +117,6 @@ SanitaryComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGe
                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
                                   const AcGeMatrix3d &insertionMat) {
-  AcDbEntity *piece = nullptr;
-  AcArray<Adesk::Int64> markers;
-  centerLine3D(nullptr, piece, markers, nullptr, true, gsMarker);
-  std::unique_ptr<AcDbEntity> held(piece);
-  if (held)
-    held->getOsnapPoints(mode, static_cast<Adesk::GsMarker>(gsMarker), pickPoint, lastPoint,
-                         viewXform, snapPoints, geomIds, insertionMat);
-  return Acad::eOk;
+  return snapOnCentreLine(*this, mode, gsMarker, pickPoint, lastPoint, viewXform, snapPoints,
+                          geomIds, insertionMat);
 }

@@ -34,8 +34,8 @@ bool SanitaryComponent::insulateUBend(AcDb3dSolid *solid, const double &t) const
   const double D1 = getMainSizeOD(), D2 = getReduceSizeOD(), R = getUbenRad();
   const AcGePoint3d SS = getStraightStartPoint();
   if (!F::createElbowNonFlange(solid, self->getEndTypeConnectionPoint(0), SS, midPoint(),
-                               getStraightEndPoint(), self->getEndTypeConnectionPoint(1),
-                               direction, D1 + 2 * t, D1 + 2 * t, R, getUbenAngle()))
+                               getStraightEndPoint(), self->getEndTypeConnectionPoint(1), direction,
+                               D1 + 2 * t, D1 + 2 * t, R, getUbenAngle()))
     return false;
   const AcGePoint3d B0 = SS + direction * (R + D2 * 0.5) + getVside() * R;
   const AcGePoint3d B1 = B0 + uBendBranchVector() * getUbenBranchPrj_Connection();
@@ -89,8 +89,8 @@ bool SanitaryComponent::insulateBody(AcDb3dSolid *B, int type, const AcGePoint3d
   // A port without an end type has none to insulate.
   auto endType = [&](const AcGePoint3d &at, const AcGeVector3d &out) {
     return block.isEmpty() || unite(*B, [&](AcDb3dSolid *s) {
-      return insulateEndType3DMode(s, at, out, block, t, 0);
-    });
+             return insulateEndType3DMode(s, at, out, block, t, 0);
+           });
   };
   if (type == 9) {
     double k = cencen * 0.5 + getCENSTEM() - a0;

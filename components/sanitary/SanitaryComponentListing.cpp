@@ -21,7 +21,9 @@ private:
   CStringArray &mLines;
 };
 
-const wchar_t *validity(int type) { return SanitaryComponent::validBodyType(type) ? L"Yes" : L"No"; }
+const wchar_t *validity(int type) {
+  return SanitaryComponent::validBodyType(type) ? L"Yes" : L"No";
+}
 
 } // namespace
 

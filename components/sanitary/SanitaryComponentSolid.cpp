@@ -59,9 +59,8 @@ bool SanitaryComponent::buildBody(AcDb3dSolid *B, int type, const AcGePoint3d &T
   auto endType = [&](const AcGePoint3d &at, const AcGeVector3d &out) {
     if (block.isEmpty())
       return;
-    last = uniteNew(*B, [&](AcDb3dSolid *s) {
-      return drawEndType3DMode(s, at, out, block, 0, false);
-    });
+    last = uniteNew(*B,
+                    [&](AcDb3dSolid *s) { return drawEndType3DMode(s, at, out, block, 0, false); });
   };
   if (type == 9) {
     last = F::createCylinder(B, T, Q, D);

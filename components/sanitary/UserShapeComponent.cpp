@@ -91,8 +91,10 @@ double UserShapeComponent::getSizeAtPost(const int &connection) const {
   const int close = find(GeoData, kSizeMarker, open + 1);
   if (close < 0)
     return base;
-  const int k = open + 1 + connection;
-  return connection >= 0 && k < close ? GeoData[k] : base;
+  // Counted without overflow: a connection past the block takes the base.
+  if (connection < 0 || connection >= close - open - 1)
+    return base;
+  return GeoData[open + 1 + connection];
 }
 
 void UserShapeComponent::getListConnectionSize(AcArray<double> &sizes) const {
@@ -185,8 +187,8 @@ void UserShapeComponent::copyShapeFrom(const UserShapeComponent &source) {
 }
 
 Acad::ErrorStatus UserShapeComponent::intersectWith(const AcDbEntity *, AcDb::Intersect,
-                                                    const AcGePlane &, AcArray<AcGePoint3d> &,
-                                                    int, int) {
+                                                    const AcGePlane &, AcArray<AcGePoint3d> &, int,
+                                                    int) {
   return Acad::eOk;
 }
 

@@ -19,7 +19,7 @@
 namespace velmora {
 class EntityOutput;
 struct ViewFrame;
-}
+} // namespace velmora
 
 namespace velmora::usershape {
 
@@ -75,10 +75,9 @@ public:
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
 
   void transformBy(const AcGeMatrix3d &xform) override;
-  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
-                                   const AcGePoint3d &pickPoint, const AcGePoint3d &lastPoint,
-                                   const AcGeMatrix3d &viewXform, AcArray<AcGePoint3d> &snapPoints,
-                                   AcArray<int> &geomIds,
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
                                    const AcGeMatrix3d &insertionMat) override;
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,

@@ -3,14 +3,15 @@
 // mirror image and a centre line; the 3D centre line and its snaps.
 #include "components/sanitary/UserShapeComponent.h"
 
-#include "toolkit/CentreLineLook.h"
+#include "components/sanitary/FamilyEdits.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
+#include "platform/gi/AcGiWorldGeometry.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
 #include "platform/solid/AcDbRevolveOptions.h"
+#include "toolkit/CentreLineLook.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/PieceList.h"
 #include "toolkit/PieceMarkers.h"
@@ -179,19 +180,11 @@ bool UserShapeComponent::centreLine3DGeometry(EntityOutput &out) const {
   return true;
 }
 
-Acad::ErrorStatus UserShapeComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
-                                                     const AcGePoint3d &pickPoint,
-                                                     const AcGePoint3d &lastPoint,
-                                                     const AcGeMatrix3d &viewXform,
-                                                     AcArray<AcGePoint3d> &snapPoints,
-                                                     AcArray<int> &geomIds,
-                                                     const AcGeMatrix3d &insertionMat) {
-  AcDbEntity *piece = nullptr;
-  AcArray<Adesk::Int64> markers;
-  centerLine3D(nullptr, piece, markers, nullptr, true, gsMarker);
-  const std::unique_ptr<AcDbEntity> line(piece);
-  if (line)
-    line->getOsnapPoints(mode, static_cast<Adesk::GsMarker>(gsMarker), pickPoint, lastPoint,
-                         viewXform, snapPoints, geomIds, insertionMat);
-  return Acad::eOk;
+Acad::ErrorStatus
+UserShapeComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
+                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
+                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
+                                   const AcGeMatrix3d &insertionMat) {
+  return velmora::sanitary::snapOnCentreLine(*this, mode, gsMarker, pickPoint, lastPoint, viewXform,
+                                             snapPoints, geomIds, insertionMat);
 }

@@ -2,30 +2,24 @@
 // arrow beyond each open connection, one between two facing connections.
 #include "components/sanitary/UserShapeComponent.h"
 
+#include "components/sanitary/FamilyEdits.h"
 #include "data/ComponentHost.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 using namespace velmora::usershape;
+using velmora::sanitary::moveAnswer;
 
 namespace {
 
 // Moves nothing; tested before the arrow range.
 constexpr int kNoMoveGrip = 28;
 
-const velmora::ComponentHost *componentOf(const AcDbObject *object) {
-  return velmora::ComponentHost::of(object);
-}
-
-Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
-  return static_cast<Acad::ErrorStatus>(value);
-}
-
 } // namespace
 
 Acad::ErrorStatus UserShapeComponent::getGripPoints(const AcDbObject *entity,
                                                     AcArray<AcDbGripData *> &grips, double, int,
                                                     const AcGeVector3d &viewDirection, int) {
-  const velmora::ComponentHost *component = componentOf(entity);
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   const AcArray<AcGePoint3d> &points = listConnectionPoint;
   const AcArray<AcGeVector3d> &vectors = listConnectionVector;
   const int n = points.length(), r = listReferencePoint.length();
@@ -59,27 +53,23 @@ Acad::ErrorStatus UserShapeComponent::moveGripPointsAt(AcDbObject *entity,
                                                        const AcArray<void *> &appData,
                                                        const AcGeVector3d &, int,
                                                        PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  getGripAppDataForMoving(appData, record);
-  if (record == nullptr || component == nullptr)
-    return answer(PipeGrip::kNotHandled);
-  info.entity = record->entity;
-  info.componentGroup = component->getCompGroup();
-  info.point = record->basePoint;
+  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
+  const pipe_grip_data *record = grippedRecord(component, appData, info);
+  if (record == nullptr)
+    return moveAnswer(PipeGrip::kNotHandled);
   const int type = record->type;
   if (type == kNoMoveGrip)
-    return answer(PipeGrip::kNotHandled);
+    return moveAnswer(PipeGrip::kNotHandled);
   if (type == PipeGrip::kInlineMid) {
     info.connectionIndex = PipeGrip::kInlineMid;
     info.gripAction = PipeGrip::kMoveHeld;
-    return answer(PipeGrip::kDescribed);
+    return moveAnswer(PipeGrip::kDescribed);
   }
   const int arrows = listConnectionPoint.length() + listReferencePoint.length();
   if (type >= arrows) {
     info.connectionIndex = type - arrows;
     info.gripAction = PipeGrip::kStretch;
-    return answer(PipeGrip::kDescribed);
+    return moveAnswer(PipeGrip::kDescribed);
   }
-  return answer(PipeGrip::kNotHandled);
+  return moveAnswer(PipeGrip::kNotHandled);
 }

@@ -72,18 +72,30 @@ TEST(SanitaryPlacement, AnAssemblyComesBackHorizontalWithTheZNormal) {
 TEST(SanitaryUnits, AUBendInMillimetresBecomesInches) {
   SanitaryComponent u;
   // Blocks: a connection-8 end type with a custom block after it.
-  const std::vector<double> blocks = {-14000, 1, 0, 254, -14000,
-                                      -14000, 0, 0, 0,   0, 0, 0, 0, 1, -14000};
-  makeUBend(u, [&](UBendShape &s) { s.od = 254; s.branchOd = 127; s.radius = 508; s.angle = kPi; s.stlen = 254; s.etlen = 2540; s.prj = 2; s.branchPrj = 762; s.weight = 10; s.tilt = 0.5; },
-            blocks);
+  const std::vector<double> blocks = {-14000, 1, 0, 254, -14000, -14000, 0,     0,
+                                      0,      0, 0, 0,   0,      1,      -14000};
+  makeUBend(
+      u,
+      [&](UBendShape &s) {
+        s.od = 254;
+        s.branchOd = 127;
+        s.radius = 508;
+        s.angle = kPi;
+        s.stlen = 254;
+        s.etlen = 2540;
+        s.prj = 2;
+        s.branchPrj = 762;
+        s.weight = 10;
+        s.tilt = 0.5;
+      },
+      blocks);
   u.setSystemMeasure(1);
   u.setGeometryDataUnits(2);
   u.convertDataIfNeed();
   EXPECT_EQ(u.getGeometryDataUnits(), 1);
-  const std::vector<double> expected = {10,     5,      20, kPi, 10, 100,    2,  30,
-                                        22.0462, -2000, 0.5, -2000, -14000, 1, 0, 10,
-                                        -14000, -14000, 0,  0,   0,  0,      0,  0,
-                                        0,      1,      -14000};
+  const std::vector<double> expected = {10,    5,   20,    kPi,    10, 100, 2,  30,     22.0462,
+                                        -2000, 0.5, -2000, -14000, 1,  0,   10, -14000, -14000,
+                                        0,     0,   0,     0,      0,  0,   0,  1,      -14000};
   const std::vector<double> got = geoData(u);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i)
@@ -95,7 +107,13 @@ TEST(SanitaryUnits, AUBendInMillimetresBecomesInches) {
 
 TEST(SanitaryUnits, AnAssemblyKeepsItsBodyTypesAndAngles) {
   SanitaryComponent a;
-  makeAssembly(a, [&](AssemblyShape &s) { s.body1 = 3; s.body2 = 5; s.angle1 = 0.5; s.od = 2; s.weight = 1; });
+  makeAssembly(a, [&](AssemblyShape &s) {
+    s.body1 = 3;
+    s.body2 = 5;
+    s.angle1 = 0.5;
+    s.od = 2;
+    s.weight = 1;
+  });
   a.setSystemMeasure(2);
   a.setGeometryDataUnits(1);
   a.convertDataIfNeed();
@@ -110,7 +128,10 @@ TEST(SanitaryUnits, AnAssemblyKeepsItsBodyTypesAndAngles) {
 
 TEST(SanitaryListing, RowsFollowTheBaseLines) {
   SanitaryComponent a, u;
-  makeAssembly(a, [&](AssemblyShape &s) { s.body1 = 9; s.body2 = 0; });
+  makeAssembly(a, [&](AssemblyShape &s) {
+    s.body1 = 9;
+    s.body2 = 0;
+  });
   makeUBend(u, {});
   a.setSystemMeasure(1);
   CStringArray base, assembly, bend;

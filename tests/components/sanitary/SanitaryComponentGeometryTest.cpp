@@ -45,10 +45,17 @@ TEST(SanitaryBodies, PortsTableAndBodyCount) {
   const struct {
     int type;
     std::vector<int> upper, last;
-  } cases[] = {{1, {2}, {2}},          {2, {2}, {2}},       {3, {2, 3}, {2, 3}},
-               {4, {2, 3}, {2, 3}},    {5, {2}, {2, 1}},    {6, {2}, {1, 2}},
-               {7, {2, 3}, {2, 3, 1}}, {8, {2, 3}, {1, 2, 3}}, {9, {}, {1}},
-               {0, {}, {}},            {10, {}, {}}};
+  } cases[] = {{1, {2}, {2}},
+               {2, {2}, {2}},
+               {3, {2, 3}, {2, 3}},
+               {4, {2, 3}, {2, 3}},
+               {5, {2}, {2, 1}},
+               {6, {2}, {1, 2}},
+               {7, {2, 3}, {2, 3, 1}},
+               {8, {2, 3}, {1, 2, 3}},
+               {9, {}, {1}},
+               {0, {}, {}},
+               {10, {}, {}}};
   for (const auto &c : cases) {
     AcArray<int> ports;
     ports.append(99);
@@ -66,7 +73,11 @@ TEST(SanitaryBodies, PortsTableAndBodyCount) {
 
 TEST(SanitaryBodies, AValidTypeAfterAnInvalidOneIsIgnored) {
   SanitaryComponent c;
-  makeAssembly(c, [&](AssemblyShape &s) { s.body1 = 7; s.body2 = 0; s.body3 = 5; });
+  makeAssembly(c, [&](AssemblyShape &s) {
+    s.body1 = 7;
+    s.body2 = 0;
+    s.body3 = 5;
+  });
   EXPECT_EQ(c.numOfBody(), 1);
   ASSERT_EQ(c.getNumberConnections(), 4);
   // start, left, right, axial of body 1 (centre at 220 along X)
@@ -76,10 +87,17 @@ TEST(SanitaryBodies, AValidTypeAfterAnInvalidOneIsIgnored) {
 
 TEST(SanitaryBodies, PortsAreNumberedFromTheLastBodyUp) {
   SanitaryComponent c;
-  makeAssembly(c, [&](AssemblyShape &s) { s.body1 = 3; s.body2 = 5; });
+  makeAssembly(c, [&](AssemblyShape &s) {
+    s.body1 = 3;
+    s.body2 = 5;
+  });
   expectPoints(pointsOf(c), {{0, 0, 0}, {340, 70, 0}, {410, 0, 0}, {220, 70, 0}, {220, -70, 0}});
   SanitaryComponent eight;
-  makeAssembly(eight, [&](AssemblyShape &s) { s.body1 = 8; s.body2 = 8; s.body3 = 8; });
+  makeAssembly(eight, [&](AssemblyShape &s) {
+    s.body1 = 8;
+    s.body2 = 8;
+    s.body3 = 8;
+  });
   ASSERT_EQ(eight.getNumberConnections(), 8);
   expectPoints(pointsOf(eight), {{0, 0, 0},
                                  {530, 0, 0},
@@ -94,7 +112,10 @@ TEST(SanitaryBodies, PortsAreNumberedFromTheLastBodyUp) {
   EXPECT_EQ(list.length(), 8);
   EXPECT_EQ(list.last(), 7);
   SanitaryComponent nines;
-  makeAssembly(nines, [&](AssemblyShape &s) { s.body1 = 9; s.body2 = 9; });
+  makeAssembly(nines, [&](AssemblyShape &s) {
+    s.body1 = 9;
+    s.body2 = 9;
+  });
   expectPoints(pointsOf(nines), {{0, 0, 0}, {410, 0, 0}});
 }
 
@@ -111,7 +132,11 @@ TEST(SanitaryBodies, WithoutBodiesTheStackEndsAtTheYoke) {
 
 TEST(SanitaryBodies, AnAngleTurnsTheSidePortsAboutTheStem) {
   SanitaryComponent c;
-  makeAssembly(c, [&](AssemblyShape &s) { s.body1 = 3; s.body2 = 5; s.angle2 = kPi / 2; });
+  makeAssembly(c, [&](AssemblyShape &s) {
+    s.body1 = 3;
+    s.body2 = 5;
+    s.angle2 = kPi / 2;
+  });
   // body 2's left port turns from +Y to +Z; its axial port stays
   expectPoints(pointsOf(c), {{0, 0, 0}, {340, 0, 70}, {410, 0, 0}, {220, 70, 0}, {220, -70, 0}});
   EXPECT_TRUE(c.getLeftVector().isEqualTo(AcGeVector3d::kXAxis));
@@ -120,13 +145,17 @@ TEST(SanitaryBodies, AnAngleTurnsTheSidePortsAboutTheStem) {
 
 TEST(SanitaryBodies, StackPointsAndLengths) {
   SanitaryComponent c;
-  makeAssembly(c, [&](AssemblyShape &s) { s.body1 = 3; s.body2 = 2; s.body3 = 5; });
+  makeAssembly(c, [&](AssemblyShape &s) {
+    s.body1 = 3;
+    s.body2 = 2;
+    s.body3 = 5;
+  });
   EXPECT_TRUE(nearPoint(c.startBodyPt(2), {280, 0, 0}));
   EXPECT_TRUE(nearPoint(c.turnBodyPt(3), {460, 0, 0}));
   EXPECT_TRUE(nearPoint(c.turnBodyPt(4), {0, 0, 0}));
   EXPECT_TRUE(nearPoint(c.endBodyPt(1), {280, 0, 0}));
-  EXPECT_TRUE(nearPoint(c.endBodyPt(2), {340, 0, 0}));   // type 2: the body centre
-  EXPECT_TRUE(nearPoint(c.endBodyPt(3), {530, 0, 0}));   // type 5: the axial face
+  EXPECT_TRUE(nearPoint(c.endBodyPt(2), {340, 0, 0})); // type 2: the body centre
+  EXPECT_TRUE(nearPoint(c.endBodyPt(3), {530, 0, 0})); // type 5: the axial face
   EXPECT_DOUBLE_EQ(c.getMainLen(), 60.0);
   EXPECT_DOUBLE_EQ(c.getTurnLen(), 220.0);
   EXPECT_DOUBLE_EQ(c.getLeftLen(), 340.0);
@@ -145,8 +174,10 @@ TEST(SanitaryBodies, PortDistanceFollowsTheSharedEndType) {
   std::vector<double> forced = free;
   forced.insert(forced.end(), {-3000, 0, 0, 0, 0, 0, 0, 0, 1, -3000});
   SanitaryComponent a, b;
-  makeAssembly(a, [&](AssemblyShape &s) { s.body1 = 3; }, free);
-  makeAssembly(b, [&](AssemblyShape &s) { s.body1 = 3; }, forced);
+  makeAssembly(
+      a, [&](AssemblyShape &s) { s.body1 = 3; }, free);
+  makeAssembly(
+      b, [&](AssemblyShape &s) { s.body1 = 3; }, forced);
   EXPECT_DOUBLE_EQ(a.getCENPORT_Connection(), 70.0);
   EXPECT_DOUBLE_EQ(a.getCENPORT_DrawEndType(), 70.0);
   EXPECT_DOUBLE_EQ(b.getCENPORT_Connection(), 60.0);
@@ -155,7 +186,10 @@ TEST(SanitaryBodies, PortDistanceFollowsTheSharedEndType) {
 
 TEST(SanitaryConnections, BranchesOppositesAndTheMainLine) {
   SanitaryComponent c;
-  makeAssembly(c, [&](AssemblyShape &s) { s.body1 = 3; s.body2 = 5; });
+  makeAssembly(c, [&](AssemblyShape &s) {
+    s.body1 = 3;
+    s.body2 = 5;
+  });
   EXPECT_EQ(c.getEndPosInMainLine(), 2);
   EXPECT_TRUE(c.isBranchConnection(1));
   EXPECT_FALSE(c.isBranchConnection(2));
@@ -184,7 +218,10 @@ TEST(SanitaryConnections, BranchesOppositesAndTheMainLine) {
 
 TEST(SanitaryConnections, RotationPartners) {
   SanitaryComponent c;
-  makeAssembly(c, [&](AssemblyShape &s) { s.body1 = 3; s.body2 = 5; });
+  makeAssembly(c, [&](AssemblyShape &s) {
+    s.body1 = 3;
+    s.body2 = 5;
+  });
   AcArray<AcDbObjectId> ids;
   AcArray<int> held;
   int about = 7;
@@ -263,12 +300,14 @@ TEST(SanitaryUBend, WhetherTheDrawingsShowIt) {
   const struct {
     double prj, tilt;
     bool shown;
-  } cases[] = {{0, -1, true},       {1, 0.3, true},      {2, -1, true},
-               {2, 0.3, false},     {2, kPi / 2, true},  {2, 1.5 * kPi, true},
-               {3, -1, false},      {-1, -1, false}};
+  } cases[] = {{0, -1, true},      {1, 0.3, true},       {2, -1, true},  {2, 0.3, false},
+               {2, kPi / 2, true}, {2, 1.5 * kPi, true}, {3, -1, false}, {-1, -1, false}};
   for (const auto &c : cases) {
     SanitaryComponent u;
-    makeUBend(u, [&](UBendShape &s) { s.prj = c.prj; s.tilt = c.tilt; });
+    makeUBend(u, [&](UBendShape &s) {
+      s.prj = c.prj;
+      s.tilt = c.tilt;
+    });
     EXPECT_EQ(u.showsUBend(), c.shown) << c.prj << " " << c.tilt;
   }
 }

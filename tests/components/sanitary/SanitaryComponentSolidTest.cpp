@@ -90,7 +90,10 @@ TEST(SanitarySolid, AnAssemblyStacksItsTailAndBodies) {
 
 TEST(SanitarySolid, ABodyAngleTurnsTheBodyButNotTheTail) {
   SanitaryComponent turned;
-  makeAssembly(turned, [&](AssemblyShape &s) { s.body1 = 4; s.angle1 = kPi / 2; });
+  makeAssembly(turned, [&](AssemblyShape &s) {
+    s.body1 = 4;
+    s.angle1 = kPi / 2;
+  });
   AcDb3dSolid solid;
   bool flag = false;
   turned.create3DSolid(&solid, flag);
@@ -116,7 +119,11 @@ TEST(SanitaryInsulation, EnclosesTheUBendAndTheAssembly) {
   makeUBend(u, {});
   expectEncloses(u, 10.0);
   // The tail is insulated at the ports' diameter: an actuator no wider.
-  makeAssembly(a, [&](AssemblyShape &s) { s.body1 = 3; s.body2 = 9; s.actod = 50; });
+  makeAssembly(a, [&](AssemblyShape &s) {
+    s.body1 = 3;
+    s.body2 = 9;
+    s.actod = 50;
+  });
   expectEncloses(a, 10.0);
 }
 

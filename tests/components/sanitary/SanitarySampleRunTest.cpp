@@ -38,9 +38,9 @@ protected:
 
 TEST_F(SanitarySampleRun, TheFittingsAndTheShapeArePipedWhereTheySayTheyAre) {
   const std::vector<std::wstring> expected = {
-      L"valve assembly",         L"feed pipe",         L"U-bend",
-      L"second feed pipe",       L"U-bend, tilted branch", L"pipe into the shape",
-      L"user shape",             L"pipe out of the shape", L"pipe off the shape"};
+      L"valve assembly",        L"feed pipe",           L"U-bend",     L"second feed pipe",
+      L"U-bend, tilted branch", L"pipe into the shape", L"user shape", L"pipe out of the shape",
+      L"pipe off the shape"};
   ASSERT_EQ(tags, expected);
   Create3DSolidFunction::m_tol.setEqualPoint(0.01);
   Velmora_Plant_Component *shape = open(L"user shape");

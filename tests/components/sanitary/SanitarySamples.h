@@ -15,15 +15,15 @@ namespace velmora::test {
 struct AssemblyShape {
   int body1 = 3, body2 = 0, body3 = 0;
   double angle1 = 0.0, angle2 = 0.0, angle3 = 0.0;
-  double od = 50.0, actlg = 100.0, actod = 80.0, yokelg = 60.0, cencen = 120.0,
-         cenport = 70.0, censtem = 90.0, weight = 5.0;
+  double od = 50.0, actlg = 100.0, actod = 80.0, yokelg = 60.0, cencen = 120.0, cenport = 70.0,
+         censtem = 90.0, weight = 5.0;
   int type = 65;
 };
 
 inline std::vector<double> assemblyValues(const AssemblyShape &a) {
-  return {a.od,          0.0,           a.actlg,       a.actod,      a.yokelg,
-          a.cencen,      a.cenport,     a.censtem,     double(a.body1), double(a.body2),
-          double(a.body3), a.angle1,    a.angle2,      a.angle3,     a.weight};
+  return {a.od,      0.0,       a.actlg,         a.actod,         a.yokelg,        a.cencen,
+          a.cenport, a.censtem, double(a.body1), double(a.body2), double(a.body3), a.angle1,
+          a.angle2,  a.angle3,  a.weight};
 }
 
 inline void place(PipingCompData &data) {
@@ -58,8 +58,8 @@ struct UBendShape {
 
 inline void makeUBend(SanitaryComponent &c, const UBendShape &u,
                       const std::vector<double> &blocks = {}) {
-  std::vector<double> values = {u.od,  u.branchOd, u.radius,    u.angle, u.stlen,
-                                u.etlen, u.prj,    u.branchPrj, u.weight};
+  std::vector<double> values = {u.od,    u.branchOd, u.radius,    u.angle, u.stlen,
+                                u.etlen, u.prj,      u.branchPrj, u.weight};
   if (u.tilt >= 0.0)
     values.insert(values.end(), {-2000.0, u.tilt, -2000.0});
   values.insert(values.end(), blocks.begin(), blocks.end());

@@ -25,7 +25,9 @@ void makeDrawn(SanitaryComponent &u, double tilt = -1.0) {
   u.setReduceSize(24.0);
 }
 
-std::vector<std::string> times(int n, const char *name) { return std::vector<std::string>(n, name); }
+std::vector<std::string> times(int n, const char *name) {
+  return std::vector<std::string>(n, name);
+}
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
@@ -46,18 +48,40 @@ struct SingleLineCase {
 
 TEST(SanitarySingleLine, EachViewAsItsPieces) {
   const SingleLineCase cases[] = {
-      {"plan, in-plane branch", 0, -1.0, {1, 1, 1, 1},
-       {"AcDbArc", "AcDbLine", "AcDbLine", "AcDbLine"}, {{1, "AcDbPolyline"}}, {1}},
-      {"plan, tilted branch", 0, kPi / 2, {1, 1, 1, 4, 1},
+      {"plan, in-plane branch",
+       0,
+       -1.0,
+       {1, 1, 1, 1},
+       {"AcDbArc", "AcDbLine", "AcDbLine", "AcDbLine"},
+       {{1, "AcDbPolyline"}},
+       {1}},
+      {"plan, tilted branch",
+       0,
+       kPi / 2,
+       {1, 1, 1, 4, 1},
        {"AcDbArc", "AcDbLine", "AcDbLine", "AcDbArc", "AcDbLine"},
-       {{1, "AcDbPolyline"}, {4, "AcDbArc"}}, {1, 4}},
-      {"horizontal", 1, -1.0, {1, 1, 1}, {"AcDbArc", "AcDbLine", "AcDbLine"},
-       {{1, "AcDbArc"}}, {1}},
-      {"vertical, in-plane branch", 2, -1.0, {1, 2, 1, 4, 5},
+       {{1, "AcDbPolyline"}, {4, "AcDbArc"}},
+       {1, 4}},
+      {"horizontal",
+       1,
+       -1.0,
+       {1, 1, 1},
+       {"AcDbArc", "AcDbLine", "AcDbLine"},
+       {{1, "AcDbArc"}},
+       {1}},
+      {"vertical, in-plane branch",
+       2,
+       -1.0,
+       {1, 2, 1, 4, 5},
        {"AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc"},
-       {{1, "AcDbArc"}, {2, "AcDbArc"}, {4, "AcDbArc"}, {5, "AcDbArc"}}, {1, 2, 4, 5}},
-      {"vertical, tilted branch", 2, kPi / 2, {1, 2, 1, 1},
-       {"AcDbArc", "AcDbArc", "AcDbLine", "AcDbLine"}, {{1, "AcDbArc"}, {2, "AcDbArc"}},
+       {{1, "AcDbArc"}, {2, "AcDbArc"}, {4, "AcDbArc"}, {5, "AcDbArc"}},
+       {1, 2, 4, 5}},
+      {"vertical, tilted branch",
+       2,
+       kPi / 2,
+       {1, 2, 1, 1},
+       {"AcDbArc", "AcDbArc", "AcDbLine", "AcDbLine"},
+       {{1, "AcDbArc"}, {2, "AcDbArc"}},
        {1, 2}},
   };
   for (const SingleLineCase &c : cases) {
@@ -126,8 +150,11 @@ TEST(SanitaryDoubleLine, ThePlanViewWithItsBranchAndCentreLines) {
   u.setTurnCenterLine(true);
   OutputExpectation expected;
   expected.drawnMarkers = {1, 2, 3, 4, 5, 50, 51, 52, 53};
-  expected.collected = joined({times(6, "AcDbLine"), times(2, "AcDbArc"), times(3, "AcDbLine"),
-                               {"AcDb3dPolyline"}, times(3, "AcDbLine")});
+  expected.collected = joined({times(6, "AcDbLine"),
+                               times(2, "AcDbArc"),
+                               times(3, "AcDbLine"),
+                               {"AcDb3dPolyline"},
+                               times(3, "AcDbLine")});
   expected.picks = {{1, "AcDb3dPolyline"}, {2, "AcDb3dPolyline"}, {3, "AcDbArc"},
                     {4, "AcDbArc"},        {5, "AcDb3dPolyline"}, {50, "AcDb3dPolyline"},
                     {51, "AcDbLine"},      {52, "AcDbLine"},      {53, "AcDbLine"}};
@@ -179,8 +206,11 @@ TEST(SanitaryDoubleLine, ATiltedBranchIsACircleInPlan) {
   OutputExpectation expected;
   expected.drawnMarkers = {1, 2, 3, 4, 5};
   expected.collected = joined({times(6, "AcDbLine"), times(2, "AcDbArc"), {"AcDbCircle"}});
-  expected.picks = {{1, "AcDb3dPolyline"}, {2, "AcDb3dPolyline"}, {3, "AcDbArc"},
-                    {4, "AcDbArc"},        {5, "AcDbCircle"}};
+  expected.picks = {{1, "AcDb3dPolyline"},
+                    {2, "AcDb3dPolyline"},
+                    {3, "AcDbArc"},
+                    {4, "AcDbArc"},
+                    {5, "AcDbCircle"}};
   expected.listed = {1, 2, 3, 4, 5};
   expectOutputContract(drawingCallOf(u, true, 0, 0.0), expected);
 }
@@ -212,7 +242,7 @@ TEST(SanitaryDoubleLine, TheVerticalViewShowsBothLegsEndOn) {
     OutputExpectation expected;
     expected.drawnMarkers = {1, 2, 4, 5, 3, 50};
     expected.collected = {"AcDbLine", "AcDbLine", leg, leg, "AcDbCircle", "AcDbLine"};
-    expected.picks = {{1, "AcDbLine"}, {2, "AcDbLine"}, {4, leg},
+    expected.picks = {{1, "AcDbLine"}, {2, "AcDbLine"},   {4, leg},
                       {5, leg},        {3, "AcDbCircle"}, {50, "AcDbLine"}};
     expected.listed = {1, 2, 4, 5, 3, 50};
     expectOutputContract(drawingCallOf(u, true, 2, 0.0), expected);

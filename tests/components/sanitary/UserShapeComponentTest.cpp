@@ -67,9 +67,7 @@ TEST(UserShapeData, CountsKindsAndCodes) {
   s.setListConnectionEndType(arrayOf({1, 14}));
   EXPECT_EQ(s.getEndTypeAt(1), 14);
   EXPECT_EQ(s.getActualEndTypeAt(2), 55);
-  const struct {
-    int type, code;
-  } codes[] = {{80, 103}, {82, 105}, {84, 107}, {85, -1}, {79, -1}};
+  const struct { int type, code; } codes[] = {{80, 103}, {82, 105}, {84, 107}, {85, -1}, {79, -1}};
   for (const auto &c : codes) {
     s.set_component_type(c.type);
     bool fallback = true;
@@ -80,9 +78,7 @@ TEST(UserShapeData, CountsKindsAndCodes) {
 
 TEST(UserShapeData, TypeIsStoredAsTheCopyAsks) {
   UserShapeComponent s;
-  const struct {
-    int given, stored;
-  } cases[] = {{0, 0}, {1, 0}, {2, 1}, {7, 1}, {-1, 1}};
+  const struct { int given, stored; } cases[] = {{0, 0}, {1, 0}, {2, 1}, {7, 1}, {-1, 1}};
   for (const auto &c : cases) {
     s.setUserShapeType(c.given);
     EXPECT_EQ(s.getUserShapeType(), c.stored) << c.given;
@@ -223,10 +219,10 @@ TEST(UserShapeQueries, StraightAndTee) {
   EXPECT_TRUE(side.isEqualTo(AcGeVector3d::kYAxis));
   EXPECT_TRUE(tee.getNextConnectionFrom(0, other));
   EXPECT_EQ(other, 1);
-  EXPECT_TRUE(tee.isTheSameConnectionDefine(
-      arrayOf<AcGeVector3d>({{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}})));
-  EXPECT_FALSE(tee.isTheSameConnectionDefine(
-      arrayOf<AcGeVector3d>({{-1, 0, 0}, {-1, 0, 0}, {0, 1, 0}})));
+  EXPECT_TRUE(
+      tee.isTheSameConnectionDefine(arrayOf<AcGeVector3d>({{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}})));
+  EXPECT_FALSE(
+      tee.isTheSameConnectionDefine(arrayOf<AcGeVector3d>({{-1, 0, 0}, {-1, 0, 0}, {0, 1, 0}})));
   // A revolved shape does not turn.
   UserShapeComponent revolved;
   makeStraight(revolved, true);
@@ -258,7 +254,8 @@ TEST(UserShapeUnits, MillimetresBecomeInches) {
   EXPECT_TRUE(nearPoint(end, {110, 0, 0}));
   AcArray<double> values;
   s.getGeoData(values);
-  const std::vector<double> expected = {10.0, 5.0, 0.671968154497019, 100.0, -2000, 4.0, 6.0, -2000};
+  const std::vector<double> expected = {10.0, 5.0,  0.671968154497019, 100.0, -2000, 4.0,
+                                        6.0,  -2000};
   const std::vector<double> got = valuesOf(values);
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i)
@@ -268,8 +265,8 @@ TEST(UserShapeUnits, MillimetresBecomeInches) {
 TEST(UserShapeUnits, ANineConnectionShapeKeepsItsLastEndTypeBlock) {
   UserShapeComponent s;
   // Connection 8's block is the only one not numbered down from -3000.
-  const std::vector<double> values = {25.4, 25.4, 1.0,    254.0, -14000, 1, 0, 25.4,
-                                      0,    0,    0,   0,     0,      0, 0, 0, -14000};
+  const std::vector<double> values = {25.4, 25.4, 1.0, 254.0, -14000, 1, 0, 25.4,  0,
+                                      0,    0,    0,   0,     0,      0, 0, -14000};
   s.setGeoData(toArray(values), 2);
   s.setSystemMeasure(1);
   s.convertDataIfNeed();
