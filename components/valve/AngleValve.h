@@ -50,10 +50,36 @@ protected:
   // Whether the pressure leg's insulation runs past the corner as well.
   virtual bool insulatePressurePastCorner() const = 0;
 
+  // How a class's drawings depart: the code whose flanged marks take the
+  // wafer form and whose end-on views show the second circle, the generic
+  // code (none: kNoGenericCode), the second circle of the pressure leg seen
+  // end-on at the reduced size, and the triangle's marker listed before
+  // the single line's bands in the horizontal view.
+  static constexpr int kNoGenericCode = -1000;
+  struct DrawingRule {
+    int alikeCode;
+    int genericCode = kNoGenericCode;
+    bool reducedSecondCircleEndOn = false;
+    bool listsTriangleFirst = false;
+  };
+  virtual DrawingRule drawingRule() const = 0;
+
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
   bool centreLine3DGeometry(EntityOutput &out) const override;
   bool isDrawable(const std::vector<Port> &all) const;
   bool isSoundShape(const std::vector<Port> &all) const;
 
 private:
+  // A leg seen from the side in an end-on view: its triangle's base Q+ and
+  // Q-, the circle of the other leg (radius r) and where the triangle's
+  // sides leave it (R+ and R-), and the circle's point opposite (R3).
+  struct EndOnFigure {
+    AcGePoint3d qPlus, qMinus, rPlus, rMinus, r3;
+    double r;
+  };
+  bool endOnFigure(const ViewFrame &frame, const AcGePoint3d &base, double legDiameter,
+                   double r, EndOnFigure &figure);
+  double secondCircleRadius(const ViewFrame &frame) const;
   double legLen(int connection, double dimension) const;
 };

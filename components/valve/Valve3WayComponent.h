@@ -40,6 +40,8 @@ public:
   void setCBrh(const double &value) { setGeoDataValueAt(5, value); }
 
 protected:
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
   bool centreLine3DGeometry(EntityOutput &out) const override;
 
 private:

@@ -37,9 +37,17 @@ public:
   void setCBrh(const double &value) { setGeoDataValueAt(4, value); }
 
 protected:
+  void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
+  void doubleLineGeometry(EntityOutput &out, const ViewFrame &frame) override;
   bool centreLine3DGeometry(EntityOutput &out) const override;
 
 private:
+  // The ports in the drawing plane of the end-on views: F on the -x side of
+  // the centre, G on the +x side.
+  struct EndOnPair {
+    int f, g;
+  };
+  static EndOnPair endOnPair(const ViewFrame &frame);
   double portLen(int connection, double dimension) const;
   bool isDrawable(const std::vector<Port> &all) const;
 };

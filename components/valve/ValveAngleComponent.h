@@ -18,4 +18,5 @@ protected:
   bool isRawLeg(int connection) const override;
   bool emptyBodyIsBuilt() const override { return false; }
   bool insulatePressurePastCorner() const override { return true; }
+  DrawingRule drawingRule() const override { return {96, kGenericCode, false, true}; }
 };

@@ -7,12 +7,14 @@
 #include "platform/ge/AcGeVector3d.h"
 #include "toolkit/CentreLineLook.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceList.h"
 
 #include <array>
 #include <initializer_list>
 #include <vector>
 
 class AcDb3dSolid;
+class PipingCompData;
 
 namespace velmora::valve {
 
@@ -67,6 +69,52 @@ double tangentAngle(double radius, double reach);
 // + s r sin g + x r cos g, and centre - s r sin g + x r cos g.
 std::array<AcGePoint3d, 2> tangentPoints(const AcGePoint3d &centre, double radius, double angle,
                                          const AcGeVector3d &along, const AcGeVector3d &across);
+
+// The symbol's end of a port: for the generic code pulled in from the
+// connection point by 1.25 a; otherwise a threaded end pushed out by a from
+// its end-type point, then a socket-weld end put on its connection point
+// (also for the generic code when socketOnGeneric).
+AcGePoint3d symbolEnd(const Port &port, bool generic, bool socketOnGeneric = false);
+
+// Mitred bands of the single-line width, each {first, corner, last}, their
+// markers from the counter on.
+void bands(EntityOutput &out, int &counter,
+           std::initializer_list<std::array<AcGePoint3d, 3>> paths, double width);
+
+// The pieces of one view with their markers, listed before any is drawn;
+// a piece that is nothing (a circle of no radius) is neither listed nor
+// drawn, and keeps its place for the collect order.
+struct Parts {
+  std::vector<Adesk::Int64> markers;
+  std::vector<Piece> pieces;
+  void add(Adesk::Int64 marker, Piece piece);
+  void deliver(EntityOutput &out, const std::vector<int> &collectOrder = {}) const;
+};
+// A circle about the centre with the fill type never before it; nothing
+// for no radius.
+Piece roundPart(Adesk::Int64 marker, const AcGePoint3d &centre, double radius,
+                const AcGeVector3d &normal);
+// The arc from start through `through` to end on a circle of the radius;
+// nothing for no radius.
+Piece arcPart(Adesk::Int64 marker, double radius, const AcGePoint3d &start,
+              const AcGePoint3d &through, const AcGePoint3d &end);
+// A centre line through the points in the look: drawn with the traits as
+// one polyline, exploded as styled lines, picked plain (a line for two
+// points, else an open 3D polyline).
+Piece styledPath(const CentreLineLook &look, Adesk::Int64 marker,
+                 std::initializer_list<AcGePoint3d> points);
+
+// The end-type mark (single line) and outline (double line) of a port.
+void endTypeMark(const PipingCompData &data, EntityOutput &out, int connection,
+                 const AcGePoint3d &at, const AcGeVector3d &outward,
+                 const AcGeVector3d &planeNormal, double width, int firstMarker, bool alikeForm,
+                 bool genericForm);
+void endTypeOutline(const PipingCompData &data, EntityOutput &out, int connection,
+                    const AcGePoint3d &at, const AcGeVector3d &outward,
+                    const AcGeVector3d &planeNormal, int firstMarker);
+
+// The angle between two vectors; false when either has no length.
+bool angleBetween(const AcGeVector3d &a, const AcGeVector3d &b, double &angle);
 
 void centreLegs3D(EntityOutput &out, const CentreLineLook &look, std::initializer_list<Leg> legs);
 

@@ -17,4 +17,5 @@ protected:
   bool isRawLeg(int) const override { return false; }
   bool emptyBodyIsBuilt() const override { return true; }
   bool insulatePressurePastCorner() const override { return false; }
+  DrawingRule drawingRule() const override { return {79, kNoGenericCode, true, false}; }
 };

@@ -49,3 +49,57 @@ inline PortShape reliefValve(std::vector<ValveEnd> ends = {{}, {}}) {
 }
 
 } // namespace velmora::test
+
+namespace velmora::test {
+
+constexpr double kPortWidth = 0.01;
+
+// n mitred bands from marker 60: each draws two filled legs (markers k and
+// k + 1) and explodes as two lines; a pick finds only the first band's legs
+// (the counter moves only while drawing).
+inline std::vector<Adesk::LongPtr> bandMarkers(int n) {
+  std::vector<Adesk::LongPtr> markers;
+  for (int k = 0; k < n; ++k) {
+    markers.push_back(60 + k);
+    markers.push_back(61 + k);
+  }
+  return markers;
+}
+
+inline void addBandPicks(OutputExpectation &e, int n) {
+  for (int m = 60; m <= 60 + n; ++m)
+    e.picks.push_back({m, m <= 61 ? "AcDb3dPolyline" : nullptr});
+}
+
+inline std::vector<std::string> linesOf(int n) { return std::vector<std::string>(n, "AcDbLine"); }
+
+// An expectation built piece by piece in drawing order.
+struct Drawing {
+  OutputExpectation e;
+  Drawing &bands(int n) {
+    for (Adesk::LongPtr m : bandMarkers(n))
+      e.drawnMarkers.push_back(m);
+    for (const std::string &line : linesOf(2 * n))
+      e.collected.push_back(line);
+    addBandPicks(e, n);
+    e.widthAllowance = kPortWidth;
+    return *this;
+  }
+  // A piece drawn under the marker that explodes as `collected` and is
+  // picked as `picked`.
+  Drawing &part(Adesk::LongPtr marker, std::vector<std::string> collected, const char *picked) {
+    e.drawnMarkers.push_back(marker);
+    for (const std::string &c : collected)
+      e.collected.push_back(c);
+    e.picks.push_back({marker, picked});
+    return *this;
+  }
+  Drawing &listed(std::vector<Adesk::Int64> markers) {
+    e.listed = std::move(markers);
+    return *this;
+  }
+};
+
+inline Drawing drawing() { return {}; }
+
+} // namespace velmora::test
