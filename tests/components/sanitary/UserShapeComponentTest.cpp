@@ -315,3 +315,25 @@ TEST(UserShapeSolid, TheProfileTurnsAboutItsAxis) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UserShapeBadInput, PointsOfNoNumberBuildAndDrawNothing) {
+  UserShapeComponent s;
+  makeStraight(s);
+  s.setListProfilePoint(
+      arrayOf<AcGePoint3d>({{0, 0, 0}, {10, 0, 0}, {10, std::nan(""), 0}, {0, 5, 0}, {0, 0, 0}}));
+  AcDb3dSolid body;
+  bool flag = false;
+  EXPECT_TRUE(s.create3DSolid(&body, flag));
+  EXPECT_TRUE(body.isNull());
+  velmora::RecordingDraw draw;
+  AcArray<Adesk::Int64> markers;
+  AcDbEntity *picked = nullptr;
+  s.drawDoubleModeByView(0, draw.asWorldDraw(), picked, markers, nullptr, false, 0);
+  s.drawSingleMode(draw.asWorldDraw(), picked, markers, nullptr, 1.0, false, 0);
+  EXPECT_TRUE(draw.primitives().empty());
+  EXPECT_EQ(markers.length(), 0);
+}
+
+} // namespace
