@@ -218,6 +218,13 @@ public:
   bool getLastPlateRecPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                              AcGePoint3d &p4) const;
 
+  // ---- measuring against the pipe (PipeSupportComponentMeasure.cpp)
+  // The length from where the support's line leaves the pipe's section to
+  // its end (the stand-off included unless a jig sets the first part),
+  // which also becomes the pipe support offset; 0.0 without a cut.
+  double calcActualPipeSupportLen(const AcDbObjectId &pipe);
+  double calcActualPipeSupportLen(const AcDb3dSolid *pipe, const bool &onBoth);
+
   // The start point, or the single part's tag point where it has one.
   void GetBomTagPoint(AcGePoint3d &p) const;
 
