@@ -90,7 +90,7 @@ SampleRun strainerOletRun() {
 
 // After the header run and before the elbows, whose pictures count the
 // runs that follow them.
-const SampleRunRegistrar kRegistrar(17, &strainerOletRun);
+const SampleRunRegistrar kRegistrar(18, &strainerOletRun);
 
 } // namespace
 } // namespace velmora::host
