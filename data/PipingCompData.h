@@ -30,6 +30,7 @@
 #include <vector>
 
 class AcDb3dSolid;
+class AcDbCurve;
 class AcDbDwgFiler;
 class AcDbEntity;
 class AcDbGripData;
@@ -218,6 +219,18 @@ public:
   // The end preparation filed for the connection; 0 for a kind that keeps
   // none.
   virtual int getEndPrepAtPos(const int &connection) const;
+  // The turn length the entity reports: the data's from connection 0's
+  // point here.
+  virtual double getActualTurnLen() const;
+  // A pipe held at its catalogue's minimum or maximum length, or too short
+  // to change; false for every other kind.
+  virtual bool isFixedLength() const;
+  // The kind of tube a pipe is drawn as (1 bent, 2 straight); 0 for none.
+  virtual int getTubingType() const;
+  // The curve a pipe runs along (the data's own); null for none.
+  virtual void getCenterLinePointer(AcDbCurve *&curve) const;
+  // The shape a user shape takes its body from; 0 for every other kind.
+  virtual int getUserShapeType() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

@@ -155,3 +155,10 @@ double PipingCompData::getSocketStraightLengthAt(int connection) const {
 }
 bool PipingCompData::getStraightConnectionAt(const AcGePoint3d &, int &) const { return false; }
 int PipingCompData::getEndPrepAtPos(const int &) const { return 0; }
+double PipingCompData::getActualTurnLen() const {
+  return getTurnLen() + getAdjustConnectionPointAt(0);
+}
+bool PipingCompData::isFixedLength() const { return false; }
+int PipingCompData::getTubingType() const { return 0; }
+void PipingCompData::getCenterLinePointer(AcDbCurve *&curve) const { curve = nullptr; }
+int PipingCompData::getUserShapeType() const { return 0; }

@@ -1,6 +1,5 @@
 // Components shown from a block: the block's solids and a custom support's
 // body made from them.
-#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbBlockTableRecord.h"

@@ -1,8 +1,6 @@
 #include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/elbow/ElbowsComponent.h"
-#include "components/inline/PipeComponent.h"
 #include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -37,27 +35,12 @@ double Velmora_Plant_Component::getTurnLen() const {
   assertReadEnabled();
   if (m_data == nullptr)
     return 0.0;
-  if (m_group == velmora::kGroupElbows) {
-    const auto *elbow = dynamic_cast<const ElbowsComponent *>(m_data);
-    return elbow != nullptr ? elbow->getActualTurnLen() : 0.0;
-  }
-  return m_data->getTurnLen() + m_data->getAdjustConnectionPointAt(0);
+  return m_data->getActualTurnLen();
 }
 
 bool Velmora_Plant_Component::isPipeFixedLength() const {
   assertReadEnabled();
-  const auto *pipe =
-      m_group == velmora::kGroupPipe ? dynamic_cast<const PipeComponent *>(m_data) : nullptr;
-  if (pipe == nullptr)
-    return false;
-  const double minimum = pipe->getGeoDataValueAt(2);
-  const double maximum = pipe->getGeoDataValueAt(3);
-  const double length = pipe->getPipeLength();
-  if (std::fabs(length - minimum) < 1e-5 && minimum > 0.0)
-    return true;
-  if (std::fabs(length - maximum) < 1e-5 && maximum > 0.0)
-    return true;
-  return length < 0.1;
+  return m_data != nullptr && m_data->isFixedLength();
 }
 
 double Velmora_Plant_Component::getLeftLen() const {

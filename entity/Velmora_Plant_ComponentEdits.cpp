@@ -3,7 +3,6 @@
 #include "entity/ComponentBlockTools.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/inline/PipeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "entity/ComponentEditState.h"
@@ -211,8 +210,7 @@ Acad::ErrorStatus Velmora_Plant_Component::subGetStretchPoints(AcGePoint3dArray 
     return Acad::eOk;
   if (m_data->programCode == 201) {
     AcDbCurve *curve = nullptr;
-    if (const auto *pipe = dynamic_cast<const PipeComponent *>(m_data))
-      pipe->getCenterLinePointer(curve);
+    m_data->getCenterLinePointer(curve);
     if (curve != nullptr)
       curve->getStretchPoints(points);
     return Acad::eOk;
@@ -228,8 +226,7 @@ Acad::ErrorStatus Velmora_Plant_Component::subMoveStretchPointsAt(const AcDbIntA
   if (m_data == nullptr)
     return Acad::eOk;
   const int code = m_data->programCode;
-  const auto *pipe = dynamic_cast<const PipeComponent *>(m_data);
-  const bool straightTube = code == 208 && pipe != nullptr && pipe->getTubingType() == 2;
+  const bool straightTube = code == 208 && m_data->getTubingType() == 2;
   if (isOneOf(code, {1, 125, 201}) || straightTube)
     return m_data->moveStretchPointsAt(this, indices, offset);
   const AcGeMatrix3d move = AcGeMatrix3d::translation(offset);

@@ -2,7 +2,6 @@
 // entities, its extents and its mass properties.
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "platform/db/AcDbBlockReference.h"

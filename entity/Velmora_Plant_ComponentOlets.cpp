@@ -5,7 +5,6 @@
 #include "entity/AttachedComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/elbow/ElbowsComponent.h"
 #include "components/flange/FLangesComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"

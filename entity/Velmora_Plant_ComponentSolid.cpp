@@ -3,8 +3,6 @@
 #include "entity/ComponentBlockTools.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/inline/PipeComponent.h"
-#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
@@ -56,16 +54,11 @@ void Velmora_Plant_Component::cleanBodies() {
 }
 
 int Velmora_Plant_Component::userShapeType() const {
-  if (m_group != velmora::kGroupUserShapes || m_data == nullptr)
-    return 0;
-  const auto *shape = dynamic_cast<const UserShapeComponent *>(m_data);
-  return shape != nullptr ? shape->getUserShapeType() : 0;
+  return m_data != nullptr ? m_data->getUserShapeType() : 0;
 }
 
 bool Velmora_Plant_Component::isBentTube() const {
-  const auto *pipe =
-      m_group == velmora::kGroupPipe ? dynamic_cast<const PipeComponent *>(m_data) : nullptr;
-  return pipe != nullptr && pipe->getTubingType() == 1;
+  return m_data != nullptr && m_data->getTubingType() == 1;
 }
 
 bool Velmora_Plant_Component::endTypesBelongToBody() const {

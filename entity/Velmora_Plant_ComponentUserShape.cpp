@@ -3,7 +3,6 @@
 // scaling, and the entity's list of 2D entities.
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 

@@ -95,7 +95,7 @@ public:
   double getLeftLen() const override;
   double getTotalLen() const override;
   // The turn length measured from connection point 0.
-  double getActualTurnLen() const;
+  double getActualTurnLen() const override;
 
   // While set, the start and centre points, the middle and the end answer
   // in the elbow's own frame (origin at end-type point 0, X along the

@@ -107,6 +107,9 @@ public:
   // ---- the extension block -----------------------------------------------
   // The main length of every pipe but a bent tube.
   double getPipeLength() const;
+  // Held at the catalogue minimum or maximum length (GeoData 2 and 3), or
+  // shorter than 0.1.
+  bool isFixedLength() const override;
   void setPipeLength(const double &length);
   // End preparation codes, stored and answered as they are.
   int getStartEndPrepData() const;
@@ -126,7 +129,7 @@ public:
   void setTubingElbowAngle(const double &angle);
 
   // ---- tubing and the flags kept in memory -------------------------------
-  int getTubingType() const { return tubingType; }
+  int getTubingType() const override { return tubingType; }
   void setTubingType(const int &value) { tubingType = value; }
   bool getScaleCenterLine() const { return scaleCenterLine; }
   void setScaleCenterLine(const bool &value) { scaleCenterLine = value; }
@@ -141,7 +144,7 @@ public:
   void initCurve(const AcDbCurve *curve);
   void clearCenterLine();
   // The curve held, still the pipe's (null when none).
-  void getCenterLinePointer(AcDbCurve *&curve) const;
+  void getCenterLinePointer(AcDbCurve *&curve) const override;
   const AcDbCurve *centerLineCurve() const { return centerLine; }
   // A clone the caller owns; curve untouched when none is held.
   void getCenterLineForClone(AcDbCurve *&curve) const;

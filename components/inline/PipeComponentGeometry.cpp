@@ -255,3 +255,14 @@ void PipeComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGe
 double PipeComponent::getStraightLengthOfRunAt(int) const {
   return getMainLen() + getAdjustConnectionPointAt(0) + getAdjustConnectionPointAt(1);
 }
+
+bool PipeComponent::isFixedLength() const {
+  const double minimum = getGeoDataValueAt(2);
+  const double maximum = getGeoDataValueAt(3);
+  const double length = getPipeLength();
+  if (std::fabs(length - minimum) < 1e-5 && minimum > 0.0)
+    return true;
+  if (std::fabs(length - maximum) < 1e-5 && maximum > 0.0)
+    return true;
+  return length < 0.1;
+}

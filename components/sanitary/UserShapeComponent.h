@@ -114,7 +114,7 @@ public:
   virtual int getNumberPoints() const;
 
   // ---- fields -------------------------------------------------------------
-  int getUserShapeType() const { return userShapeType; }
+  int getUserShapeType() const override { return userShapeType; }
   // Stores 1 for values above 1 taken unsigned, else 0: the entity's copy
   // passes 2 to copy a block shape.
   void setUserShapeType(const int &type) {
