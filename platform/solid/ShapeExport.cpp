@@ -6,12 +6,12 @@
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
-#include <StepBasic_Product.hxx>
-#include <StepData_StepModel.hxx>
-#include <TCollection_HAsciiString.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <STEPControl_Writer.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepData_StepModel.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include <cstdint>
@@ -21,20 +21,6 @@
 
 namespace velmora {
 namespace {
-
-void putFloat(std::FILE *file, double value) {
-  const float narrow = static_cast<float>(value);
-  unsigned char bytes[4];
-  std::memcpy(bytes, &narrow, 4);
-  std::fwrite(bytes, 1, 4, file);
-}
-
-void putUInt32(std::FILE *file, std::uint32_t value) {
-  unsigned char bytes[4];
-  for (int i = 0; i < 4; ++i)
-    bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-  std::fwrite(bytes, 1, 4, file);
-}
 
 struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
@@ -72,12 +58,18 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     STEPControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     bool any = false;
+    // The session's graph of the whole model is worked out after the last
+    // shape only: after each, it would make the export quadratic.
+    size_t last = shapes.size();
+    for (size_t i = 0; i < shapes.size(); ++i)
+      if (!shapes[i].IsNull())
+        last = i;
     for (size_t i = 0; i < shapes.size(); ++i) {
       const TopoDS_Shape &shape = shapes[i];
       if (shape.IsNull())
         continue;
       const Standard_Integer before = writer.Model()->NbEntities();
-      if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
+      if (writer.Transfer(shape, STEPControl_AsIs, i == last) != IFSelect_RetDone)
         return false;
       any = true;
       if (i < names.size() && !names[i].empty())
@@ -97,7 +89,29 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
 }
 
 bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::string &path) {
-  std::vector<BodyMesh> meshes;
+  // Streamed: one body's mesh at a time, written in large blocks, and the
+  // triangle count put in its place at the end, so memory stays flat in the
+  // number of bodies.
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file)
+    return false;
+  char header[84] = {};
+  std::snprintf(header, 80, "velmora solids");
+  if (std::fwrite(header, 1, sizeof header, file.get()) != sizeof header)
+    return false;
+  constexpr size_t kTriangleBytes = 50;
+  std::vector<char> block;
+  block.reserve(std::size_t(1) << 20);
+  auto flush = [&] {
+    const bool written = std::fwrite(block.data(), 1, block.size(), file.get()) == block.size();
+    block.clear();
+    return written;
+  };
+  auto put = [&block](float value) {
+    char bytes[4];
+    std::memcpy(bytes, &value, 4);
+    block.insert(block.end(), bytes, bytes + 4);
+  };
   std::uint64_t triangleCount = 0;
   for (const TopoDS_Shape &shape : shapes) {
     if (shape.IsNull())
@@ -106,18 +120,8 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
     if (!BodyMesh::build(shape, BodyMesh::deflectionFor(shape), mesh))
       return false;
     triangleCount += mesh.triangles.size();
-    meshes.push_back(std::move(mesh));
-  }
-  if (triangleCount > 0xFFFFFFFFu)
-    return false;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file)
-    return false;
-  char header[80] = {};
-  std::snprintf(header, sizeof header, "velmora solids");
-  std::fwrite(header, 1, sizeof header, file.get());
-  putUInt32(file.get(), static_cast<std::uint32_t>(triangleCount));
-  for (const BodyMesh &mesh : meshes) {
+    if (triangleCount > 0xFFFFFFFFu)
+      return false;
     for (const auto &triangle : mesh.triangles) {
       const gp_Pnt &a = mesh.nodes[static_cast<size_t>(triangle[0])];
       const gp_Pnt &b = mesh.nodes[static_cast<size_t>(triangle[1])];
@@ -125,18 +129,26 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
       gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
       if (normal.Magnitude() > 0.0)
         normal.Normalize();
-      putFloat(file.get(), normal.X());
-      putFloat(file.get(), normal.Y());
-      putFloat(file.get(), normal.Z());
-      for (const gp_Pnt *corner : {&a, &b, &c}) {
-        putFloat(file.get(), corner->X());
-        putFloat(file.get(), corner->Y());
-        putFloat(file.get(), corner->Z());
-      }
-      const unsigned char attributes[2] = {0, 0};
-      std::fwrite(attributes, 1, 2, file.get());
+      for (double v : {normal.X(), normal.Y(), normal.Z()})
+        put(static_cast<float>(v));
+      for (const gp_Pnt *corner : {&a, &b, &c})
+        for (double v : {corner->X(), corner->Y(), corner->Z()})
+          put(static_cast<float>(v));
+      block.push_back(0);
+      block.push_back(0);
+      if (block.size() + kTriangleBytes > block.capacity() && !flush())
+        return false;
     }
   }
+  if (!flush())
+    return false;
+  const std::uint32_t count = static_cast<std::uint32_t>(triangleCount);
+  unsigned char countBytes[4];
+  for (int i = 0; i < 4; ++i)
+    countBytes[i] = static_cast<unsigned char>((count >> (8 * i)) & 0xFF);
+  if (std::fseek(file.get(), 80, SEEK_SET) != 0 ||
+      std::fwrite(countBytes, 1, sizeof countBytes, file.get()) != sizeof countBytes)
+    return false;
   return std::ferror(file.get()) == 0 && std::fflush(file.get()) == 0;
 }
 
