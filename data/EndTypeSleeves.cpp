@@ -1,14 +1,13 @@
 #include "data/EndTypeSleeves.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/PipingCompData.h"
 #include "platform/rx/AcutPrintf.h"
 #include "platform/solid/AcDb3dSolid.h"
 
 namespace velmora {
 
-namespace {
-constexpr int kEndTypeNone = 55;
-} // namespace
+namespace {} // namespace
 
 bool uniteEndTypeSleeves(PipingCompData &data, AcDb3dSolid *target, double thickness) {
   bool united = true;
@@ -16,7 +15,7 @@ bool uniteEndTypeSleeves(PipingCompData &data, AcDb3dSolid *target, double thick
   data.getListConnections(connections);
   for (int i = 0; i < connections.length(); ++i) {
     const int connection = connections[i];
-    if (data.getEndTypeAt(connection) == kEndTypeNone)
+    if (data.getEndTypeAt(connection) == velmora::kEndNone)
       continue;
     AcArray<double> block;
     data.getEndTypeDataAt(connection, block);

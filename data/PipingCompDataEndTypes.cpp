@@ -1,3 +1,4 @@
+#include "data/EndTypeCodes.h"
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
 
@@ -6,18 +7,17 @@
 namespace {
 
 using velmora::kCalcEpsilon;
-constexpr int kNoEndType = 55;
 
 const wchar_t *const kShortNames[] = {
-    L"ENG",       L"BW",        L"FLG",        L"FER",       L"FER_HUD",   L"SIM_ENG",
-    L"SPEC_ENG",  L"DC",        L"C_GR",       L"TR_C",      L"I_CL_A",    L"I_CL_B",
-    L"Q_CL",      L"H_CL",      L"SW",         L"THRD",      L"SQUARE",    L"BULL",
-    L"SOC_ENG",   L"THRD_ENG",  L"RF",         L"FF",        L"RJ",        L"EXT",
-    L"TAN",       L"RED",       L"HUB",        L"CPR_SLV",   L"GROO_SEG_R", L"BELL_S",
-    L"MEC_GND_T", L"TYTON",     L"MEC_LOC_T",  L"MEC_P_O_T", L"MEC_S_G_T", L"BS",
-    L"UP",        L"BRA",       L"SOLD",       L"HGW",       L"SC",        L"HF",
-    L"ADH",       L"BUTT_WRAP", L"ELEC_FUS",   L"TR_S_ADH",  L"O_R_B_S",   L"SR",
-    L"TT",        L"SQ",        L"BOND",       L"HAR_CLM",   L"BALL",      L"DEEP",
+    L"ENG",       L"BW",        L"FLG",       L"FER",       L"FER_HUD",    L"SIM_ENG",
+    L"SPEC_ENG",  L"DC",        L"C_GR",      L"TR_C",      L"I_CL_A",     L"I_CL_B",
+    L"Q_CL",      L"H_CL",      L"SW",        L"THRD",      L"SQUARE",     L"BULL",
+    L"SOC_ENG",   L"THRD_ENG",  L"RF",        L"FF",        L"RJ",         L"EXT",
+    L"TAN",       L"RED",       L"HUB",       L"CPR_SLV",   L"GROO_SEG_R", L"BELL_S",
+    L"MEC_GND_T", L"TYTON",     L"MEC_LOC_T", L"MEC_P_O_T", L"MEC_S_G_T",  L"BS",
+    L"UP",        L"BRA",       L"SOLD",      L"HGW",       L"SC",         L"HF",
+    L"ADH",       L"BUTT_WRAP", L"ELEC_FUS",  L"TR_S_ADH",  L"O_R_B_S",    L"SR",
+    L"TT",        L"SQ",        L"BOND",      L"HAR_CLM",   L"BALL",       L"DEEP",
     L"EX_DEEP",   L"NONE",      L"WAFER"};
 constexpr int kShortNameCount = static_cast<int>(sizeof kShortNames / sizeof kShortNames[0]);
 static_assert(kShortNameCount == 57, "one short name per end type code");
@@ -61,14 +61,14 @@ int PipingCompData::getEndTypeAt(const int &connection) const {
     marker = -3000;
   }
   if (marker == 0)
-    return kNoEndType;
+    return velmora::kEndNone;
   for (int i = 0; i + 1 < GeoData.length(); ++i) {
     if (GeoData[i] == static_cast<double>(marker)) {
-      int code = truncatedCode(GeoData[i + 1], kNoEndType);
-      return code >= 0 && code <= 56 ? code : kNoEndType;
+      int code = truncatedCode(GeoData[i + 1], velmora::kEndNone);
+      return code >= 0 && code <= 56 ? code : velmora::kEndNone;
     }
   }
-  return kNoEndType;
+  return velmora::kEndNone;
 }
 
 int PipingCompData::getActualEndTypeAt(const int &connection) const {

@@ -3,6 +3,7 @@
 #include "data/PipingCompData.h"
 
 #include "data/ComponentKinds.h"
+#include "data/EndTypeCodes.h"
 #include "data/PipingCompBase_1.h"
 #include "data/PipingCompBase_2I.h"
 #include "data/PipingCompBase_3T.h"
@@ -22,8 +23,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kEndTypeNone = 55;
 
 // Element k of an end-type block, never below 0; 0 past its end.
 double valueAt(const AcArray<double> &block, int k) {
@@ -130,7 +129,7 @@ bool PipingCompData::drawInsulation3D(AcDb3dSolid *target, const double &thickne
     return true;
   for (int i = 0; i < connections.length(); ++i) {
     const int connection = connections[i];
-    if (getEndTypeAt(connection) == kEndTypeNone)
+    if (getEndTypeAt(connection) == velmora::kEndNone)
       continue;
     AcArray<double> block;
     getEndTypeDataAt(connection, block);

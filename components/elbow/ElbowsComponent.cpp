@@ -1,5 +1,6 @@
 #include "components/elbow/ElbowsComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
 #include "platform/ge/AcGeCircArc3d.h"
@@ -11,11 +12,8 @@
 namespace {
 
 constexpr int kExtensionBlock = -2000;
-constexpr int kNoEndType = 55;
 constexpr int kButtWeld = 1;
 constexpr int kFlanged = 2;
-constexpr int kSocketWeld = 14;
-constexpr int kThreaded = 15;
 constexpr int kSocketEngagement = 18;
 constexpr int kThreadEngagement = 19;
 constexpr int kUnsetEndType = -1;
@@ -50,7 +48,7 @@ AngleClass angleClassOf(double degrees) {
 }
 
 bool isPlainEnd(int endType) {
-  return velmora::isOneOf(endType, {kUnsetEndType, kButtWeld, kNoEndType});
+  return velmora::isOneOf<int>(endType, {kUnsetEndType, kButtWeld, velmora::kEndNone});
 }
 
 bool isEngagement(int endType) {
@@ -171,9 +169,9 @@ int ElbowsComponent::getProgramCodeByCompTypeAndEndType(bool &fallback) const {
     fallback = angleClass == AngleClass::k180 && !plain;
     if (plain)
       return type == kWeldEndElbow ? row.plainWeldEnd : row.plain;
-    if (both && e0 == kSocketWeld)
+    if (both && e0 == velmora::kEndSocketWeld)
       return row.socket;
-    if (both && e0 == kThreaded)
+    if (both && e0 == velmora::kEndThreaded)
       return row.threaded;
     if (both && e0 == kFlanged)
       return row.flanged;
@@ -183,15 +181,15 @@ int ElbowsComponent::getProgramCodeByCompTypeAndEndType(bool &fallback) const {
     fallback = angleClass != AngleClass::k90;
     if (plain)
       return 4;
-    if (both && e0 == kSocketWeld)
+    if (both && e0 == velmora::kEndSocketWeld)
       return 31;
-    if (both && e0 == kThreaded)
+    if (both && e0 == velmora::kEndThreaded)
       return 45;
     return 145;
   case kEngagingElbow:
-    if (endWithEngagement(e0, e1, kSocketWeld))
+    if (endWithEngagement(e0, e1, velmora::kEndSocketWeld))
       return 30;
-    if (endWithEngagement(e0, e1, kThreaded))
+    if (endWithEngagement(e0, e1, velmora::kEndThreaded))
       return 44;
     fallback = true;
     return 30;

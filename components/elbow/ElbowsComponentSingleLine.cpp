@@ -4,22 +4,21 @@
 #include "components/elbow/ElbowsComponent.h"
 
 #include "data/ComponentKinds.h"
+#include "data/EndTypeCodes.h"
 #include "data/ProgramCodeSets.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiSubEntityTraits.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 using velmora::EntityOutput;
 
 namespace {
 
-constexpr int kSocketWeld = 14;
-constexpr int kThreaded = 15;
 // The bands of end-type elbows carry the marker counter's first value.
 constexpr Adesk::Int64 kEndTypeBandMarker = 1;
-constexpr int kFirstEndTypeMarker = 100;
 
 bool isPlainSingleLine(int code) {
   return velmora::codes::isPlainEndElbow(code) || code == velmora::codes::kBendCode;
@@ -44,7 +43,7 @@ void ElbowsComponent::drawEndTypeSymbols(EntityOutput &out, double width,
     AcArray<double> block;
     getEndTypeDataAt(k, block);
     drawEndTypeSingleMode(out, at[k], outward[k], normal, block, width,
-                          kFirstEndTypeMarker * (k + 1), first, second);
+                          velmora::kMarkerEndTypes * (k + 1), first, second);
   }
 }
 
@@ -125,9 +124,9 @@ bool ElbowsComponent::drawSingleLine(EntityOutput &out, const velmora::ViewFrame
     AcGePoint3d T[2] = {StartPointToDraw, getEndPoint()};
     for (int k = 0; k < 2; ++k) {
       const int end = getEndTypeAt(k);
-      if (end == kThreaded)
+      if (end == velmora::kEndThreaded)
         T[k] = P[k] + V[k] * getActualLengthOfEndType(k);
-      else if (end == kSocketWeld)
+      else if (end == velmora::kEndSocketWeld)
         T[k] = getConnectionPoint(k);
     }
     for (int k = 0; k < 2 && !out.done(); ++k)
@@ -137,7 +136,7 @@ bool ElbowsComponent::drawSingleLine(EntityOutput &out, const velmora::ViewFrame
     AcGePoint3d at[2];
     for (int k = 0; k < 2; ++k) {
       const int end = getEndTypeAt(k);
-      at[k] = (end == kSocketWeld || end == kThreaded) ? T[k] : P[k];
+      at[k] = (end == velmora::kEndSocketWeld || end == velmora::kEndThreaded) ? T[k] : P[k];
     }
     drawEndTypeSymbols(out, width, at, true, false);
     return true;

@@ -5,6 +5,7 @@
 
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 #include <cmath>
 
@@ -14,7 +15,6 @@ using velmora::kPi;
 namespace {
 
 constexpr double kDegree = kPi / 180;
-constexpr int kFirstEndTypeMarker = 100;
 
 } // namespace
 
@@ -162,5 +162,5 @@ void ElbowsComponent::drawSpecialElbowsInHorViewInSingleMode(EntityOutput &out, 
   AcArray<double> block;
   getEndTypeDataAt(connection, block);
   const AcGePoint3d Q = getConnectionPoint(connection) - V * getActualLengthOfEndType(connection);
-  drawEndTypeSingleMode(out, Q, V, T, block, width, kFirstEndTypeMarker, false, true);
+  drawEndTypeSingleMode(out, Q, V, T, block, width, velmora::kMarkerEndTypes, false, true);
 }

@@ -3,8 +3,10 @@
 // symbol of the start's end type.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 #include <cmath>
 #include <functional>
@@ -15,9 +17,6 @@ using velmora::kPi;
 namespace {
 
 constexpr double kDegree = kPi / 180;
-constexpr int kThreaded = 15;
-constexpr int kFirstEndTypeMarker = 100;
-constexpr Adesk::Int64 kLegLine = 50;
 
 enum class EndGroup { kStreet, kFlanged, kSocketOrThreaded, kNone };
 
@@ -45,7 +44,8 @@ void ElbowsComponent::drawElbowsEndtypeInHorViewInSingleMode(EntityOutput &out, 
   const double aL0 = getActualLengthOfEndType(0), eL1 = getEndTypeLength(1);
   const double c = std::cos(a);
   const AcGePoint3d P0 = getEndTypeConnectionPoint(0), S0 = StartPointToDraw;
-  const AcGePoint3d Q = getEndTypeAt(0) == kThreaded ? P0 - D * aL0 : getConnectionPoint(0);
+  const AcGePoint3d Q =
+      getEndTypeAt(0) == velmora::kEndThreaded ? P0 - D * aL0 : getConnectionPoint(0);
 
   auto band = [&](Adesk::Int64 marker, const AcGePoint3d &from, const AcGePoint3d &to) {
     out.note(marker);
@@ -126,7 +126,7 @@ void ElbowsComponent::drawElbowsEndtypeInHorViewInSingleMode(EntityOutput &out, 
       if (!viewSide) {
         const AcGePoint3d E = P0 + D * (R - dT / 2 + s);
         steps({[&] { drawCircle(out, 1, K, dT / 2, S); }, [&] { band(2, Q, E); },
-               [&] { line(kLegLine, E, K); }});
+               [&] { line(velmora::kMarkerCentreLine, E, K); }});
       } else {
         steps({[&] { openCircle(3, K, dT / 2, 170, -170); }, [&] { band(1, Q, K); }});
       }
@@ -148,5 +148,5 @@ void ElbowsComponent::drawElbowsEndtypeInHorViewInSingleMode(EntityOutput &out, 
     return;
   AcArray<double> block;
   getEndTypeDataAt(0, block);
-  drawEndTypeSingleMode(out, symbolAt, -D, S, block, width, kFirstEndTypeMarker, first, false);
+  drawEndTypeSingleMode(out, symbolAt, -D, S, block, width, velmora::kMarkerEndTypes, first, false);
 }

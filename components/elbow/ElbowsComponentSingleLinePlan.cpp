@@ -13,6 +13,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 #include <cmath>
 
@@ -25,7 +26,6 @@ constexpr Adesk::Int64 kArcMarker = 1;
 constexpr Adesk::Int64 kStartBandMarker = 2;
 constexpr Adesk::Int64 kEndBandMarker = 3;
 constexpr Adesk::Int64 kMitreMarker = 1;
-constexpr Adesk::Int64 kStartCentreLine = 50;
 constexpr Adesk::Int64 kEndCentreLine = 51;
 constexpr Adesk::Int64 kClosingCentreLine = 52;
 
@@ -165,7 +165,7 @@ void ElbowsComponent::drawNonEndtypeElbowsInPlanViewInSingleMode(EntityOutput &o
   if (halfTurn && closing)
     secondCorner = E - V0.normal() * R;
   drawCentreLines(out,
-                  {{kStartCentreLine, S, K, true, true},
+                  {{velmora::kMarkerCentreLine, S, K, true, true},
                    {kEndCentreLine, E, secondCorner, true, true},
                    {kClosingCentreLine, K, secondCorner, halfTurn, closing}},
                   true);

@@ -20,7 +20,6 @@ using velmora::Piece;
 
 namespace {
 
-constexpr Adesk::Int64 kStartCentreLine = 50;
 constexpr Adesk::Int64 kEndCentreLine = 51;
 constexpr Adesk::Int64 kCornerCentreLine = 52;
 
@@ -115,7 +114,7 @@ void ElbowsComponent::drawReducingElbowInPlanViewInSingleMode(EntityOutput &out,
     return;
   const AcGePoint3d K = cornerPoint();
   drawCentreLines(out,
-                  {{kStartCentreLine, getStraightStartPoint(), K, true, true},
+                  {{velmora::kMarkerCentreLine, getStraightStartPoint(), K, true, true},
                    {kEndCentreLine, getStraightEndPoint(), K, true, true},
                    {kCornerCentreLine, K, K, false, true}},
                   false);

@@ -16,8 +16,6 @@ using velmora::kPi;
 
 namespace {
 
-constexpr int kFirstEndTypeMarker = 100;
-constexpr Adesk::Int64 kLegLine = 50;
 // The marker counter the bands and counted ellipses of these views take.
 constexpr Adesk::Int64 kCounted = 1;
 
@@ -91,7 +89,7 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInSingleMode(EntityOutput &ou
     if (startsAtEnd) {
       AcArray<double> block;
       getEndTypeDataAt(1, block);
-      drawEndTypeSingleMode(out, Q, -S, D, block, width, kFirstEndTypeMarker, false, true);
+      drawEndTypeSingleMode(out, Q, -S, D, block, width, velmora::kMarkerEndTypes, false, true);
     } else {
       weldDot(out, Q, D);
     }
@@ -126,8 +124,8 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInSingleMode(EntityOutput &ou
     }
     if (out.done())
       return;
-    out.note(kLegLine);
-    out.line(kLegLine, f.T, f.E);
+    out.note(velmora::kMarkerCentreLine);
+    out.line(velmora::kMarkerCentreLine, f.T, f.E);
     return;
   }
 
@@ -148,7 +146,7 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInSingleMode(EntityOutput &ou
   const AcGePoint3d X = Create3DSolidFunction::projectPointToVector(B, f.T, S2.normal());
   const bool halfEllipse = (!viewSide && atStart) || (viewSide && elbowPlantInDoubleMode == 1);
   out.note(2);
-  out.note(kLegLine);
+  out.note(velmora::kMarkerCentreLine);
   if (!halfEllipse) {
     drawEllipse(out, kCounted, X, D2, N2 * h, ratio, 0, 2 * kPi);
     if (!out.done())
@@ -159,5 +157,5 @@ void ElbowsComponent::drawNonEndtypeElbowsInVerViewInSingleMode(EntityOutput &ou
       out.circle(2, f.T, h, D2.normal());
   }
   if (!out.done())
-    out.line(kLegLine, f.T, X);
+    out.line(velmora::kMarkerCentreLine, f.T, X);
 }

@@ -4,8 +4,10 @@
 // circle, ellipses and leg line of the foreshortened outgoing leg.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/PieceMarkers.h"
 
 #include <cmath>
 
@@ -14,9 +16,6 @@ using velmora::kPi;
 
 namespace {
 
-constexpr int kThreaded = 15;
-constexpr int kFirstEndTypeMarker = 100;
-constexpr Adesk::Int64 kLegLine = 50;
 constexpr Adesk::Int64 kCounted = 1;
 
 } // namespace
@@ -42,7 +41,7 @@ void ElbowsComponent::drawOtherElbowsInVerViewInSingleMode(EntityOutput &out, do
   auto endSymbol = [&](const AcGePoint3d &at, const AcGeVector3d &axis) {
     AcArray<double> block;
     getEndTypeDataAt(1, block);
-    drawEndTypeSingleMode(out, at, axis, D, block, width, kFirstEndTypeMarker, true, false);
+    drawEndTypeSingleMode(out, at, axis, D, block, width, velmora::kMarkerEndTypes, true, false);
   };
 
   const bool socketOrThreaded = velmora::isOneOf(programCode, {29, 31, 32, 43, 45, 46});
@@ -77,7 +76,7 @@ void ElbowsComponent::drawOtherElbowsInVerViewInSingleMode(EntityOutput &out, do
     double reach = getActualLengthOfEndType(1) + sL + R;
     if (flanged)
       reach = getEndTypeLength(1) + sL + R;
-    else if (getEndTypeAt(1) != kThreaded)
+    else if (getEndTypeAt(1) != velmora::kEndThreaded)
       reach -= getPipeEngagementLength(block);
     const AcGePoint3d Q = P + S * reach, A = P + S * (d1 / 2);
     if (viewSide) {
@@ -126,19 +125,19 @@ void ElbowsComponent::drawOtherElbowsInVerViewInSingleMode(EntityOutput &out, do
     if (viewSide) {
       out.note(1);
       out.note(2);
-      out.note(kLegLine);
+      out.note(velmora::kMarkerCentreLine);
       drawEllipse(out, 1, F, f.D, f.N * (t * h), c, 0, 2 * kPi);
       if (!out.done())
         out.arc(2, G + f.N * h, G + f.S * h, G - f.N * h);
     } else {
       out.note(2);
-      out.note(kLegLine);
+      out.note(velmora::kMarkerCentreLine);
       drawEllipse(out, kCounted, F, f.D, f.N * (t * h), c, 0, kPi);
       if (!out.done())
         out.circle(2, f.T, h, f.D.normal());
     }
     if (!out.done())
-      out.line(kLegLine, f.T, f.E);
+      out.line(velmora::kMarkerCentreLine, f.T, f.E);
     return;
   }
 
@@ -148,7 +147,7 @@ void ElbowsComponent::drawOtherElbowsInVerViewInSingleMode(EntityOutput &out, do
   const Adesk::Int64 pipeMarker = viewSide ? 9 : 4;
   out.note(2);
   out.note(pipeMarker);
-  out.note(kLegLine);
+  out.note(velmora::kMarkerCentreLine);
   drawEllipse(out, kCounted, F, f.D, f.N * (t * d0 / 2), c, 0, 2 * kPi);
   if (!out.done())
     out.circle(2, f.T, d0 / 2, f.D.normal());
@@ -162,5 +161,5 @@ void ElbowsComponent::drawOtherElbowsInVerViewInSingleMode(EntityOutput &out, do
   else
     out.circle(pipeMarker, f.T, dS / 2, f.D.normal());
   if (!out.done())
-    out.line(kLegLine, f.T, F);
+    out.line(velmora::kMarkerCentreLine, f.T, F);
 }

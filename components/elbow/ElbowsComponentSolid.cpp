@@ -2,6 +2,7 @@
 // tangents, the mitred elbow, their bores, and the insulation around them.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/ProgramCodeSets.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/rx/AcutPrintf.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double kEps = velmora::kCalcEpsilon;
 // The end type whose straight is never insulated.
-constexpr int kNoEndType = 55;
 // The reducing socket-weld and threaded elbows that take a disc of
 // full-size pipe at their start when tighter than the pipe.
 bool takesStartDisc(int code) { return code == 31 || code == 45; }
@@ -166,7 +166,7 @@ bool ElbowsComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickne
     for (int k = 0; k < 2; ++k) {
       AcArray<double> block;
       getEndTypeDataAt(k, block);
-      if (getEndTypeAt(k) == kNoEndType || !CheckEndTypeDataToDraw(block, k))
+      if (getEndTypeAt(k) == velmora::kEndNone || !CheckEndTypeDataToDraw(block, k))
         continue;
       AcDb3dSolid piece;
       if (drawInsulation3DMode(&piece, thickness, getEndTypeConnectionPoint(k),
@@ -210,7 +210,7 @@ int ElbowsComponent::draw_Endtype_when_create3DSolid_false(AcDb3dSolid *solid,
     for (int k = 0; k < 2; ++k) {
       AcArray<double> block;
       getEndTypeDataAt(k, block);
-      if (getEndTypeAt(k) != kNoEndType && block.length() > 1)
+      if (getEndTypeAt(k) != velmora::kEndNone && block.length() > 1)
         tube(k);
     }
   }

@@ -16,7 +16,6 @@ namespace {
 using velmora::EntityOutput;
 
 enum Marker { kOutline = 1, kDome = 1, kOpenOutline = 2, kSecondSide = 3, kCentre = 50 };
-constexpr int kFirstEndTypeMarker = 100;
 
 bool isDomed(int code) { return code == 12 || code == 156; }
 bool isClosedBox(int code) { return code == 38 || code == 52; }
@@ -119,7 +118,7 @@ void CapsComponent::drawSingleLine(EntityOutput &out, int code, bool fallback,
       Create3DSolidFunction::createBlockCircle(out, o.p0, weldSize, planeNormal);
     else
       drawEndTypeSingleMode(out, o.p0, getStartVector(), planeNormal, block, width,
-                            kFirstEndTypeMarker, false, true);
+                            velmora::kMarkerEndTypes, false, true);
     if (out.done())
       return;
   } else if (isClosedBox(code)) {
@@ -135,7 +134,7 @@ void CapsComponent::drawSingleLine(EntityOutput &out, int code, bool fallback,
       return;
     if (fallback) {
       drawEndTypeSingleMode(out, o.p0, getStartVector(), planeNormal, block, width,
-                            kFirstEndTypeMarker, false, false);
+                            velmora::kMarkerEndTypes, false, false);
       if (out.done())
         return;
     }
@@ -216,14 +215,16 @@ void CapsComponent::drawDoubleLine(EntityOutput &out, int code, bool fallback,
       out.line(kSecondSide, o.p0 - offset, o.m - offset);
       if (out.done())
         return;
-      drawEndType2DMode(out, o.p0, getStartVector(), planeNormal, block, kFirstEndTypeMarker, -1);
+      drawEndType2DMode(out, o.p0, getStartVector(), planeNormal, block, velmora::kMarkerEndTypes,
+                        -1);
     }
   } else if (isClosedBox(code)) {
     chain(kOutline, {o.k + offset, o.e + offset, o.e - offset, o.k - offset, o.k + offset});
   } else if (code == 56) {
     chain(kOutline, {o.p0 + offset, o.f + offset, o.f - offset, o.p0 - offset});
     if (!out.done() && fallback)
-      drawEndType2DMode(out, o.p0, getStartVector(), planeNormal, block, kFirstEndTypeMarker, -1);
+      drawEndType2DMode(out, o.p0, getStartVector(), planeNormal, block, velmora::kMarkerEndTypes,
+                        -1);
   }
   if (out.done() || !turnCenterLine)
     return;

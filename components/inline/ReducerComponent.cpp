@@ -1,6 +1,7 @@
 #include "components/inline/ReducerComponent.h"
 
 #include "data/ComponentHost.h"
+#include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
 #include "data/PipeGripData.h"
 #include "data/ProgramCodeSets.h"
@@ -25,11 +26,10 @@ enum Dimension {
 constexpr int kExtensionMarker = -2000;
 constexpr int kLastEndPrepPosition = 2;
 
-constexpr int kSocketWeld = 14;
-constexpr int kThreaded = 15;
-
 bool isPlainEnd(int endType) { return endType == -1 || endType == 1 || endType == 55; }
-bool isSocketOrThread(int endType) { return endType == kSocketWeld || endType == kThreaded; }
+bool isSocketOrThread(int endType) {
+  return endType == velmora::kEndSocketWeld || endType == velmora::kEndThreaded;
+}
 
 // A program code for each way the ends of one component type combine;
 // 0 where the type does not make the test.
@@ -85,9 +85,9 @@ int ReducerComponent::getProgramCodeByCompTypeAndEndType(bool &approximated) con
     return codes.plain;
   if (codes.flanged != 0 && e0 == 2 && e1 == 2)
     return codes.flanged;
-  if (joint == kSocketWeld)
+  if (joint == velmora::kEndSocketWeld)
     return codes.socket;
-  if (joint == kThreaded)
+  if (joint == velmora::kEndThreaded)
     return codes.thread;
   approximated = component_type == 19;
   return codes.other;

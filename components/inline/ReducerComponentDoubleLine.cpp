@@ -10,12 +10,11 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
+#include "toolkit/PieceMarkers.h"
 
 namespace {
 using velmora::EntityOutput;
 
-constexpr int kStartEndTypes = 100;
-constexpr int kEndEndTypes = 200;
 constexpr int kStraightOutline = 1;
 constexpr int kStraightConnectionLine = 2;
 
@@ -63,10 +62,12 @@ void ReducerComponent::doubleLineGeometry(EntityOutput &out, const velmora::View
     if (out.done())
       return;
     if (approximated) {
-      drawEndType2DMode(out, S, -frame.along, frame.normal, block0, kStartEndTypes, 0);
+      drawEndType2DMode(out, S, -frame.along, frame.normal, block0, velmora::firstEndTypeMarker(0),
+                        0);
       if (out.done())
         return;
-      drawEndType2DMode(out, E, frame.along, frame.normal, block1, kEndEndTypes, 1);
+      drawEndType2DMode(out, E, frame.along, frame.normal, block1, velmora::firstEndTypeMarker(1),
+                        1);
       if (out.done())
         return;
     }
@@ -125,10 +126,10 @@ void ReducerComponent::doubleLineGeometry(EntityOutput &out, const velmora::View
       return;
   }
 
-  drawEndType2DMode(out, S, -frame.along, frame.normal, block0, kStartEndTypes, 0);
+  drawEndType2DMode(out, S, -frame.along, frame.normal, block0, velmora::firstEndTypeMarker(0), 0);
   if (out.done())
     return;
-  drawEndType2DMode(out, E, frame.along, frame.normal, block1, kEndEndTypes, 1);
+  drawEndType2DMode(out, E, frame.along, frame.normal, block1, velmora::firstEndTypeMarker(1), 1);
   if (out.done() || !turnCenterLine)
     return;
   drawCentreLineSegments(out,

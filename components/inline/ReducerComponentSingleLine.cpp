@@ -22,10 +22,6 @@ using velmora::isOneOf;
 using velmora::kCalcEpsilon;
 
 constexpr int kFirstPiece = 1;
-constexpr int kStartEndTypes = 100;
-constexpr int kEndEndTypes = 200;
-constexpr int kCentreLine = 50;
-constexpr int kConnectionLine = 50;
 
 bool isFlangedPair(int code) { return code == 129 || code == 130; }
 bool isMixedPair(int code) { return code == 152 || code == 153; }
@@ -129,17 +125,17 @@ void ReducerComponent::singleLineGeometry(EntityOutput &out, const velmora::View
     if (out.done())
       return;
     if (approximated) {
-      drawEndTypeSingleMode(out, S, -frame.along, frame.normal, block0, width, kStartEndTypes,
-                            false, false);
+      drawEndTypeSingleMode(out, S, -frame.along, frame.normal, block0, width,
+                            velmora::firstEndTypeMarker(0), false, false);
       if (out.done())
         return;
-      drawEndTypeSingleMode(out, E, frame.along, frame.normal, block1, width, kEndEndTypes, false,
-                            false);
+      drawEndTypeSingleMode(out, E, frame.along, frame.normal, block1, width,
+                            velmora::firstEndTypeMarker(1), false, false);
       if (out.done())
         return;
     }
-    out.note(kConnectionLine);
-    out.line(kConnectionLine, getConnectionPoint(0), getConnectionPoint(1));
+    out.note(velmora::kMarkerCentreLine);
+    out.line(velmora::kMarkerCentreLine, getConnectionPoint(0), getConnectionPoint(1));
     return;
   }
 
@@ -184,12 +180,12 @@ void ReducerComponent::singleLineGeometry(EntityOutput &out, const velmora::View
     }
   }
 
-  drawEndTypeSingleMode(out, S, -frame.along, frame.normal, block0, width, kStartEndTypes,
-                        isFlangedPair(code), isMixedPair(code));
+  drawEndTypeSingleMode(out, S, -frame.along, frame.normal, block0, width,
+                        velmora::firstEndTypeMarker(0), isFlangedPair(code), isMixedPair(code));
   if (out.done())
     return;
-  drawEndTypeSingleMode(out, E, frame.along, frame.normal, block1, width, kEndEndTypes,
-                        isFlangedPair(code), isMixedPair(code));
+  drawEndTypeSingleMode(out, E, frame.along, frame.normal, block1, width,
+                        velmora::firstEndTypeMarker(1), isFlangedPair(code), isMixedPair(code));
   if (out.done() || !turnCenterLine)
     return;
 
@@ -212,12 +208,12 @@ void ReducerComponent::singleLineGeometry(EntityOutput &out, const velmora::View
 void ReducerComponent::drawCentreLineSegments(EntityOutput &out, const CentrePoints &points,
                                               bool withLook) const {
   for (int k = 0; k < 3; ++k)
-    out.note(kCentreLine + k);
+    out.note(velmora::kMarkerCentreLine + k);
   for (int k = 0; k < 3; ++k) {
     const AcGePoint3d &from = points[k];
     const AcGePoint3d &to = points[k + 1];
     out.pieceCollectAs(
-        kCentreLine + k,
+        velmora::kMarkerCentreLine + k,
         [&](AcGiWorldDraw &wd) {
           if (k != 0)
             return Adesk::Boolean(Adesk::kFalse);

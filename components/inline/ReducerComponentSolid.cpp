@@ -1,6 +1,7 @@
 // The reducer's body and its insulation.
 #include "components/inline/ReducerComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/ProgramCodeSets.h"
 #include "platform/rx/AcutPrintf.h"
 #include "platform/solid/AcDb3dSolid.h"
@@ -15,7 +16,6 @@ using velmora::codes::isConcentricReducer;
 using velmora::codes::isEccentricReducer;
 using velmora::codes::isStraightBodyReducer;
 
-constexpr int kNoEndType = 55;
 constexpr int kEndTypeWithoutInsulation = 5;
 
 bool isFlangedEccentric(int code) { return code == 130 || code == 153; }
@@ -222,7 +222,7 @@ bool ReducerComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickn
   getListConnections(connections);
   for (int k : connections) {
     const int endType = getEndTypeAt(k);
-    if (endType == kNoEndType || endType == kEndTypeWithoutInsulation)
+    if (endType == velmora::kEndNone || endType == kEndTypeWithoutInsulation)
       continue;
     AcArray<double> block;
     getEndTypeDataAt(k, block);

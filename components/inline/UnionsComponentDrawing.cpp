@@ -3,31 +3,26 @@
 #include "components/inline/UnionsComponent.h"
 
 #include "data/CentreLineStyle.h"
+#include "data/EndTypeCodes.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
+#include "toolkit/PieceMarkers.h"
 
 namespace {
 using velmora::EntityOutput;
 
 constexpr int kNut = 1;
-constexpr int kStartEndTypes = 100;
-constexpr int kEndEndTypes = 200;
-constexpr int kConnectionLine = 50;
 constexpr int kVerticalLine = 1;
-constexpr int kCentreLine = 50;
-constexpr int kCentreLine3D = 20;
-constexpr int kSocketWeld = 14;
-constexpr int kThreaded = 15;
 } // namespace
 
 bool UnionsComponent::centreLine3DGeometry(EntityOutput &out) const {
   auto &self = const_cast<UnionsComponent &>(*this);
-  drawConnectionLine(out, kCentreLine3D, self.getConnectionPoint(0), self.getConnectionPoint(1),
-                     LineLook::CollectedInColourAndLayer);
+  drawConnectionLine(out, velmora::kMarkerCentreLine3D, self.getConnectionPoint(0),
+                     self.getConnectionPoint(1), LineLook::CollectedInColourAndLayer);
   return true;
 }
 
@@ -80,26 +75,26 @@ void UnionsComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewF
   // Threads end outside the union, sockets at the connection points.
   const int e0 = getEndTypeAt(0);
   const int e1 = getEndTypeAt(1);
-  if (e0 == kThreaded)
+  if (e0 == velmora::kEndThreaded)
     P0 += getStartVector() * getActualLengthOfEndType(0);
-  else if (e0 == kSocketWeld)
+  else if (e0 == velmora::kEndSocketWeld)
     P0 = c0;
-  if (e1 == kThreaded)
+  if (e1 == velmora::kEndThreaded)
     P1 += getEndVector() * getActualLengthOfEndType(1);
-  else if (e1 == kSocketWeld)
+  else if (e1 == velmora::kEndSocketWeld)
     P1 = c1;
   AcArray<double> block0, block1;
   getEndTypeDataAt(0, block0);
   getEndTypeDataAt(1, block1);
-  drawEndTypeSingleMode(out, P0, getStartVector(), axes.normal, block0, width, kStartEndTypes,
-                        false, false);
+  drawEndTypeSingleMode(out, P0, getStartVector(), axes.normal, block0, width,
+                        velmora::firstEndTypeMarker(0), false, false);
   if (out.done())
     return;
-  drawEndTypeSingleMode(out, P1, getEndVector(), axes.normal, block1, width, kEndEndTypes, false,
-                        false);
+  drawEndTypeSingleMode(out, P1, getEndVector(), axes.normal, block1, width,
+                        velmora::firstEndTypeMarker(1), false, false);
   if (out.done())
     return;
-  drawConnectionLine(out, kConnectionLine, c0, c1, LineLook::None);
+  drawConnectionLine(out, velmora::kMarkerCentreLine, c0, c1, LineLook::None);
 }
 
 void UnionsComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &axes) {
@@ -128,14 +123,16 @@ void UnionsComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewF
     AcArray<double> block0, block1;
     getEndTypeDataAt(0, block0);
     getEndTypeDataAt(1, block1);
-    drawEndType2DMode(out, P0, getStartVector(), axes.normal, block0, kStartEndTypes, -1);
+    drawEndType2DMode(out, P0, getStartVector(), axes.normal, block0,
+                      velmora::firstEndTypeMarker(0), -1);
     if (out.done())
       return;
-    drawEndType2DMode(out, P1, getEndVector(), axes.normal, block1, kEndEndTypes, -1);
+    drawEndType2DMode(out, P1, getEndVector(), axes.normal, block1, velmora::firstEndTypeMarker(1),
+                      -1);
     if (out.done())
       return;
   }
   if (turnCenterLine)
-    drawConnectionLine(out, kCentreLine, getConnectionPoint(0), getConnectionPoint(1),
-                       LineLook::DrawnAndCollected);
+    drawConnectionLine(out, velmora::kMarkerCentreLine, getConnectionPoint(0),
+                       getConnectionPoint(1), LineLook::DrawnAndCollected);
 }
