@@ -6,11 +6,13 @@
 // dimensions, extended-data points, units, record),
 // FLangesComponentLapJoint.cpp (where a lap joint sits on its stub end),
 // FLangesComponentBoltHoles.cpp (bolt holes, orifice taps, grips, listing),
-// FLangesComponentSolid.cpp (body, insulation, 3D centre line).
+// FLangesComponentSolid.cpp (body, insulation, 3D centre line),
+// FLangesComponentSingleLine.cpp, FLangesComponentDoubleLine.cpp.
 #pragma once
 
 #include "data/PipingCompBase_2I.h"
 #include "platform/db/AcDbObjectId.h"
+#include "toolkit/PieceList.h"
 
 namespace velmora::flange {
 
@@ -185,12 +187,22 @@ public:
   double getSocketStraightLengthAt(int) const override { return 0.0; }
 
 protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
   // The hub: from the start along the run, its length and the thickness.
   void addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &end, double thickness,
                            std::vector<InsulationLeg> &legs) const override;
 
 private:
+  // The socket and threaded flanges (not the lap joint) carry hooks.
+  static bool hasHooks(int code);
+  // The hook at the start or at the main length, in the view's axes.
+  velmora::Piece hook(Adesk::Int64 marker, bool atStart, const AcGeVector3d &along,
+                      const AcGeVector3d &across) const;
+  velmora::Piece halfDisc(const AcGePoint3d &centre, double radius, const AcGeVector3d &along,
+                          const AcGeVector3d &planeNormal) const;
   // The tap whose point is the given one; none: -1.
   int tapAt(const AcGePoint3d &point) const;
   // The tap's flag index in GeoData; -1 outside the block.
