@@ -197,6 +197,9 @@ public:
   // Position 6 of the -1000 block (bolt-circle diameter).
   virtual double getBCD() const;
   virtual void setBCD(const double &diameter);
+  // Fills the solid with the body the mass properties are measured on when
+  // it is not the body shown (a bolt set drawn flat); false: the shown one.
+  virtual bool buildMassBody(AcDb3dSolid *solid);
 
   // ---- what the entity asks of its kind -----------------------------------
   // Each answers for the kind; the entity decides nothing by the class or

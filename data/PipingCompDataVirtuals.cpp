@@ -80,6 +80,8 @@ velmora::CentreLineLook PipingCompData::getCentreLineLook() const {
 
 bool PipingCompData::drawSubPart(AcGiWorldDraw *, AcArray<void *> *) { return false; }
 
+bool PipingCompData::buildMassBody(AcDb3dSolid *) { return false; }
+
 void PipingCompData::transformBy(const AcGeMatrix3d &xform) {
   // The side keeps its place in space; turnLeft keeps its sign relative to
   // the transformed frame (a mirror flips it).

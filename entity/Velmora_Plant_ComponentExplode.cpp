@@ -303,8 +303,14 @@ Acad::ErrorStatus Velmora_Plant_Component::getMassProp(double &volume, AcGePoint
                                                        double radiiGyration[3],
                                                        AcDbExtents &extents) const {
   assertReadEnabled();
-  // A bolt set in draw mode 3 is measured by the body its enhanced drawing
-  // builds, which comes with the bolt sets; its own body stands until then.
+  // A bolt set drawn flat is measured by the bolts its enhanced drawing
+  // builds.
+  if (m_data != nullptr) {
+    AcDb3dSolid measured;
+    if (m_data->buildMassBody(&measured))
+      return measured.AcDb3dSolid::getMassProp(volume, centroid, momInertia, prodInertia,
+                                               prinMoments, prinAxes, radiiGyration, extents);
+  }
   return AcDb3dSolid::getMassProp(volume, centroid, momInertia, prodInertia, prinMoments, prinAxes,
                                   radiiGyration, extents);
 }

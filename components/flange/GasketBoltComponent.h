@@ -5,7 +5,8 @@
 //
 // Split by concern: GasketBoltComponent.cpp (codes, end types, lengths,
 // dimensions, the extension block, extended-data points, units, listing),
-// GasketBoltComponentSolid.cpp (the three bodies and the 3D centre line).
+// GasketBoltComponentSolid.cpp (the three bodies and the 3D centre line),
+// GasketBoltComponentDrawing.cpp (the 2D figure).
 #pragma once
 
 #include "data/PipingCompBase_2I.h"
@@ -38,6 +39,8 @@ public:
   int getWeightIndex() const override;
   double getMainThickNess() const override;
   void getPrintInfo(CStringArray &lines) const override;
+  // A bolt set in the solid mode: its enhanced bolts.
+  bool buildMassBody(AcDb3dSolid *solid) override;
   void convertDataIfNeed() override;
 
   void setMainSizeOD(const double &value) { setGeoDataValueAt(0, value); }
@@ -150,9 +153,15 @@ public:
   static constexpr int kExtensionBlock = -2000;
 
 protected:
+  // The one 2D figure, in every view and mode.
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 
 private:
+  void drawFigure(velmora::EntityOutput &out) const;
+  void drawLabel(velmora::EntityOutput &out) const;
   double tableDouble(int index) const;
   int tableInt(int index, int fallback) const;
   void setTableField(int index, double value);

@@ -67,6 +67,16 @@ bool GasketBoltComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   return made;
 }
 
+bool GasketBoltComponent::buildMassBody(AcDb3dSolid *solid) {
+  if (programCode != kBoltSet || drawMode != kSolidMode)
+    return false;
+  // The bolts are built as the enhanced mode builds them.
+  drawMode = kEnhancedMode;
+  const bool made = drawBoltEnhanceMode(solid);
+  drawMode = kSolidMode;
+  return made;
+}
+
 bool GasketBoltComponent::drawBoltEnhanceMode(AcDb3dSolid *solid) {
   if (solid == nullptr || !steps::isPlace(StartPointToDraw) || !steps::isDirection(direction))
     return false;
@@ -280,8 +290,7 @@ bool GasketBoltComponent::drawWeldEnhanceMode(AcDb3dSolid *solid) {
 bool GasketBoltComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
   if (drawMode != kSolidMode && drawMode != kEnhancedMode) {
     // Outside the 3D modes the item is its 2D figure.
-    auto &self = const_cast<GasketBoltComponent &>(*this);
-    self.doubleLineGeometry(out, getViewFrame(viewMode));
+    drawFigure(out);
     return false;
   }
   double length = 0.0;

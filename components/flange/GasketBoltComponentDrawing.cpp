@@ -1,0 +1,123 @@
+// The joint items' one 2D figure, the same in every draw mode and view: the
+// bolt set's label, the gasket's two faces with their hooks and end tick,
+// the weld's two legs. It lies in the plane of the direction and the side
+// vector through the start point.
+#include "components/flange/GasketBoltComponent.h"
+
+#include "platform/db/entities/AcDbText.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/gi/AcGiTextStyle.h"
+#include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/EntityOutput.h"
+#include "toolkit/GeometryChecks.h"
+#include "toolkit/PieceList.h"
+#include "toolkit/ToolkitConstants.h"
+#include "toolkit/ViewFrame.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace velmora::joint;
+using velmora::arc;
+using velmora::chain;
+using velmora::deliver;
+using velmora::noteAll;
+
+enum Marker : int { kStartFace = 1, kEndFace = 4, kEndTick = 50 };
+constexpr int kFirstLeg = 1;
+
+} // namespace
+
+void GasketBoltComponent::singleLineGeometry(velmora::EntityOutput &out,
+                                             const velmora::ViewFrame &, double) {
+  drawFigure(out);
+}
+
+void GasketBoltComponent::doubleLineGeometry(velmora::EntityOutput &out,
+                                             const velmora::ViewFrame &) {
+  drawFigure(out);
+}
+
+void GasketBoltComponent::drawFigure(velmora::EntityOutput &out) const {
+  bool fallback = false;
+  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  const AcGePoint3d s = StartPointToDraw;
+  const double length = getMainLen();
+  const AcGePoint3d e = s + direction * length;
+  const AcGeVector3d v = getVside();
+  const double r = rate();
+  if (!velmora::allFinite({s, e}) || !velmora::isFinite(r) || !velmora::isFinite(getMainSizeOD()))
+    return;
+  const double c = std::cos(velmora::kPi * 0.25), sn = std::sin(velmora::kPi * 0.25);
+
+  if (code == kWeld) {
+    noteAll(out, {kFirstLeg, kFirstLeg + 1, kFirstLeg + 2, kFirstLeg + 3});
+    deliver(out, {chain(kFirstLeg, {s, s + v * r}),
+                  chain(kFirstLeg + 1,
+                        {s + v * r, s + v * ((1 + 0.75 * c) * r) - direction * (0.75 * sn * r)}),
+                  chain(kFirstLeg + 2, {e, e + v * r}),
+                  chain(kFirstLeg + 3,
+                        {e + v * r, e + v * ((1 + 0.75 * c) * r) + direction * (0.75 * sn * r)})});
+    return;
+  }
+  if (code == kGasket) {
+    // Next to a coupling the figure fits the pipe, not the gasket's rim.
+    const double od = getMainSizeOD();
+    const double a = NeighborWithCoupling ? 0.5 * od : 0.9 * r;
+    const double m = NeighborWithCoupling ? 1.1 * od / 2 : r;
+    const double x = NeighborWithCoupling ? 1.2 * od / 2 : 1.1 * r;
+    const double b = NeighborWithCoupling ? 0.1 * od / 2 : 0.1 * r;
+    const auto hook = [&](Adesk::Int64 marker, const AcGePoint3d &at, double side, double away) {
+      return arc(marker, at + v * (side * a), at + v * (side * m) + direction * (away * b),
+                 at + v * (side * x));
+    };
+    noteAll(out, {kStartFace, kStartFace + 1, kStartFace + 2});
+    deliver(out, {chain(kStartFace, {s + v * a, s - v * a}), hook(kStartFace + 1, s, -1.0, -1.0),
+                  hook(kStartFace + 2, s, 1.0, -1.0)});
+    if (out.done())
+      return;
+    noteAll(out, {kEndFace, kEndFace + 1, kEndFace + 2});
+    deliver(out, {chain(kEndFace, {e + v * a, e - v * a}), hook(kEndFace + 1, e, -1.0, 1.0),
+                  hook(kEndFace + 2, e, 1.0, 1.0)});
+    if (out.done() || NeighborWithCoupling)
+      return;
+    noteAll(out, {kEndTick});
+    deliver(out, {chain(kEndTick, {e + v * (1.1 * r), e + v * (1.2 * r)})});
+    return;
+  }
+  if (code == kBoltSet)
+    drawLabel(out);
+}
+
+// The label under no marker: drawn and exploded, never picked.
+void GasketBoltComponent::drawLabel(velmora::EntityOutput &out) const {
+  const double length = getMainLen();
+  const double basis = length >= velmora::kCalcEpsilon
+                           ? length
+                           : mainSize * (systemMeasure == 2 ? 25.4 : 1.0);
+  const double height = 0.5 * basis;
+  const CString label = boltSetLabel.IsEmpty() ? CString(L"B") : boltSetLabel;
+  if (!velmora::isFinite(height) || !velmora::allFinite({StartPointToDraw}))
+    return;
+  out.pieceCollectAs(
+      velmora::EntityOutput::kUnmarked,
+      [&](AcGiWorldDraw &wd) {
+        AcGiTextStyle style;
+        fromAcDbTextStyle(style, L"Standard");
+        style.loadStyleRec();
+        style.setTextSize(height);
+        wd.geometry().text(StartPointToDraw, normal, direction, label.GetString(), -1,
+                           Adesk::kFalse, style);
+      },
+      [&](velmora::EntityOutput &o) {
+        auto *text = new AcDbText(AcGePoint3d::kOrigin, label.GetString(), AcDbObjectId::kNull,
+                                  height, 0.0);
+        AcGeMatrix3d place;
+        place.setCoordSystem(StartPointToDraw, direction, normal.crossProduct(direction).normal(),
+                             normal);
+        text->transformBy(place);
+        o.append(text);
+      },
+      []() -> AcDbEntity * { return nullptr; });
+}
