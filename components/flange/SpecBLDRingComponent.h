@@ -5,7 +5,8 @@
 //
 // Split by concern: SpecBLDRingComponent.cpp (codes, end types, lengths,
 // the open flag, extended-data points, units), SpecBLDRingComponentSolid.cpp
-// (the bodies and the 3D centre line).
+// (the bodies and the 3D centre line), SpecBLDRingComponentDrawing.cpp
+// (single and double line).
 #pragma once
 
 #include "data/PipingCompBase_2I.h"
@@ -64,8 +65,15 @@ public:
   static constexpr int kExtensionBlock = -2000;
 
 protected:
+  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+                          double width) override;
+  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
   // The ring of the flange diameter along the whole segment.
   void addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &end, double thickness,
                            std::vector<InsulationLeg> &legs) const override;
+
+private:
+  // Every dimension the figures use is a number.
+  bool drawableSizes() const;
 };
