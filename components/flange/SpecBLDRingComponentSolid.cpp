@@ -65,16 +65,18 @@ bool SpecBLDRingComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
     bool joined = false;
     const AcGePoint3d x0 = e0 + v * coal;
     const AcGePoint3d x1 = e1 + v * coal;
-    // The web starts where the chord of its half-width meets the in-line
-    // disc's rim; a disc too small for that chord has no web.
+    // The web runs between where the chord of its half-width meets the two
+    // rims; a disc too small for that chord has no web.
     const double square = (f * 0.5) * (f * 0.5) - (od * 0.25) * (od * 0.25);
     if (square >= 0.0) {
       const double h = std::sqrt(square);
-      const double g = f * 0.5 - h;
       const AcGePoint3d p0 = e0 + v * h + direction * (t * 0.3 * 0.5);
       const AcGePoint3d p1 = p0 + normal * (od * 0.3);
       const AcGePoint3d p2 = p0 - normal * (od * 0.3);
-      const double w = (coal - f) + g;
+      // Into both discs alike, so that it joins the second as it joins the
+      // first (ending at the second disc's near edge it would touch it at
+      // one point only).
+      const double w = coal - 2.0 * h;
       const AcGePoint3d p3 = p1 + v * w;
       const AcGePoint3d p4 = p2 + v * w;
       const std::unique_ptr<AcDbRegion> outline = steps::polygonOf({p1, p2, p4, p3});

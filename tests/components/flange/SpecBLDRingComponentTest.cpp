@@ -112,6 +112,19 @@ TEST_F(Spectacles, UnitConversionKeepsTheOpenFlag) {
   EXPECT_EQ(valuesOf(item), converted);
 }
 
+// Exploding a body of several lumps gives one solid each.
+int lumpsOf(const AcDb3dSolid &solid) {
+  AcDbVoidPtrArray parts;
+  solid.AcDb3dSolid::subExplode(parts);
+  int solids = 0;
+  for (int i = 0; i < parts.length(); ++i) {
+    auto *part = static_cast<AcDbEntity *>(parts[i]);
+    solids += part->isKindOf(AcDb3dSolid::desc()) ? 1 : 0;
+    delete part;
+  }
+  return solids == 0 ? 1 : solids;
+}
+
 double volumeOfBody(SpecBLDRingComponent &item, bool expectBuilt = true) {
   AcDb3dSolid solid;
   bool built = false;
@@ -129,14 +142,14 @@ TEST_F(Spectacles, SingleDiscAndItsRing) {
 }
 
 TEST_F(Spectacles, SpectacleDiscsWebAndBore) {
-  // The web, 60 across and 7 thick, from where the chord at 25 meets the
-  // rim (h) to the second disc's near edge; it overlaps the in-line disc by
-  // the circle segment beyond the chord.
+  // The web, 60 across and 7 thick, between where the chord at 25 meets
+  // the two rims (h from each axis); it overlaps each disc by the circle
+  // segment beyond the chord.
   const double h = std::sqrt(100.0 * 100.0 - 25.0 * 25.0);
-  const double web = 60.0 * ((250.0 - 200.0) + (100.0 - h)) * 7.0;
+  const double web = 60.0 * (250.0 - 2 * h) * 7.0;
   const double segment = 100.0 * 100.0 * std::acos(h / 100.0) - h * 25.0;
   const double discs = 2 * cylinderVolume(200, 10);
-  const double expected = discs + web - segment * 7.0 - cylinderVolume(100, 10);
+  const double expected = discs + web - 2 * segment * 7.0 - cylinderVolume(100, 10);
   for (double open : {1.0, 0.0}) {
     SCOPED_TRACE(open);
     SpecBLDRingComponent item;
@@ -145,6 +158,8 @@ TEST_F(Spectacles, SpectacleDiscsWebAndBore) {
     bool built = false;
     ASSERT_TRUE(item.create3DSolid(&solid, built));
     EXPECT_NEAR(volumeOf(solid), expected, 1e-4);
+    // One body: the web joins both discs.
+    EXPECT_EQ(lumpsOf(solid), 1);
     // The second disc lies on the side vector.
     const AcDbExtents box = extentsOf(solid);
     const AcGeVector3d side = item.getVside();
