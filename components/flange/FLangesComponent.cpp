@@ -119,6 +119,16 @@ AcGePoint3d FLangesComponent::getEndPoint() {
   return past ? StartPointToDraw + direction * getMainLen() : StartPointToDraw;
 }
 
+double FLangesComponent::getSocketStraightLengthAt(int) const {
+  return programCode == kSlipOn || programCode == kSlipOnSocket ? getLength() - getPENG()
+                                                                : getPENG() - getPSB();
+}
+
+double FLangesComponent::getStraightLengthOfRunAt(int) const {
+  return programCode == kStubEnd || programCode == kStubEndWithEnds ? getLength() - getFLGTHK()
+                                                                    : 0.0;
+}
+
 double FLangesComponent::getPipeThk() const { return programCode == kLapJoint ? getFLGTHK() : 0.0; }
 
 int FLangesComponent::getBHN() const {

@@ -182,9 +182,10 @@ public:
   static constexpr int kExtensionBlock = -2000;
   static constexpr int kTapBlock = -12000;
 
-  // The flange takes a socket's pipe from its length, engagement and
-  // socket bottom, which its dimensions do not give yet: none.
-  double getSocketStraightLengthAt(int) const override { return 0.0; }
+  // A socket takes its pipe by the flange's length, engagement and socket
+  // bottom; a stub end leaves its length past its lap.
+  double getSocketStraightLengthAt(int connection) const override;
+  double getStraightLengthOfRunAt(int connection) const override;
 
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,

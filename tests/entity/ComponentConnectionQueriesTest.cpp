@@ -29,6 +29,9 @@ protected:
 // flanges read them.
 const std::vector<double> kDimensions = {6.0, 4.0, 20.0, 21.0, 22.0, 23.0, 2.0, 7.0, 3.0};
 
+// A flange: length 6, disc 1 thick, engagement 0.5, socket bottom 0.25.
+const std::vector<double> kFlange = {4.5, 4.0, 6.0, 1.0, 9.0, 5.0, 4.5, 0.5, 0.25, 0.0, 10.0};
+
 // An elbow of radius 2 turning a quarter, with straights of 1 before and 3
 // after the arc.
 const std::vector<double> kElbow = {4.0, 4.0, 2.0, 1.5707963267948966, 1.0, 3.0, 0.0, 0.0, 0.0};
@@ -96,14 +99,16 @@ TEST_F(ComponentConnectionQueries, StraightLengthAtAConnection) {
       {"cross third end", 3, 0, kDimensions, 2, 19.0, nullptr},
       {"cross fourth end", 3, 0, kDimensions, 3, 20.0, nullptr},
       {"cross beyond its four ends", 3, 0, kDimensions, 4, 0.0, nullptr},
-      {"flange of code 16", 5, 16, kDimensions, 0, 0.0, "flanges: getLength - getFLGTHK"},
-      {"flange of code 154", 5, 154, kDimensions, 1, 0.0, "flanges: getLength - getFLGTHK"},
-      {"socket-weld flange of code 19", 5, 19, withEndBlock(kDimensions, -3000, 14, 2.5), 0, 0.0,
-       "flanges: getLength - getPENG"},
-      {"socket-weld flange of code 115", 5, 115, withEndBlock(kDimensions, -3000, 14, 2.5), 0, 0.0,
-       "flanges: getLength - getPENG"},
-      {"socket-weld flange of another code", 5, 1, withEndBlock(kDimensions, -3000, 14, 2.5), 0,
-       0.0, "flanges: getPENG - getPSB"},
+      {"stub end: its length past its lap", 5, 16, kFlange, 1, 5.0, nullptr},
+      {"stub end with end types: its length past its lap", 5, 154, kFlange, 1, 5.0, nullptr},
+      {"stub end's flanged face leaves nothing", 5, 16, kFlange, 0, 0.0, nullptr},
+      {"slip-on flange: its length less the engagement", 5, 19, kFlange, 1, 5.5, nullptr},
+      {"short slip-on flange: its length less the engagement", 5, 115, kFlange, 1, 5.5, nullptr},
+      {"socket-weld flange: the engagement less the socket bottom", 5, 22, kFlange, 1, 0.25,
+       nullptr},
+      {"weld-neck flange leaves nothing", 5, 18, kFlange, 1, 0.0, nullptr},
+      {"a flange of no kind keeps its flanged face", 5, 1, withEndBlock(kDimensions, -3000, 14, 2.5),
+       0, 0.0, nullptr},
   };
   for (const StraightLengthRow &row : rows) {
     SCOPED_TRACE(std::string(row.what) + (row.pendingFamily != nullptr
