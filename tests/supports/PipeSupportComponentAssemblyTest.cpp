@@ -20,21 +20,10 @@ const AcGePoint3d kStart(1, 2, 3);
 const AcGeVector3d kDown(0, 0, -1);
 const AcGeVector3d kNorth(0, 1, 0);
 
-AcArray<double> withOffset(double offset, double length = 0.0) {
-  AcArray<double> a;
-  for (double v : {4.5, 0.0, -2000.0, length, offset, 0.0, 0.0, 0.0, -2000.0})
-    a.append(v);
-  return a;
-}
-
 VersionedSupport stack(std::vector<SupportItemData> parts, int layout = 0, double offset = 0.0) {
-  VersionedSupport support(3002);
-  support.setGeoData(withOffset(offset), 1);
-  support.setStartPointToDraw(kStart);
-  support.setDirection(kDown);
-  support.setNormal(kNorth);
+  VersionedSupport support =
+      velmora::test::stackedSupport(parts, kStart, kDown, kNorth, offset);
   support.setSupportType(layout);
-  support.setSupportPartsData(parts);
   return support;
 }
 
@@ -107,7 +96,7 @@ TEST(PipeSupportEnd, CurrentSupportsEndAtTheirLastConnection) {
   EXPECT_TRUE(bare.getEndVector().isEqualTo(kDown));
 
   VersionedSupport point;
-  point.setGeoData(withOffset(0.0, 25.0), 1);
+  point.setGeoData(velmora::test::supportGeoData(25.0, 0.0), 1);
   point.setStartPointToDraw(kStart);
   point.setDirection(kDown);
   point.SetAssemblyComponentPoint(true);

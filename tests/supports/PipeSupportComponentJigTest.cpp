@@ -18,21 +18,8 @@ const AcGePoint3d kStart(5, 0, 0);
 const AcGeVector3d kDown(0, 0, -1);
 const AcGeVector3d kNorth(0, 1, 0);
 
-AcArray<double> withOffset(double offset) {
-  AcArray<double> a;
-  for (double v : {4.0, 0.0, -2000.0, 0.0, offset, 0.0, 0.0, 0.0, -2000.0})
-    a.append(v);
-  return a;
-}
-
 VersionedSupport stack(std::vector<SupportItemData> parts, double offset = 0.0) {
-  VersionedSupport support(3002);
-  support.setGeoData(withOffset(offset), 1);
-  support.setStartPointToDraw(kStart);
-  support.setDirection(kDown);
-  support.setNormal(kNorth);
-  support.setSupportPartsData(parts);
-  return support;
+  return velmora::test::stackedSupport(parts, kStart, kDown, kNorth, offset);
 }
 
 SupportItemData jigRod(double length) {
@@ -105,8 +92,7 @@ TEST(PipeSupportJig, TotalLengthMovesTheJigPartWithinItsBounds) {
   EXPECT_FALSE(stack({}, 0.1).adjustLength());
 
   VersionedSupport point;
-  AcArray<double> block = withOffset(0.0);
-  point.setGeoData(block, 1);
+  point.setGeoData(velmora::test::supportGeoData(0.0, 0.0), 1);
   point.SetAssemblyComponentPoint(true);
   EXPECT_TRUE(point.setTotalSupportLength(42));
   EXPECT_EQ(point.getActualPipeSupportLength(), 42.0);

@@ -44,6 +44,29 @@ inline VersionedSupport placedSupport(const SupportItemData &part, const AcGePoi
   return support;
 }
 
+// GeoData of a support: its main outer diameter, no weight, and the
+// extension block with the actual support length and offset.
+inline AcArray<double> supportGeoData(double length, double offset, double diameter = 4.5) {
+  AcArray<double> a;
+  for (double v : {diameter, 0.0, -2000.0, length, offset, 0.0, 0.0, 0.0, -2000.0})
+    a.append(v);
+  return a;
+}
+
+// A stacked support (record version 3002) of the parts at the start along
+// the direction, its normal given, standing off its pipe by the offset.
+inline VersionedSupport stackedSupport(const std::vector<SupportItemData> &parts,
+                                       const AcGePoint3d &start, const AcGeVector3d &direction,
+                                       const AcGeVector3d &normal, double offset = 0.0) {
+  VersionedSupport support(3002);
+  support.setGeoData(supportGeoData(0.0, offset), 1);
+  support.setStartPointToDraw(start);
+  support.setDirection(direction);
+  support.setNormal(normal);
+  support.setSupportPartsData(parts);
+  return support;
+}
+
 inline std::vector<SupportItemData> partsOf(const PipeSupportComponent &support) {
   std::vector<SupportItemData> parts;
   support.getSupportPartsData(parts);
