@@ -32,6 +32,19 @@ Piece keepingTraits(Piece piece) {
   };
 }
 
+StandardSeat standardSeatOf(const OLetsComponent &olet, const OLetsComponent::Sketch &k) {
+  const double radius = 1.5 * olet.getConvertedReduceSize();
+  const double outer = k.psa * 0.5 + radius;
+  const double base = (k.code == 59 ? 1.33 : 1.15) * k.h;
+  const auto wallAt = [&](double offAxis) {
+    return std::sqrt(std::fabs(outer * outer - offAxis * offAxis));
+  };
+  // The butt-weld olet's top is its branch end; the others' the socket or
+  // thread above it.
+  const AcGePoint3d top = k.code == 59 ? k.q1 : k.q1 + k.frame.along * k.socket;
+  return {base, wallAt(radius), wallAt(base - radius), wallAt(k.h + radius), top};
+}
+
 Piece outline(Adesk::Int64 marker, const std::vector<AcGePoint3d> &points,
               const std::vector<Segment> &exploded) {
   return [=](EntityOutput &out) {
@@ -102,19 +115,11 @@ Piece OLetsComponent::oletCentreLine(Adesk::Int64 marker, const AcGePoint3d &fro
 }
 
 void OLetsComponent::elbowSeatedDoubleLine(EntityOutput &out, const Sketch &k) {
-  // Drawn on a standard elbow of the header's size, whatever the seating
-  // block says; roots of absolute values stay numbers where a square
-  // exceeds the wall's.
-  const double radius = 1.5 * getConvertedReduceSize();
-  const double outer = k.psa * 0.5 + radius;
-  const double ratio = k.code == 59 ? 1.33 : 1.15;
-  const double base = ratio * k.h;
-  const double d1 = std::sqrt(std::fabs(outer * outer - (base - radius) * (base - radius)));
-  const double d2 = std::sqrt(std::fabs(outer * outer - (k.h + radius) * (k.h + radius)));
-  const double d0 = std::sqrt(std::fabs(outer * outer - radius * radius));
+  const StandardSeat seat = standardSeatOf(*this, k);
+  const double base = seat.base, d0 = seat.d0, d1 = seat.d1, d2 = seat.d2;
   const AcGeVector3d &U = k.frame.along, &V = k.frame.across;
   const double socket = k.code == 59 ? 0.0 : k.socket;
-  const AcGePoint3d P = k.q1 + U * socket;
+  const AcGePoint3d P = seat.top;
   const AcGePoint3d Pp = P + V * k.h, Pm = P - V * k.h;
   const AcGePoint3d Q1 = k.q0 + U * d1;
   const AcGePoint3d Q1p = Q1 + V * base, Q1m = Q1 - V * base;

@@ -55,6 +55,18 @@ inline OLetsComponent::Sketch sketchOf(OLetsComponent &olet, int code, bool nonS
           olet.getMainLen()};
 }
 
+// An elbow-seated olet's base as the drawings lay it on a standard elbow of
+// the header's size, whatever the seating block says: the base's half
+// width, how far along the axis its corners (d1) and heel (d2) meet the
+// elbow's wall and where the axis leaves it (d0), and the top face's
+// centre. Roots of absolute values stay numbers where a square exceeds the
+// wall's.
+struct StandardSeat {
+  double base, d0, d1, d2;
+  AcGePoint3d top;
+};
+StandardSeat standardSeatOf(const OLetsComponent &olet, const OLetsComponent::Sketch &k);
+
 // A piece that puts the draw traits back as they were once it is drawn
 // (the centre line's look stays with the centre line).
 Piece keepingTraits(Piece piece);

@@ -100,14 +100,9 @@ void OLetsComponent::elbowSeatedSingleLine(EntityOutput &out, const Sketch &k, d
                            [&](EntityOutput &o) { o.line(velmora::kMarkerCentreLine, k.c0, k.c1); }});
     return;
   }
-  // On a standard elbow of the header's size, whatever the seating block
-  // says.
-  const double radius = 1.5 * getConvertedReduceSize();
-  const double outer = k.psa * 0.5 + radius;
-  const double base = (k.code == 59 ? 1.33 : 1.15) * k.h;
-  const double d1 = std::sqrt(std::fabs(outer * outer - (base - radius) * (base - radius)));
-  const double d2 = std::sqrt(std::fabs(outer * outer - (k.h + radius) * (k.h + radius)));
-  const AcGePoint3d P = k.code == 59 ? k.q1 : k.q1 + U * k.socket;
+  const StandardSeat seat = standardSeatOf(*this, k);
+  const double base = seat.base, d1 = seat.d1, d2 = seat.d2;
+  const AcGePoint3d P = seat.top;
   const AcGePoint3d Q1 = k.q0 + U * d1, Q2 = k.q0 + U * d2;
   const AcGePoint3d Q1p = Q1 + V * base, Q1m = Q1 - V * base;
   const AcGePoint3d Pp = P + V * k.h, Pm = P - V * k.h;

@@ -152,6 +152,26 @@ TEST_F(StrainerDrawing, TheSingleLineSymbolInThePlanAndSideOn) {
   expectOutputContract(drawingCallOf(strainer, false, 0, kWidth), side);
 }
 
+TEST_F(StrainerDrawing, SideOnABandRunListsNoCentreLineItDoesNotDraw) {
+  // Socket-weld ends (94): the run is one band under the counter, with no
+  // centre line of its own.
+  StrainerShape shape = legAt(kPi * 0.5);
+  shape.inlet = shape.outlet = {.code = 14};
+  StrainersComponent strainer = strainerOf(shape);
+  strainer.setViewMode(1);
+  velmora::RecordingDraw draw;
+  AcArray<Adesk::Int64> markers;
+  AcDbEntity *picked = nullptr;
+  strainer.drawSingleMode(draw.asWorldDraw(), picked, markers, nullptr, kWidth, false, 0);
+  const std::vector<Adesk::LongPtr> drawn = draw.markerSequence();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.front(), 1);
+  for (Adesk::LongPtr marker : drawn)
+    EXPECT_NE(marker, 50);
+  for (int i = 0; i < markers.length(); ++i)
+    EXPECT_NE(markers[i], 50);
+}
+
 TEST_F(StrainerDrawing, AlongTheRunTheSingleLineIsTheCentreLinesOfferedToNoPick) {
   StrainersComponent strainer = strainerOf(legAt(kPi * 0.5));
   strainer.setViewMode(2);
