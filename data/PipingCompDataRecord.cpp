@@ -2,6 +2,9 @@
 
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/rx/AcutStrings.h"
+#include "toolkit/GeometryChecks.h"
+
+#include <cmath>
 
 namespace {
 
@@ -122,5 +125,10 @@ Acad::ErrorStatus PipingCompData::dwgInFields(AcDbDwgFiler *filer) {
   readText(filer, customTopWorksFileName);
   if (dbx_component_version >= 3002)
     filer->readInt32(&layerByLineNumberMode);
+  // Single-line symbols are drawn this wide: a width that is no number, or
+  // past any drawing, would put numbers that are none into every picture.
+  for (double width : {singleWidth, fittingWidth})
+    if (!std::isfinite(width) || std::fabs(width) > velmora::kWidestLine)
+      filer->setFilerStatus(Acad::eInvalidInput);
   return status;
 }

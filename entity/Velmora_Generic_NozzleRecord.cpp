@@ -1,6 +1,7 @@
 #include "entity/Velmora_Generic_Nozzle.h"
 
 #include "platform/db/AcDbDwgFiler.h"
+#include "toolkit/GeometryChecks.h"
 
 namespace {
 
@@ -87,7 +88,12 @@ Acad::ErrorStatus Velmora_Generic_Nozzle::dwgInFields(AcDbDwgFiler *filer) {
   filer->readPoint3d(&read.pointSpareField2);
   filer->readPoint3d(&read.pointSpareField3);
   status = filer->filerStatus();
-  if (status == Acad::eOk)
-    m = read;
+  if (status != Acad::eOk)
+    return status;
+  // The nozzle is drawn between its two points: one past any drawing makes
+  // a picture of numbers that are none.
+  if (!velmora::isDrawingPlace(read.startPoint) || !velmora::isDrawingPlace(read.endPoint))
+    return Acad::eInvalidInput;
+  m = read;
   return status;
 }

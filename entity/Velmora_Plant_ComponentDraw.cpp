@@ -669,7 +669,7 @@ void Velmora_Plant_Component::subViewportDraw(AcGiViewportDraw *draw) {
       } else if (hidden == -1) {
         auto *solid = new AcDb3dSolid();
         bool flag = true;
-        if (m_data->create3DSolid(solid, flag) && !solid->isNull()) {
+        if (m_data->create3DSolid(solid, flag) && solid->isSound()) {
           solid->setLayer(layerId());
           solid->setLinetype(look.linetype);
           solid->setColorIndex(kByLayer);

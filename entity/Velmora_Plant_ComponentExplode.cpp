@@ -149,7 +149,8 @@ void Velmora_Plant_Component::explodeSolidModes(AcDbVoidPtrArray &out,
                                  (m_group == kGroupSanitary && code != 172);
     if (!withoutEndTypes)
       m_data->drawEndType3D(body.get(), false);
-    if (!body->isNull()) {
+    // A body the kernel's checker refuses is not handed out as a piece.
+    if (body->isSound()) {
       if (copyProperties)
         giveProperties(body.get(), layerId(), colorIndex());
       out.append(body.release());

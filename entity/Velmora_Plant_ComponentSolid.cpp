@@ -92,6 +92,13 @@ bool Velmora_Plant_Component::buildCanonicalBody(bool &endTypesOk) {
   if (!endTypesOk)
     return true;
   cleanBody();
+  // An open shell or a body of no volume would be exported and measured as
+  // if it were the component: none is kept.
+  if (!isNull() && !isSound()) {
+    const AcDb3dSolid nothing;
+    shareBodyOf(&nothing);
+    return false;
+  }
   if (shared && !isNull())
     memo.store(key, *this);
   return true;
@@ -163,8 +170,9 @@ bool Velmora_Plant_Component::rebuildBody() {
       cleanBodies();
   }
   setLocation(point, direction, normal, side);
+  // The body it had, unless that one is no sound body either.
   if (restore)
-    shareBodyOf(&previous);
+    shareBodyOf(previous.isSound() ? &previous : &nothing);
   return result;
 }
 

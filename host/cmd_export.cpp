@@ -138,6 +138,7 @@ int runExport(const std::vector<std::string> &args) {
   std::vector<AcDbEntity *> opened;
   std::vector<std::unique_ptr<AcDb3dSolid>> copies;
   std::vector<const AcDb3dSolid *> solids;
+  size_t leftOut = 0;
   for (AcDbObjectId id : modelSpaceEntityIds(db.get())) {
     AcDbEntity *entity = nullptr;
     if (acdbOpenAcDbEntity(entity, id, mode != 0 ? AcDb::kForWrite : AcDb::kForRead) != Acad::eOk)
@@ -151,16 +152,22 @@ int runExport(const std::vector<std::string> &args) {
     const char *kind = kindOf != nullptr ? kindOf(entity) : nullptr;
     const std::string name =
         std::string(kind != nullptr ? kind : "Solid") + " " + hexHandle(id.handle().value());
-    // Only solids with a body are written, and so counted.
-    if (!solid->isNull()) {
+    // Only sound bodies are written, and so counted; a component left out
+    // is named with the reason.
+    if (solid->isSound()) {
       solids.push_back(solid);
       names.push_back(name);
+    } else if (kind != nullptr || !solid->isNull()) {
+      std::fprintf(stderr, "velmora-host export: %s left out: %s\n", name.c_str(),
+                   solid->isNull() ? "it has no body in its draw mode"
+                                   : "its body is not a closed solid of positive volume");
+      ++leftOut;
     }
     for (size_t k = 0; k < 2; ++k) {
       if (separate[k] == nullptr)
         continue;
       copies.emplace_back(separate[k](entity));
-      if (copies.back() != nullptr && !copies.back()->isNull()) {
+      if (copies.back() != nullptr && copies.back()->isSound()) {
         solids.push_back(copies.back().get());
         names.push_back(name + " " + separateNames[k]);
       }
@@ -170,6 +177,8 @@ int runExport(const std::vector<std::string> &args) {
   copies.clear();
   for (AcDbEntity *entity : opened)
     entity->close();
+  if (ok && leftOut > 0)
+    std::fprintf(stderr, "velmora-host export: %zu solid(s) left out\n", leftOut);
   if (ok)
     std::printf("Exported %zu solid(s)\n", solids.size());
   working.reset();

@@ -25,6 +25,27 @@ inline bool allFinite(std::initializer_list<AcGePoint3d> points) {
   return true;
 }
 
+// Records are read against these bounds: a place farther out than any
+// drawing reaches, or a width past any piping size, is refused where it is
+// read, since what is drawn from it would overflow to numbers that are none.
+inline constexpr double kFarthestPlace = 1.0e12;
+inline constexpr double kWidestLine = 1.0e10;
+inline bool isDrawingPlace(const AcGePoint3d &p) {
+  return isFinite(p) && std::fabs(p.x) <= kFarthestPlace && std::fabs(p.y) <= kFarthestPlace &&
+         std::fabs(p.z) <= kFarthestPlace;
+}
+// A stored line width: zero (a hairline) up to the widest a drawing keeps.
+inline bool isStoredWidth(double width) {
+  return std::isfinite(width) && width >= 0.0 && width <= kWidestLine;
+}
+
+// A stored bulge: a turn short of a full circle whose radius stays a number
+// for any chord in a drawing.
+inline constexpr double kSteepestBulge = 1.0e8;
+inline bool isStoredBulge(double bulge) {
+  return std::isfinite(bulge) && std::fabs(bulge) <= kSteepestBulge;
+}
+
 // A size that spans a shape: finite and above zero.
 inline bool isExtent(double size) { return std::isfinite(size) && size > 0.0; }
 // A line width: finite and not below zero (zero is a hairline).

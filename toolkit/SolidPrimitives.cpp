@@ -2,6 +2,7 @@
 
 #include "platform/db/AcDbBlockTable.h"
 #include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbExtents.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbEllipse.h"
@@ -213,6 +214,10 @@ bool SolidPrimitives::extrudeAlongPathSolid(AcDb3dSolid *target, const AcDbCurve
                                             const AcGePoint3d &centre, const AcGeVector3d &normal,
                                             double diameter, double taper) {
   if (target == nullptr || path == nullptr || !isSize(diameter) || !std::isfinite(taper))
+    return false;
+  AcDbExtents span;
+  if (path->getGeomExtents(span) != Acad::eOk ||
+      !isSizeBeside(diameter * 0.5, span.minPoint().distanceTo(span.maxPoint())))
     return false;
   const std::unique_ptr<AcDbRegion> disc = discOf(centre, normal, diameter * 0.5);
   return disc != nullptr && extrudeAlong(*target, *disc, *path, taper * 0.5);

@@ -12,7 +12,13 @@
 
 namespace velmora::solidsteps {
 
-bool isSize(double value) { return std::isfinite(value) && value > 0.0 && value < kLargestLength; }
+bool isSize(double value) {
+  return std::isfinite(value) && value >= kSmallestSize && value < kLargestLength;
+}
+
+bool isSizeBeside(double size, double span) {
+  return isSize(size) && std::isfinite(span) && size >= span * kSmallestShare;
+}
 
 bool isPlace(const AcGePoint3d &point) {
   for (double c : {point.x, point.y, point.z})
@@ -78,7 +84,11 @@ std::unique_ptr<AcDbRegion> polygonOf(const std::vector<AcGePoint3d> &corners) {
 
 bool extrudeAlong(AcDb3dSolid &target, const AcDbRegion &profile, const AcDbCurve &path,
                   double taper) {
-  return target.extrudeAlongPath(&profile, &path, taper) == Acad::eOk;
+  // A sweep may fold onto itself along a tight turn or come out open: built
+  // aside, and kept only when it is a sound body.
+  AcDb3dSolid swept;
+  return swept.extrudeAlongPath(&profile, &path, taper) == Acad::eOk && swept.isSound() &&
+         commit(target, swept);
 }
 
 bool extrudeAlongLine(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &from,

@@ -18,8 +18,18 @@ namespace velmora::solidsteps {
 // Lengths and sizes past this are no piping dimension; refused as input.
 inline constexpr double kLargestLength = 1.0e10;
 
-// A length or diameter a body can have: finite, positive, not huge.
+// The kernel merges points closer than 1e-7; a size it must tell apart from
+// nothing keeps ten times that, and a part of a body at least this share of
+// the body's span, so that sweeps and booleans never meet edges they cannot
+// resolve.
+inline constexpr double kSmallestSize = 1.0e-6;
+inline constexpr double kSmallestShare = 1.0e-9;
+
+// A length or diameter a body can have: finite, not huge, and no smaller
+// than the kernel resolves.
 bool isSize(double value);
+// A size the kernel resolves beside a span (a path's or a body's extent).
+bool isSizeBeside(double size, double span);
 // Finite and within kLargestLength of the origin.
 bool isPlace(const AcGePoint3d &point);
 // Finite, not huge and longer than the calculation epsilon.

@@ -14,6 +14,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGePlane.h"
 #include "platform/rx/AcutStrings.h"
+#include "toolkit/GeometryChecks.h"
 
 #include <memory>
 
@@ -312,6 +313,7 @@ bool TwoDEntityCodec::readPolylineVertices(AcDbDwgFiler *f, AcDbPolyline &polyli
   Adesk::Int32 count = 0;
   if (!readCount(f, count))
     return false;
+  bool usable = true;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcGePoint2d point;
     double bulge = 0.0;
@@ -324,9 +326,15 @@ bool TwoDEntityCodec::readPolylineVertices(AcDbDwgFiler *f, AcDbPolyline &polyli
     f->readDouble(&endWidth);
     if (f->readInt32(&ignored) != Acad::eOk)
       return false;
-    polyline.addVertexAt(static_cast<unsigned int>(i), point, bulge, startWidth, endWidth);
+    // Read to the end of the list so that the stream stays in step; a
+    // vertex past any drawing refuses the whole polyline.
+    usable = usable && velmora::isDrawingPlace(AcGePoint3d(point.x, point.y, 0.0)) &&
+             velmora::isStoredBulge(bulge) && velmora::isStoredWidth(startWidth) &&
+             velmora::isStoredWidth(endWidth);
+    if (usable)
+      polyline.addVertexAt(static_cast<unsigned int>(i), point, bulge, startWidth, endWidth);
   }
-  return true;
+  return usable;
 }
 
 namespace {

@@ -10,10 +10,12 @@
 #include "platform/db/entities/AcDbSpline.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/rx/AcRxRegistry.h"
+#include "toolkit/GeometryChecks.h"
 #include "toolkit/ModuleClass.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/TwoDEntityCodec.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -75,6 +77,10 @@ AcDbCurve *read2dPolyline(AcDbDwgFiler *f) {
   Adesk::Int32 count = 0;
   if (!TwoDEntityCodec::readCount(f, count))
     return nullptr;
+  // Read to the end so that the stream stays in step; numbers past any
+  // drawing refuse the curve.
+  bool usable = std::isfinite(elevation) && std::fabs(elevation) <= velmora::kFarthestPlace &&
+                velmora::isStoredWidth(startWidth) && velmora::isStoredWidth(endWidth);
   auto polyline = std::make_unique<AcDb2dPolyline>();
   // A type the host does not know leaves the polyline simple.
   if (type >= AcDb::k2dSimplePoly && type <= AcDb::k2dCubicSplinePoly)
@@ -94,9 +100,11 @@ AcDbCurve *read2dPolyline(AcDbDwgFiler *f) {
     f->readDouble(&bulge);
     if (f->readInt32(&reserved) != Acad::eOk)
       return nullptr;
-    polyline->appendVertex(new AcDb2dVertex(position, bulge, 0.0, 0.0, 0.0));
+    usable = usable && velmora::isDrawingPlace(position) && velmora::isStoredBulge(bulge);
+    if (usable)
+      polyline->appendVertex(new AcDb2dVertex(position, bulge, 0.0, 0.0, 0.0));
   }
-  return polyline.release();
+  return usable ? polyline.release() : nullptr;
 }
 
 // The runtime class a curve record names, when the module may create it:

@@ -26,6 +26,9 @@ public:
   ~AcDb3dSolid() override;
 
   virtual bool isNull() const;
+  // A body the kernel's checker accepts, every shell of it closed, of a
+  // finite volume above zero. False for an empty solid.
+  bool isSound() const;
 
   // Fills: each replaces the body. Sizes that make no body answer
   // eInvalidInput, a kernel failure eGeneralModelingFailure; the body is

@@ -9,6 +9,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/rx/PrintCapture.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,6 +206,34 @@ TEST_F(NozzleRecord, TheListingNamesTheNeighbourByItsHandle) {
       L"\n   Neighbor data:\n       Neighbor handle " + std::wstring(handle) + L":";
   ASSERT_GE(capture.text().size(), tail.size());
   EXPECT_EQ(capture.text().substr(capture.text().size() - tail.size()), tail);
+}
+
+} // namespace
+
+namespace {
+
+// Points past any drawing or that are no numbers are refused as the record
+// is read: nothing drawn from them reaches a picture.
+TEST_F(NozzleRecord, PointsPastAnyDrawingAreRefusedAsTheRecordIsRead) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::wstring before = fieldsOf(Velmora_Generic_Nozzle());
+  for (const AcGePoint3d &far : {AcGePoint3d(1e308, 0, 0), AcGePoint3d(0, -1e13, 0),
+                                 AcGePoint3d(0, 0, nan), AcGePoint3d(inf, 0, 0)}) {
+    for (bool atStart : {true, false}) {
+      auto written = velmora::testing::makeFilledNozzle();
+      if (atStart)
+        written->setStartPoint(far);
+      else
+        written->setEndPoint(far);
+      MemoryFiler filer(AcDb::kFileFiler);
+      ASSERT_EQ(written->dwgOutFields(&filer), Acad::eOk);
+      filer.rewind();
+      Velmora_Generic_Nozzle read;
+      EXPECT_NE(read.dwgInFields(&filer), Acad::eOk) << far.x << " " << far.y << " " << far.z;
+      EXPECT_EQ(fieldsOf(read), before);
+    }
+  }
 }
 
 } // namespace

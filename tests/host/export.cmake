@@ -134,3 +134,11 @@ endif()
 add_test(NAME host.export.step_products_named
          COMMAND ${CMAKE_COMMAND} -DSTEP=${export_dir}/sample.step -P ${step_names_check})
 set_tests_properties(host.export.step_products_named PROPERTIES FIXTURES_REQUIRED sample_step)
+
+# A component whose body is not written is named with the reason.
+add_test(NAME host.export.names_what_it_leaves_out
+         COMMAND velmora-host export ${export_dir}/components.vdwg
+                 --stl ${export_dir}/components-left-out.stl)
+set_tests_properties(host.export.names_what_it_leaves_out PROPERTIES
+                     FIXTURES_REQUIRED component_drawing
+                     PASS_REGULAR_EXPRESSION "left out: it has no body.*2 solid\\(s\\) left out")

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -401,6 +403,61 @@ TEST_F(PipeRecord, CopiesAndClonesOwnCurvesOfTheirOwn) {
   AcGePoint3d end;
   copy.centerLineCurve()->getEndPoint(end);
   EXPECT_EQ(end, AcGePoint3d(3, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Centre-line vertices, bulges and widths that no drawing holds, and
+// single-line widths that are no numbers, are refused as the record is
+// read: the pipe keeps no curve from them (the rest of the record read in
+// step), and a width that is no number fails the read.
+TEST_F(PipeRecord, CentreLineNumbersPastAnyDrawingAreRefusedAsRead) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *name;
+    AcGePoint2d point;
+    double bulge;
+    double width;
+  };
+  for (const Case &c : {Case{"bulge 1e308", AcGePoint2d(10, 0), 1e308, 0.0},
+                        Case{"width 1e308", AcGePoint2d(10, 0), 0.0, 1e308},
+                        Case{"width inf", AcGePoint2d(10, 0), 0.0, inf},
+                        Case{"vertex 1e308", AcGePoint2d(1e308, 0), 0.0, 0.0},
+                        Case{"vertex nan", AcGePoint2d(0, nan), 0.0, 0.0}}) {
+    SCOPED_TRACE(c.name);
+    PipeComponent pipe;
+    setUp(pipe, withCode(201));
+    AcDbPolyline polyline;
+    polyline.addVertexAt(0, AcGePoint2d(0, 0));
+    polyline.addVertexAt(1, c.point, c.bulge, c.width, c.width);
+    polyline.addVertexAt(2, AcGePoint2d(10, 10));
+    pipe.initCurve(&polyline);
+    RoundTrip trip = roundTrip(pipe);
+    EXPECT_EQ(trip.readStatus, Acad::eOk);
+    EXPECT_TRUE(trip.atEnd);
+    EXPECT_EQ(trip.read->centerLineCurve(), nullptr);
+  }
+  for (double bulge : {1e308, nan}) {
+    PipeComponent pipe;
+    setUp(pipe, withCode(202));
+    AcDb2dPolyline polyline;
+    polyline.appendVertex(new AcDb2dVertex(AcGePoint3d(0, 0, 0), bulge));
+    polyline.appendVertex(new AcDb2dVertex(AcGePoint3d(10, 0, 0)));
+    pipe.initCurve(&polyline);
+    RoundTrip trip = roundTrip(pipe);
+    EXPECT_TRUE(trip.atEnd) << bulge;
+    EXPECT_EQ(trip.read->centerLineCurve(), nullptr) << bulge;
+  }
+  for (double width : {1e308, -inf, nan}) {
+    PipeComponent pipe;
+    setUp(pipe, withCode(1));
+    pipe.setSingleWidth(width);
+    RoundTrip trip = roundTrip(pipe);
+    EXPECT_NE(trip.readStatus, Acad::eOk) << width;
+  }
 }
 
 } // namespace

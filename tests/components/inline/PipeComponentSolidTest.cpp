@@ -258,3 +258,44 @@ TEST_F(PipeSolid, ABentTubeIsInsulatedAlongItsBend) {
 }
 
 } // namespace
+
+// Centre lines whose body the kernel cannot make sound: a diameter below what
+// it resolves, a half-turn bulge that folds the tube onto itself, a huge
+// diameter, a bulge too small to turn. Each builds nothing (without a crash)
+// or a sound body of positive volume.
+TEST_F(PipeSolid, HostileCentreLinesBuildNothingOrASoundBody) {
+  struct Case {
+    const char *name;
+    double outerDiameter;
+    double bulge;
+    AcGePoint2d first;
+  };
+  for (const Case &c : {Case{"diameter 1e-9", 1e-9, 0.0, AcGePoint2d(5, 5)},
+                        Case{"diameter 1e-12", 1e-12, 0.0, AcGePoint2d(5, 5)},
+                        Case{"bulge 1", 2.0, 1.0, AcGePoint2d(5, 5)},
+                        Case{"bulge 1e-12", 2.0, 1e-12, AcGePoint2d(5, 5)},
+                        Case{"diameter 1e6", 1e6, 0.0, AcGePoint2d(5, 5)},
+                        Case{"vertex at the origin", 2.0, 0.0, AcGePoint2d(0, 0)}}) {
+    SCOPED_TRACE(c.name);
+    PipeComponent pipe;
+    PipeShape shape;
+    shape.programCode = 201;
+    shape.outerDiameter = c.outerDiameter;
+    setUp(pipe, shape);
+    AcDbPolyline line;
+    line.addVertexAt(0, c.first, c.bulge);
+    line.addVertexAt(1, AcGePoint2d(25, 5));
+    line.addVertexAt(2, AcGePoint2d(25, 30));
+    pipe.initCurve(&line);
+    AcDb3dSolid body;
+    bool made = false;
+    const bool built = pipe.create3DSolid(&body, made);
+    if (built) {
+      EXPECT_TRUE(made);
+      EXPECT_TRUE(body.isSound());
+      EXPECT_GT(volumeOf(body), 0.0);
+    } else {
+      EXPECT_TRUE(body.isNull());
+    }
+  }
+}
