@@ -234,6 +234,19 @@ public:
   virtual void getCenterLinePointer(AcDbCurve *&curve) const;
   // The shape a user shape takes its body from; 0 for every other kind.
   virtual int getUserShapeType() const;
+  // A gasket, weld or bolt set shown flat whatever the draw mode; false
+  // for every other kind.
+  virtual bool showGasketWeldBoltAs2DMode() const;
+  // The size of the mark a weld or gasket set leaves on a jigged run; false
+  // (size untouched) for every other kind.
+  virtual bool getJigMarkSize(double &size) const;
+  // The label and the coupling neighbour a bolt set keeps; other kinds
+  // keep none.
+  virtual void setBoltSetLabel(const CString &label);
+  virtual void SetNeighborWithCoupling(const bool &value);
+  // Where a lap joint sits on a stub end (a lap-joint flange); false for
+  // every other kind.
+  virtual bool getLapJointStubPoint(AcGePoint3d &point);
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

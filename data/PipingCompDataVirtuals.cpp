@@ -164,3 +164,8 @@ bool PipingCompData::isFixedLength() const { return false; }
 int PipingCompData::getTubingType() const { return 0; }
 void PipingCompData::getCenterLinePointer(AcDbCurve *&curve) const { curve = nullptr; }
 int PipingCompData::getUserShapeType() const { return 0; }
+bool PipingCompData::showGasketWeldBoltAs2DMode() const { return false; }
+bool PipingCompData::getJigMarkSize(double &) const { return false; }
+void PipingCompData::setBoltSetLabel(const CString &) {}
+void PipingCompData::SetNeighborWithCoupling(const bool &) {}
+bool PipingCompData::getLapJointStubPoint(AcGePoint3d &) { return false; }

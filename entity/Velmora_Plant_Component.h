@@ -850,6 +850,8 @@ protected:
 
   // A new default data object of the group's class (valves by type); null
   // when the group has none.
+  // The data object's copies of the entity's version, spares and type.
+  void handSparesToData();
   static PipingCompData *newDataFor(int group, int type);
   void delete2dEntities();
 

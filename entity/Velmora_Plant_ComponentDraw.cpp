@@ -3,7 +3,6 @@
 // entity's own solids.
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/flange/GasketBoltComponent.h"
 #include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
@@ -100,8 +99,7 @@ bool Velmora_Plant_Component::IsWorldDraw2DMode() const {
   case kGroupGasketBoltSets: {
     if (m_componentStatus == 1000)
       return true;
-    const auto *set = dynamic_cast<const GasketBoltComponent *>(m_data);
-    if (set != nullptr && set->showGasketWeldBoltAs2DMode())
+    if (m_data != nullptr && m_data->showGasketWeldBoltAs2DMode())
       return true;
     return getDrawMode() != kDrawModeEnhanced;
   }
@@ -346,9 +344,7 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
   drawLeaderAtConnection(draw);
 
   if (IsWorldDraw2DMode()) {
-    if (m_group == kGroupGasketBoltSets)
-      if (auto *set = dynamic_cast<GasketBoltComponent *>(m_data))
-        set->setBoltSetLabel(m_textSpares[8]);
+    m_data->setBoltSetLabel(m_textSpares[8]);
     PieceRun run;
     run.draw = draw;
     AcArray<Adesk::Int64> markers;

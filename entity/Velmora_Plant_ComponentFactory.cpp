@@ -61,15 +61,19 @@ bool Velmora_Plant_Component::createNewGeoParam(const int &type, const bool &kee
     return false;
   if (!keepVersion)
     m_version = m_data->GetCurrentVersion();
+  handSparesToData();
+  m_data->set_component_group(m_group);
+  return true;
+}
+
+void Velmora_Plant_Component::handSparesToData() {
   m_data->dbx_component_version = m_version;
   m_data->includeEndtype = m_boolSpares[1];
   m_data->drawLateralOletByAngle = m_boolSpares[2];
   m_data->added_endtype_to_user_shape = m_boolSpares[4];
   m_data->set_component_type(m_type);
-  m_data->set_component_group(m_group);
-  if (m_group == velmora::kGroupGasketBoltSets && m_intSpares[2] == 1)
-    static_cast<GasketBoltComponent *>(m_data)->SetNeighborWithCoupling(true);
-  return true;
+  if (m_intSpares[2] == 1)
+    m_data->SetNeighborWithCoupling(true);
 }
 
 bool Velmora_Plant_Component::createNewClass(const Velmora_Plant_Component *) {

@@ -3,7 +3,6 @@
 #include "entity/Velmora_Plant_Component.h"
 
 #include "components/elbow/ElbowsComponent.h"
-#include "components/flange/GasketBoltComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
 #include "data/PipingCompData.h"
@@ -226,8 +225,7 @@ void Velmora_Plant_Component::getPipeSegmentInfor(const int &connection,
       m_data->getEndTypeDataAt(far, segment.endEndTypeData);
     } else if (code == 173 || code == 25) {
       segment.pipeType = code == 173 ? SegmentPipe::kWeldMark : SegmentPipe::kGasketMark;
-      if (const auto *mark = dynamic_cast<const GasketBoltComponent *>(m_data))
-        segment.markSize = mark->rate();
+      m_data->getJigMarkSize(segment.markSize);
     }
   }
   segment.drawMode = m_data != nullptr ? m_data->drawMode : 0;
@@ -536,10 +534,9 @@ bool Velmora_Plant_Component::DrawPipeSupportJig(AcGiWorldDraw *draw) {
   if (supportJigEndSolid != nullptr)
     supportJigEndSolid->worldDraw(draw);
   if (const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data))
-    Create3DSolidFunction::drawMeshPipe(draw, shadedJig, jigViewDirection,
-                                        support->getEndPointForStartSolid(),
-                                        support->getStartPointForEndSolid(),
-                                        support->getStretchPartDiameter(), 0.0);
+    Create3DSolidFunction::drawMeshPipe(
+        draw, shadedJig, jigViewDirection, support->getEndPointForStartSolid(),
+        support->getStartPointForEndSolid(), support->getStretchPartDiameter(), 0.0);
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include "entity/AttachedComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/flange/FLangesComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
@@ -467,10 +466,8 @@ AcGePoint3d Velmora_Plant_Component::getOletPlugPoint(AcDbObjectId const &id,
     if (type >= 29 && type <= 37) {
       const int k = type - 29;
       if (m_data != nullptr && m_data->getProgramCode() == kLapJointFlangeCode) {
-        if (auto *flange = dynamic_cast<FLangesComponent *>(m_data)) {
-          plug = flange->getPointToInsertLapJoinOnStub();
+        if (m_data->getLapJointStubPoint(plug))
           break;
-        }
       }
       AcArray<double> block;
       if (m_data != nullptr)

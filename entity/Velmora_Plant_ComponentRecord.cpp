@@ -1,7 +1,6 @@
 #include "data/ComponentKinds.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/flange/GasketBoltComponent.h"
 #include "data/PipingCompData.h"
 #include "entity/ComponentReadState.h"
 #include "entity/PipeCentreLineSpares.h"
@@ -478,12 +477,6 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
     return filer->filerStatus();
 
   // The data object's copies follow the spares just read.
-  m_data->dbx_component_version = m_version;
-  m_data->includeEndtype = m_boolSpares[1];
-  m_data->drawLateralOletByAngle = m_boolSpares[2];
-  m_data->added_endtype_to_user_shape = m_boolSpares[4];
-  m_data->set_component_type(m_type);
-  if (m_group == velmora::kGroupGasketBoltSets && m_intSpares[2] == 1)
-    static_cast<GasketBoltComponent *>(m_data)->SetNeighborWithCoupling(true);
+  handSparesToData();
   return Acad::eOk;
 }

@@ -123,6 +123,7 @@ public:
   // the flange thickness, or past a stub end's own length; elsewhere the
   // start point.
   AcGePoint3d getPointToInsertLapJoinOnStub();
+  bool getLapJointStubPoint(AcGePoint3d &point) override;
 
   // ---- bolt holes and orifice taps ----------------------------------------
   // The bolt holes as the listing reports them: their count (defaultCount

@@ -13,3 +13,8 @@ AcGePoint3d FLangesComponent::getPointToInsertLapJoinOnStub() {
   }
   return StartPointToDraw + direction * along;
 }
+
+bool FLangesComponent::getLapJointStubPoint(AcGePoint3d &point) {
+  point = getPointToInsertLapJoinOnStub();
+  return true;
+}

@@ -131,10 +131,14 @@ public:
   // The item has no length and shows as a flat 2D mark: a bolt set without
   // bolt length, a gasket without thickness, a weld on an olet without
   // thickness.
-  bool showGasketWeldBoltAs2DMode() const;
+  bool showGasketWeldBoltAs2DMode() const override;
   // The size of the 2D gasket and weld marks: half the gasket's outside
   // diameter, half the weld's main size; 0 for anything else.
   double rate() const;
+  bool getJigMarkSize(double &size) const override {
+    size = rate();
+    return true;
+  }
   AcGePoint3d getFirstBoltLocation(double angle, double circleDiameter) const;
 
   // The bodies; each fills the target.
@@ -144,11 +148,11 @@ public:
 
   // The text of the 2D bolt-set mark; the entity sets it before each draw.
   CString getBoltSetLabel() const { return boltSetLabel; }
-  void setBoltSetLabel(const CString &label) { boltSetLabel = label; }
+  void setBoltSetLabel(const CString &label) override { boltSetLabel = label; }
 
   // The set sits against a coupling; not filed, the entity sets it again.
   bool IsNeighborWithCoupling() const { return NeighborWithCoupling; }
-  void SetNeighborWithCoupling(const bool &value) { NeighborWithCoupling = value; }
+  void SetNeighborWithCoupling(const bool &value) override { NeighborWithCoupling = value; }
 
   static constexpr int kExtensionBlock = -2000;
 
