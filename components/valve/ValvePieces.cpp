@@ -10,6 +10,7 @@
 #include "toolkit/PieceMarkers.h"
 #include "toolkit/SolidSteps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::valve {
@@ -55,16 +56,19 @@ bool uniteCone(AcDb3dSolid &target, const AcGePoint3d &base, const AcGePoint3d &
 
 bool conesToApex(AcDb3dSolid &target, bool &built, std::initializer_list<Cone> cones,
                  const AcGePoint3d &apex) {
+  // The kernel cannot always unite cones that meet only in their apexes: a
+  // bead at the apex, a fiftieth of the widest body across, takes them all
+  // in and joins them into one solid.
+  double widest = 0.0;
+  for (const Cone &c : cones)
+    widest = std::max(widest, c.base.distanceTo(c.rim));
   AcDb3dSolid body;
-  bool first = true;
-  for (const Cone &c : cones) {
-    const bool made =
-        first ? cone(body, c.base, c.rim, apex) : uniteCone(body, c.base, c.rim, apex);
-    if (!made && c.needed)
+  if (!Create3DSolidFunction::createSphereSolid(&body, apex, std::max(0.005, widest * 0.04)))
+    return false;
+  for (const Cone &c : cones)
+    if (!uniteCone(body, c.base, c.rim, apex) && c.needed)
       return false;
-    first = first && !made;
-  }
-  if (first || target.shareBodyOf(&body) != Acad::eOk)
+  if (target.shareBodyOf(&body) != Acad::eOk)
     return false;
   built = true;
   return true;

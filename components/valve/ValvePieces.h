@@ -52,10 +52,10 @@ struct Cone {
   AcGePoint3d base, rim;
   bool needed = true;
 };
-// The cones meeting at the apex, built apart from the target: when a needed
-// one cannot be built or united, false and the target keeps the body it
-// had; otherwise the target takes the new body (without the cones that
-// were not needed and failed) and built is set.
+// The cones meeting at the apex, joined there by a small bead, built apart
+// from the target: when a needed one cannot be built or united, false and
+// the target keeps the body it had; otherwise the target takes the new body
+// (without the cones that were not needed and failed) and built is set.
 bool conesToApex(AcDb3dSolid &target, bool &built, std::initializer_list<Cone> cones,
                  const AcGePoint3d &apex);
 // The body that is no body: the target subtracted from itself.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -59,8 +60,9 @@ TEST_F(PortValveSolid, FourWayIsFourCones) {
 
 TEST_F(PortValveSolid, AngleAndReliefAreTheirTwoLegs) {
   // Pressure leg 10 of diameter 4 along X, relief leg 12 of diameter 6
-  // along +Y from the corner.
-  const double expected = coneVolume(4, 10) + coneVolume(6, 12);
+  // along +Y from the corner, joined by a bead of a fiftieth of the widest.
+  const double bead = 6.0 / 50.0;
+  const double expected = coneVolume(4, 10) + coneVolume(6, 12) + 4.0 / 3.0 * kPi * std::pow(bead, 3);
   Open<ValveAngleComponent> angle;
   setUpPorts(angle, angleValve());
   Open<ValveReliefComponent> relief;
@@ -74,6 +76,32 @@ TEST_F(PortValveSolid, AngleAndReliefAreTheirTwoLegs) {
     const AcDbExtents box = extentsOf(body);
     EXPECT_TRUE(nearPoint(box.minPoint(), AcGePoint3d(0, -2, -3), 1e-6));
     EXPECT_TRUE(nearPoint(box.maxPoint(), AcGePoint3d(13, 12, 3), 1e-6));
+  }
+}
+
+TEST_F(PortValveSolid, ConesMeetingOnlyAtTheirApexesMakeOneBody) {
+  // Bodies as wide as they are long: every cone is there, joined at the
+  // centre by the bead (radius 6 / 50).
+  const double bead = 4.0 / 3.0 * kPi * std::pow(6.0 / 50.0, 3);
+  Open<Valve3WayComponent> three;
+  PortShape t = threeWay();
+  t.head = {4.5, 4.5, 6.0, 6.0, 6.0, 6.0, 40.0};
+  setUpPorts(three, t);
+  Open<Valve4WayComponent> four;
+  PortShape f = fourWay();
+  f.head = {4.5, 4.5, 6.0, 6.0, 6.0, 50.0};
+  setUpPorts(four, f);
+  struct Case {
+    const char *name;
+    PipingCompData *valve;
+    int cones;
+  };
+  for (const Case c : {Case{"three-way", &three, 3}, Case{"four-way", &four, 4}}) {
+    SCOPED_TRACE(c.name);
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(c.valve->create3DSolid(&body, built));
+    EXPECT_NEAR(volumeOf(body), c.cones * coneVolume(6, 6) + bead, 5e-3);
   }
 }
 
