@@ -76,6 +76,9 @@ struct DrawEntry {
   // drawBegin/drawEnd: the drawable's class and id.
   std::string className;
   Adesk::LongPtr drawableId = 0;
+  // A database object's handle, which names it across processes; 0 for
+  // anything else.
+  Adesk::UInt64 handle = 0;
 
   // ellipse: major axis, ratio and angles.
   AcGeVector3d majorAxis;

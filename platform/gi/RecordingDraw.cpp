@@ -1,6 +1,7 @@
 #include "platform/gi/RecordingDraw.h"
 
 #include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbObject.h"
 #include "platform/gi/AcGiDrawable.h"
 #include "platform/gi/ArcGeometry.h"
 #include "platform/mfc/Utf8.h"
@@ -44,8 +45,8 @@ bool RecordingDraw::drawNested(AcGiDrawable *drawable, bool topLevel) {
     return false;
   // A block that holds itself, directly or further down (a damaged or
   // crafted drawing), would recurse without end: such a part is drawn once.
-  Adesk::LongPtr key = drawable->id() != 0 ? drawable->id()
-                                           : reinterpret_cast<Adesk::LongPtr>(drawable);
+  Adesk::LongPtr key =
+      drawable->id() != 0 ? drawable->id() : reinterpret_cast<Adesk::LongPtr>(drawable);
   if (std::find(mDrawing.begin(), mDrawing.end(), key) != mDrawing.end() ||
       mDrawing.size() >= kMaxNesting)
     return true;
@@ -54,6 +55,8 @@ bool RecordingDraw::drawNested(AcGiDrawable *drawable, bool topLevel) {
     DrawEntry &begin = newEntry(DrawEntryKind::DrawBegin);
     begin.className = classNameOf(*drawable);
     begin.drawableId = drawable->id();
+    if (const auto *object = dynamic_cast<const AcDbObject *>(drawable))
+      begin.handle = object->objectId().isNull() ? 0 : object->objectId().handle().value();
   }
   const DrawTraitsState outer = currentTraits();
   size_t outerTransforms = mTransforms.size();
@@ -180,8 +183,8 @@ AcGiWorldGeometry &RecordingDraw::worldGeometryOf() const { return mGeometry; }
 AcGiViewportGeometry &RecordingDraw::viewportGeometryOf() const { return mGeometry; }
 
 void RecordingDraw::logEllipse(const AcGePoint3d &center, const AcGeVector3d &normal,
-                               const AcGeVector3d &majorAxis, double radiusRatio,
-                               double startAngle, double endAngle) {
+                               const AcGeVector3d &majorAxis, double radiusRatio, double startAngle,
+                               double endAngle) {
   DrawEntry &e = newEntry(DrawEntryKind::Ellipse);
   e.center = center;
   e.worldCenter = e.modelToWorld * center;
@@ -229,8 +232,8 @@ void RecordingDraw::logMText(const AcGePoint3d &location, const AcGeVector3d &no
   e.text = textOrEmpty(contents);
 }
 
-void RecordingDraw::logHatch(const AcGeVector3d &normal, double elevation,
-                             const ACHAR *patternName, int loopCount) {
+void RecordingDraw::logHatch(const AcGeVector3d &normal, double elevation, const ACHAR *patternName,
+                             int loopCount) {
   DrawEntry &e = newEntry(DrawEntryKind::Hatch);
   e.normal = normal;
   e.worldNormal = detail::transformedPlaneNormal(e.modelToWorld, normal);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -29,6 +30,16 @@ std::string number(double value) {
 }
 
 std::string integer(long long value) { return std::to_string(value); }
+
+// The drawable's handle in hexadecimal, as listings show it; nothing for
+// drawables outside a database.
+std::string handleAttribute(Adesk::UInt64 handle) {
+  if (handle == 0)
+    return std::string();
+  char text[24];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+  return std::string(" data-handle=\"") + text + "\"";
+}
 
 // Text for XML content and attributes. Characters XML 1.0 cannot carry
 // (most control characters) are dropped so the picture stays well-formed.
@@ -357,14 +368,14 @@ void SvgPicture::add(const RecordingDraw &recording) {
       inGroup = false;
       inScene = true;
       sceneGroup = static_cast<std::uint32_t>(mSceneGroups.size());
-      mSceneGroups.emplace_back(e.className, e.drawableId);
+      mSceneGroups.push_back({e.className, e.drawableId, e.handle});
       continue;
     }
     if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0) {
       if (inGroup)
         mBody += "</g>\n";
       mBody += "<g class=\"entity\" data-class=\"" + escapeXml(e.className) + "\" data-id=\"" +
-               integer(e.drawableId) + "\">\n";
+               integer(e.drawableId) + "\"" + handleAttribute(e.handle) + ">\n";
       inGroup = true;
     } else if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0) {
       if (inGroup)
@@ -391,9 +402,9 @@ std::string SvgPicture::document() {
   svg += "<rect class=\"ground\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   if (!mScene.empty()) {
     const auto open = [this](std::uint32_t group) {
-      const auto &[className, id] = mSceneGroups[group];
-      return "<g class=\"entity\" data-class=\"" + escapeXml(className) + "\" data-id=\"" +
-             integer(id) + "\" data-shaded=\"1\">\n";
+      const SceneGroup &g = mSceneGroups[group];
+      return "<g class=\"entity\" data-class=\"" + escapeXml(g.className) + "\" data-id=\"" +
+             integer(g.id) + "\"" + handleAttribute(g.handle) + " data-shaded=\"1\">\n";
     };
     svg += mScene.elements(open, "</g>\n", baseStrokeWidth(mOptions));
   }

@@ -68,7 +68,12 @@ private:
   std::string mBody;
   ShadedScene mScene;
   // The class and id of each drawable drawn into the scene.
-  std::vector<std::pair<std::string, Adesk::LongPtr>> mSceneGroups;
+  struct SceneGroup {
+    std::string className;
+    Adesk::LongPtr id;
+    Adesk::UInt64 handle;
+  };
+  std::vector<SceneGroup> mSceneGroups;
 };
 
 // The picture of one recording.

@@ -43,25 +43,43 @@ inline std::wstring sampleTagOf(const AcDbEntity &entity) {
   return tag;
 }
 
-// The drawn elements of `pieces` entity groups of a picture, in drawing
-// order, those groups being followed by `piecesAfter` more; empty when the
-// picture holds fewer groups.
-inline std::vector<int> elementsOfEntityGroups(const std::string &svg, size_t pieces,
-                                               size_t piecesAfter) {
-  std::vector<int> counts;
+// The groups of a picture that hold each entity's pieces, found by its
+// handle (a shaded picture may split one entity over several groups), in
+// the order of the ids; an entity the picture does not hold has none.
+inline std::vector<std::vector<std::string>> entityGroups(const std::string &svg,
+                                                          const std::vector<AcDbObjectId> &ids) {
+  std::vector<std::vector<std::string>> groups(ids.size());
   const std::string opening = "<g class=\"entity\"";
   std::vector<size_t> starts;
   for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
     starts.push_back(at);
-  if (starts.size() < pieces + piecesAfter)
-    return counts;
-  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
-  const size_t first = starts.size() - piecesAfter - pieces;
-  for (size_t i = first; i < first + pieces; ++i) {
+  static const std::regex handle("data-handle=\"([0-9A-F]+)\"");
+  for (size_t i = 0; i < starts.size(); ++i) {
     const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
     const std::string group = svg.substr(starts[i], end - starts[i]);
-    counts.push_back(static_cast<int>(std::distance(
-        std::sregex_iterator(group.begin(), group.end(), element), std::sregex_iterator())));
+    std::smatch found;
+    const std::string tag = group.substr(0, group.find('>'));
+    if (!std::regex_search(tag, found, handle))
+      continue;
+    const unsigned long long value = std::stoull(found[1].str(), nullptr, 16);
+    for (size_t k = 0; k < ids.size(); ++k)
+      if (ids[k].handle().value() == value)
+        groups[k].push_back(group);
+  }
+  return groups;
+}
+
+// The drawn elements of each entity in a picture, in the order of the ids.
+inline std::vector<int> elementsOfEntities(const std::string &svg,
+                                           const std::vector<AcDbObjectId> &ids) {
+  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
+  std::vector<int> counts;
+  for (const std::vector<std::string> &groups : entityGroups(svg, ids)) {
+    int count = 0;
+    for (const std::string &group : groups)
+      count += static_cast<int>(std::distance(
+          std::sregex_iterator(group.begin(), group.end(), element), std::sregex_iterator()));
+    counts.push_back(count);
   }
   return counts;
 }

@@ -20,8 +20,6 @@ namespace {
 using namespace velmora::test;
 
 constexpr size_t kPieces = 15;
-// The pipe run that closes the model space.
-constexpr size_t kPiecesAfter = 8;
 
 class ElbowSampleRun : public HostSampleRunFixture {
 protected:
@@ -113,8 +111,8 @@ TEST_F(ElbowSampleRun, DrawnInEachModeIntoTheBuildFolder) {
     if (pictures)
       command += " --png " + stem + ".png";
     ASSERT_TRUE(runQuietly(command));
-    const std::vector<int> counts =
-        elementsOfEntityGroups(fileText(stem + ".svg"), kPieces, kPiecesAfter);
+    ASSERT_EQ(ids.size(), kPieces);
+    const std::vector<int> counts = elementsOfEntities(fileText(stem + ".svg"), ids);
     ASSERT_EQ(counts.size(), kPieces);
     for (size_t i = 0; i < counts.size(); ++i)
       EXPECT_GT(counts[i], 0) << "piece " << i;

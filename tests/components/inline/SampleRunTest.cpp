@@ -94,10 +94,6 @@ TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingUnionReducerAndCaps) {
   }
 }
 
-// What the sample draws after the run: the support run's pipe, its two
-// supports and its UCS entity.
-constexpr size_t kGroupsAfterTheRun = 4;
-
 TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
   struct Mode {
     const char *name;
@@ -123,7 +119,7 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
     if (pictures)
       command += " --png " + stem + ".png";
     ASSERT_TRUE(runQuietly(command));
-    const std::vector<int> counts = elementsOfEntityGroups(fileText(stem + ".svg"), 10, kGroupsAfterTheRun);
+    const std::vector<int> counts = elementsOfEntities(fileText(stem + ".svg"), ids);
     ASSERT_EQ(counts.size(), 10u);
     if (!mode.elements.empty()) {
       EXPECT_EQ(counts, mode.elements);
@@ -144,25 +140,17 @@ struct PieceKinds {
     return straight == o.straight && curved == o.curved;
   }
 };
-std::vector<PieceKinds> pieceKindsOfLastGroups(const std::string &svg, size_t groups,
-                                               size_t after = kGroupsAfterTheRun) {
+std::vector<PieceKinds> pieceKindsOf(const std::string &svg, const std::vector<AcDbObjectId> &ids) {
   std::vector<PieceKinds> kinds;
-  const std::string opening = "<g class=\"entity\"";
-  std::vector<size_t> starts;
-  for (size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1))
-    starts.push_back(at);
-  if (starts.size() < groups + after)
-    return kinds;
   static const std::regex path("<path[^>]* d=\"([^\"]*)\"");
-  for (size_t i = starts.size() - after - groups; i < starts.size() - after; ++i) {
-    const size_t end = i + 1 < starts.size() ? starts[i + 1] : svg.size();
-    const std::string group = svg.substr(starts[i], end - starts[i]);
+  for (const std::vector<std::string> &groups : entityGroups(svg, ids)) {
     PieceKinds k;
-    for (std::sregex_iterator it(group.begin(), group.end(), path), last; it != last; ++it) {
-      const std::string d = (*it)[1];
-      const long points = std::count(d.begin(), d.end(), 'L') + 1;
-      (points > 4 ? k.curved : k.straight) += 1;
-    }
+    for (const std::string &group : groups)
+      for (std::sregex_iterator it(group.begin(), group.end(), path), last; it != last; ++it) {
+        const std::string d = (*it)[1];
+        const long points = std::count(d.begin(), d.end(), 'L') + 1;
+        (points > 4 ? k.curved : k.straight) += 1;
+      }
     kinds.push_back(k);
   }
   return kinds;
@@ -176,9 +164,8 @@ TEST_F(SampleRun, ElevationsDrawEachComponentInTheViewFacingTheCamera) {
                          " --view front --mode double --svg ../pipe-run-front.svg"));
   ASSERT_TRUE(runQuietly("./velmora-host draw " + drawing +
                          " --view side --mode double --svg ../pipe-run-side.svg"));
-  const std::vector<PieceKinds> front =
-      pieceKindsOfLastGroups(fileText("../pipe-run-front.svg"), 10);
-  const std::vector<PieceKinds> side = pieceKindsOfLastGroups(fileText("../pipe-run-side.svg"), 10);
+  const std::vector<PieceKinds> front = pieceKindsOf(fileText("../pipe-run-front.svg"), ids);
+  const std::vector<PieceKinds> side = pieceKindsOf(fileText("../pipe-run-side.svg"), ids);
   ASSERT_EQ(front.size(), 10u);
   ASSERT_EQ(side.size(), 10u);
   enum { kFirstPipe = 1, kCoupling = 2, kSecondPipe = 3, kRiser = 5 };
@@ -206,23 +193,19 @@ TEST_F(SampleRun, TheSolidPictureIsShadedFarToNear) {
   }
   ASSERT_GT(faces, 100u);
   EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end()));
-  // Bodies of the drawing, as this process reads them, show their faces.
-  size_t bodies = 0;
-  for (const AcDbObjectId &id : velmora::modelSpaceEntityIds(db.get())) {
-    Velmora_Plant_Component *component = nullptr;
-    if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
-      continue;
-    bodies += !component->isNull();
-    component->close();
+  // Each body of the run shows faces, in groups of its own (one a run of
+  // its pieces in depth order) that say they are shaded.
+  const std::vector<std::vector<std::string>> groups = entityGroups(svg, ids);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+    ASSERT_FALSE(groups[i].empty());
+    bool faced = false;
+    for (const std::string &group : groups[i]) {
+      EXPECT_NE(group.substr(0, group.find('>')).find("data-shaded=\"1\""), std::string::npos);
+      faced = faced || group.find("data-kind=\"face\"") != std::string::npos;
+    }
+    EXPECT_TRUE(faced);
   }
-  static const std::regex group("data-id=\"([0-9]+)\" data-shaded");
-  std::set<std::string> shaded;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), group), end; it != end; ++it)
-    shaded.insert((*it)[1]);
-  // Those of the run at least; marks that draw flat in the solid modes
-  // (welds, gaskets) keep a body all the same.
-  EXPECT_GE(shaded.size(), ids.size());
-  EXPECT_LE(shaded.size(), bodies);
 }
 
 // Each mesh edge of an STL file taken an even number of times: closed
