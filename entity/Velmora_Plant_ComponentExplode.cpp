@@ -9,6 +9,7 @@
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/AcDbLayerTable.h"
+#include "supports/AttachmentComponent.h"
 #include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -60,9 +61,16 @@ Acad::ErrorStatus Velmora_Plant_Component::getExplodeEndtities(AcDbVoidPtrArray 
   const int first = out.length();
   bool twoDimensional = false;
   if (m_data != nullptr && IsWorldDraw2DMode()) {
-    // A tap connection of an attachment explodes through its own routine,
-    // which comes with the attachments; the double line stands until then.
-    collectPieces(*m_data, PieceRoutine::DoubleLine, out);
+    // A tap connection is drawn only in the viewport; its explode has a
+    // routine of its own.
+    auto *attachment = dynamic_cast<AttachmentComponent *>(m_data);
+    if (attachment != nullptr && m_data->programCode == 210) {
+      AcDbEntity *none = nullptr;
+      AcArray<Adesk::Int64> markers;
+      attachment->drawExplodeTapConnection(nullptr, none, markers, &out, false, 0);
+    } else {
+      collectPieces(*m_data, PieceRoutine::DoubleLine, out);
+    }
     twoDimensional = true;
   } else if (m_data == nullptr) {
     status = Acad::eNotApplicable;
