@@ -82,10 +82,12 @@ endforeach()
 if(entities_iso EQUAL entities_double)
   message(FATAL_ERROR "single and double line exploded alike: ${entities_iso}")
 endif()
-# Only the gaskets, welds and bolt sets, whose flat figure shows in every
-# draw mode, explode in the centre-line mode: the first row's bolt set and
-# the flanged run's four gaskets, four welds and two bolt sets.
-if(NOT exploded_centreline EQUAL 11)
+# Only the 2D figures that show in every draw mode explode in the
+# centre-line mode: the gaskets, welds and bolt sets (the first row's bolt
+# set and the flanged run's four gaskets, four welds and two bolt sets) and
+# the first row's tap connection, an attachment being its symbol in every
+# mode.
+if(NOT exploded_centreline EQUAL 12)
   message(FATAL_ERROR "the centre-line mode exploded ${exploded_centreline}")
 endif()
 execute_process(COMMAND ${HOST} explode ${IN} ${WORK}/never.vdwg --mode sketchy
