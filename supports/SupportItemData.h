@@ -112,6 +112,13 @@ public:
   bool drawSpringHanger(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
                         const AcGePoint3d &origin, const AcGeVector3d &direction,
                         const AcGeVector3d &normal) const;
+  // One file per part kind: SupportPartSolid<Kind>.cpp.
+  bool drawPipeShoe(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                    const AcGePoint3d &origin, const AcGeVector3d &direction,
+                    const AcGeVector3d &normal) const;
+  bool drawUbolt(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                 const AcGePoint3d &origin, const AcGeVector3d &direction,
+                 const AcGeVector3d &normal) const;
 
   // ---- tag point (SupportItemDataTags.cpp)
   // Where the part's bill-of-materials tag stands in the part frame; false,

@@ -25,6 +25,10 @@ bool SupportItemData::DrawSupportSolid(AcDb3dSolid *solid, const int &drawMode,
     return drawRod(solid, drawMode, systemMeasure, origin, direction, normal);
   case kSpringHanger:
     return drawSpringHanger(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kPipeShoe:
+    return drawPipeShoe(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kUbolt:
+    return drawUbolt(solid, drawMode, systemMeasure, origin, direction, normal);
   case kCustomPart:
     // Shown from its drawing's block; no solid of its own.
     return true;
