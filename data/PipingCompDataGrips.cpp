@@ -8,6 +8,7 @@
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
 #include "data/PipingCompData.h"
+#include "toolkit/GeometryChecks.h"
 #include "data/TruncatedInt.h"
 
 #include "data/ComponentHost.h"
@@ -312,6 +313,9 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
 
   for (int k = 0; k < connections && k <= 8; ++k) {
     const AcGePoint3d point = getConnectionPoint(k);
+    // A connection a damaged shape puts at no number has no grip to drag.
+    if (!velmora::isFinite(point))
+      continue;
     addGripPoint(entity, grips, point, viewDirection, 2 * k, point, false);
     if (removedXdata || (k == 0 && group == velmora::kGroupOlets))
       continue;

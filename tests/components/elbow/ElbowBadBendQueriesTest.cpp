@@ -103,9 +103,12 @@ TEST_F(ElbowBadBendQueries, SnapsGripsAndMeasuresOfferOnlyRealPoints) {
     AcArray<AcDbGripData *> grips;
     EXPECT_EQ(elbow.getGripPoints(&owner, grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
     // Only the connections' own grips and arrows: no middle, corner or
-    // mitre grip of a shape that is not there.
-    for (auto it = PipingCompData::msAppData.begin(); it != PipingCompData::currentAppData(); ++it)
+    // mitre grip of a shape that is not there,
+    // and none at a point that is not a number.
+    for (auto it = PipingCompData::msAppData.begin(); it != PipingCompData::currentAppData(); ++it) {
       EXPECT_TRUE(it->type >= 0 && it->type <= 3) << "grip type " << it->type;
+      EXPECT_TRUE(finite(it->gripPoint)) << "grip type " << it->type;
+    }
     for (int i = 0; i < grips.length(); ++i)
       delete grips[i];
     PipingCompData::msAppData.clear();
