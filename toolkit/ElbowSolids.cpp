@@ -40,7 +40,51 @@ bool uniteTangent(AcDb3dSolid &body, const AcGePoint3d &from, const AcGePoint3d 
   return uniteInto(body, tangent);
 }
 
+// A straight tangent of the bored bend: its wall ring drawn out along it.
+bool uniteBoredTangent(AcDb3dSolid &body, const AcGePoint3d &from, const AcGePoint3d &to,
+                       double diameter, double bore) {
+  if (!(from.distanceTo(to) > kCalcEpsilon))
+    return true;
+  const std::unique_ptr<AcDbRegion> ring = ringOf(from, to - from, diameter * 0.5, bore * 0.5);
+  AcDb3dSolid tangent;
+  if (ring == nullptr || !extrudeAlongLine(tangent, *ring, from, to))
+    return false;
+  return uniteInto(body, tangent);
+}
+
 } // namespace
+
+bool ElbowSolids::createBoredElbow(AcDb3dSolid *target, const AcGePoint3d &start,
+                                   const AcGePoint3d &arcStart, const AcGePoint3d &arcMiddle,
+                                   const AcGePoint3d &arcEnd, const AcGePoint3d &end,
+                                   const AcGeVector3d &normal, double d, double bore,
+                                   double radius, double angle) {
+  if (target == nullptr || !isSize(d) || !isSize(bore) || !(bore < d) || !isSize(radius) ||
+      !std::isfinite(angle) || !allPlaced({start, arcStart, arcMiddle, arcEnd, end}))
+    return false;
+  if (std::fabs(angle) < kCalcEpsilon || std::fabs(angle) >= 2.0 * kPi - kCalcEpsilon)
+    return false;
+  double profileRadius = d * 0.5;
+  if (profileRadius > radius)
+    return false;
+  if (std::fabs(radius - profileRadius) < kCalcEpsilon)
+    profileRadius -= kCalcEpsilon;
+  if (!(bore * 0.5 < profileRadius))
+    return false;
+  const std::unique_ptr<AcDbArc> path(
+      Create3DSolidFunction::createArcFrom3Points(arcStart, arcMiddle, arcEnd));
+  if (path == nullptr)
+    return false;
+  const std::unique_ptr<AcDbRegion> ring = ringOf(arcStart, normal, profileRadius, bore * 0.5);
+  if (ring == nullptr)
+    return false;
+  // The arc runs counter-clockwise about its normal from arcStart to arcEnd.
+  AcDb3dSolid body;
+  if (!revolveBy(body, *ring, path->center(), path->normal(), path->totalAngle()))
+    return false;
+  return uniteBoredTangent(body, arcStart, start, d, bore) &&
+         uniteBoredTangent(body, arcEnd, end, d, bore) && commit(*target, body);
+}
 
 bool ElbowSolids::createElbowNonFlange(AcDb3dSolid *target, const AcGePoint3d &start,
                                        const AcGePoint3d &arcStart, const AcGePoint3d &arcMiddle,

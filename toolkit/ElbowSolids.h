@@ -26,6 +26,16 @@ public:
                                    const AcGePoint3d &arcEnd, const AcGePoint3d &end,
                                    const AcGeVector3d &normal, const double &d1, const double &d2,
                                    const double &radius, const double &angle);
+  // Fill: the same bend of one size d, bored to the diameter bore, built
+  // as one turn of its wall ring about the bend's axis (and its straight
+  // tangents as rings drawn out along them). False, the target untouched,
+  // where that cannot be made: a bore not inside the wall, no bend angle,
+  // or what createElbowNonFlange refuses.
+  static bool createBoredElbow(AcDb3dSolid *target, const AcGePoint3d &start,
+                               const AcGePoint3d &arcStart, const AcGePoint3d &arcMiddle,
+                               const AcGePoint3d &arcEnd, const AcGePoint3d &end,
+                               const AcGeVector3d &normal, double d, double bore, double radius,
+                               double angle);
   // Fill: a loft along the caller's arc from the circle of d1 at P1 (facing
   // N1) to that of d2 at P2 (facing N2).
   static bool CreatEllbow90ByLoft(AcDb3dSolid *target, AcDbArc *path, AcGePoint3d P1,

@@ -70,6 +70,17 @@ std::unique_ptr<AcDbRegion> discOf(const AcGePoint3d &centre, const AcGeVector3d
   return regionOf(curves);
 }
 
+std::unique_ptr<AcDbRegion> ringOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                   double outerRadius, double innerRadius) {
+  if (!isSize(innerRadius) || !(innerRadius < outerRadius))
+    return nullptr;
+  std::unique_ptr<AcDbRegion> ring = discOf(centre, normal, outerRadius);
+  std::unique_ptr<AcDbRegion> hole = discOf(centre, normal, innerRadius);
+  if (ring == nullptr || hole == nullptr || ring->booleanOper(AcDb::kBoolSubtract, hole.get()) != Acad::eOk)
+    return nullptr;
+  return ring;
+}
+
 std::unique_ptr<AcDbRegion> polygonOf(const std::vector<AcGePoint3d> &corners) {
   AcGePoint3dArray vertices;
   for (const AcGePoint3d &corner : corners) {
@@ -101,6 +112,13 @@ bool revolveFull(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint
                  const AcGeVector3d &axis) {
   AcDbRevolveOptions options;
   return target.createRevolvedSolid(const_cast<AcDbRegion *>(&profile), axisPoint, axis, 2.0 * kPi,
+                                    0.0, options) == Acad::eOk;
+}
+
+bool revolveBy(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &axisPoint,
+               const AcGeVector3d &axis, double angle) {
+  AcDbRevolveOptions options;
+  return target.createRevolvedSolid(const_cast<AcDbRegion *>(&profile), axisPoint, axis, angle,
                                     0.0, options) == Acad::eOk;
 }
 

@@ -53,6 +53,10 @@ std::unique_ptr<AcDbRegion> regionOf(const CurveList &curves);
 // The disc of that radius at the centre, facing along the normal.
 std::unique_ptr<AcDbRegion> discOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
                                    double radius);
+// The ring between two concentric circles of those radii (the inner
+// smaller); null when they make none.
+std::unique_ptr<AcDbRegion> ringOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                   double outerRadius, double innerRadius);
 // The closed straight polygon through the points.
 std::unique_ptr<AcDbRegion> polygonOf(const std::vector<AcGePoint3d> &corners);
 
@@ -65,6 +69,10 @@ bool extrudeAlongLine(AcDb3dSolid &target, const AcDbRegion &profile, const AcGe
 // A full turn about the axis, from angle 0.
 bool revolveFull(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &axisPoint,
                  const AcGeVector3d &axis);
+
+// A turn by the angle (radians, counter-clockwise about the axis).
+bool revolveBy(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &axisPoint,
+               const AcGeVector3d &axis, double angle);
 
 // The piece joins the target (its body is consumed); false when the kernel
 // refuses, the target then as it was.

@@ -69,12 +69,21 @@ bool ElbowsComponent::buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoint
     startBodyAtTangents(p);
   const double R = getRadius(), a = getAngle();
   const double d1 = getStartDiameter(), d2 = getEndDiameter(), D = getMainSizeOD();
+  const double t0 = getMainThickNess(), t1 = getReduceThickNess();
+  // A disc of full-size pipe: 0.25 long in millimetres, 0.01 in inches.
+  const bool startDisc = takesStartDisc(code) && enhancement && R < D / 2;
+  const bool hollow = enhancement && t0 > kEps && t1 > kEps;
+  // One size and one wall: the bored bend is one turn of its wall ring.
+  if (hollow && !startDisc && d1 == d2 && t0 == t1 &&
+      Create3DSolidFunction::createBoredElbow(&solid, p.A, p.S, p.M, p.E, p.B, p.d, d1,
+                                              d1 - 2 * t0, R, a)) {
+    built = true;
+    return true;
+  }
   if (!Create3DSolidFunction::createElbowNonFlange(&solid, p.A, p.S, p.M, p.E, p.B, p.d, d1, d2, R,
                                                    a))
     return false;
   built = true;
-  // A disc of full-size pipe: 0.25 long in millimetres, 0.01 in inches.
-  const bool startDisc = takesStartDisc(code) && enhancement && R < D / 2;
   const double discLength = (systemMeasure == 0 || systemMeasure == 2) ? 0.25 : 0.01;
   const AcGePoint3d discEnd = p.A - p.d * discLength;
   if (startDisc) {
@@ -82,8 +91,7 @@ bool ElbowsComponent::buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoint
     if (Create3DSolidFunction::createCylinder(&disc, p.A, discEnd, D))
       uniteInto(solid, disc);
   }
-  const double t0 = getMainThickNess(), t1 = getReduceThickNess();
-  if (!(enhancement && t0 > kEps && t1 > kEps))
+  if (!hollow)
     return true;
   bool bored = true;
   AcDb3dSolid bore;
@@ -101,15 +109,21 @@ bool ElbowsComponent::buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoint
 bool ElbowsComponent::buildBendBody(AcDb3dSolid &solid, bool &built, const BodyPoints &p) {
   const double R = getRadius(), a = getAngle();
   const double d1 = getStartDiameter(), d2 = getEndDiameter();
+  const double t0 = getMainThickNess();
+  const double boreDiameter = d1 - 2 * t0;
+  if (enhancement && t0 > kEps && d1 == d2 &&
+      Create3DSolidFunction::createBoredElbow(&solid, p.A, p.S, p.M, p.E, p.B, p.d, d1,
+                                              boreDiameter, R, a)) {
+    built = true;
+    return true;
+  }
   if (!Create3DSolidFunction::createElbowNonFlange(&solid, p.A, p.S, p.M, p.E, p.B, p.d, d1, d2, R,
                                                    a))
     return false;
   built = true;
-  const double t0 = getMainThickNess();
   if (!(enhancement && t0 > kEps))
     return true;
   AcDb3dSolid bore;
-  const double boreDiameter = d1 - 2 * t0;
   if (!Create3DSolidFunction::createElbowNonFlange(&bore, p.A, p.S, p.M, p.E, p.B, p.d,
                                                    boreDiameter, boreDiameter, R, a))
     return true;

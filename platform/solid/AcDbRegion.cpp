@@ -15,6 +15,13 @@
 #include "platform/solid/detail/RegionFaceBuilder.h"
 #include "platform/solid/detail/ShapeMeasure.h"
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -23,7 +30,10 @@
 #include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <gp_Pln.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,6 +46,70 @@ TopoDS_Face firstFace(const TopoDS_Shape &shape) {
     return TopoDS_Face();
   TopExp_Explorer it(shape, TopAbs_FACE);
   return it.More() ? TopoDS::Face(it.Current()) : TopoDS_Face();
+}
+
+// The circle bounding a face of one wire of one closed circular edge.
+bool soleCircle(const TopoDS_Face &face, gp_Circ &circle) {
+  if (face.IsNull())
+    return false;
+  TopExp_Explorer wires(face, TopAbs_WIRE);
+  if (!wires.More())
+    return false;
+  const TopoDS_Shape wire = wires.Current();
+  wires.Next();
+  if (wires.More())
+    return false;
+  TopExp_Explorer edges(wire, TopAbs_EDGE);
+  if (!edges.More())
+    return false;
+  const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+  edges.Next();
+  if (edges.More())
+    return false;
+  const BRepAdaptor_Curve curve(edge);
+  if (curve.GetType() != GeomAbs_Circle || !curve.IsClosed())
+    return false;
+  circle = curve.Circle();
+  return true;
+}
+
+// The face's normal, its orientation taken into account.
+bool normalOf(const TopoDS_Face &face, gp_Dir &normal) {
+  Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
+  if (plane.IsNull())
+    return false;
+  normal = plane->Axis().Direction();
+  if (face.Orientation() == TopAbs_REVERSED)
+    normal.Reverse();
+  return true;
+}
+
+// The ring between a disc and a disc lying wholly inside it in its plane;
+// false when the two are not such discs.
+bool ringOf(const TopoDS_Face &outer, const TopoDS_Face &inner, TopoDS_Face &ring) {
+  gp_Circ big, small;
+  gp_Dir normal;
+  if (!soleCircle(outer, big) || !soleCircle(inner, small) || !normalOf(outer, normal))
+    return false;
+  const double tolerance = 1.0e-9 * std::max(1.0, big.Radius());
+  const gp_Vec offset(big.Location(), small.Location());
+  if (!small.Axis().Direction().IsParallel(normal, 1.0e-12) ||
+      std::fabs(offset.Dot(gp_Vec(normal))) > tolerance || !(small.Radius() > tolerance) ||
+      !(offset.Magnitude() + small.Radius() < big.Radius() - tolerance))
+    return false;
+  return velmora::kernelCall([&] {
+    const gp_Circ rim(gp_Ax2(big.Location(), normal, big.XAxis().Direction()), big.Radius());
+    const gp_Circ hole(gp_Ax2(small.Location(), normal, small.XAxis().Direction()),
+                       small.Radius());
+    const TopoDS_Wire rimWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(rim));
+    const TopoDS_Wire holeWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(hole));
+    BRepBuilderAPI_MakeFace make(gp_Pln(big.Location(), normal), rimWire, Standard_True);
+    make.Add(TopoDS::Wire(holeWire.Reversed()));
+    if (!make.IsDone())
+      return false;
+    ring = make.Face();
+    return !ring.IsNull();
+  });
 }
 
 } // namespace
@@ -116,6 +190,43 @@ Acad::ErrorStatus AcDbRegion::getPerimeter(double &perimeter) const {
   GProp_GProps props;
   BRepGProp::LinearProperties(mBody->shape(), props);
   perimeter = props.Mass();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, AcDbRegion *otherRegion) {
+  if (otherRegion == nullptr || otherRegion == this)
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  otherRegion->assertWriteEnabled();
+  const TopoDS_Face mine = firstFace(mBody->shape());
+  const TopoDS_Face theirs = firstFace(otherRegion->body().shape());
+  if (mine.IsNull() || theirs.IsNull())
+    return Acad::eInvalidInput;
+  TopoDS_Face ring;
+  if (operation == AcDb::kBoolSubtract && ringOf(mine, theirs, ring)) {
+    mBody->setShape(ring);
+    otherRegion->body().clear();
+    return Acad::eOk;
+  }
+  TopoDS_Shape result;
+  const bool ok = velmora::kernelCall([&] {
+    switch (operation) {
+    case AcDb::kBoolUnite:
+      result = BRepAlgoAPI_Fuse(mBody->shape(), otherRegion->body().shape()).Shape();
+      break;
+    case AcDb::kBoolIntersect:
+      result = BRepAlgoAPI_Common(mBody->shape(), otherRegion->body().shape()).Shape();
+      break;
+    case AcDb::kBoolSubtract:
+      result = BRepAlgoAPI_Cut(mBody->shape(), otherRegion->body().shape()).Shape();
+      break;
+    }
+    return true;
+  });
+  if (!ok || firstFace(result).IsNull())
+    return Acad::eGeneralModelingFailure;
+  mBody->setShape(result);
+  otherRegion->body().clear();
   return Acad::eOk;
 }
 

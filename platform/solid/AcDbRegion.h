@@ -29,6 +29,10 @@ public:
   virtual Acad::ErrorStatus getNormal(AcGeVector3d &normal) const;
   virtual Acad::ErrorStatus getArea(double &area) const;
   virtual Acad::ErrorStatus getPerimeter(double &perimeter) const;
+  // Combines the other region into this one (both in one plane); on
+  // success the other is left empty. A subtraction of a disc lying inside
+  // this region makes it a hole without the kernel's boolean.
+  virtual Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDbRegion *otherRegion);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler *filer) override;

@@ -5,6 +5,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepGProp.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
@@ -13,10 +14,12 @@
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom_Plane.hxx>
 #include <Law_Linear.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <gp_Lin.hxx>
 
 #include <cmath>
 
@@ -138,7 +141,16 @@ bool SweepBuilder::revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, doubl
     if (!make.IsDone())
       return false;
     out = make.Shape();
-    return ShapeMeasure::hasSolidVolume(out);
+    // The volume of a plane profile turned beside the axis is its area by
+    // the path of its centroid (Pappus), measured on the profile instead
+    // of over the curved faces of the body.
+    GProp_GProps surface;
+    BRepGProp::SurfaceProperties(profile, surface);
+    const double extent = ShapeMeasure::size(profile);
+    const double reach = gp_Lin(about).Distance(surface.CentreOfMass());
+    const double volume = std::fabs(surface.Mass()) * reach * turn;
+    return !out.IsNull() && std::isfinite(volume) &&
+           volume > 1.0e-12 * extent * extent * extent;
   });
 }
 
