@@ -90,6 +90,49 @@ bool SolidPrimitives::createCirCylinder(AcDb3dSolid *target, const AcGePoint3d &
   return profile != nullptr && revolveFull(*target, *profile, P, A);
 }
 
+namespace {
+
+// The quarter ellipse about the base centre from its rim (radius along w)
+// to its apex (height along up). The host takes no radius ratio above 1, so
+// a head taller than its radius is drawn from its major axis along up.
+AcDbEllipse *quarterEllipse(const AcGePoint3d &baseCentre, const AcGeVector3d &w,
+                            const AcGeVector3d &up, double radius, double height) {
+  return height <= radius ? new AcDbEllipse(baseCentre, w.crossProduct(up), w * radius,
+                                            height / radius, 0.0, 0.5 * kPi)
+                          : new AcDbEllipse(baseCentre, up.crossProduct(w), up * height,
+                                            radius / height, 0.0, 0.5 * kPi);
+}
+
+} // namespace
+
+bool SolidPrimitives::createHollowHeadedHub(AcDb3dSolid *target, const AcGePoint3d &start,
+                                            const AcGePoint3d &baseCentre, double D, double H,
+                                            double wall, const AcGeVector3d &side,
+                                            double sideFactor) {
+  if (target == nullptr || !isSize(D) || !isSize(H) || !isSize(wall) ||
+      !allPlaced({start, baseCentre}) || !isDirection(baseCentre - start) ||
+      !isDirection(side) || !std::isfinite(sideFactor) || sideFactor == 0.0)
+    return false;
+  const double radius = D * 0.5;
+  if (!(radius - wall > kCalcEpsilon) || !(H - wall > kCalcEpsilon))
+    return false;
+  const AcGeVector3d up = (baseCentre - start).normal();
+  const AcGeVector3d across = side.crossProduct(up) * sideFactor;
+  if (!isDirection(across))
+    return false;
+  const AcGeVector3d w = across.normal();
+  const double innerRadius = radius - wall, innerHeight = H - wall;
+  CurveList curves;
+  curves.add(new AcDbLine(start + w * innerRadius, start + w * radius));
+  curves.add(new AcDbLine(start + w * radius, baseCentre + w * radius));
+  curves.add(quarterEllipse(baseCentre, w, up, radius, H));
+  curves.add(new AcDbLine(baseCentre + up * H, baseCentre + up * innerHeight));
+  curves.add(quarterEllipse(baseCentre, w, up, innerRadius, innerHeight));
+  curves.add(new AcDbLine(baseCentre + w * innerRadius, start + w * innerRadius));
+  const std::unique_ptr<AcDbRegion> profile = regionOf(curves);
+  return profile != nullptr && revolveFull(*target, *profile, start, up);
+}
+
 bool SolidPrimitives::createEllipsoid(AcDb3dSolid *target, const AcGePoint3d &baseCentre,
                                       const double &D, const double &H, const AcGeVector3d &side,
                                       const AcGeVector3d &axis, const double &sideFactor) {

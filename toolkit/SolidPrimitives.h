@@ -40,6 +40,14 @@ public:
   static bool createEllipsoid(AcDb3dSolid *target, const AcGePoint3d &baseCentre, const double &D,
                               const double &H, const AcGeVector3d &side, const AcGeVector3d &axis,
                               const double &sideFactor);
+  // Fill: a hub of diameter D from start to the base centre closed there by
+  // the half ellipsoid H high, its wall of that thickness all round (the
+  // bore open at start), as one turn of the wall's profile. The axis runs
+  // from start to the base centre; side and side factor as createEllipsoid.
+  // False when the wall leaves no bore or no inner head.
+  static bool createHollowHeadedHub(AcDb3dSolid *target, const AcGePoint3d &start,
+                                    const AcGePoint3d &baseCentre, double D, double H, double wall,
+                                    const AcGeVector3d &side, double sideFactor);
   // Fill: the triangle axisStart-rim-axisEnd turned about axisStart-axisEnd;
   // with push the apex first moves 0.001 further along the axis.
   static bool createSymmetricFrustum3Point(AcDb3dSolid *target, const AcGePoint3d &axisStart,

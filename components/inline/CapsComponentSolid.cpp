@@ -41,6 +41,15 @@ bool CapsComponent::create3DSolid(AcDb3dSolid *solid, bool &hubMade) {
         reach = 0.0;
       q = StartPointToDraw + direction * reach;
     }
+    // The hollow cap is one turn of its wall's profile where the wall
+    // leaves it a bore and an inner head.
+    if (q.distanceTo(p0) > kCalcEpsilon && hollow &&
+        (q - p0).isCodirectionalTo(direction, Create3DSolidFunction::m_tol) &&
+        Create3DSolidFunction::createHollowHeadedHub(solid, p0, q, hub, hub * 0.25, wall, normal,
+                                                     side)) {
+      hubMade = true;
+      return true;
+    }
     if (q.distanceTo(p0) > kCalcEpsilon) {
       if (!Create3DSolidFunction::createCylinder(solid, p0, q, hub))
         return false;
