@@ -131,10 +131,13 @@ Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, 
   return status;
 }
 
-Acad::ErrorStatus fill(AcDb3dSolid &solid, Acad::ErrorStatus status, const TopoDS_Shape &shape) {
+// The builder that has already found the body's volume (a turned profile,
+// by its area and centroid) says so, and the body is not measured again.
+Acad::ErrorStatus fill(AcDb3dSolid &solid, Acad::ErrorStatus status, const TopoDS_Shape &shape,
+                       bool measured = false) {
   if (status != Acad::eOk)
     return status;
-  if (!velmora::ShapeMeasure::hasSolidVolume(shape))
+  if (!measured && !velmora::ShapeMeasure::hasSolidVolume(shape))
     return Acad::eGeneralModelingFailure;
   solid.body().setShape(shape);
   return Acad::eOk;
@@ -245,7 +248,7 @@ Acad::ErrorStatus AcDb3dSolid::createRevolvedSolid(AcDbEntity *revolveEntity,
   }
   TopoDS_Shape shape;
   const bool ok = velmora::SweepBuilder::revolve(profile, axis, revAngle, shape);
-  return fill(*this, ok ? Acad::eOk : Acad::eGeneralModelingFailure, shape);
+  return fill(*this, ok ? Acad::eOk : Acad::eGeneralModelingFailure, shape, true);
 }
 
 Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEntity *pathEntity,

@@ -103,7 +103,7 @@ bool ringOf(const TopoDS_Face &outer, const TopoDS_Face &inner, TopoDS_Face &rin
                        small.Radius());
     const TopoDS_Wire rimWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(rim));
     const TopoDS_Wire holeWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(hole));
-    BRepBuilderAPI_MakeFace make(gp_Pln(big.Location(), normal), rimWire, Standard_True);
+    BRepBuilderAPI_MakeFace make(gp_Pln(big.Location(), normal), rimWire, Standard_False);
     make.Add(TopoDS::Wire(holeWire.Reversed()));
     if (!make.IsDone())
       return false;

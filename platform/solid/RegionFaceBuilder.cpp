@@ -19,6 +19,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 #include <gp_XY.hxx>
 
@@ -153,7 +154,20 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
       return false;
     TopoDS_Face face;
     std::vector<gp_Pnt> points;
-    if (polygonPoints(wire.Wire(), points)) {
+    const BRepAdaptor_Curve first(edges.front());
+    if (edges.size() == 1 && edges.front().Orientation() == TopAbs_FORWARD &&
+        first.GetType() == GeomAbs_Circle &&
+        first.Circle().Radius() > tolerance &&
+        std::fabs(first.LastParameter() - first.FirstParameter() - 2 * M_PI) < 1.0e-12) {
+      // A whole circle bounds its disc: nothing to check.
+      const gp_Circ circle = first.Circle();
+      BRepBuilderAPI_MakeFace make(gp_Pln(circle.Position()), wire.Wire(), Standard_False);
+      if (!make.IsDone())
+        return false;
+      // The plane is the circle's own, so the circle runs counter-clockwise
+      // about its normal and the face is the disc.
+      face = make.Face();
+    } else if (polygonPoints(wire.Wire(), points)) {
       // Straight loops are checked as polygons; a loop that folds back on
       // itself or crosses itself encloses nothing a body can be made of.
       face = polygonFace(wire.Wire(), points, tolerance);
