@@ -158,6 +158,7 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
     if (edges.size() == 1 && edges.front().Orientation() == TopAbs_FORWARD &&
         first.GetType() == GeomAbs_Circle &&
         first.Circle().Radius() > tolerance &&
+        first.Circle().Radius() > 1.0e-9 * std::max(1.0, first.Circle().Location().XYZ().Modulus()) &&
         std::fabs(first.LastParameter() - first.FirstParameter() - 2 * M_PI) < 1.0e-12) {
       // A whole circle bounds its disc: nothing to check.
       const gp_Circ circle = first.Circle();
