@@ -1,14 +1,16 @@
 #include "supports/AttachmentComponent.h"
 
-#include "platform/solid/AcDb3dSolid.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/db/entities/AcDbText.h"
+#include "platform/solid/AcDb3dSolid.h"
 #include "support/BodyMeasures.h"
 #include "support/ModuleFixture.h"
 #include "support/PointChecks.h"
 #include "supports/SymbolTestKit.h"
+
+#include "platform/rx/AcutStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +53,9 @@ TEST_F(Attachment, EndPointAndLengthByProgramCode) {
     AcGePoint3d end;
     double length;
   };
-  for (const Case &c : {Case{204, {2, 0, 0}, 3.0}, Case{205, {10, 0, 0}, 10.0},
-                        Case{211, {10, 0, 0}, 10.0}, Case{209, {0, 0, 0}, 10.0},
-                        Case{210, {0, 0, 0}, 10.0}, Case{207, {0, 0, 0}, 10.0}}) {
+  for (const Case &c :
+       {Case{204, {2, 0, 0}, 3.0}, Case{205, {10, 0, 0}, 10.0}, Case{211, {10, 0, 0}, 10.0},
+        Case{209, {0, 0, 0}, 10.0}, Case{210, {0, 0, 0}, 10.0}, Case{207, {0, 0, 0}, 10.0}}) {
     AttachmentComponent a = attachment(c.code, {2.0, 1.0, 10.0, 3.0, 2.0, 1.0, 0.0});
     EXPECT_TRUE(nearPoint(a.getEndPoint(), c.end, 1e-12)) << c.code;
     EXPECT_DOUBLE_EQ(a.getMainLen(), c.length) << c.code;
@@ -71,7 +73,8 @@ TEST_F(Attachment, BodyIsACylinderAndAZeroLengthOneIsShort) {
     ASSERT_TRUE(a.create3DSolid(&solid, flag));
     EXPECT_TRUE(flag);
     const double expected = length > 0.0 ? length : 0.05;
-    EXPECT_NEAR(volumeOf(solid), cylinderVolume(2.0, expected), 1e-6 * cylinderVolume(2.0, expected));
+    EXPECT_NEAR(volumeOf(solid), cylinderVolume(2.0, expected),
+                1e-6 * cylinderVolume(2.0, expected));
   }
 }
 
@@ -174,11 +177,15 @@ TEST_F(Attachment, MarkersDrawnAndPickedPerSymbol) {
   };
   const std::vector<Case> cases = {
       {205, {2}, {{2, "AcDbPolyline"}, {1, ""}}},
-      {209, {1, 2, 3, 4, 5},
-       {{1, "AcDbLine"}, {2, "AcDbLine"}, {3, "AcDb3dPolyline"}, {4, "AcDbCircle"},
-        {5, "AcDbCircle"}, {6, ""}}},
-      {212, {1, 2, 3, 4, 5, 6},
-       {{3, "AcDbCircle"}, {6, "AcDbCircle"}, {7, ""}}},
+      {209,
+       {1, 2, 3, 4, 5},
+       {{1, "AcDbLine"},
+        {2, "AcDbLine"},
+        {3, "AcDb3dPolyline"},
+        {4, "AcDbCircle"},
+        {5, "AcDbCircle"},
+        {6, ""}}},
+      {212, {1, 2, 3, 4, 5, 6}, {{3, "AcDbCircle"}, {6, "AcDbCircle"}, {7, ""}}},
       {211, {50}, {{1, "AcDbLine"}, {50, ""}}},
       {204, {}, {{0, ""}, {1, ""}}},
   };
@@ -239,7 +246,10 @@ TEST_F(Attachment, SaddleLetterHeightFromTheMainSize) {
   EXPECT_NEAR(text->height(), 17.78, 1e-9);
   a.setSubProgramCode(0);
   Owned none = exploded(a);
-  EXPECT_EQ(std::wstring(AcDbText::cast(none.at(0).get())->textString()), L"");
+  // The text comes back as the caller's copy.
+  ACHAR *letter = AcDbText::cast(none.at(0).get())->textString();
+  EXPECT_EQ(std::wstring(letter), L"");
+  acutDelString(letter);
 }
 
 TEST_F(Attachment, TapConnectionExplodesInItsOwnOrderAndDrawsOnlyInTheViewport) {
@@ -251,7 +261,8 @@ TEST_F(Attachment, TapConnectionExplodesInItsOwnOrderAndDrawsOnlyInTheViewport) 
   Owned parts;
   for (int i = 0; i < list.length(); ++i)
     parts.emplace_back(static_cast<AcDbEntity *>(list[i]));
-  EXPECT_EQ(classesOf(parts), (std::vector<std::string>{"AcDbText", "AcDbCircle", "AcDbLine", "AcDbLine"}));
+  EXPECT_EQ(classesOf(parts),
+            (std::vector<std::string>{"AcDbText", "AcDbCircle", "AcDbLine", "AcDbLine"}));
   EXPECT_EQ(markers.length(), 0);
   for (const auto &e : parts)
     EXPECT_EQ(e->colorIndex(), 0);
