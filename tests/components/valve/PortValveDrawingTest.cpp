@@ -326,3 +326,33 @@ TEST_F(PortValveDrawing, CentreLines3DPerLeg) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace velmora::test;
+
+class PortValveDrawingFaults : public ValveFixture {};
+
+TEST_F(PortValveDrawingFaults, ALegWhoseEndTypeReachesTheCornerHasNoCutAngle) {
+  // A flanged pressure end as long as the leg: its end-type point lies on
+  // the corner, so the cut angle would be taken from a zero vector. The
+  // end-on views draw nothing; the plan still draws.
+  PortShape shape = angleValve({{2, 10.0}, {1, 0.0}});
+  Open<ValveAngleComponent> valve;
+  setUpPorts(valve, shape);
+  ASSERT_TRUE(nearPoint(valve.getEndTypeConnectionPoint(0), valve.getTurnPoint(), 1e-12));
+  for (bool viewSide : {false, true}) {
+    SCOPED_TRACE(viewSide);
+    valve.setViewSide(viewSide);
+    OutputRun run = expectOutputContract(valveDrawing(valve, true, 1, kPortWidth),
+                                         drawing().listed({}).e);
+    EXPECT_TRUE(run.draw->primitives().empty());
+  }
+  OutputRun plan = expectOutputContract(
+      valveDrawing(valve, true, 0, kPortWidth),
+      drawing().part(1, linesOf(3), "AcDb3dPolyline").part(2, linesOf(3), "AcDb3dPolyline")
+          .listed({1, 2}).e);
+  (void)plan;
+}
+
+} // namespace
