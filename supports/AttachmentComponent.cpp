@@ -7,7 +7,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/SolidPrimitives.h"
 #include "toolkit/WideArcs.h"
 

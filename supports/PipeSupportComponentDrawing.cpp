@@ -3,7 +3,7 @@
 #include "supports/PipeSupportComponent.h"
 
 #include "supports/AxisTriad.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include "platform/ge/AcGePoint3d.h"
 #include "toolkit/CentreLineLook.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 #include <initializer_list>
 

@@ -3,7 +3,7 @@
 // the order they explode in when that differs.
 #pragma once
 
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include <vector>
 

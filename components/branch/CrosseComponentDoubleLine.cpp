@@ -4,10 +4,10 @@
 #include "components/branch/CrosseComponent.h"
 
 #include "components/branch/BranchCentreLines.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>

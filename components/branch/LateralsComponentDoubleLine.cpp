@@ -4,7 +4,7 @@
 #include "components/branch/LateralsComponent.h"
 
 #include "components/branch/BranchCentreLines.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
@@ -13,8 +13,8 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "components/branch/BranchInputs.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>

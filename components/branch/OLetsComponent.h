@@ -18,7 +18,7 @@
 #pragma once
 
 #include "data/PipingCompBase_2I.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 class OLetsComponent : public PipingCompBase_2I {
 public:

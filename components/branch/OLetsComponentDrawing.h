@@ -8,8 +8,8 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/ViewFrame.h"
 

@@ -6,7 +6,7 @@
 #include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "data/EndTypeCodes.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // types the view shows and the centre lines.
 #include "components/branch/TeesComponentDoubleLine.h"
 
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "components/branch/BranchInputs.h"
 #include "components/branch/BranchOutline.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 
 #include <vector>
 

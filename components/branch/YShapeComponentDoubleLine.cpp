@@ -6,7 +6,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 #include <cmath>
 #include <vector>

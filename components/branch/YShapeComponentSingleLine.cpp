@@ -5,7 +5,7 @@
 
 #include "components/branch/BranchOutline.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include <cmath>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 using velmora::EntityOutput;
 

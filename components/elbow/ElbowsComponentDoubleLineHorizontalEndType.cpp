@@ -4,7 +4,7 @@
 // (ellipses) with the outer contour of its end type, then the end type of
 // connection 0 and the centre line.
 #include "components/elbow/ElbowsComponent.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"

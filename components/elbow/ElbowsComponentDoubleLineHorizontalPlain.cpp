@@ -4,7 +4,7 @@
 // end-on (a circle), foreshortened (an ellipse) or, past a right angle,
 // by the bend's far side (a half circle).
 #include "components/elbow/ElbowsComponent.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"

@@ -4,7 +4,7 @@
 // one) and the other leg end-on or foreshortened at their far end, then the
 // end type of the anchoring connection and the centre line.
 #include "components/elbow/ElbowsComponent.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"

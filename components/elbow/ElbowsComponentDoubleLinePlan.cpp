@@ -2,7 +2,7 @@
 // elbow with its two walls as arcs, and the mitred elbow with its walls
 // through the mitre corners.
 #include "components/elbow/ElbowsComponent.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 
 #include "data/CentreLineStyle.h"
 #include "data/ProgramCodeSets.h"

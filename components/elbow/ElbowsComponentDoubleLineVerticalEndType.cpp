@@ -5,7 +5,7 @@
 // it, in the plane the bend turns the side vector to, the corner end-on and
 // the end type of connection 0 foreshortened to ellipses.
 #include "components/elbow/ElbowsComponent.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"

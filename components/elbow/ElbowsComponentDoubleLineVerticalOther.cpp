@@ -3,7 +3,7 @@
 // length, looking along the incoming leg: that leg end-on, the outgoing leg
 // as a band along the side vector or foreshortened to an ellipse.
 #include "components/elbow/ElbowsComponent.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"

@@ -4,7 +4,7 @@
 // by the walls, as for a return bend; short of it the corner end-on and the
 // outgoing leg foreshortened to an ellipse.
 #include "components/elbow/ElbowsComponent.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"

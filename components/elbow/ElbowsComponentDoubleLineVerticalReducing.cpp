@@ -4,7 +4,7 @@
 // along the side vector to the reduced size, the end type of connection 1
 // and the centre line.
 #include "components/elbow/ElbowsComponent.h"
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 
 #include "toolkit/EntityOutput.h"
 #include "toolkit/ToolkitConstants.h"

@@ -6,7 +6,7 @@
 #include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 #include <cmath>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include <cmath>
 #include <functional>

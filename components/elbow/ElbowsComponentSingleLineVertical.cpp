@@ -3,7 +3,7 @@
 // wide bends, a circle and an ellipse joined by a line for small ones.
 #include "components/elbow/ElbowsComponent.h"
 
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include "platform/db/entities/AcDbArc.h"
 #include "toolkit/Create3DSolidFunction.h"

@@ -12,7 +12,7 @@
 
 #include "data/PipingCompBase_2I.h"
 #include "platform/db/AcDbObjectId.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 namespace velmora::flange {
 

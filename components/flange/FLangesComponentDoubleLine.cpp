@@ -5,10 +5,10 @@
 // centre line. Seen along its axis the flange is its 3D centre line.
 #include "components/flange/FLangesComponent.h"
 
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/ViewFrame.h"
 

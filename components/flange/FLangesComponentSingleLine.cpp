@@ -14,7 +14,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>

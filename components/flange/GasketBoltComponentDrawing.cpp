@@ -10,7 +10,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/ViewFrame.h"
 

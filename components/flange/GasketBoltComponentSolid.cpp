@@ -11,7 +11,7 @@
 #include "platform/solid/AcDbRegion.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>

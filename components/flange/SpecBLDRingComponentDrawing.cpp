@@ -5,12 +5,12 @@
 // Every piece drawn is listed under its own marker, the convolutions too.
 #include "components/flange/SpecBLDRingComponent.h"
 
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 #include "platform/gi/AcGiFillType.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>

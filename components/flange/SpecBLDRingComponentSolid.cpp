@@ -10,7 +10,7 @@
 #include "platform/solid/AcDbRegion.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 namespace {
 

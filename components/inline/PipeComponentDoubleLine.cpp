@@ -12,7 +12,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 #include <cmath>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 namespace {
 using velmora::EntityOutput;

@@ -11,7 +11,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 namespace {
 

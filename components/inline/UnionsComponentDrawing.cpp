@@ -10,7 +10,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 namespace {
 using velmora::EntityOutput;

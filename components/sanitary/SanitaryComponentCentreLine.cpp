@@ -8,7 +8,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/CentreLineLook.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 using namespace velmora::sanitary;
 using velmora::EntityOutput;

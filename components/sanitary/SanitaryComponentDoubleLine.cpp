@@ -4,13 +4,13 @@
 // selector hides.
 #include "components/sanitary/SanitaryComponent.h"
 
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/ViewFrame.h"
 

@@ -10,7 +10,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ViewFrame.h"
 
 #include <algorithm>

@@ -13,8 +13,8 @@
 #include "toolkit/CentreLineLook.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>

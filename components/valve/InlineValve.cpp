@@ -6,7 +6,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include <cmath>
 

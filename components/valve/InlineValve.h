@@ -13,7 +13,7 @@
 
 #include "components/valve/ValveFamily.h"
 #include "data/PipingCompBase_2I.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 #include <array>
 #include <initializer_list>

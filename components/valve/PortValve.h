@@ -6,7 +6,7 @@
 #pragma once
 
 #include "components/valve/ValveFamily.h"
-#include "components/valve/ValvePieces.h"
+#include "components/valve/ValveShapes.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,9 +1,9 @@
 // The selection markers of the valve drawings. Parts are numbered from 1 in
 // each drawing (each class names its own); the centre lines and end types
-// take the shared piece markers (toolkit/PieceMarkers.def).
+// take the shared piece markers (toolkit/GraphicsMarkers.def).
 #pragma once
 
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 namespace velmora::valve {
 

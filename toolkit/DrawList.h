@@ -19,7 +19,7 @@
 #include "platform/rx/AdeskTypes.h"
 #include "toolkit/CentreLineLook.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 
 #include <functional>
 #include <initializer_list>

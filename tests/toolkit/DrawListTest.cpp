@@ -1,4 +1,4 @@
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include "platform/db/entities/AcDbLine.h"
 #include "support/OutputContract.h"
@@ -33,7 +33,7 @@ CentreLineLook greenLook() {
   return look;
 }
 
-TEST(PieceList, DeliversInOrderAndExplodesInTheOrderGiven) {
+TEST(DrawList, DeliversInOrderAndExplodesInTheOrderGiven) {
   OutputExpectation expected;
   expected.drawnMarkers = {1, 2};
   expected.collected = {"AcDbCircle", "AcDbLine", "AcDbLine"};
@@ -50,7 +50,7 @@ TEST(PieceList, DeliversInOrderAndExplodesInTheOrderGiven) {
                        expected);
 }
 
-TEST(PieceList, CentreLine3DIsOnePiecePickedAsAPolylineAndExplodedAsLines) {
+TEST(DrawList, CentreLine3DIsOnePiecePickedAsAPolylineAndExplodedAsLines) {
   const AcGePoint3dArray run = pointsOf({{0, 0, 0}, {2, 0, 0}, {8, 0, 0}, {10, 0, 0}});
   OutputExpectation expected;
   expected.drawnMarkers = {velmora::kMarkerCentreLine3D};
@@ -66,7 +66,7 @@ TEST(PieceList, CentreLine3DIsOnePiecePickedAsAPolylineAndExplodedAsLines) {
     EXPECT_EQ(entity->colorIndex(), 3);
 }
 
-TEST(PieceList, CentreLine3DOfTwoPointsIsPickedAsALine) {
+TEST(DrawList, CentreLine3DOfTwoPointsIsPickedAsALine) {
   OutputExpectation expected;
   expected.drawnMarkers = {velmora::kMarkerCentreLine3D};
   expected.collected = {"AcDbLine"};
@@ -79,7 +79,7 @@ TEST(PieceList, CentreLine3DOfTwoPointsIsPickedAsALine) {
                        expected);
 }
 
-TEST(PieceList, CentreLine3DExplodesTheSegmentsItIsGiven) {
+TEST(DrawList, CentreLine3DExplodesTheSegmentsItIsGiven) {
   // Shown, a stub too short to see is left out; exploded it is a line.
   const AcGePoint3dArray shown = pointsOf({{0, 0, 0}, {0, 0, 0}, {6, 0, 0}});
   const AcGePoint3dArray exploded = pointsOf({{0, 0, 0}, {1e-9, 0, 0}, {6, 0, 0}});
@@ -92,7 +92,7 @@ TEST(PieceList, CentreLine3DExplodesTheSegmentsItIsGiven) {
     delete static_cast<AcDbEntity *>(list[i]);
 }
 
-TEST(PieceList, CentreLine3DThroughNoNumbersOrOnePointIsNothing) {
+TEST(DrawList, CentreLine3DThroughNoNumbersOrOnePointIsNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const AcGePoint3dArray &run :
        {pointsOf({{0, 0, 0}, {nan, 0, 0}}), pointsOf({{1, 1, 1}}), AcGePoint3dArray()}) {

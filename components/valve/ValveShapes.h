@@ -7,7 +7,7 @@
 #include "platform/ge/AcGeVector3d.h"
 #include "toolkit/CentreLineLook.h"
 #include "toolkit/EntityOutput.h"
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include <array>
 #include <initializer_list>

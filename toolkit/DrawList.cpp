@@ -1,4 +1,4 @@
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"

@@ -1,4 +1,4 @@
-#include "data/EndTypePieces.h"
+#include "data/EndTypeShapes.h"
 
 #include "data/PipingCompData.h"
 

@@ -1,4 +1,4 @@
-#include "components/valve/ValvePieces.h"
+#include "components/valve/ValveShapes.h"
 
 #include "data/EndTypeCodes.h"
 #include "data/PipingCompData.h"
@@ -7,7 +7,7 @@
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/PieceMarkers.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/SolidSteps.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The end preparation of a connection as a piece of a piece list
-// (toolkit/PieceList.h), drawn from the data object's end-type block.
+// (toolkit/DrawList.h), drawn from the data object's end-type block.
 #pragma once
 
-#include "toolkit/PieceList.h"
+#include "toolkit/DrawList.h"
 
 class PipingCompData;
 
