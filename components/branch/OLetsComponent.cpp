@@ -1,5 +1,6 @@
 #include "components/branch/OLetsComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
 #include "toolkit/ToolkitConstants.h"
@@ -24,7 +25,7 @@ constexpr OletType kTypes[] = {
 };
 
 constexpr OletCode kCodes[] = {
-#define OLET_CODE(type, end, code) {type, end, code},
+#define OLET_CODE(type, End, code) {type, velmora::kEnd##End, code},
 #include "components/branch/OletCodes.def"
 };
 
