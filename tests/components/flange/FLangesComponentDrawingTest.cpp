@@ -3,6 +3,7 @@
 // leaves, what each listed marker picks; and points worked by hand.
 #include "FlangeSamples.h"
 #include "support/OutputContract.h"
+#include "components/branch/EndTypeBlocks.h"
 
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -170,6 +171,74 @@ TEST_F(FlangeDrawing, HostileSizesDrawNothing) {
     flange.setFittingWidth(1.0);
     expectOutputContract(drawingCallOf(flange, doubleLine, 0, kWidth), OutputExpectation{});
   }
+}
+
+// A stub end with end types of its own: a socket-weld start and a threaded
+// far end, each block 5 across its hub.
+void setUpStubWithEnds(FLangesComponent &stub) {
+  std::vector<double> values = flangeValues(flangeOfType(20));
+  appendEndBlock(values, 0, {.code = 14, .oal = 0.5, .connectHub = 5.0});
+  appendEndBlock(values, 1, {.code = 15, .oal = 0.4, .connectHub = 5.0});
+  handOver(stub, values, 20, 5);
+  stub.setDirection(AcGeVector3d::kXAxis);
+  stub.setNormal(AcGeVector3d::kZAxis);
+  stub.setSystemMeasure(1);
+  stub.setFittingWidth(1.0);
+}
+
+TEST_F(FlangeDrawing, StubEndWithEndTypesDrawsItsEndsBeforeItsBody) {
+  // Single line: the symbols under the markers from 100 and 200 (the socket
+  // as an open box, the thread as a bar across), then the band under 1.
+  // Double line: the body's two lines, then each end type's closed outline.
+  const std::vector<Case> cases = {
+      {"single, plan", 20, false, 0, false,
+       {{101, 201, 1}, repeated("AcDbLine", 5),
+        {{101, "AcDb3dPolyline"}, {201, "AcDbLine"}, {1, "AcDbLine"}, {100, nullptr}},
+        {101, 201, 1}, kWidth / 2}},
+      {"double, plan", 20, true, 0, false,
+       {{1, 2, 100, 200}, repeated("AcDbLine", 10),
+        {{1, "AcDbLine"}, {2, "AcDbLine"}, {100, "AcDb3dPolyline"}, {200, "AcDb3dPolyline"},
+         {3, nullptr}},
+        {1, 2, 100, 200}, 0.0}},
+      {"double, horizontal, centre line", 20, true, 1, true,
+       {{1, 2, 100, 200, 50}, repeated("AcDbLine", 11),
+        {{1, "AcDbLine"}, {2, "AcDbLine"}, {100, "AcDb3dPolyline"}, {200, "AcDb3dPolyline"},
+         {50, "AcDbLine"}},
+        {1, 2, 100, 200, 50}, 0.0}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    FLangesComponent stub;
+    setUpStubWithEnds(stub);
+    ASSERT_EQ(stub.getProgramCode(), 154);
+    stub.setTurnCenterLine(c.centreLine);
+    stub.setViewMode(c.view);
+    expectOutputContract(drawingCallOf(stub, c.doubleLine, c.view, kWidth), c.expected);
+  }
+}
+
+TEST_F(FlangeDrawing, StubEndWithEndTypesBandStopsShortOfItsEnds) {
+  // Main length 3 - 0.5 - 0.4 (the blocks hold no engagement): the band
+  // runs from 1.25 x 0.5 past the start to 1.25 x 0.4 before the end.
+  FLangesComponent stub;
+  setUpStubWithEnds(stub);
+  AcArray<Adesk::Int64> markers;
+  AcArray<void *> none;
+  AcDbEntity *picked = nullptr;
+  stub.drawSingleMode(nullptr, picked, markers, &none, kWidth, true, 1);
+  std::unique_ptr<AcDbEntity> band(picked);
+  ASSERT_NE(band, nullptr);
+  velmora::RecordingDraw shown;
+  band->worldDraw(shown.asWorldDraw());
+  AcGePoint3d low(1e9, 1e9, 1e9), high(-1e9, -1e9, -1e9);
+  for (const velmora::DrawEntry *e : shown.primitives())
+    for (const velmora::OutlinePath &path : velmora::outlineOf(*e).paths)
+      for (const AcGePoint3d &p : path.points) {
+        low.x = std::min(low.x, p.x);
+        high.x = std::max(high.x, p.x);
+      }
+  EXPECT_NEAR(low.x, 0.625, 1e-9);
+  EXPECT_NEAR(high.x, 1.6, 1e-9);
 }
 
 } // namespace
