@@ -154,6 +154,14 @@ public:
   bool IsNeighborWithCoupling() const { return NeighborWithCoupling; }
   void SetNeighborWithCoupling(const bool &value) override { NeighborWithCoupling = value; }
 
+  // The figure mirrored across the run axis, on a viewport draw, for the
+  // design application: the host's arguments choose draw, explode or pick.
+  // The code is the stored one; the bolt set's label is the text entity
+  // an explode makes, never picked.
+  void draw(AcGiViewportDraw *viewportDraw, AcDbEntity *&picked,
+            AcArray<Adesk::Int64> &gsMarkers, AcArray<void *> *explodeOut, bool pick,
+            int pickMarker) const;
+
   static constexpr int kExtensionBlock = -2000;
 
 protected:
@@ -164,8 +172,13 @@ protected:
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
 
 private:
+  // How the figure is laid out: on the side vector or mirrored across the
+  // run axis, with the quirks of the mirrored one.
+  enum class Side { Shown, Mirrored };
+  // On the side vector, by the code the component type gives.
   void drawFigure(velmora::EntityOutput &out) const;
-  void drawLabel(velmora::EntityOutput &out) const;
+  void drawFigure(velmora::EntityOutput &out, int code, Side side) const;
+  void drawLabel(velmora::EntityOutput &out, Side side) const;
   double tableDouble(int index) const;
   int tableInt(int index, int fallback) const;
   void setTableField(int index, double value);

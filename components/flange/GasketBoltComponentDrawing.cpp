@@ -1,7 +1,8 @@
 // The joint items' one 2D figure, the same in every draw mode and view: the
 // bolt set's label, the gasket's two faces with their hooks and end tick,
 // the weld's two legs. It lies in the plane of the direction and the side
-// vector through the start point.
+// vector through the start point; on a viewport draw it is mirrored across
+// the run axis.
 #include "components/flange/GasketBoltComponent.h"
 
 #include "platform/db/entities/AcDbText.h"
@@ -13,6 +14,7 @@
 #include "toolkit/DrawList.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/ViewFrame.h"
+#include "toolkit/ViewportOutput.h"
 
 #include <cmath>
 
@@ -41,11 +43,27 @@ void GasketBoltComponent::doubleLineGeometry(velmora::EntityOutput &out,
 
 void GasketBoltComponent::drawFigure(velmora::EntityOutput &out) const {
   bool fallback = false;
-  const int code = getProgramCodeByCompTypeAndEndType(fallback);
+  drawFigure(out, getProgramCodeByCompTypeAndEndType(fallback), Side::Shown);
+}
+
+void GasketBoltComponent::draw(AcGiViewportDraw *viewportDraw, AcDbEntity *&picked,
+                               AcArray<Adesk::Int64> &gsMarkers, AcArray<void *> *explodeOut,
+                               bool pick, int pickMarker) const {
+  AcDbEntity *found =
+      velmora::drawOnViewport(viewportDraw, gsMarkers, explodeOut, pick, pickMarker,
+                              [&](velmora::EntityOutput &out) {
+                                drawFigure(out, programCode, Side::Mirrored);
+                              });
+  if (found)
+    picked = found;
+}
+
+void GasketBoltComponent::drawFigure(velmora::EntityOutput &out, int code, Side side) const {
+  const bool mirrored = side == Side::Mirrored;
   const AcGePoint3d s = StartPointToDraw;
   const double length = getMainLen();
   const AcGePoint3d e = s + direction * length;
-  const AcGeVector3d v = getVside();
+  const AcGeVector3d v = mirrored ? -getVside() : getVside();
   const double r = rate();
   if (!velmora::allFinite({s, e}) || !velmora::isFinite(r) || !velmora::isFinite(getMainSizeOD()))
     return;
@@ -62,24 +80,29 @@ void GasketBoltComponent::drawFigure(velmora::EntityOutput &out) const {
     return;
   }
   if (code == kGasket) {
-    // Next to a coupling the figure fits the pipe, not the gasket's rim.
+    // Next to a coupling the figure fits the pipe, not the gasket's rim;
+    // the mirrored figure keeps its hooks as deep as its rim's.
     const double od = getMainSizeOD();
     const double a = NeighborWithCoupling ? 0.5 * od : 0.9 * r;
     const double m = NeighborWithCoupling ? 1.1 * od / 2 : r;
     const double x = NeighborWithCoupling ? 1.2 * od / 2 : 1.1 * r;
-    const double b = NeighborWithCoupling ? 0.1 * od / 2 : 0.1 * r;
-    const auto hook = [&](Adesk::Int64 marker, const AcGePoint3d &at, double side, double away) {
-      return arc(marker, at + v * (side * a), at + v * (side * m) + direction * (away * b),
-                 at + v * (side * x));
+    const double b = !NeighborWithCoupling ? 0.1 * r : mirrored ? 0.05 * r : 0.1 * od / 2;
+    const auto hook = [&](Adesk::Int64 marker, const AcGePoint3d &at, double across, double away) {
+      return arc(marker, at + v * (across * a), at + v * (across * m) + direction * (away * b),
+                 at + v * (across * x));
     };
     noteAll(out, {kStartFace, kStartFace + 1, kStartFace + 2});
     deliver(out, {chain(kStartFace, {s + v * a, s - v * a}), hook(kStartFace + 1, s, -1.0, -1.0),
                   hook(kStartFace + 2, s, 1.0, -1.0)});
     if (out.done())
       return;
-    noteAll(out, {kEndFace, kEndFace + 1, kEndFace + 2});
+    if (mirrored)
+      noteAll(out, {kEndFace + 2, kEndFace, kEndFace + 1});
+    else
+      noteAll(out, {kEndFace, kEndFace + 1, kEndFace + 2});
     deliver(out, {chain(kEndFace, {e + v * a, e - v * a}), hook(kEndFace + 1, e, -1.0, 1.0),
                   hook(kEndFace + 2, e, 1.0, 1.0)});
+    // Against a coupling there is no end tick, nor its marker to list.
     if (out.done() || NeighborWithCoupling)
       return;
     noteAll(out, {kEndTick});
@@ -87,11 +110,12 @@ void GasketBoltComponent::drawFigure(velmora::EntityOutput &out) const {
     return;
   }
   if (code == kBoltSet)
-    drawLabel(out);
+    drawLabel(out, side);
 }
 
-// The label under no marker: drawn and exploded, never picked.
-void GasketBoltComponent::drawLabel(velmora::EntityOutput &out) const {
+// The label under no marker: drawn and exploded, never picked. The
+// mirrored figure always makes it the exploded text entity.
+void GasketBoltComponent::drawLabel(velmora::EntityOutput &out, Side side) const {
   const double length = getMainLen();
   const double basis = length >= velmora::kCalcEpsilon
                            ? length
@@ -100,6 +124,19 @@ void GasketBoltComponent::drawLabel(velmora::EntityOutput &out) const {
   const CString label = boltSetLabel.IsEmpty() ? CString(L"B") : boltSetLabel;
   if (!velmora::isFinite(height) || !velmora::allFinite({StartPointToDraw}))
     return;
+  const auto textEntity = [&]() {
+    auto *text = new AcDbText(AcGePoint3d::kOrigin, label.GetString(), AcDbObjectId::kNull,
+                              height, 0.0);
+    AcGeMatrix3d place;
+    place.setCoordSystem(StartPointToDraw, direction, normal.crossProduct(direction).normal(),
+                         normal);
+    text->transformBy(place);
+    return text;
+  };
+  if (side == Side::Mirrored) {
+    out.entity(velmora::EntityOutput::kUnmarked, textEntity());
+    return;
+  }
   out.pieceCollectAs(
       velmora::EntityOutput::kUnmarked,
       [&](AcGiWorldDraw &wd) {
@@ -110,14 +147,6 @@ void GasketBoltComponent::drawLabel(velmora::EntityOutput &out) const {
         wd.geometry().text(StartPointToDraw, normal, direction, label.GetString(), -1,
                            Adesk::kFalse, style);
       },
-      [&](velmora::EntityOutput &o) {
-        auto *text = new AcDbText(AcGePoint3d::kOrigin, label.GetString(), AcDbObjectId::kNull,
-                                  height, 0.0);
-        AcGeMatrix3d place;
-        place.setCoordSystem(StartPointToDraw, direction, normal.crossProduct(direction).normal(),
-                             normal);
-        text->transformBy(place);
-        o.append(text);
-      },
+      [&](velmora::EntityOutput &o) { o.append(textEntity()); },
       []() -> AcDbEntity * { return nullptr; });
 }

@@ -6,6 +6,7 @@
 #include "support/OutputContract.h"
 
 #include "entity/Velmora_Plant_Component.h"
+#include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbText.h"
 #include "platform/solid/AcDb3dSolid.h"
@@ -134,6 +135,143 @@ TEST_F(JointFigure, BoltSetLabelTakesItsHeightFromTheBoltLength) {
     EXPECT_STREQ(text->textStringConst(), row.shown);
     EXPECT_TRUE(text->position().isEqualTo(AcGePoint3d(1, 2, 3)));
   }
+}
+
+// The viewport-draw overload as an output call: the recording draw serves
+// as the viewport draw.
+OutputCall mirroredCallOf(const GasketBoltComponent &item) {
+  return [&item](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list,
+                 bool pick, Adesk::Int64 id) -> AcDbEntity * {
+    AcDbEntity *picked = nullptr;
+    item.draw(wd ? dynamic_cast<AcGiViewportDraw *>(wd) : nullptr, picked, markers, list, pick,
+              static_cast<int>(id));
+    return picked;
+  };
+}
+
+std::vector<AcGePoint3d> drawnPoints(const velmora::RecordingDraw &rec) {
+  std::vector<AcGePoint3d> points;
+  for (const velmora::DrawEntry *e : rec.primitives())
+    for (const velmora::OutlinePath &path : velmora::outlineOf(*e).paths)
+      points.insert(points.end(), path.points.begin(), path.points.end());
+  return points;
+}
+
+TEST_F(JointFigure, OnAViewportTheFigureIsMirroredAcrossTheRunAxis) {
+  struct Mirrored {
+    const char *what;
+    int componentType;
+    std::vector<double> head;
+    bool coupled;
+    OutputExpectation expected;
+  };
+  const std::vector<Mirrored> cases = {
+      {"weld", 56, {4.5, 4.5, 0.25}, false,
+       {{1, 2, 3, 4},
+        {"AcDbLine", "AcDbLine", "AcDbLine", "AcDbLine"},
+        {{1, "AcDbLine"}, {2, "AcDbLine"}, {3, "AcDbLine"}, {4, "AcDbLine"}, {5, nullptr}},
+        {1, 2, 3, 4}}},
+      // The end face's markers are listed with its far hook first.
+      {"gasket", 55, {4.5, 4.5, 8.0, 0.125}, false,
+       {{1, 2, 3, 4, 5, 6, 50},
+        {"AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine"},
+        {{1, "AcDbLine"},
+         {2, "AcDbArc"},
+         {3, "AcDbArc"},
+         {4, "AcDbLine"},
+         {5, "AcDbArc"},
+         {6, "AcDbArc"},
+         {50, "AcDbLine"}},
+        {1, 2, 3, 6, 4, 5, 50}}},
+      {"gasket against a coupling", 55, {4.5, 4.5, 8.0, 0.125}, true,
+       {{1, 2, 3, 4, 5, 6},
+        {"AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc"},
+        {{1, "AcDbLine"},
+         {2, "AcDbArc"},
+         {3, "AcDbArc"},
+         {4, "AcDbLine"},
+         {5, "AcDbArc"},
+         {6, "AcDbArc"},
+         {50, nullptr}},
+        {1, 2, 3, 6, 4, 5}}},
+  };
+  for (const Mirrored &c : cases) {
+    SCOPED_TRACE(c.what);
+    GasketBoltComponent item;
+    setUpJoint(item, c.componentType, 6, c.head);
+    item.SetNeighborWithCoupling(c.coupled);
+    const OutputRun mirrored = expectOutputContract(mirroredCallOf(item), c.expected);
+    if (c.coupled)
+      continue;
+    // Point by point the world figure reflected across the plane of the
+    // run axis and the normal: the side vector is +Y.
+    velmora::RecordingDraw shown;
+    AcArray<Adesk::Int64> markers;
+    AcDbEntity *none = nullptr;
+    item.drawDoubleModeByView(0, shown.asWorldDraw(), none, markers, nullptr, false, 0);
+    const std::vector<AcGePoint3d> world = drawnPoints(shown);
+    const std::vector<AcGePoint3d> mirror = drawnPoints(*mirrored.draw);
+    ASSERT_EQ(world.size(), mirror.size());
+    ASSERT_FALSE(world.empty());
+    for (size_t i = 0; i < world.size(); ++i)
+      EXPECT_TRUE(mirror[i].isEqualTo(AcGePoint3d(world[i].x, -world[i].y, world[i].z)))
+          << i << ": " << mirror[i].x << ", " << mirror[i].y;
+  }
+}
+
+TEST_F(JointFigure, AMirroredHookNextToACouplingIsAsDeepAsOneTwentiethOfTheRim) {
+  // Gasket rim 8 (r = 4) on a 4.5 pipe: hook 2 now lies on +Y from 2.25
+  // to 2.7 through 2.475, 0.2 behind the start face (not 0.225).
+  GasketBoltComponent gasket;
+  setUpJoint(gasket, 55, 6, {4.5, 4.5, 8.0, 0.125});
+  gasket.SetNeighborWithCoupling(true);
+  AcArray<Adesk::Int64> markers;
+  AcDbEntity *picked = nullptr;
+  gasket.draw(nullptr, picked, markers, nullptr, true, 2);
+  std::unique_ptr<AcDbEntity> hook(picked);
+  const auto *arc = dynamic_cast<const AcDbArc *>(hook.get());
+  ASSERT_NE(arc, nullptr);
+  for (const AcGePoint3d &p : {AcGePoint3d(0, 2.25, 0), AcGePoint3d(-0.2, 2.475, 0),
+                               AcGePoint3d(0, 2.7, 0)})
+    EXPECT_NEAR(arc->center().distanceTo(p), arc->radius(), 1e-9) << p.x << ", " << p.y;
+  EXPECT_EQ(detail::toVector(markers), (std::vector<Adesk::Int64>{1, 2, 3}));
+}
+
+TEST_F(JointFigure, OnAViewportTheBoltSetLabelIsItsTextEntity) {
+  GasketBoltComponent set;
+  setUpJoint(set, 54, 6, {4.5, 4.5, 4, 0.625, 3.0, 3.0, 1}, {}, {0.1});
+  set.setBoltSetLabel(L"");
+  set.setStartPointToDraw(AcGePoint3d(1, 2, 3));
+  OutputExpectation expected;
+  expected.drawnMarkers = {0};
+  expected.collected = {"AcDbText"};
+  expected.picks = {{0, nullptr}, {1, nullptr}};
+  const OutputRun run = expectOutputContract(mirroredCallOf(set), expected);
+  ASSERT_EQ(run.collected.size(), 1u);
+  const auto *text = static_cast<const AcDbText *>(run.collected[0].get());
+  EXPECT_NEAR(text->height(), 1.5, 1e-9);
+  EXPECT_STREQ(text->textStringConst(), L"B");
+  EXPECT_TRUE(text->position().isEqualTo(AcGePoint3d(1, 2, 3)));
+  const auto texts = run.draw->entriesOfKind(velmora::DrawEntryKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+}
+
+TEST_F(JointFigure, OnAViewportTheStoredCodeChooses) {
+  // Stored as a weld although its type makes a gasket: the legs.
+  GasketBoltComponent item;
+  setUpJoint(item, 55, 6, {4.5, 4.5, 8.0, 0.125});
+  item.setProgramCode(velmora::joint::kWeld);
+  velmora::RecordingDraw rec;
+  AcArray<Adesk::Int64> markers;
+  AcDbEntity *picked = nullptr;
+  item.draw(rec.asViewportDraw(), picked, markers, nullptr, false, 0);
+  EXPECT_EQ(detail::toVector(markers), (std::vector<Adesk::Int64>{1, 2, 3, 4}));
+  item.setProgramCode(-1);
+  markers.setLogicalLength(0);
+  rec.clearEntries();
+  item.draw(rec.asViewportDraw(), picked, markers, nullptr, false, 0);
+  EXPECT_TRUE(rec.primitives().empty());
+  EXPECT_EQ(picked, nullptr);
 }
 
 TEST_F(JointFigure, BoltSetShownFlatIsMeasuredOnItsBolts) {
