@@ -119,6 +119,20 @@ public:
   bool drawUbolt(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
                  const AcGePoint3d &origin, const AcGeVector3d &direction,
                  const AcGeVector3d &normal) const;
+  bool drawBeamClamp(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                     const AcGePoint3d &origin, const AcGeVector3d &direction,
+                     const AcGeVector3d &normal) const;
+  // The clevis hangers: U bottom with shoulders, U bottom with a flat top,
+  // V bottom with shoulders.
+  bool drawClevisHanger(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                        const AcGePoint3d &origin, const AcGeVector3d &direction,
+                        const AcGeVector3d &normal) const;
+  bool drawClevisHangerFlatTop(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                               const AcGePoint3d &origin, const AcGeVector3d &direction,
+                               const AcGeVector3d &normal) const;
+  bool drawClevisHangerVBottom(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                               const AcGePoint3d &origin, const AcGeVector3d &direction,
+                               const AcGeVector3d &normal) const;
 
   // ---- tag point (SupportItemDataTags.cpp)
   // Where the part's bill-of-materials tag stands in the part frame; false,

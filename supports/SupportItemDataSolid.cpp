@@ -29,6 +29,14 @@ bool SupportItemData::DrawSupportSolid(AcDb3dSolid *solid, const int &drawMode,
     return drawPipeShoe(solid, drawMode, systemMeasure, origin, direction, normal);
   case kUbolt:
     return drawUbolt(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kBeamClamp:
+    return drawBeamClamp(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kClevisHanger:
+    return drawClevisHanger(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kClevisHangerFlatTop:
+    return drawClevisHangerFlatTop(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kClevisHangerVBottom:
+    return drawClevisHangerVBottom(solid, drawMode, systemMeasure, origin, direction, normal);
   case kCustomPart:
     // Shown from its drawing's block; no solid of its own.
     return true;
