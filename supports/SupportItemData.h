@@ -133,6 +133,29 @@ public:
   bool drawClevisHangerVBottom(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
                                const AcGePoint3d &origin, const AcGeVector3d &direction,
                                const AcGeVector3d &normal) const;
+  bool drawSaddle(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                  const AcGePoint3d &origin, const AcGeVector3d &direction,
+                  const AcGeVector3d &normal) const;
+  bool drawSplitRingHanger(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                           const AcGePoint3d &origin, const AcGeVector3d &direction,
+                           const AcGeVector3d &normal) const;
+  bool drawStrap(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                 const AcGePoint3d &origin, const AcGeVector3d &direction,
+                 const AcGeVector3d &normal) const;
+  bool drawSwivelRingHanger(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                            const AcGePoint3d &origin, const AcGeVector3d &direction,
+                            const AcGeVector3d &normal) const;
+  // The saddle band (SupportPartSolidBand.cpp): a plate `thickness` thick and
+  // `width` wide formed around a pipe of radius size / 2 + allowance about the
+  // axis through point along z, its wings' pipe-side face at `drop` along x
+  // (the first wing towards -(z x x), the second towards +), each wing
+  // dropped when its length is below 0.0001. False, solid untouched, when
+  // the wing plane misses the pipe circle (drop not below the radius).
+  bool drawCompLikeSaddle(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                          const AcGePoint3d &point, const AcGeVector3d &x, const AcGeVector3d &z,
+                          const double &size, const double &allowance, const double &drop,
+                          const double &thickness, const double &width, const double &firstLength,
+                          const double &secondLength) const;
 
   // ---- tag point (SupportItemDataTags.cpp)
   // Where the part's bill-of-materials tag stands in the part frame; false,

@@ -37,6 +37,14 @@ bool SupportItemData::DrawSupportSolid(AcDb3dSolid *solid, const int &drawMode,
     return drawClevisHangerFlatTop(solid, drawMode, systemMeasure, origin, direction, normal);
   case kClevisHangerVBottom:
     return drawClevisHangerVBottom(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kSaddle:
+    return drawSaddle(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kSplitRingHanger:
+    return drawSplitRingHanger(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kStrap:
+    return drawStrap(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kSwivelRingHanger:
+    return drawSwivelRingHanger(solid, drawMode, systemMeasure, origin, direction, normal);
   case kCustomPart:
     // Shown from its drawing's block; no solid of its own.
     return true;

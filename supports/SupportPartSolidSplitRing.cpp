@@ -1,0 +1,54 @@
+// The split ring hanger: two bands facing each other across the pipe, their
+// wings a gap apart, bolted through the wings in the enhanced mode.
+#include "supports/SupportItemData.h"
+
+#include "platform/solid/AcDb3dSolid.h"
+#include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/ToolkitConstants.h"
+
+namespace {
+constexpr int kEnhancedDrawMode = 5;
+} // namespace
+
+bool SupportItemData::drawSplitRingHanger(AcDb3dSolid *solid, const int &drawMode,
+                                          const int &systemMeasure, const AcGePoint3d &origin,
+                                          const AcGeVector3d &direction,
+                                          const AcGeVector3d &normal) const {
+  using velmora::kCalcEpsilon;
+  const double size = getValueInArray(0);
+  const double gap = getValueInArray(1);
+  const double thickness = getValueInArray(2);
+  const double width = getValueInArray(3);
+  const double bolt = getValueInArray(4);
+  if (solid == nullptr || !(size >= kCalcEpsilon) || !(gap >= kCalcEpsilon) ||
+      !(thickness >= kCalcEpsilon) || !(width >= kCalcEpsilon) || !(bolt >= kCalcEpsilon))
+    return false;
+  const double wing = 4.0 * bolt + thickness;
+  const double drop = gap / 2.0;
+
+  // Built aside, so a refused half leaves the body there was.
+  AcDb3dSolid body;
+  AcDb3dSolid other;
+  if (!drawCompLikeSaddle(&body, drawMode, systemMeasure, origin, direction, normal, size, 0.0,
+                          drop, thickness, width, wing, wing) ||
+      !drawCompLikeSaddle(&other, drawMode, systemMeasure, origin, -direction, -normal, size, 0.0,
+                          drop, thickness, width, wing, wing) ||
+      body.booleanOper(AcDb::kBoolUnite, &other) != Acad::eOk)
+    return false;
+
+  if (drawMode == kEnhancedDrawMode) {
+    const AcGeVector3d side = direction.crossProduct(normal).normal();
+    const double reach = size / 2.0 + thickness + 2.0 * bolt;
+    const AcGePoint3d base = origin - (drop + thickness) * direction;
+    for (const AcGePoint3d &at : {base - reach * side, base + reach * side}) {
+      AcDb3dSolid piece;
+      if (!Create3DSolidFunction::drawStandardBolt(&piece, at, direction, bolt,
+                                                   2.0 * thickness + gap, 1, 1, 0.65 * bolt,
+                                                   0.4 * bolt, 0.0, 0, systemMeasure))
+        continue;
+      if (body.booleanOper(AcDb::kBoolUnite, &piece) != Acad::eOk)
+        return false;
+    }
+  }
+  return solid->copyFrom(&body) == Acad::eOk;
+}
