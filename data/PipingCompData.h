@@ -464,6 +464,8 @@ public:
   static std::vector<pipe_grip_data>::iterator putAppData();
   static std::vector<pipe_grip_data>::iterator currentAppData();
   static void deleteAppData();
+  // Every record and hover table emptied, as before any grip was shown.
+  static void clearGripTables();
   void addGripPoint(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                     const AcGePoint3d &gripPoint, const AcGeVector3d &direction, const int &type,
                     const AcGePoint3d &basePoint, const bool &drawArrow) const;

@@ -167,6 +167,15 @@ void PipingCompData::deleteAppData() {
     record.release();
 }
 
+void PipingCompData::clearGripTables() {
+  msAppData.clear();
+  msHoverGripIndexes.setLogicalLength(0);
+  msHoverGripTypes.setLogicalLength(0);
+  msHoverGripPoints.setLogicalLength(0);
+  msLastHoverGripPoint = AcGePoint3d();
+  msLastHoverGripBasePoint = AcGePoint3d();
+}
+
 void PipingCompData::addGripPoint(const AcDbObject *object, AcArray<AcDbGripData *> &grips,
                                   const AcGePoint3d &gripPoint, const AcGeVector3d &direction,
                                   const int &type, const AcGePoint3d &basePoint,

@@ -1,5 +1,6 @@
 // The module's exported entry: every application message goes to the one
 // application object.
+#include "data/PipingCompData.h"
 #include "entity/ComponentBodyMemo.h"
 #include "entity/ComponentDataMaker.h"
 #include "entity/ComponentEditState.h"
@@ -41,6 +42,7 @@ void resetModuleStateForTests() {
   resetComponentEditState();
   Velmora_Generic_Nozzle::resetSharedStateForTests();
   gripMoveRecord() = PIPE_GRIP_INFOR();
+  PipingCompData::clearGripTables();
   ComponentBodyMemo::instance().clear();
   setComponentDataMakerForTests(nullptr);
   toolkitDebugFlag() = 0;
