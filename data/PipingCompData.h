@@ -42,6 +42,9 @@ class Velmora_Plant_Component;
 namespace velmora {
 class ComponentHost;
 class EntityOutput;
+class SupportQueries;
+struct BendShape;
+struct RoutedElbow;
 } // namespace velmora
 
 class PipingCompData {
@@ -234,6 +237,9 @@ public:
   virtual void getCenterLinePointer(AcDbCurve *&curve) const;
   // The shape a user shape takes its body from; 0 for every other kind.
   virtual int getUserShapeType() const;
+  // The drawing a user shape takes its body from; empty for every other
+  // kind.
+  virtual CString getFileName3dSolid() const;
   // A gasket, weld or bolt set shown flat whatever the draw mode; false
   // for every other kind.
   virtual bool showGasketWeldBoltAs2DMode() const;
@@ -247,6 +253,31 @@ public:
   // Where a lap joint sits on a stub end (a lap-joint flange); false for
   // every other kind.
   virtual bool getLapJointStubPoint(AcGePoint3d &point);
+  // The bend of an elbow, or of a pipe bent as tubing; false for every
+  // other kind.
+  virtual bool getBendShape(velmora::BendShape &bend) const;
+  // What the routing jig draws of an elbow; false for every other kind.
+  virtual bool getRoutedElbow(velmora::RoutedElbow &elbow) const;
+  // The vertices of a mitred pipe's centre line; false for every other
+  // kind.
+  virtual bool getAllVertexsOfMiterPipe(AcArray<AcGePoint3d> &points);
+  // The outside diameter an olet takes on its header, and how far it
+  // overlaps a lateral olet at either side; 0 for every other kind.
+  virtual double getBigOd() const;
+  virtual double getOverlapOfLateralOlets1() const;
+  virtual double getOverlapOfLateralOlets2() const;
+  // What a clone takes of the kind's own data beyond the common fields
+  // (a pipe's tube and centre line, a user shape's shape, a support's
+  // parts and assembly); source of another kind gives nothing.
+  virtual void copyKindFrom(const PipingCompData &source);
+  // The flat pieces of a kind that explodes them by a routine of its own
+  // (a tap connection), appended to out; false, nothing appended, for
+  // every other kind.
+  virtual bool explodeOwnPieces(AcArray<void *> &out);
+  // A pipe support's answers (data/SupportQueries.h); null for every other
+  // kind.
+  virtual velmora::SupportQueries *supportQueries();
+  virtual const velmora::SupportQueries *supportQueries() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

@@ -164,8 +164,19 @@ bool PipingCompData::isFixedLength() const { return false; }
 int PipingCompData::getTubingType() const { return 0; }
 void PipingCompData::getCenterLinePointer(AcDbCurve *&curve) const { curve = nullptr; }
 int PipingCompData::getUserShapeType() const { return 0; }
+CString PipingCompData::getFileName3dSolid() const { return CString(); }
 bool PipingCompData::showGasketWeldBoltAs2DMode() const { return false; }
 bool PipingCompData::getJigMarkSize(double &) const { return false; }
 void PipingCompData::setBoltSetLabel(const CString &) {}
 void PipingCompData::SetNeighborWithCoupling(const bool &) {}
 bool PipingCompData::getLapJointStubPoint(AcGePoint3d &) { return false; }
+bool PipingCompData::getBendShape(velmora::BendShape &) const { return false; }
+bool PipingCompData::getRoutedElbow(velmora::RoutedElbow &) const { return false; }
+bool PipingCompData::getAllVertexsOfMiterPipe(AcArray<AcGePoint3d> &) { return false; }
+double PipingCompData::getBigOd() const { return 0.0; }
+double PipingCompData::getOverlapOfLateralOlets1() const { return 0.0; }
+double PipingCompData::getOverlapOfLateralOlets2() const { return 0.0; }
+void PipingCompData::copyKindFrom(const PipingCompData &) {}
+bool PipingCompData::explodeOwnPieces(AcArray<void *> &) { return false; }
+velmora::SupportQueries *PipingCompData::supportQueries() { return nullptr; }
+const velmora::SupportQueries *PipingCompData::supportQueries() const { return nullptr; }

@@ -4,15 +4,15 @@
 
 #include "toolkit/BlockTools.h"
 
-#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbBlockTable.h"
 #include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/rx/AcutPrintf.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/BlockNames.h"
 #include "toolkit/OpenedObject.h"
 
@@ -47,14 +47,15 @@ AcDbObjectId blockNamed(const CString &name) {
   return BlockTools::getBlockRecordByName(name, id) ? id : AcDbObjectId::kNull;
 }
 
-const PipeSupportComponent *supportData(const Velmora_Plant_Component *component) {
+const velmora::SupportQueries *supportData(const Velmora_Plant_Component *component) {
   if (component->getCompGroup() != velmora::kGroupPipeSupports)
     return nullptr;
-  return dynamic_cast<const PipeSupportComponent *>(component->getComDataForRead());
+  const PipingCompData *data = component->getComDataForRead();
+  return data != nullptr ? data->supportQueries() : nullptr;
 }
 
 // The drawing that holds a custom support's solid.
-CString customSupportPath(const PipeSupportComponent &support) {
+CString customSupportPath(const velmora::SupportQueries &support) {
   CString path = support.GetCustomDWGFilePath();
   if (path.IsEmpty()) {
     CString folder, file;
@@ -106,7 +107,7 @@ AcDbObjectId newUserShapeBlock(const CString &name, const Velmora_Plant_Componen
 bool ComponentBlockTools::CreateUserShapeBlockFromEntity(Velmora_Plant_Component *component) {
   if (component == nullptr || component->getCompGroup() != velmora::kGroupUserShapes)
     return false;
-  const auto *shape = dynamic_cast<const UserShapeComponent *>(component->getComDataForRead());
+  const PipingCompData *shape = component->getComDataForRead();
   if (shape == nullptr || !component->getAcDbObjectIdSpareField1().isNull())
     return false;
   const CString name = velmora::userShapeBlockName(shape->getFileName3dSolid());
@@ -136,7 +137,7 @@ bool ComponentBlockTools::CreateUserShapeBlockFromEntity(Velmora_Plant_Component
 AcDbObjectId ComponentBlockTools::GetCustomPipeSupportBlockId(Velmora_Plant_Component *component) {
   if (component == nullptr)
     return AcDbObjectId::kNull;
-  const PipeSupportComponent *support = supportData(component);
+  const velmora::SupportQueries *support = supportData(component);
   return blockNamed(velmora::customDrawingBlockName(support != nullptr ? customSupportPath(*support)
                                                                        : CString()));
 }
@@ -154,7 +155,7 @@ bool ComponentBlockTools::ReconstructCustomPipeSupport(Velmora_Plant_Component *
   makeWritable(component);
   CString path;
   double scale = 1.0;
-  if (const PipeSupportComponent *support = supportData(component)) {
+  if (const velmora::SupportQueries *support = supportData(component)) {
     path = support->GetCustomDWGFilePath();
     scale = support->GetCustomDWGScale();
   }

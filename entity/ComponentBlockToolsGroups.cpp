@@ -2,9 +2,10 @@
 #include "entity/ComponentBlockTools.h"
 
 #include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbGroup.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/BlockTools.h"
 #include "toolkit/OpenedObject.h"
 
@@ -25,7 +26,8 @@ template <class Check> bool supportAnswers(const AcDbObjectId &id, Check &&check
   velmora::OpenedObject<Velmora_Plant_Component> component(id);
   if (!component || component->getCompGroup() != velmora::kGroupPipeSupports)
     return false;
-  const auto *support = dynamic_cast<const PipeSupportComponent *>(component->getComDataForRead());
+  const PipingCompData *data = component->getComDataForRead();
+  const velmora::SupportQueries *support = data != nullptr ? data->supportQueries() : nullptr;
   return support != nullptr && check(*support);
 }
 
@@ -41,7 +43,7 @@ bool ComponentBlockTools::getPipeSupport2016FromGroup(const AcDbObjectId &group,
   const AcArray<AcDbObjectId> ids = groupMembers(group);
   for (int i = 0; i < ids.length() && assemblyPoint.isNull(); ++i)
     if (supportAnswers(ids[i],
-                       [](const PipeSupportComponent &s) { return s.IsAssemblyComponentPoint(); }))
+                       [](const velmora::SupportQueries &s) { return s.IsAssemblyComponentPoint(); }))
       assemblyPoint = ids[i];
   if (assemblyPoint.isNull())
     return false;
@@ -85,7 +87,7 @@ void ComponentBlockTools::GetFirstPartInPSA(const AcDbObjectId &support, AcDbObj
   if (assemblyPoint.isNull())
     return;
   for (int i = 0; i < members.length(); ++i) {
-    if (supportAnswers(members[i], [&](const PipeSupportComponent &s) {
+    if (supportAnswers(members[i], [&](const velmora::SupportQueries &s) {
           return s.GetPointIdOfAssembly() == assemblyPoint;
         })) {
       part = members[i];

@@ -1,20 +1,19 @@
 #include "entity/PipeCentreLineSpares.h"
 
-#include "components/inline/PipeComponent.h"
+#include "data/PipingCompData.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
 #include "platform/db/entities/AcDbPolyline.h"
 
 namespace velmora {
 
 AcDbCurve *centreLineOfSpares(int integerSpare1, const PipingCompData *data) {
-  const auto *pipe = dynamic_cast<const PipeComponent *>(data);
-  if (integerSpare1 != 1 || pipe == nullptr)
+  if (integerSpare1 != 1 || data == nullptr)
     return nullptr;
-  const int code = pipe->getProgramCode();
+  const int code = data->getProgramCode();
   if (code != 201 && code != 202)
     return nullptr;
   AcDbCurve *curve = nullptr;
-  pipe->getCenterLinePointer(curve);
+  data->getCenterLinePointer(curve);
   return curve;
 }
 

@@ -5,8 +5,10 @@
 #include "entity/QueryExports.h"
 
 #include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "platform/db/AcDbHostApplicationServices.h"
-#include "supports/PipeSupportComponent.h"
+#include "supports/SupportItemData.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cwchar>
@@ -27,8 +29,8 @@ std::vector<SupportItemData> supportParts(const Velmora_Plant_Component &compone
   std::vector<SupportItemData> parts;
   if (component.getCompGroup() != velmora::kGroupPipeSupports)
     return parts;
-  if (const auto *support =
-          dynamic_cast<const PipeSupportComponent *>(component.getComDataForRead()))
+  const PipingCompData *data = component.getComDataForRead();
+  if (const velmora::SupportQueries *support = data != nullptr ? data->supportQueries() : nullptr)
     support->getSupportPartsData(parts);
   return parts;
 }
@@ -131,8 +133,9 @@ VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
     return true;
   const SupportItemData &first = parts.front();
   const PipingCompData *data = component->getComDataForRead();
+  const velmora::SupportQueries *support = data->supportQueries();
   AcGePoint3d tag;
-  static_cast<const PipeSupportComponent *>(data)->GetBomTagPoint(tag);
+  support->GetBomTagPoint(tag);
   if (values != nullptr) {
     const double filled[kSubComponentValues] = {
         first.getPartLength(),
@@ -154,7 +157,7 @@ VELMORA_EXPORT bool get_pipe_support_sub_component_infor(
   copyText(partNumber, first.partNumber);
   copyText(assemblyName, component->getAssemblyName());
   copyText(tagDescription, first.tagDescription);
-  copyText(tableName, static_cast<const PipeSupportComponent *>(data)->GetTableName());
+  copyText(tableName, support->GetTableName());
   copyText(projectName, component->getProjectName());
   return true;
 }

@@ -1,9 +1,10 @@
 // Components shown from a block: the block's solids and a custom support's
 // body made from them.
 #include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbBlockTableRecord.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/OpenedObject.h"
 
@@ -22,7 +23,7 @@ bool Velmora_Plant_Component::IsShowingBlockMode() const {
     return false;
   switch (m_group) {
   case velmora::kGroupPipeSupports: {
-    const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+    const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
     return support != nullptr && support->isCustomSupport();
   }
   case velmora::kGroupUserShapes:

@@ -6,8 +6,8 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "platform/db/AcDbBlockTableRecord.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <memory>
@@ -72,17 +72,13 @@ void Velmora_Plant_Component::initBlockReferenceForPipeSupportCustom(const CStri
 
 CString Velmora_Plant_Component::getAssemblyName() const {
   assertReadEnabled();
-  const auto *support = m_group == velmora::kGroupPipeSupports
-                            ? dynamic_cast<const PipeSupportComponent *>(m_data)
-                            : nullptr;
+  const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
   return support != nullptr ? support->getAssemblyName() : CString();
 }
 
 int Velmora_Plant_Component::GetAssemblyMode() const {
   assertReadEnabled();
-  const auto *support = m_group == velmora::kGroupPipeSupports
-                            ? dynamic_cast<const PipeSupportComponent *>(m_data)
-                            : nullptr;
+  const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
   if (support == nullptr)
     return -10;
   return support->IsAssemblyComponentPoint() ? 1 : 0;

@@ -2,8 +2,6 @@
 // jigging a copy, and the comparison of two components.
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/inline/PipeComponent.h"
-#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "platform/db/entities/AcDbArc.h"
@@ -15,7 +13,6 @@
 #include "platform/db/entities/AcDbSpline.h"
 #include "platform/db/entities/AcDbText.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
-#include "supports/PipeSupportComponent.h"
 
 #include <cmath>
 #include <memory>
@@ -118,53 +115,28 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
   for (const ComponentAttachedData &record : m_attachments)
     copy->attchOletsToComp(record.attachType, record.attachedId, record.attachValue);
 
-  if (m_group == kGroupPipeSupports) {
-    auto *from = dynamic_cast<const PipeSupportComponent *>(m_data);
-    auto *to = dynamic_cast<PipeSupportComponent *>(copy->m_data);
-    if (from != nullptr && to != nullptr) {
-      std::vector<SupportItemData> parts;
-      from->getSupportPartsData(parts);
-      to->setSupportPartsData(parts);
-      to->setSupportType(from->getSupportType());
-      to->setAssemblyName(from->getAssemblyName());
-      if (m_version > 3002)
-        to->SetAssemblyComponentPoint(from->IsAssemblyComponentPoint());
-    }
-  }
-
   const AcGePoint3d place = m_data->getConnectionPoint(0);
   const AcGeVector3d direction = source.direction;
   const AcGeVector3d normal = source.normal;
   const AcGeVector3d side = m_data->getVside();
   if (m_group == kGroupPipe) {
     copy->setLocationWithoutTransform(place, direction, normal, side);
-    auto *from = dynamic_cast<const PipeComponent *>(m_data);
-    auto *to = dynamic_cast<PipeComponent *>(copy->m_data);
-    if (from != nullptr && to != nullptr) {
-      to->setTubingType(from->getTubingType());
-      AcDbCurve *curve = nullptr;
-      from->getCenterLineForClone(curve);
-      to->initCurve(curve);
-      delete curve;
-    }
+    target.copyKindFrom(source);
     if (isSolidDrawMode(source.drawMode))
       copy->updateSolid();
   } else if (m_group == kGroupUserShapes) {
     copy->setLocationWithoutTransform(place, direction, normal, side);
-    auto *from = dynamic_cast<const UserShapeComponent *>(m_data);
-    auto *to = dynamic_cast<UserShapeComponent *>(copy->m_data);
-    if (from != nullptr && to != nullptr) {
-      to->copyShapeFrom(*from);
-      if (to->getUserShapeType() == 1) {
-        std::vector<AcDbEntity *> entities;
-        std::vector<int> flags;
-        getWBlockEntities(entities, flags);
-        copy->initWBlockEntities(entities, flags);
-      }
+    target.copyKindFrom(source);
+    if (target.getUserShapeType() == 1) {
+      std::vector<AcDbEntity *> entities;
+      std::vector<int> flags;
+      getWBlockEntities(entities, flags);
+      copy->initWBlockEntities(entities, flags);
     }
     if (isSolidDrawMode(source.drawMode))
       copy->updateSolid();
   } else {
+    target.copyKindFrom(source);
     const AcGeMatrix3d toWorld = AcGeMatrix3d::alignCoordSys(
         place, direction.normal(), normal.crossProduct(direction).normal(), normal.normal(),
         AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);

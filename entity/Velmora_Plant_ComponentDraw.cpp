@@ -3,10 +3,10 @@
 // entity's own solids.
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
 #include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "entity/ComponentLook.h"
 #include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/AcDbDatabase.h"
@@ -23,7 +23,6 @@
 #include "platform/gi/AcGiViewportGeometry.h"
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <memory>
@@ -122,8 +121,7 @@ bool Velmora_Plant_Component::IsWorldDraw3D() const {
 }
 
 bool Velmora_Plant_Component::isUserShapeOfBlocks() const {
-  const auto *shape = dynamic_cast<const UserShapeComponent *>(m_data);
-  return m_group == kGroupUserShapes && shape != nullptr && shape->getUserShapeType() == 1;
+  return m_group == kGroupUserShapes && m_data != nullptr && m_data->getUserShapeType() == 1;
 }
 
 int Velmora_Plant_Component::GetViewportVisualStyle() {
@@ -301,9 +299,8 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
   AcGiSubEntityTraits &traits = draw->subEntityTraits();
   traits.setSectionable(true);
 
-  if (m_version >= 3003 && m_group == kGroupPipeSupports) {
-    const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
-    if (support != nullptr && support->IsAssemblyComponentPoint()) {
+  if (SupportQueries *support = m_data->supportQueries(); support != nullptr && m_version >= 3003) {
+    if (support->IsAssemblyComponentPoint()) {
       traits.setLayer(look.layer);
       traits.setColor(static_cast<Adesk::UInt16>(look.colorIndex));
       const AcGeVector3d d = m_data->getDirection().normal();
@@ -317,8 +314,8 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
       draw->geometry().polyline(2, side);
       return Adesk::kTrue;
     }
-    if (auto *shown = dynamic_cast<PipeSupportComponent *>(m_data); shown && shown->IsWorlDrawUCS())
-      shown->DrawUCS(draw);
+    if (support->IsWorlDrawUCS())
+      support->DrawUCS(draw);
   }
 
   if (showCompass) {
@@ -491,7 +488,7 @@ void Velmora_Plant_Component::drawJiggedBody(AcGiWorldDraw *draw) {
     }
     if (m_version < 3003)
       return;
-    if (const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+    if (const SupportQueries *support = m_data->supportQueries();
         support != nullptr && support->IsPipeRodSpringHangerJigging()) {
       DrawPipeSupport2016Jigging(draw);
       return;

@@ -5,12 +5,12 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "entity/ComponentEditState.h"
 #include "entity/DesignApplicationReports.h"
 #include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/ge/AcGeLineSeg3d.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 using namespace velmora;
@@ -69,7 +69,7 @@ namespace {
 // What a support's grips need of the entity: the assembly point's run and
 // the start of the assembly point of the support's group.
 void stateSupportAssembly(const Velmora_Plant_Component &component, PipingCompData *data) {
-  auto *support = dynamic_cast<PipeSupportComponent *>(data);
+  velmora::SupportQueries *support = data != nullptr ? data->supportQueries() : nullptr;
   if (support == nullptr)
     return;
   AcGePoint3d pointStart = AcGePoint3d::kOrigin;

@@ -4,13 +4,12 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "platform/db/AcDbBlockReference.h"
 #include "platform/db/AcDbBlockTableRecord.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/AcDbLayerTable.h"
-#include "supports/AttachmentComponent.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <memory>
@@ -63,14 +62,8 @@ Acad::ErrorStatus Velmora_Plant_Component::getExplodeEndtities(AcDbVoidPtrArray 
   if (m_data != nullptr && IsWorldDraw2DMode()) {
     // A tap connection is drawn only in the viewport; its explode has a
     // routine of its own.
-    auto *attachment = dynamic_cast<AttachmentComponent *>(m_data);
-    if (attachment != nullptr && m_data->programCode == 210) {
-      AcDbEntity *none = nullptr;
-      AcArray<Adesk::Int64> markers;
-      attachment->drawExplodeTapConnection(nullptr, none, markers, &out, false, 0);
-    } else {
+    if (!m_data->explodeOwnPieces(out))
       collectPieces(*m_data, PieceRoutine::DoubleLine, out);
-    }
     twoDimensional = true;
   } else if (m_data == nullptr) {
     status = Acad::eNotApplicable;
@@ -131,7 +124,7 @@ Acad::ErrorStatus Velmora_Plant_Component::getExplodeEndtities(AcDbVoidPtrArray 
 
 void Velmora_Plant_Component::explodeSolidModes(AcDbVoidPtrArray &out,
                                                 const bool &copyProperties) const {
-  const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+  const SupportQueries *support = m_data->supportQueries();
   const bool customSupport =
       m_group == kGroupPipeSupports && support != nullptr && support->isCustomSupport();
   const bool assemblyPoint = support != nullptr && support->IsAssemblyComponentPoint();

@@ -2,15 +2,15 @@
 // through it, and the segments they are drawn from.
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/elbow/ElbowsComponent.h"
+#include "data/BendShape.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
 #include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "platform/gi/AcGiSubEntityTraits.h"
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "platform/solid/AcDb3dSolid.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
@@ -94,9 +94,8 @@ void Velmora_Plant_Component::setJiggingMode(const bool &jigging) {
     jiggingMode = true;
     // A stacked support stretches its jig part between the solids of the
     // parts before and after it.
-    auto *support = m_group == kGroupPipeSupports && m_version < 3003
-                        ? dynamic_cast<PipeSupportComponent *>(m_data)
-                        : nullptr;
+    velmora::SupportQueries *support =
+        m_version < 3003 && m_data != nullptr ? m_data->supportQueries() : nullptr;
     if (support != nullptr && support->hasToSetLengthByJig()) {
       delete supportJigStartSolid;
       delete supportJigEndSolid;
@@ -196,7 +195,7 @@ void Velmora_Plant_Component::setAcadSettings(const AcGeVector3d &viewDirection,
 }
 
 void Velmora_Plant_Component::updateSupportLengthForJig() {
-  const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+  const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
   if (!legacySupportJig || support == nullptr || supportJigEndSolid == nullptr)
     return;
   // The after solid follows the end of the stretched part.
@@ -413,16 +412,17 @@ bool Velmora_Plant_Component::DrawMultipleSegmentPipeForJigging(AcGiWorldDraw *d
 // ---- elbows ---------------------------------------------------------------------------
 
 bool Velmora_Plant_Component::DrawPipeElbowForRouting(AcGiWorldDraw *draw) {
-  auto *elbow = dynamic_cast<ElbowsComponent *>(m_data);
   if (m_data == nullptr || draw == nullptr)
     return true;
+  velmora::RoutedElbow elbow;
+  const bool routed = m_data->getRoutedElbow(elbow);
   secondPipe.drawMode = m_data->drawMode;
-  if (drawFirstPipeFlag && elbow != nullptr) {
-    firstPipe.length = elbow->getFirstPipeLength();
+  if (drawFirstPipeFlag && routed) {
+    firstPipe.length = elbow.firstPipeLength;
     DrawSegmentPipeForJigging(draw, shadedJig, firstPipe);
   }
-  const double angle = elbow != nullptr ? elbow->getAngle() : 0.0;
-  const double secondLength = elbow != nullptr ? elbow->getSecondPipeLength() : 0.0;
+  const double angle = elbow.angle;
+  const double secondLength = elbow.secondPipeLength;
   if (std::fabs(angle) < kCalcEpsilon) {
     secondPipe.startPoint = m_data->getConnectionPoint(0);
     secondPipe.direction = getDirection();
@@ -461,18 +461,18 @@ bool Velmora_Plant_Component::DrawElbowForJigging(AcGiWorldDraw *draw, const boo
   switch (m_data->drawMode) {
   case kDrawModeSolid:
   case kDrawModeEnhanced:
-    if (auto *elbow = dynamic_cast<ElbowsComponent *>(m_data)) {
-      const double outside = elbow->getStartDiameter();
+    if (velmora::RoutedElbow elbow; m_data->getRoutedElbow(elbow)) {
+      const double outside = elbow.diameter;
       const double thickness = m_data->getMainThickNess();
       const double inside =
           m_data->getEnhancement() && thickness > kCalcEpsilon ? outside - 2.0 * thickness : 0.0;
-      const AcGePoint3d centre = elbow->centerPoint();
+      const AcGePoint3d centre = elbow.bend.centre;
       const AcGePoint3d first = m_data->getEndTypeConnectionPoint(0);
-      const AcGePoint3d from = elbow->getStraightStartPoint();
-      const AcGePoint3d middle = elbow->midPoint();
+      const AcGePoint3d from = elbow.bend.start;
+      const AcGePoint3d middle = elbow.bend.middle;
       const AcGePoint3d second = m_data->getEndTypeConnectionPoint(1);
-      const AcGePoint3d to = elbow->getStraightEndPoint();
-      const double angle = elbow->getAngle();
+      const AcGePoint3d to = elbow.bend.end;
+      const double angle = elbow.angle;
       Create3DSolidFunction::drawEllbow(draw, shaded, jigViewDirection, centre, first, from, middle,
                                         second, to, angle, outside, inside);
       m_data->drawEndType3DMesh(&draw->geometry(), shaded, jigViewDirection);
@@ -533,7 +533,7 @@ bool Velmora_Plant_Component::DrawPipeSupportJig(AcGiWorldDraw *draw) {
     supportJigStartSolid->worldDraw(draw);
   if (supportJigEndSolid != nullptr)
     supportJigEndSolid->worldDraw(draw);
-  if (const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data))
+  if (const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr)
     Create3DSolidFunction::drawMeshPipe(
         draw, shadedJig, jigViewDirection, support->getEndPointForStartSolid(),
         support->getStartPointForEndSolid(), support->getStretchPartDiameter(), 0.0);
@@ -541,7 +541,7 @@ bool Velmora_Plant_Component::DrawPipeSupportJig(AcGiWorldDraw *draw) {
 }
 
 void Velmora_Plant_Component::DrawPipeSupport2016Jigging(AcGiWorldDraw *draw) {
-  const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+  const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
   if (draw == nullptr || support == nullptr || !support->IsPipeRodSpringHangerJigging())
     return;
   // A shoe or a plate as its profile at both ends joined along the

@@ -3,57 +3,28 @@
 #include "entity/AttachedComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/elbow/ElbowsComponent.h"
-#include "components/inline/PipeComponent.h"
+#include "data/BendShape.h"
 #include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <algorithm>
 
 namespace {
 
-// The points that fix a bend: its ends, middle, centre and corner.
-struct Bend {
-  AcGePoint3d start;
-  AcGePoint3d end;
-  AcGePoint3d middle;
-  AcGePoint3d centre;
-  AcGePoint3d corner;
-  double radius = 0.0;
-};
+using Bend = velmora::BendShape;
 
 // The bend of an elbow, or of a pipe bent as tubing; false for any other
 // header.
-bool bendOf(int group, PipingCompData *data, Bend &bend) {
-  if (group == velmora::kGroupPipe) {
-    auto *pipe = dynamic_cast<PipeComponent *>(data);
-    if (pipe == nullptr || !pipe->isBentTube())
-      return false;
-    bend.start = pipe->getStartPointToDraw();
-    bend.end = pipe->getEndPoint();
-    bend.middle = pipe->midPointTubingElbow();
-    bend.centre = pipe->centerPointTubingElbow();
-    bend.corner = pipe->cornerPointTubingElbow();
-    bend.radius = pipe->getTubingElbowRadius();
-    return true;
-  }
-  auto *elbow = group == velmora::kGroupElbows ? dynamic_cast<ElbowsComponent *>(data) : nullptr;
-  if (elbow == nullptr)
-    return false;
-  bend.start = elbow->getStraightStartPoint();
-  bend.end = elbow->getStraightEndPoint();
-  bend.middle = elbow->midPoint();
-  bend.centre = elbow->centerPoint();
-  bend.corner = elbow->cornerPoint();
-  bend.radius = elbow->getRadius();
-  return true;
+bool bendOf(const PipingCompData *data, Bend &bend) {
+  return data != nullptr && data->getBendShape(bend);
 }
 
 } // namespace
 
 bool Velmora_Plant_Component::getBendArc(BendArc &arc) const {
   Bend bend;
-  if (!bendOf(m_group, m_data, bend))
+  if (!bendOf(m_data, bend))
     return false;
   const AcGeVector3d normal =
       (bend.start - bend.centre).crossProduct(bend.middle - bend.centre).normal();
@@ -76,7 +47,7 @@ bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached
 
 bool Velmora_Plant_Component::getElbowSupportPointsFor(double f, AcGePoint3d (&points)[16]) const {
   Bend bend;
-  if (m_data == nullptr || !bendOf(m_group, m_data, bend))
+  if (m_data == nullptr || !bendOf(m_data, bend))
     return false;
   const AcGeTol &tol = Create3DSolidFunction::m_tol;
   const AcGeVector3d dir = m_data->getDirection();
@@ -155,7 +126,7 @@ bool Velmora_Plant_Component::isElbowSupportInsertionPoint(const AcGePoint3d &po
     count = 16;
   } else if (m_group == velmora::kGroupPipe && m_data != nullptr && isBentTube()) {
     Bend bend;
-    if (!bendOf(m_group, m_data, bend))
+    if (!bendOf(m_data, bend))
       return false;
     AcGePoint3d p0, p1;
     getPointAtConnection(0, p0);
@@ -199,6 +170,6 @@ bool Velmora_Plant_Component::isElbowSupportInsertionPoint(const AcGePoint3d &po
 
 bool Velmora_Plant_Component::getCentreLineVertices(AcArray<AcGePoint3d> &vertices) const {
   vertices.setLogicalLength(0);
-  auto *pipe = m_group == velmora::kGroupPipe ? dynamic_cast<PipeComponent *>(m_data) : nullptr;
-  return pipe != nullptr && pipe->getAllVertexsOfMiterPipe(vertices);
+  return m_group == velmora::kGroupPipe && m_data != nullptr &&
+         m_data->getAllVertexsOfMiterPipe(vertices);
 }

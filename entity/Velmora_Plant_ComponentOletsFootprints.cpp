@@ -3,10 +3,9 @@
 #include "entity/AttachedComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 
-#include "components/branch/OLetsComponent.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
-#include "supports/PipeSupportComponent.h"
+#include "data/SupportQueries.h"
 #include "toolkit/OpenedObject.h"
 #include "toolkit/ToolkitConstants.h"
 
@@ -43,11 +42,9 @@ AttachedComponent readAttached(const AcDbObjectId &id) {
   read.direction = component->getDirection();
   if (const PipingCompData *data = component->getComDataForRead()) {
     read.connectionPoint0 = const_cast<PipingCompData *>(data)->getConnectionPoint(0);
-    if (const auto *olet = dynamic_cast<const OLetsComponent *>(data)) {
-      read.overlap1 = olet->getOverlapOfLateralOlets1();
-      read.overlap2 = olet->getOverlapOfLateralOlets2();
-    }
-    if (const auto *support = dynamic_cast<const PipeSupportComponent *>(data))
+    read.overlap1 = data->getOverlapOfLateralOlets1();
+    read.overlap2 = data->getOverlapOfLateralOlets2();
+    if (const velmora::SupportQueries *support = data->supportQueries())
       read.firstPartDiameter = support->getElbowSupportFirstPartDiameter();
   }
   return read;
@@ -62,10 +59,8 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
   assertReadEnabled();
   if (m_data == nullptr)
     return 0.0;
-  if (m_group == velmora::kGroupOlets) {
-    const auto *olet = dynamic_cast<const OLetsComponent *>(m_data);
-    return olet != nullptr ? olet->getBigOd() : 0.0;
-  }
+  if (m_group == velmora::kGroupOlets)
+    return m_data->getBigOd();
   if (m_type == velmora::kSeatedOnDimension3Type)
     return m_data->getGeoDataValueAt(3);
   const int code = m_data->getProgramCode();
@@ -77,7 +72,7 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
     return data != nullptr ? data->getActualSizeAtPost(0) : 0.0;
   }
   if (m_group == velmora::kGroupPipeSupports) {
-    const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+    const velmora::SupportQueries *support = m_data->supportQueries();
     return support != nullptr ? support->getSupportWidthOnPipe() : m_data->getGeoDataValueAt(0);
   }
   if (code == velmora::kTapConnection) {

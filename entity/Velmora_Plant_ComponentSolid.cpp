@@ -6,10 +6,10 @@
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
+#include "data/SupportQueries.h"
 #include "entity/ComponentBodyMemo.h"
 #include "platform/db/AcDbExtents.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <algorithm>
@@ -302,7 +302,7 @@ void Velmora_Plant_Component::SubTractPipeSupportSolidByParent() {
   if (m_data == nullptr)
     return;
   if (m_group == velmora::kGroupPipeSupports) {
-    const auto *support = dynamic_cast<const PipeSupportComponent *>(m_data);
+    const velmora::SupportQueries *support = m_data->supportQueries();
     if (m_version < 3003 || support == nullptr)
       return;
     const AcDbObjectId assemblyPoint = support->GetPointIdOfAssembly();

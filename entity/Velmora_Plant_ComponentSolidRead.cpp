@@ -8,9 +8,9 @@
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
+#include "data/SupportQueries.h"
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/AcDbExtents.h"
-#include "supports/PipeSupportComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <algorithm>
@@ -25,9 +25,7 @@ constexpr double kProbeDistance = 0.01;
 
 void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
   const AcDb::FilerType type = filer->filerType();
-  const auto *support = m_group == velmora::kGroupPipeSupports
-                            ? dynamic_cast<const PipeSupportComponent *>(m_data)
-                            : nullptr;
+  const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
   if (support != nullptr && m_version >= 3003 && type == AcDb::kFileFiler && isNull() &&
       m_idSpares[0].isNull() && !support->IsAssemblyComponentPoint()) {
     // Newer supports file no body of their own: build it, cut by the pipe
@@ -85,9 +83,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
     const AcGeVector3d side = getVside().normal();
     const bool legacy = m_version == 3001;
     const bool blockShape = m_group == velmora::kGroupUserShapes && userShapeType() == 1;
-    const auto *support = m_group == velmora::kGroupPipeSupports
-                              ? dynamic_cast<const PipeSupportComponent *>(m_data)
-                              : nullptr;
+    const velmora::SupportQueries *support = m_data->supportQueries();
     if (!legacy && support != nullptr && support->isCustomSupport()) {
       ComponentBlockTools::ReconstructCustomPipeSupport(this);
       setBodyColor(color);

@@ -5,7 +5,7 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
-#include "supports/PipeSupportComponent.h"
+#include "data/SupportQueries.h"
 
 namespace {
 
@@ -49,9 +49,7 @@ void Velmora_Plant_Component::convertDataIfNeed() {
       m_userShapeSolid->transformBy(scale);
       AcDb3dSolid::subTransformBy(scale);
     }
-    const auto *support = m_group == velmora::kGroupPipeSupports
-                              ? dynamic_cast<const PipeSupportComponent *>(m_data)
-                              : nullptr;
+    const velmora::SupportQueries *support = m_data->supportQueries();
     if (support != nullptr && support->isCustomSupport())
       AcDb3dSolid::subTransformBy(scale);
     for (int i = 0; i < m_2dEntities.length(); ++i)

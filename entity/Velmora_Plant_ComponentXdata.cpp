@@ -2,7 +2,7 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
-#include "supports/PipeSupportComponent.h"
+#include "data/SupportQueries.h"
 #include "platform/db/resbuf.h"
 
 namespace {
@@ -58,9 +58,7 @@ void Velmora_Plant_Component::getConnectionPointsForXdata(AcGePoint3d &p1, AcGeP
     return;
   m_data->getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
   // An assembly point ends where its run reaches over the support's length.
-  const auto *support = m_group == velmora::kGroupPipeSupports && m_version >= 3003
-                            ? dynamic_cast<const PipeSupportComponent *>(m_data)
-                            : nullptr;
+  const velmora::SupportQueries *support = m_version >= 3003 ? m_data->supportQueries() : nullptr;
   if (support != nullptr && support->IsAssemblyComponentPoint()) {
     p2 = getStartPoint() + getVectorSpareField2() * support->getActualPipeSupportLength();
     p5 = p2;

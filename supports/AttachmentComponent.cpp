@@ -612,6 +612,15 @@ void AttachmentComponent::tapConnectionPieces(EntityOutput &out) {
   out.entity(4, p.yLine.release());
 }
 
+bool AttachmentComponent::explodeOwnPieces(AcArray<void *> &out) {
+  if (programCode != kTapConnection)
+    return false;
+  AcDbEntity *none = nullptr;
+  AcArray<Adesk::Int64> markers;
+  drawExplodeTapConnection(nullptr, none, markers, &out, false, 0);
+  return true;
+}
+
 void AttachmentComponent::drawExplodeTapConnection(AcGiWorldDraw *draw, AcDbEntity *&entity,
                                                    AcArray<Adesk::Int64> &markers,
                                                    AcArray<void *> *explodeList, bool find,

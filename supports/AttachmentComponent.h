@@ -68,6 +68,8 @@ public:
   // (text, circle, Y line, X line), its pick (markers 1 to 4) and a world
   // draw; nothing for any other program code.
   void tapConnectionPieces(velmora::EntityOutput &out);
+  // A tap connection's pieces come from drawExplodeTapConnection.
+  bool explodeOwnPieces(AcArray<void *> &out) override;
   void drawExplodeTapConnection(AcGiWorldDraw *draw, AcDbEntity *&entity,
                                 AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
                                 bool find, int selectionMarker);

@@ -32,6 +32,19 @@ int PipeSupportComponent::getWeightIndex() const { return 1; }
 
 int PipeSupportComponent::GetCurrentVersion() const { return velmora::kSupportDataVersion; }
 
+void PipeSupportComponent::copyKindFrom(const PipingCompData &source) {
+  const auto *from = dynamic_cast<const PipeSupportComponent *>(&source);
+  if (from == nullptr)
+    return;
+  std::vector<SupportItemData> parts;
+  from->getSupportPartsData(parts);
+  setSupportPartsData(parts);
+  setSupportType(from->getSupportType());
+  setAssemblyName(from->getAssemblyName());
+  if (dbx_component_version > 3002)
+    SetAssemblyComponentPoint(from->IsAssemblyComponentPoint());
+}
+
 // Grips and snaps, not intersections, are how supports are picked.
 Acad::ErrorStatus PipeSupportComponent::intersectWith(const AcDbEntity *, AcDb::Intersect,
                                                       const AcGePlane &, AcArray<AcGePoint3d> &,

@@ -12,12 +12,13 @@
 #pragma once
 
 #include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "supports/CPSReportItem.h"
 #include "supports/SupportItemData.h"
 
 #include <vector>
 
-class PipeSupportComponent : public PipingCompData {
+class PipeSupportComponent : public PipingCompData, public velmora::SupportQueries {
 public:
   PipeSupportComponent() = default;
   ~PipeSupportComponent() override = default;
@@ -62,9 +63,14 @@ public:
   void convertDataIfNeed() override;
   // Pipe-support records carry their own object version.
   int GetCurrentVersion() const override;
+  velmora::SupportQueries *supportQueries() override { return this; }
+  const velmora::SupportQueries *supportQueries() const override { return this; }
+  // The clone takes the parts, the support type, the assembly name and,
+  // from record version 3003, whether it is an assembly point.
+  void copyKindFrom(const PipingCompData &source) override;
 
   // ---- values of the GeoData extension block; 0 when it lacks them
-  double getActualPipeSupportLength() const;
+  double getActualPipeSupportLength() const override;
   void setActualPipeSupportLength(const double &length);
   double getPipeSupportOffset() const;
   void setPipeSupportOffset(const double &offset);
@@ -78,12 +84,12 @@ public:
 
   // ---- the part list (PipeSupportComponentParts.cpp)
   // Appends a copy of every part to out.
-  void getSupportPartsData(std::vector<SupportItemData> &out) const;
+  void getSupportPartsData(std::vector<SupportItemData> &out) const override;
   // Replaces the parts; a run of equal clamps, saddles, straps or U-bolts
   // is spread over the shoe or plate that follows it.
   void setSupportPartsData(const std::vector<SupportItemData> &parts);
   // The part type of the first and last part; -1 without parts.
-  int getFirstSupportType() const {
+  int getFirstSupportType() const override {
     return supportParts.empty() ? -1 : supportParts.front().partType;
   }
   int getLastSupportType() const {
@@ -97,7 +103,7 @@ public:
   // ---- what a support of one part answers (neutral values otherwise)
   int GetSupportType() const;
   int GetPartIndexInAssembly() const;
-  bool IsWorlDrawUCS() const;
+  bool IsWorlDrawUCS() const override;
   void SetWorlDrawUCS(const bool &value);
   double GetPipeConnectedOD() const;
   void SetPipeConnectedOD(const double &diameter);
@@ -107,25 +113,25 @@ public:
   void SetPartTagDescription(const CString &text);
   void SetPartNotes(const CString &text);
   void SetCustomSupportMaxExtent(const double &x, const double &y, const double &z);
-  bool isCustomSupport() const;
-  double GetCustomDWGScale() const;
-  void getCustomPipeSupportData(CString &folder, CString &file, double &scale) const;
+  bool isCustomSupport() const override;
+  double GetCustomDWGScale() const override;
+  void getCustomPipeSupportData(CString &folder, CString &file, double &scale) const override;
   // Records before 3003: folder and file of the part; later ones: the
   // custom part's own path.
-  CString GetCustomDWGFilePath() const;
+  CString GetCustomDWGFilePath() const override;
   void SetCustomDWGFilePath(const CString &path);
-  AcDbObjectId GetPointIdOfAssembly() const;
+  AcDbObjectId GetPointIdOfAssembly() const override;
   void SetPointIdOfAssembly(const AcDbObjectId &id);
   // out becomes the part placed in the support frame.
   void getSupportDataToAddToSE(SupportItemData &out) const;
 
   // ---- the first part on the pipe it supports (PipeSupportComponentOnPipe.cpp)
   // How wide the first part sits along its pipe; dimension 0 without a rule.
-  double getSupportWidthOnPipe() const;
+  double getSupportWidthOnPipe() const override;
   // The diameter of a first part that is a pipe, rod or spring hanger.
-  double getElbowSupportFirstPartDiameter() const;
+  double getElbowSupportFirstPartDiameter() const override;
   // The single part's table name; "RESX" otherwise.
-  CString GetTableName() const;
+  CString GetTableName() const override;
 
   // ---- connections (PipeSupportComponentConnections.cpp); single-part only
   // Recomputes every connection from its texts. A coordinate text that does
@@ -171,31 +177,31 @@ public:
   // The assembly point's run (the entity's second spare vector) and the
   // start point of the assembly point of this support's group (the origin
   // when there is none); the entity states them before asking for grips.
-  void setAssemblyContext(const AcGeVector3d &run, const AcGePoint3d &assemblyPointStart);
+  void setAssemblyContext(const AcGeVector3d &run, const AcGePoint3d &assemblyPointStart) override;
 
   // ---- drawing (PipeSupportComponentDrawing.cpp)
   // The frame triad at the start point sized by the main outer diameter,
   // with the single part's connection numbers.
-  void DrawUCS(AcGiWorldDraw *draw);
+  void DrawUCS(AcGiWorldDraw *draw) override;
   // A single part whose length a jig sets.
-  bool IsPipeRodSpringHangerJigging() const;
+  bool IsPipeRodSpringHangerJigging() const override;
   // That part's jig length, at least 0.0001; 0.0 for any other support.
   double GetLengthForPipeRodSpringHanger() const;
   // The jig line of that part and its diameter; false, nothing written,
   // for any other support.
   bool GetPipeRodSpringHangerJiggingInfor(AcGePoint3d &start, AcGePoint3d &end,
-                                          double &diameter) const;
+                                          double &diameter) const override;
 
   // ---- jig, lengths and placement exchange (PipeSupportComponentJig.cpp)
-  bool hasToSetLengthByJig() const;
+  bool hasToSetLengthByJig() const override;
   void SetLengthByJig(const bool &value);
-  double getStretchPartDiameter() const;
-  AcGePoint3d getEndPointForStartSolid() const;
-  AcGePoint3d getStartPointForEndSolid() const;
+  double getStretchPartDiameter() const override;
+  AcGePoint3d getEndPointForStartSolid() const override;
+  AcGePoint3d getStartPointForEndSolid() const override;
   // The parts before the jig part into before, those after it into after
   // (at: where the after solid starts), both carried onto the support.
-  bool drawSupportForJig(AcDb3dSolid *before, AcDb3dSolid *after, AcGePoint3d &at);
-  bool GetMeshPointForJigging(AcArray<AcGePoint3d> &profile, AcGeVector3d &extrusion) const;
+  bool drawSupportForJig(AcDb3dSolid *before, AcDb3dSolid *after, AcGePoint3d &at) override;
+  bool GetMeshPointForJigging(AcArray<AcGePoint3d> &profile, AcGeVector3d &extrusion) const override;
   void SetLengthForPipeRodSpringHanger(const double &length);
   void SetPlateLengthWidth(const double &length, const double &width);
   bool SetPipeClampAngle(const double &angle);
@@ -226,7 +232,7 @@ public:
   double calcActualPipeSupportLen(const AcDb3dSolid *pipe, const bool &onBoth);
 
   // The start point, or the single part's tag point where it has one.
-  void GetBomTagPoint(AcGePoint3d &p) const;
+  void GetBomTagPoint(AcGePoint3d &p) const override;
 
   // ---- report and weights (PipeSupportComponentReport.cpp)
   CString getReportType(int partType, bool horizontal) const;
@@ -239,7 +245,7 @@ public:
   // ---- plain accessors
   int getSupportType() const { return supportType; }
   void setSupportType(const int &value) { supportType = value; }
-  CString getAssemblyName() const { return assemblyName; }
+  CString getAssemblyName() const override { return assemblyName; }
   void setAssemblyName(const CString &name) { assemblyName = name; }
   CString getSupportName() const { return supportName; }
   void setSupportName(const CString &name) { supportName = name; }
@@ -257,7 +263,7 @@ public:
     elbowPoint1 = p1;
     elbowPoint2 = p2;
   }
-  bool IsAssemblyComponentPoint() const { return assemblyComponentPoint; }
+  bool IsAssemblyComponentPoint() const override { return assemblyComponentPoint; }
   void SetAssemblyComponentPoint(const bool &value) { assemblyComponentPoint = value; }
 
   // Entry i of a caller's array, 0.0 (or nothing) outside it.

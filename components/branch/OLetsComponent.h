@@ -117,12 +117,12 @@ public:
   double getOletAngle() const;
   double getOletAngleRadian() const;
   // The widest body diameter by program code; 0 for another code.
-  double getBigOd() const;
+  double getBigOd() const override;
   // How far a lateral olet's base reaches along the header beyond its
   // connection point: unclamped, on the side it leans to, on the other side.
   double getOverlapOfLateralOlets() const;
-  double getOverlapOfLateralOlets1() const;
-  double getOverlapOfLateralOlets2() const;
+  double getOverlapOfLateralOlets1() const override;
+  double getOverlapOfLateralOlets2() const override;
 
   // ---- placement -------------------------------------------------------------
   // From the start point to the branch end; 0 for a code of no family, a

@@ -79,6 +79,8 @@ public:
   AcGePoint3d getStraightEndPoint();
   AcGePoint3d centerPoint();
   AcGePoint3d midPoint();
+  bool getBendShape(velmora::BendShape &bend) const override;
+  bool getRoutedElbow(velmora::RoutedElbow &elbow) const override;
   AcGePoint3d getEndPoint() override;
   AcGeVector3d getEndVector() override;
   // Where the two tangents meet; past a quarter turn the projections of the

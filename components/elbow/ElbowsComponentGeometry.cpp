@@ -2,6 +2,7 @@
 // answer is read from the placement and GeoData at the call.
 #include "components/elbow/ElbowsComponent.h"
 
+#include "data/BendShape.h"
 #include "data/ProgramCodeSets.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/ToolkitConstants.h"
@@ -73,6 +74,26 @@ double ElbowsComponent::getStraightStartLen() const {
 
 double ElbowsComponent::getStraightEndLen() const {
   return straightLength(1, getStraightEndLenValue());
+}
+
+bool ElbowsComponent::getBendShape(velmora::BendShape &bend) const {
+  auto &self = const_cast<ElbowsComponent &>(*this);
+  bend.start = self.getStraightStartPoint();
+  bend.end = self.getStraightEndPoint();
+  bend.middle = self.midPoint();
+  bend.centre = self.centerPoint();
+  bend.corner = self.cornerPoint();
+  bend.radius = getRadius();
+  return true;
+}
+
+bool ElbowsComponent::getRoutedElbow(velmora::RoutedElbow &elbow) const {
+  getBendShape(elbow.bend);
+  elbow.angle = getAngle();
+  elbow.diameter = getStartDiameter();
+  elbow.firstPipeLength = getFirstPipeLength();
+  elbow.secondPipeLength = getSecondPipeLength();
+  return true;
 }
 
 AcGePoint3d ElbowsComponent::getStraightStartPoint() {

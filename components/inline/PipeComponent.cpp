@@ -153,6 +153,17 @@ void PipeComponent::clearCenterLine() { installCurve(nullptr); }
 
 void PipeComponent::getCenterLinePointer(AcDbCurve *&curve) const { curve = centerLine; }
 
+void PipeComponent::copyKindFrom(const PipingCompData &source) {
+  const auto *from = dynamic_cast<const PipeComponent *>(&source);
+  if (from == nullptr)
+    return;
+  setTubingType(from->getTubingType());
+  AcDbCurve *curve = nullptr;
+  from->getCenterLineForClone(curve);
+  initCurve(curve);
+  delete curve;
+}
+
 void PipeComponent::getCenterLineForClone(AcDbCurve *&curve) const {
   if (centerLine != nullptr)
     curve = cloneOf(centerLine);

@@ -148,6 +148,8 @@ public:
   const AcDbCurve *centerLineCurve() const { return centerLine; }
   // A clone the caller owns; curve untouched when none is held.
   void getCenterLineForClone(AcDbCurve *&curve) const;
+  // The clone takes the tube kind and a copy of the centre line.
+  void copyKindFrom(const PipingCompData &source) override;
   // The NURBS data of a spline centre line; false for any other.
   bool getSplineData(int &degree, bool &rational, bool &closed, bool &periodic,
                      double &controlPointTolerance, double &knotTolerance,
@@ -161,6 +163,7 @@ public:
   AcGePoint3d cornerPointTubingElbow();
   // Where the tangents meet, from the start point (extended data).
   AcGePoint3d tubingCornerPoint() const;
+  bool getBendShape(velmora::BendShape &bend) const override;
 
   // ---- the straight segment ----------------------------------------------
   // The pipe length becomes the distance of the point from the start.
@@ -170,7 +173,7 @@ public:
   bool getClosestPointTo(const AcGePoint3d &point, AcGePoint3d &result);
 
   // ---- centre lines ------------------------------------------------------
-  bool getAllVertexsOfMiterPipe(AcArray<AcGePoint3d> &points);
+  bool getAllVertexsOfMiterPipe(AcArray<AcGePoint3d> &points) override;
   bool getMiterPipeLength(std::vector<MiterSegment> &segments) const;
   // A polyline through the points' X and Y becomes the centre line.
   bool initCenterByArrayPoint(const AcArray<AcGePoint3d> &points);

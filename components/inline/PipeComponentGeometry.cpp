@@ -2,6 +2,7 @@
 // queries, the point tests and the extended-data points.
 #include "components/inline/PipeComponent.h"
 
+#include "data/BendShape.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -70,6 +71,19 @@ AcGePoint3d PipeComponent::cornerPointTubingElbow() {
   if (isHalfTurn(angle))
     return centerPointTubingElbow() + direction * radius;
   return getConnectionPoint(0) + direction * (radius * std::tan(angle / 2.0));
+}
+
+bool PipeComponent::getBendShape(velmora::BendShape &bend) const {
+  if (!isBentTube())
+    return false;
+  auto &self = const_cast<PipeComponent &>(*this);
+  bend.start = getStartPointToDraw();
+  bend.end = self.getEndPoint();
+  bend.middle = midPointTubingElbow();
+  bend.centre = centerPointTubingElbow();
+  bend.corner = self.cornerPointTubingElbow();
+  bend.radius = getTubingElbowRadius();
+  return true;
 }
 
 AcGePoint3d PipeComponent::tubingCornerPoint() const {

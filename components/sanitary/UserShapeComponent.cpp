@@ -165,6 +165,11 @@ void UserShapeComponent::getListMaxConnectionPoint(AcArray<AcGePoint3d> &out) co
     out.append(AcGePoint3d::kOrigin);
 }
 
+void UserShapeComponent::copyKindFrom(const PipingCompData &source) {
+  if (const auto *from = dynamic_cast<const UserShapeComponent *>(&source))
+    copyShapeFrom(*from);
+}
+
 void UserShapeComponent::copyShapeFrom(const UserShapeComponent &source) {
   name = source.name;
   reducing = source.reducing;

@@ -126,7 +126,7 @@ public:
   void setReducing(const bool &value) { reducing = value; }
   // The 3D template name: its file names the block that holds a block
   // shape's solid.
-  CString getFileName3dSolid() const { return fileName3dSolid; }
+  CString getFileName3dSolid() const override { return fileName3dSolid; }
   void setFileName3dSolid(const CString &value) { fileName3dSolid = value; }
   CString getFileName2dDoubleLine() const { return fileName2dDoubleLine; }
   void setFileName2dDoubleLine(const CString &value) { fileName2dDoubleLine = value; }
@@ -165,6 +165,8 @@ public:
   // type (and a block shape's template names), the connection lists and
   // sizes and the profile.
   void copyShapeFrom(const UserShapeComponent &source);
+  // The clone takes the shape as copyShapeFrom does.
+  void copyKindFrom(const PipingCompData &source) override;
   // Millimetres to inches, without looking at the units.
   void scaleDownConnectionPoint();
 

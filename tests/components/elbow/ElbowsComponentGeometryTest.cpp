@@ -1,4 +1,5 @@
 #include "components/elbow/ElbowSamples.h"
+#include "data/BendShape.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,29 @@ TEST(ElbowGeometry, ExtensionBlockHoldsTheRoutedPipes) {
   EXPECT_EQ(bare.getSecondPipeLength(), 0.0);
   EXPECT_EQ(bare.getFirstPipeLength(), 5.0);
   EXPECT_EQ(bare.getGeoDataLength(), 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElbowGeometry, TheBendAndTheRoutedElbowAreAnsweredThroughTheData) {
+  const double r = 1.5;
+  auto elbow = makeElbow(bend(r, kPi / 2));
+  const PipingCompData &data = elbow;
+  velmora::RoutedElbow routed;
+  ASSERT_TRUE(data.getRoutedElbow(routed));
+  expectPoint(routed.bend.start, AcGePoint3d::kOrigin);
+  expectPoint(routed.bend.end, AcGePoint3d(r, r, 0));
+  expectPoint(routed.bend.centre, AcGePoint3d(0, r, 0));
+  expectPoint(routed.bend.corner, AcGePoint3d(r, 0, 0));
+  expectPoint(routed.bend.middle,
+              AcGePoint3d(r * std::sin(kPi / 4), r - r * std::cos(kPi / 4), 0));
+  EXPECT_NEAR(routed.bend.radius, r, kTol);
+  EXPECT_NEAR(routed.angle, kPi / 2, kTol);
+  velmora::BendShape shape;
+  ASSERT_TRUE(data.getBendShape(shape));
+  expectPoint(shape.corner, AcGePoint3d(r, 0, 0));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "InlineSamples.h"
 #include "support/ModuleFixture.h"
 
+#include "data/BendShape.h"
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
@@ -376,6 +377,29 @@ TEST_F(PipeGeometry, TransformsMoveTheCurveWithThePipe) {
   pipe.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 2, 0)));
   expectPoint(pipe.getEndPoint(), AcGePoint3d(6, 2, 0), 1e-12);
   expectPoint(pipe.getStartPointToDraw(), AcGePoint3d(0, 2, 0), 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PipeGeometry, OnlyABentTubeAnswersTheBendItsHeaderOletsSitOn) {
+  PipeComponent tube;
+  setUp(tube, bentTube(kPi / 2));
+  velmora::BendShape bend;
+  ASSERT_TRUE(static_cast<const PipingCompData &>(tube).getBendShape(bend));
+  expectPoint(bend.start, AcGePoint3d(0, 0, 0));
+  expectPoint(bend.end, AcGePoint3d(10, 10, 0));
+  expectPoint(bend.middle, AcGePoint3d(7.0711, 2.9289, 0));
+  expectPoint(bend.centre, AcGePoint3d(0, 10, 0));
+  expectPoint(bend.corner, AcGePoint3d(10, 0, 0));
+  EXPECT_DOUBLE_EQ(bend.radius, 10.0);
+  velmora::RoutedElbow routed;
+  EXPECT_FALSE(tube.getRoutedElbow(routed));
+
+  PipeComponent straight;
+  setUp(straight, PipeShape());
+  EXPECT_FALSE(straight.getBendShape(bend));
 }
 
 } // namespace
