@@ -74,16 +74,13 @@ ObjectStub *DatabaseAccess::stubOf(AcDbDatabase *db, const AcDbHandle &handle, b
   for (const AcDbDatabase::RecentStub &recent : db->mRecentStubs)
     if (recent.stub != nullptr && recent.handle == key)
       return recent.stub;
-  // Past the highest slot there is none yet (a drawing is read in order).
-  if (db->mStubs.empty() || db->mStubs.rbegin()->first < key)
-    return create ? db->newStub(handle) : nullptr;
-  auto it = db->mStubs.find(key);
-  if (it == db->mStubs.end())
+  ObjectStub *found = db->mStubs.find(key);
+  if (found == nullptr)
     return create ? db->newStub(handle) : nullptr;
   AcDbDatabase::RecentStub &slot = db->mRecentStubs[db->mNextRecent++ % 2];
   slot.handle = key;
-  slot.stub = it->second.get();
-  return slot.stub;
+  slot.stub = found;
+  return found;
 }
 
 void DatabaseAccess::setHandseed(AcDbDatabase *db, const AcDbHandle &seed) {
@@ -104,14 +101,14 @@ void DatabaseAccess::recordUndo(AcDbDatabase *db, AcDbObjectId id, std::string b
 }
 
 void DatabaseAccess::clear(AcDbDatabase *db) {
-  for (auto &entry : db->mStubs) {
-    AcDbObject *object = entry.second->object;
+  db->mStubs.forEach([](ObjectStub &stub) {
+    AcDbObject *object = stub.object;
     if (object != nullptr) {
       ObjectAccess::attach(object, nullptr);
-      entry.second->object = nullptr;
+      stub.object = nullptr;
       delete object;
     }
-  }
+  });
   db->mStubs.clear();
   for (AcDbDatabase::RecentStub &recent : db->mRecentStubs)
     recent = AcDbDatabase::RecentStub();
@@ -222,15 +219,7 @@ AcDbDatabase::~AcDbDatabase() {
 }
 
 ObjectStub *AcDbDatabase::newStub(const AcDbHandle &handle) {
-  auto stub = std::make_unique<ObjectStub>();
-  stub->database = this;
-  stub->handle = handle;
-  ObjectStub *raw = stub.get();
-  // Drawings are read in handle order: most new slots go at the end.
-  if (mStubs.empty() || mStubs.rbegin()->first < handle.value())
-    mStubs.emplace_hint(mStubs.end(), handle.value(), std::move(stub));
-  else
-    mStubs[handle.value()] = std::move(stub);
+  ObjectStub *raw = mStubs.add(this, handle.value());
   if (!(handle < mHandseed))
     mHandseed = AcDbHandle(handle.value() + 1);
   return raw;
@@ -330,17 +319,20 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId &id, bool createIfN
 
 Adesk::Int32 AcDbDatabase::approxNumObjects() const {
   Adesk::Int32 n = 0;
-  for (const auto &entry : mStubs)
-    if (entry.second->object != nullptr)
+  mStubs.forEach([&n](const ObjectStub &stub) {
+    if (stub.object != nullptr)
       ++n;
+  });
   return n;
 }
 
 void AcDbDatabase::getObjectIds(std::vector<AcDbObjectId> &ids) const {
   ids.clear();
-  for (const auto &entry : mStubs)
-    if (entry.second->object != nullptr)
-      ids.push_back(AcDbObjectId(entry.second.get()));
+  ids.reserve(mStubs.size());
+  mStubs.forEach([&ids](ObjectStub &stub) {
+    if (stub.object != nullptr)
+      ids.push_back(AcDbObjectId(&stub));
+  });
 }
 
 // ---- tables

@@ -16,6 +16,7 @@
 #include "platform/db/AcDb.h"
 #include "platform/db/AcDbHandle.h"
 #include "platform/db/AcDbObjectId.h"
+#include "platform/db/StubTable.h"
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
 #include "platform/rx/AcRxObject.h"
@@ -217,7 +218,7 @@ private:
   template <typename T>
   Acad::ErrorStatus openTable(T *&table, AcDbObjectId id, AcDb::OpenMode mode);
 
-  std::map<Adesk::UInt64, std::unique_ptr<velmora::detail::ObjectStub>> mStubs;
+  velmora::detail::StubTable mStubs;
   // The slots last looked up by handle: records name the same few (their
   // layer, linetype, owner) over and over. Slots live until the database is
   // cleared.

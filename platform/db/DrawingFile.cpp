@@ -19,7 +19,6 @@
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
-#include <zlib.h>
 
 namespace velmora {
 
@@ -112,7 +111,9 @@ struct Entry {
   Adesk::UInt64 handle = 0;
   Adesk::UInt64 owner = 0;
   Adesk::UInt8 flags = 0;
-  std::string className; // bytes, as the file holds them
+  // The class name's bytes, as the file holds them, and the record's.
+  const char *className = nullptr;
+  size_t classNameSize = 0;
   const char *stream = nullptr;
   size_t streamSize = 0;
 };
@@ -146,18 +147,28 @@ ClassFound findClass(const std::string &className) {
   return {cls, cls->isDerivedFrom(AcDbEntity::desc())};
 }
 
-// A drawing names few classes many times over: each is looked up once.
+// A drawing names few classes many times over, mostly the same one many
+// times in a row: each is looked up once, and the last one is compared
+// before any lookup.
 class ClassLookup {
 public:
-  const ClassFound &find(const std::string &className) {
-    auto found = mFound.find(className);
+  const ClassFound &find(const char *name, size_t size) {
+    if (mLast != nullptr && mLastName.size() == size &&
+        std::memcmp(mLastName.data(), name, size) == 0)
+      return *mLast;
+    mLastName.assign(name, size);
+    auto found = mFound.find(mLastName);
     if (found == mFound.end())
-      found = mFound.emplace(className, findClass(className)).first;
-    return found->second;
+      found = mFound.emplace(mLastName, findClass(mLastName)).first;
+    mLast = &found->second;
+    return *mLast;
   }
 
 private:
+  // Elements of an unordered map keep their place as it grows.
   std::unordered_map<std::string, ClassFound> mFound;
+  std::string mLastName;
+  const ClassFound *mLast = nullptr;
 };
 
 AcDbObject *createObject(const ClassFound &found, bool isEntity) {
@@ -230,11 +241,6 @@ Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool hea
 }
 
 } // namespace
-
-Adesk::UInt32 crc32(const char *data, size_t size) {
-  return static_cast<Adesk::UInt32>(
-      ::crc32_z(0, reinterpret_cast<const Bytef *>(data), static_cast<z_size_t>(size)));
-}
 
 // ---- writing
 
@@ -355,8 +361,10 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
                     message);
 
   // Framing first, so that nothing is created from a damaged file. Entries
-  // are never reserved from the count: each must be present to be kept.
+  // are reserved from the count only as far as the bytes left could hold
+  // them: each must be present to be kept.
   std::vector<Entry> entries;
+  entries.reserve(std::min<size_t>(count, in.left() / (kMinBody + 8)));
   for (Adesk::UInt32 i = 0; i < count; ++i) {
     // Said only when the entry is damaged.
     const auto where = [i, count] {
@@ -382,7 +390,8 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
         entry.owner >= detail::kHandleCeiling || entry.flags > kEntityFlag || nameSize == 0)
       return failWith(Acad::eInvalidInput,
                       "the drawing file is corrupted (" + where() + " is malformed)", message);
-    entry.className.assign(name, nameSize);
+    entry.className = name;
+    entry.classNameSize = nameSize;
     entry.streamSize = streamSize;
     if (!entries.empty() && entry.handle <= entries.back().handle)
       return failWith(Acad::eInvalidInput,
@@ -416,6 +425,8 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
 
   ReadInfo counts;
   ClassLookup classes;
+  // One filer reads every record, its buffer reused.
+  MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
   // Most objects share their owner with the one before (model space).
   Adesk::UInt64 lastOwnerHandle = 0;
   AcDbObjectId lastOwner;
@@ -431,13 +442,12 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
       owner = lastOwner;
     }
     bool isEntity = entry.flags == kEntityFlag;
-    AcDbObject *object = createObject(classes.find(entry.className), isEntity);
+    AcDbObject *object = createObject(classes.find(entry.className, entry.classNameSize), isEntity);
     const AcRxClass *readAs = object != nullptr ? object->isA() : nullptr;
     if (object != nullptr) {
       ObjectAccess::attach(object, stub);
       ObjectAccess::setOwner(object, owner);
-      MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
-      filer.setBytes(std::string(entry.stream, entry.streamSize));
+      filer.setBytes(entry.stream, entry.streamSize);
       Acad::ErrorStatus es;
       {
         ObjectAccess::Filing writing(object, true);
@@ -470,11 +480,11 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
       std::string stream(entry.stream, entry.streamSize);
       if (isEntity) {
         auto *proxy = new AcDbProxyEntity;
-        proxy->setOriginalBytes(entry.className, std::move(stream));
+        proxy->setOriginalBytes(std::string(entry.className, entry.classNameSize), std::move(stream));
         object = proxy;
       } else {
         auto *proxy = new AcDbProxyObject;
-        proxy->setOriginalBytes(entry.className, std::move(stream));
+        proxy->setOriginalBytes(std::string(entry.className, entry.classNameSize), std::move(stream));
         object = proxy;
       }
       ObjectAccess::attach(object, stub);

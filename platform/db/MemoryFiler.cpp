@@ -124,6 +124,12 @@ void MemoryFiler::setBytes(std::string bytes) {
   rewind();
 }
 
+void MemoryFiler::setBytes(const char *data, size_t size) {
+  mBytes.assign(data, size);
+  mProxyReason.clear();
+  rewind();
+}
+
 void MemoryFiler::rewind() {
   mReadPos = 0;
   mStatus = Acad::eOk;

@@ -81,6 +81,9 @@ public:
   std::string takeBytes();
   // New contents; reading starts at the beginning.
   void setBytes(std::string bytes);
+  // The same, copied into the buffer the filer holds (one filer read after
+  // another allocates nothing), and with no proxy reason left from before.
+  void setBytes(const char *data, size_t size);
   // Back to the first item, status and item count reset.
   void rewind();
   void clear();

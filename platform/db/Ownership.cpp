@@ -11,17 +11,47 @@
 #include "platform/mfc/Utf8.h"
 #include "platform/rx/AcRxClass.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace velmora::detail {
+
+namespace {
+
+// The scratch marks of an object's slot.
+enum Mark : unsigned char {
+  kListedByOwner = 1, // its owner keeps a list and lists it
+  kSeen = 2,          // met once already in the list being repaired
+  kStateShift = 2,    // then the state of the walk up its owners
+  kStateMask = 7 << kStateShift,
+  kKindKnown = 1 << 5, // then the kind of list it keeps, once asked
+  kKindShift = 6,
+  kKindMask = 3 << kKindShift,
+};
+
+unsigned char &marksOf(const AcDbObject *object) {
+  return ObjectAccess::stub(object)->ownershipMarks;
+}
+
+} // namespace
 
 // The lists of the owners that keep one.
 struct OwnedLists {
   enum class Kind { kNone, kTable, kBlock, kDictionary };
 
+  // Asked of every object more than once in a check, so kept in its marks
+  // (which every check clears first) after the first time.
   static Kind kindOf(const AcDbObject *object) {
+    unsigned char &marks = marksOf(object);
+    if ((marks & kKindKnown) != 0)
+      return static_cast<Kind>((marks & kKindMask) >> kKindShift);
+    const Kind kind = classify(object);
+    marks = static_cast<unsigned char>((marks & ~kKindMask) | kKindKnown |
+                                       (static_cast<unsigned>(kind) << kKindShift));
+    return kind;
+  }
+
+  static Kind classify(const AcDbObject *object) {
     if (AcDbSymbolTable::cast(object) != nullptr)
       return Kind::kTable;
     if (AcDbBlockTableRecord::cast(object) != nullptr)
@@ -31,22 +61,24 @@ struct OwnedLists {
     return Kind::kNone;
   }
 
-  static std::vector<AcDbObjectId> ids(const AcDbObject *owner) {
+  // The owner's list as it holds it, or (a dictionary's) gathered into
+  // scratch.
+  static const std::vector<AcDbObjectId> &ids(const AcDbObject *owner,
+                                              std::vector<AcDbObjectId> &scratch) {
+    scratch.clear();
     switch (kindOf(owner)) {
     case Kind::kTable:
       return static_cast<const AcDbSymbolTable *>(owner)->mRecords;
     case Kind::kBlock:
       return static_cast<const AcDbBlockTableRecord *>(owner)->mEntities;
-    case Kind::kDictionary: {
-      std::vector<AcDbObjectId> listed;
+    case Kind::kDictionary:
       for (const auto &entry : static_cast<const AcDbDictionary *>(owner)->mEntries)
-        listed.push_back(entry.second);
-      return listed;
-    }
+        scratch.push_back(entry.second);
+      break;
     case Kind::kNone:
       break;
     }
-    return {};
+    return scratch;
   }
 
   // Keeps the entries whose flag is set, in their order.
@@ -137,28 +169,27 @@ bool isProxy(const AcDbObject *object) {
   return AcDbProxyObject::cast(object) != nullptr || AcDbProxyEntity::cast(object) != nullptr;
 }
 
-std::unordered_set<const AcDbObject *> headerRoots(const AcDbDatabase *db) {
-  std::unordered_set<const AcDbObject *> roots;
-  std::vector<AcDbObjectId> ids = {db->regAppTableId(), db->namedObjectsDictionaryId()};
-  for (int kind = 0; kind < 8; ++kind)
-    ids.push_back(db->symbolTableId(kind));
-  for (const AcDbObjectId &id : ids)
-    if (AcDbObject *object = objectOf(id, db))
-      roots.insert(object);
-  return roots;
-}
+// The tables and the named object dictionary: ten at most, so a list.
+class Roots {
+public:
+  explicit Roots(const AcDbDatabase *db) {
+    std::vector<AcDbObjectId> ids = {db->regAppTableId(), db->namedObjectsDictionaryId()};
+    for (int kind = 0; kind < 8; ++kind)
+      ids.push_back(db->symbolTableId(kind));
+    for (const AcDbObjectId &id : ids)
+      if (AcDbObject *object = objectOf(id, db))
+        if (std::find(mRoots.begin(), mRoots.end(), object) == mRoots.end())
+          mRoots.push_back(object);
+  }
+  size_t count(const AcDbObject *object) const {
+    return std::find(mRoots.begin(), mRoots.end(), object) != mRoots.end() ? 1 : 0;
+  }
+  std::vector<const AcDbObject *>::const_iterator begin() const { return mRoots.begin(); }
+  std::vector<const AcDbObject *>::const_iterator end() const { return mRoots.end(); }
 
-// The scratch marks of an object's slot.
-enum Mark : unsigned char {
-  kListedByOwner = 1, // its owner keeps a list and lists it
-  kSeen = 2,          // met once already in the list being repaired
-  kStateShift = 2,    // then the state of the walk up its owners
-  kStateMask = 7 << kStateShift,
+private:
+  std::vector<const AcDbObject *> mRoots;
 };
-
-unsigned char &marksOf(const AcDbObject *object) {
-  return object->objectId().stub()->ownershipMarks;
-}
 
 void clearMarks(const std::vector<AcDbObjectId> &ids) {
   for (const AcDbObjectId &id : ids)
@@ -171,13 +202,14 @@ void clearMarks(const std::vector<AcDbObjectId> &ids) {
 class ListedObjects {
 public:
   ListedObjects(const AcDbDatabase *db, const std::vector<AcDbObjectId> &ids) {
+    std::vector<AcDbObjectId> scratch;
     for (const AcDbObjectId &id : ids) {
       const AcDbObject *owner = id.stub()->object;
       if (OwnedLists::kindOf(owner) == Kind::kNone)
         continue;
-      for (const AcDbObjectId &listed : OwnedLists::ids(owner))
+      for (const AcDbObjectId &listed : OwnedLists::ids(owner, scratch))
         if (AcDbObject *entry = objectOf(listed, db))
-          if (entry->ownerId() == owner->objectId())
+          if (entry->ownerId() == id)
             marksOf(entry) |= kListedByOwner;
     }
   }
@@ -188,10 +220,10 @@ public:
   void add(const AcDbObject *, const AcDbObject *object) { marksOf(object) |= kListedByOwner; }
 };
 
-void repairList(AcDbObject *owner, const AcDbDatabase *db,
-                const std::unordered_set<const AcDbObject *> &roots,
+void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
                 std::vector<std::string> &notes) {
-  const std::vector<AcDbObjectId> listed = OwnedLists::ids(owner);
+  std::vector<AcDbObjectId> scratch;
+  const std::vector<AcDbObjectId> &listed = OwnedLists::ids(owner, scratch);
   std::vector<bool> kept(listed.size(), true);
   std::vector<AcDbObject *> seen;
   bool dropped = false;
@@ -257,7 +289,7 @@ std::vector<std::string> repairOwnership(AcDbDatabase *db) {
   std::vector<std::string> notes;
   std::vector<AcDbObjectId> ids;
   db->getObjectIds(ids);
-  const std::unordered_set<const AcDbObject *> roots = headerRoots(db);
+  const Roots roots(db);
   for (const AcDbObject *root : roots) {
     if (root->ownerId().isNull())
       continue;
@@ -290,7 +322,7 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
   enum class State { kUnknown, kVisiting, kReached, kUnreachable, kErasedOwner };
   std::vector<AcDbObjectId> ids;
   db->getObjectIds(ids);
-  const std::unordered_set<const AcDbObject *> roots = headerRoots(db);
+  const Roots roots(db);
   clearMarks(ids);
   ListedObjects listed(db, ids);
   // The state of each object, kept in its marks.
@@ -306,11 +338,12 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
   } states;
   // Walks up from each object to a root or an object already settled,
   // without recursion (a chain of owners may be as long as the drawing).
+  std::vector<const AcDbObject *> path;
   for (const AcDbObjectId &id : ids) {
     const AcDbObject *start = id.stub()->object;
     if (start->isErased() || states[start] != State::kUnknown)
       continue;
-    std::vector<const AcDbObject *> path;
+    path.clear();
     const AcDbObject *at = start;
     State settled = State::kUnknown;
     while (settled == State::kUnknown) {
