@@ -5,7 +5,8 @@
 // stub end and a third weld-neck flange, a pipe, and a last weld-neck
 // flange closed by a gasket and a bolted blind flange. Every piece in the
 // line is joined to the next; the bolt sets and the lap-joint flange sit on
-// their joints without connections of their own.
+// their joints without connections of their own, the lap-joint flange and
+// its stub end naming each other.
 #include "SampleRun.h"
 
 namespace velmora::host {
@@ -97,6 +98,11 @@ SampleComponent runSpectacle(const wchar_t *tag) {
 // A flange's own field after the data record: no paired lap joint.
 void noLapJoint(MemoryFiler &f) { f.writeSoftPointerId(AcDbSoftPointerId()); }
 
+// The field of one of a lap-joint pair: the other one.
+std::function<void(MemoryFiler &)> pairedWith(AcDbObjectId other) {
+  return [other](MemoryFiler &f) { f.writeSoftPointerId(AcDbSoftPointerId(other)); };
+}
+
 Placed flangeAt(SampleComponent component, AcGePoint3d start, AcGeVector3d direction) {
   component.classRecordTail = &noLapJoint;
   return placedAt(std::move(component), start, direction);
@@ -134,7 +140,14 @@ SampleRun flangedRun() {
   const size_t stub = run.add(flangeAt(runStubEnd(L"flanged run: stub end"), at(x + 4.0), -east));
   run.join(pipe2, 1, stub, 1);
   x += 4.0;
-  run.add(flangeAt(runLapJoint(L"flanged run: lap-joint flange"), at(x - 0.5), -east));
+  const size_t lap =
+      run.add(flangeAt(runLapJoint(L"flanged run: lap-joint flange"), at(x - 0.5), -east));
+  // Each of the pair names the other once both have their handles.
+  run.whenPlaced.push_back([stub, lap](SampleRun &placed) {
+    Placed &stubEnd = placed.parts[stub], &lapJoint = placed.parts[lap];
+    stubEnd.component.classRecordTail = pairedWith(lapJoint.id);
+    lapJoint.component.classRecordTail = pairedWith(stubEnd.id);
+  });
   // The spectacle blind between two gaskets.
   const size_t gasketB = run.add(placedAt(runGasket(L"flanged run: second gasket"), at(x), east));
   run.join(stub, 0, gasketB, 0);

@@ -81,6 +81,9 @@ struct SampleRun {
   std::vector<RunJoint> joints;
   std::vector<RunAttachment> attachments;
   std::vector<SampleEntity> entities{};
+  // Run once every part of the run has its id (its handle), before any
+  // record is written: a part's record tail may then name another part.
+  std::vector<std::function<void(SampleRun &)>> whenPlaced{};
 
   // Appends a part and answers its place in the run.
   size_t add(Placed part);

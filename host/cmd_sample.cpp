@@ -213,8 +213,10 @@ int runSample(const std::vector<std::string> &args) {
         std::fprintf(stderr, "velmora-host sample: cannot add to the drawing\n");
         return 1;
       }
-      placed.push_back(p);
     }
+    for (const auto &hook : run.whenPlaced)
+      hook(run);
+    placed.insert(placed.end(), run.parts.begin(), run.parts.end());
     joints.resize(placed.size());
     attachments.resize(placed.size());
     for (const RunJoint &j : run.joints) {

@@ -3,7 +3,7 @@
 add_test(NAME host.list_sample COMMAND velmora-host list ${CMAKE_BINARY_DIR}/host-sample.vdwg)
 set_tests_properties(host.list_sample PROPERTIES FIXTURES_REQUIRED host_sample_drawing
   PASS_REGULAR_EXPRESSION
-  "Velmora Plant Enabler Loaded \\[2017\\.04\\.10\\]\\.\\.\\.\nPath: [^\n]*VelmoraPlant\\.dbx\n.*DBX Version: 3003.*Kept as it was saved: Velmora_Plant_Component\n.*169 objects read, 1 kept as proxies\\.")
+  "Velmora Plant Enabler Loaded \\[2017\\.04\\.10\\]\\.\\.\\.\nPath: [^\n]*VelmoraPlant\\.dbx\n.*DBX Version: 3003.*Kept as it was saved: Velmora_Plant_Component\n.*172 objects read, 1 kept as proxies\\.")
 add_test(NAME host.list_with_module_path
          COMMAND velmora-host --module $<TARGET_FILE:VelmoraPlant> list ${CMAKE_BINARY_DIR}/host-sample.vdwg)
 set_tests_properties(host.list_with_module_path PROPERTIES FIXTURES_REQUIRED host_sample_drawing
@@ -25,3 +25,8 @@ add_test(NAME host.list.info
 set_tests_properties(host.list.info PROPERTIES FIXTURES_REQUIRED host_sample_drawing
   PASS_REGULAR_EXPRESSION
   "Handle = [0-9A-F]+\n\n         DBX Version: 3002\n[^\n]*\n         entity version : 3002 \\(current=3002\\)\n         group          : 9\n         type           : 3\n")
+# The sample's lap-joint flange and its stub end are filed naming each other.
+add_test(NAME host.list.lap_joint_pair
+         COMMAND velmora-host list ${CMAKE_BINARY_DIR}/host-sample.vdwg --info)
+set_tests_properties(host.list.lap_joint_pair PROPERTIES FIXTURES_REQUIRED host_sample_drawing
+  PASS_REGULAR_EXPRESSION "stub-end has attached lap-joint\n.*lap-joint has attached stub-end\n")
