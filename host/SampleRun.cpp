@@ -85,4 +85,13 @@ SampleComponent runCoupling(const wchar_t *tag) {
   return {2, 30, 39, tag, values};
 }
 
+SampleComponent runTee(const wchar_t *tag, int type, int code, int endType, double branchDiameter,
+                       double runArm, double branchArm) {
+  std::vector<double> values = {kRunDiameter, branchDiameter, runArm, runArm, branchArm, 26.0};
+  appendEnd(values, 0, endType, kRunDiameter);
+  appendEnd(values, 1, endType, kRunDiameter);
+  appendEnd(values, 2, endType, branchDiameter);
+  return {14, type, code, tag, values};
+}
+
 } // namespace velmora::host

@@ -125,5 +125,10 @@ SampleComponent runPipe(const wchar_t *tag, int code, double length, double radi
                         double angle = 0.0);
 SampleComponent runCap(const wchar_t *tag, double diameter = kRunDiameter);
 SampleComponent runCoupling(const wchar_t *tag);
+// A tee of the catalogue type (9 equal, 10 reducing) with the same end type
+// at its three connections: run to the turn point, turn point to the run's
+// end and to the branch's end.
+SampleComponent runTee(const wchar_t *tag, int type, int code, int endType, double branchDiameter,
+                       double runArm, double branchArm);
 
 } // namespace velmora::host

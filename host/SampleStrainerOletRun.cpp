@@ -1,6 +1,7 @@
 // A capped 4 inch run through a Y-strainer, with an olet of every family on
-// it: a straight, a stem and a lateral olet on its pipe, and one seated on
-// the outer wall of its elbow.
+// it: a straight, a stem and a lateral olet on its pipe, one seated on the
+// outer wall of its elbow, and a straight one on the run of the tee at its
+// end, whose branch is capped.
 #include "SampleRun.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kQuarter = 1.5707963267948966;
 constexpr double kElbowRadius = 6.0;
+constexpr double kTeeArm = 4.125;
 
 // A Y-strainer with butt-weld ends: run end to end, leg dimension.
 SampleComponent runStrainer(const wchar_t *tag, double length, double leg) {
@@ -59,8 +61,17 @@ SampleRun strainerOletRun() {
   at += east * kElbowRadius + north * kElbowRadius;
   run.add(placedAt(runPipe(L"strainer run: riser", 1, kLast), at, north));
   at += north * kLast;
+  const AcGePoint3d teeStart = at;
+  const size_t tee = run.add(placedAt(
+      runTee(L"strainer run: tee", 9, 8, 1, kRunDiameter, kTeeArm, kTeeArm), at, north));
+  at += north * (2 * kTeeArm);
   const size_t lastCap = run.add(placedAt(runCap(L"strainer run: last cap"), at, north));
   run.chain(0, lastCap + 1);
+  // The tee's branch leaves its side (west) and is capped there.
+  const AcGeVector3d west = -east;
+  const size_t branchCap = run.add(placedAt(runCap(L"strainer run: tee branch cap"),
+                                            teeStart + north * kTeeArm + west * kTeeArm, west));
+  run.join(tee, 2, branchCap, 0);
 
   // The olets stand on the header's axis, square to it or leaning east.
   auto onHeader = [&](SampleComponent olet, double along, AcGeVector3d direction,
@@ -85,6 +96,14 @@ SampleRun strainerOletRun() {
                east);
   const size_t onElbow = run.add(seated);
   run.attachments.push_back({elbow, 4, 0.0, east, onElbow});
+
+  // On the tee's run, a quarter along it, standing away from its branch.
+  constexpr double kOnTee = 0.25;
+  Placed onTee = placedAt(runOlet(L"strainer run: tee olet", 34, 62, 2.6, 2.5),
+                          teeStart + north * (2 * kTeeArm * kOnTee), east);
+  onTee.normal = north;
+  const size_t teeOlet = run.add(onTee);
+  run.attachments.push_back({tee, 1, kOnTee, east, teeOlet});
   return run;
 }
 

@@ -8,18 +8,6 @@
 namespace velmora::host {
 namespace {
 
-// A tee of the catalogue type (9 equal, 10 reducing) with the same end type
-// at its three connections: run to the turn point, turn point to the run's
-// end and to the branch's end.
-SampleComponent runTee(const wchar_t *tag, int type, int code, int endType, double branchDiameter,
-                       double runArm, double branchArm) {
-  std::vector<double> values = {kRunDiameter, branchDiameter, runArm, runArm, branchArm, 26.0};
-  appendEnd(values, 0, endType, kRunDiameter);
-  appendEnd(values, 1, endType, kRunDiameter);
-  appendEnd(values, 2, endType, branchDiameter);
-  return {14, type, code, tag, values};
-}
-
 // A wye with butt-weld ends, its three arms `arm` from the turn point.
 SampleComponent runWye(const wchar_t *tag, double arm) {
   std::vector<double> values = {kRunDiameter, kRunDiameter, arm, arm, arm, 30.0};
