@@ -3,7 +3,6 @@
 #include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
 #include "data/PipeGripData.h"
-#include "supports/SymbolFrame.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
@@ -132,11 +131,6 @@ void halfCircle(EntityOutput &out, Adesk::Int64 marker, const MarkFrame &f, doub
 
 // ---- values -----------------------------------------------------------------
 
-int AttachmentComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
-  usedDefault = false;
-  return programCode;
-}
-
 double AttachmentComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
 double AttachmentComponent::getReduceSizeOD() const { return getGeoDataValueAt(1); }
 
@@ -170,48 +164,11 @@ AcGePoint3d AttachmentComponent::getEndPoint() {
   }
 }
 
-bool AttachmentComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
-  flag = true;
-  double length = getMainLen();
-  if (length < Create3DSolidFunction::_CALC_EPSILON)
-    length = 0.05;
-  return Create3DSolidFunction::createCylinder(solid, StartPointToDraw,
-                                               StartPointToDraw + direction * length,
-                                               getMainSizeOD());
-}
-
-AcGeMatrix3d AttachmentComponent::getTransMatrix(int, const AcGePoint3d &origin) const {
-  return velmora::symbolFrameMatrix(*this, origin);
-}
-
 // ---- snaps and grips --------------------------------------------------------
 
-Acad::ErrorStatus AttachmentComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
-                                                      const AcGePoint3d &pickPoint,
-                                                      const AcGePoint3d &lastPoint,
-                                                      const AcGeMatrix3d &viewXform,
-                                                      AcArray<AcGePoint3d> &snapPoints,
-                                                      AcArray<int> &geomIds,
-                                                      const AcGeMatrix3d &insertionMat) {
-  snapPoints.append(StartPointToDraw);
-  switch (programCode) {
-  case kSaddleMark:
-  case kOctagonMark:
-  case kTapConnection:
-  case kRingMark:
-    return Acad::eOk;
-  default:
-    break;
-  }
-  snapPoints.append(getEndPoint());
-  AcArray<Adesk::Int64> markers;
-  EntityOutput out(nullptr, markers, nullptr, true, gsMarker);
-  symbol(out);
-  std::unique_ptr<AcDbEntity> piece(out.release());
-  if (piece)
-    piece->getOsnapPoints(mode, gsMarker, pickPoint, lastPoint, viewXform, snapPoints, geomIds,
-                          insertionMat);
-  return Acad::eOk;
+bool AttachmentComponent::snapsAtStartOnly() const {
+  return velmora::isOneOf(programCode, {int(kSaddleMark), int(kOctagonMark), int(kTapConnection),
+                                        int(kRingMark)});
 }
 
 Acad::ErrorStatus AttachmentComponent::getGripPoints(const AcDbObject *entity,
@@ -308,12 +265,14 @@ void AttachmentComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint
     break;
   case kOctagonMark:
   case kRingMark:
-    p1 = s;
-    p2 = p3 = p4 = p5 = p6 = origin;
-    break;
   case kTapConnection:
-    p1 = e;
-    p2 = p3 = p4 = p5 = p6 = origin;
+    // The place alone would leave the mark no direction to read back: the
+    // body's far end, the normal and the side go with it.
+    p1 = programCode == kTapConnection ? e : s;
+    p2 = p1 + direction * bodyLength();
+    p3 = p1 + normal;
+    p4 = p1 + getVside();
+    p5 = p6 = origin;
     break;
   case kLineMark:
     p1 = e;
@@ -327,7 +286,7 @@ void AttachmentComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint
 }
 
 void AttachmentComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
-                                                     const AcGePoint3d &p3, const AcGePoint3d &,
+                                                     const AcGePoint3d &p3, const AcGePoint3d &p4,
                                                      const AcGePoint3d &, const AcGePoint3d &) {
   if (programCode == kSaddleMark) {
     const AcGeVector3d axis = (p2 - p1).normalize();
@@ -346,6 +305,10 @@ void AttachmentComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, cons
     setSaddleOffset(p2.distanceTo(p1) - getSaddleOD());
     return;
   }
+  if (velmora::isOneOf(programCode, {int(kOctagonMark), int(kRingMark), int(kTapConnection)})) {
+    placeMarkFromXdataPoints(p1, p2, p3, p4);
+    return;
+  }
   if (programCode == kLineMark)
     placeFromXdataPoints(p2, p1);
   else
@@ -353,16 +316,33 @@ void AttachmentComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, cons
   setGeoDataValueAt(2, p2.distanceTo(p1));
 }
 
+void AttachmentComponent::placeMarkFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                                    const AcGePoint3d &p3, const AcGePoint3d &p4) {
+  const AcGeVector3d along = p2 - p1;
+  const double length = along.length();
+  // Points that carry no direction move the mark and keep its frame.
+  if (!std::isfinite(length) || length < Create3DSolidFunction::_CALC_EPSILON) {
+    StartPointToDraw = p1;
+    return;
+  }
+  const AcGeVector3d axis = along / length;
+  AcGeVector3d up = p3 - p1;
+  up -= axis * up.dotProduct(axis);
+  if (up.length() < Create3DSolidFunction::_CALC_EPSILON)
+    placeFromXdataPoints(p1, p2);
+  else
+    placeFromXdataFrame(p1, axis, up.normalize());
+  const double across = (p4 - p1).dotProduct(axis.crossProduct(normal));
+  if (std::fabs(across) >= Create3DSolidFunction::_CALC_EPSILON)
+    turnLeft = across < 0.0 ? -1 : 1;
+  // A mark without a length exchanges its body's stand-in length and keeps
+  // having none.
+  if (!(getMainLen() < Create3DSolidFunction::_CALC_EPSILON &&
+        std::fabs(length - bodyLength()) <= 1e-9))
+    setGeoDataValueAt(2, length);
+}
+
 // ---- symbols ----------------------------------------------------------------
-
-void AttachmentComponent::singleLineGeometry(EntityOutput &out, const velmora::ViewFrame &,
-                                             double) {
-  symbol(out);
-}
-
-void AttachmentComponent::doubleLineGeometry(EntityOutput &out, const velmora::ViewFrame &) {
-  symbol(out);
-}
 
 void AttachmentComponent::symbol(EntityOutput &out) {
   const AcGePoint3d s = StartPointToDraw;

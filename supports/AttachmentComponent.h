@@ -2,29 +2,23 @@
 // pipe whose program code picks the symbol and the meaning of its values.
 #pragma once
 
-#include "data/PipingCompBase_2I.h"
+#include "supports/SupportSymbolComponent.h"
 
 class AcGiViewportDraw;
 
-class AttachmentComponent : public PipingCompBase_2I {
+class AttachmentComponent : public SupportSymbolComponent {
 public:
   AttachmentComponent() = default;
   ~AttachmentComponent() override = default;
 
   int getEndTypeAt(const int &) const override { return 55; }
   int getActualEndTypeAt(const int &) const override { return 55; }
-  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   AcGePoint3d getEndPoint() override;
   AcGeVector3d getEndVector() override { return direction; }
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
   using PipingCompData::drawDoubleMode;
   // The tap connection is drawn only here, where the host asks the viewport.
   void drawDoubleMode(AcGiViewportDraw *draw, AcDbEntity *&entity, AcArray<Adesk::Int64> &markers,
                       AcArray<void *> *explodeList, bool find, int selectionMarker) override;
-  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
-                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
-                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
-                                   const AcGeMatrix3d &insertionMat) override;
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
@@ -58,12 +52,9 @@ public:
   double getAngleToMainPipe() const { return getGeoDataValueAt(6); }
   void setAngleToMainPipe(const double &value) { setGeoDataValueAt(6, value); }
 
-  // The view frame of the data's view mode at origin.
-  AcGeMatrix3d getTransMatrix(int, const AcGePoint3d &origin) const;
-
   // The symbol of the program code in the world draw: drawn, exploded or
   // one piece picked. The tap connection has none here.
-  void symbol(velmora::EntityOutput &out);
+  void symbol(velmora::EntityOutput &out) override;
   // The tap connection's text, circle and cross, for the entity's explode
   // (text, circle, Y line, X line), its pick (markers 1 to 4) and a world
   // draw; nothing for any other program code.
@@ -75,7 +66,10 @@ public:
                                 bool find, int selectionMarker);
 
 protected:
-  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
-                          double width) override;
-  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  // The octagon, tap connection and ring marks: p1 the place, p2 the body's
+  // far end, p3 a step along the normal, p4 one along the side.
+  void placeMarkFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
+                                const AcGePoint3d &p3, const AcGePoint3d &p4);
+  // The saddle, octagon, tap connection and ring marks.
+  bool snapsAtStartOnly() const override;
 };

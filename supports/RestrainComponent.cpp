@@ -1,6 +1,5 @@
 #include "supports/RestrainComponent.h"
 
-#include "supports/SymbolFrame.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
@@ -220,49 +219,10 @@ auto noExtra = [](EntityOutput &) {};
 
 } // namespace
 
-// The stored code: a restraint derives none of its own.
-int RestrainComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
-  usedDefault = false;
-  return programCode;
-}
-
-bool RestrainComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
-  flag = true;
-  double length = getGeoDataValueAt(2);
-  if (length < Create3DSolidFunction::_CALC_EPSILON)
-    length = 0.05;
-  return Create3DSolidFunction::createCylinder(solid, StartPointToDraw,
-                                               StartPointToDraw + direction * length,
-                                               getMainSizeOD());
-}
-
 double RestrainComponent::getMainSizeOD() const { return getGeoDataValueAt(0); }
 double RestrainComponent::getReduceSizeOD() const { return getGeoDataValueAt(0); }
 double RestrainComponent::getMainLen() const { return getGeoDataValueAt(2); }
 int RestrainComponent::getWeightIndex() const { return 4; }
-
-AcGeMatrix3d RestrainComponent::getTransMatrix(int, const AcGePoint3d &origin) const {
-  return velmora::symbolFrameMatrix(*this, origin);
-}
-
-Acad::ErrorStatus RestrainComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker,
-                                                    const AcGePoint3d &pickPoint,
-                                                    const AcGePoint3d &lastPoint,
-                                                    const AcGeMatrix3d &viewXform,
-                                                    AcArray<AcGePoint3d> &snapPoints,
-                                                    AcArray<int> &geomIds,
-                                                    const AcGeMatrix3d &insertionMat) {
-  snapPoints.append(StartPointToDraw);
-  snapPoints.append(getEndPoint());
-  AcArray<Adesk::Int64> markers;
-  velmora::EntityOutput out(nullptr, markers, nullptr, true, gsMarker);
-  symbol(out);
-  std::unique_ptr<AcDbEntity> piece(out.release());
-  if (piece)
-    piece->getOsnapPoints(mode, gsMarker, pickPoint, lastPoint, viewXform, snapPoints, geomIds,
-                          insertionMat);
-  return Acad::eOk;
-}
 
 Acad::ErrorStatus RestrainComponent::getGripPoints(const AcDbObject *entity,
                                                    AcArray<AcDbGripData *> &grips, double, int,
@@ -291,17 +251,7 @@ void RestrainComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const 
   setGeoDataValueAt(3, length);
 }
 
-void RestrainComponent::singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &,
-                                           double) {
-  symbol(out);
-}
-
-void RestrainComponent::doubleLineGeometry(velmora::EntityOutput &out,
-                                           const velmora::ViewFrame &) {
-  symbol(out);
-}
-
-void RestrainComponent::symbol(velmora::EntityOutput &out) const {
+void RestrainComponent::symbol(velmora::EntityOutput &out) {
   SymbolPlane p;
   p.start = StartPointToDraw;
   p.along = direction;

@@ -2,15 +2,13 @@
 // cross size Z, its look picked by the sub program code.
 #pragma once
 
-#include "data/PipingCompBase_2I.h"
+#include "supports/SupportSymbolComponent.h"
 
-class RestrainComponent : public PipingCompBase_2I {
+class RestrainComponent : public SupportSymbolComponent {
 public:
   RestrainComponent() = default;
   ~RestrainComponent() override = default;
 
-  int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
   double getMainSizeOD() const override;
   double getReduceSizeOD() const override;
   double getMainLen() const override;
@@ -20,10 +18,6 @@ public:
   double getTotalLen() const override { return 0.0; }
   int getWeightIndex() const override;
 
-  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
-                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
-                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
-                                   const AcGeMatrix3d &insertionMat) override;
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
@@ -41,14 +35,6 @@ public:
   double getRestrainWeight() const { return getGeoDataValueAt(4); }
   void setRestrainWeight(const double &value) { setGeoDataValueAt(4, value); }
 
-  // The view frame of the data's view mode at origin.
-  AcGeMatrix3d getTransMatrix(int, const AcGePoint3d &origin) const;
-
   // The symbol of the sub program code: drawn, exploded or one piece picked.
-  void symbol(velmora::EntityOutput &out) const;
-
-protected:
-  void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
-                          double width) override;
-  void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
+  void symbol(velmora::EntityOutput &out) override;
 };

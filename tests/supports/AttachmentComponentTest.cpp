@@ -129,23 +129,78 @@ TEST_F(Attachment, LineExchangesItsEndFirst) {
   EXPECT_DOUBLE_EQ(b.getMainLen(), 10.0);
 }
 
-TEST_F(Attachment, MarksExchangeOnlyTheirPlaceAndOthersLeaveThePoints) {
+TEST_F(Attachment, MarksExchangeTheirPlaceWithTheirBodyAndOthersLeaveThePoints) {
   for (int code : {209, 210, 212}) {
     AttachmentComponent a = attachment(code, {2.0, 1.0, 0.0, 1.0});
     a.setStartPointToDraw(AcGePoint3d(3, 4, 0));
     AcGePoint3d p1, p2(9, 9, 9), p3, p4, p5, p6;
     a.getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
     EXPECT_TRUE(nearPoint(p1, AcGePoint3d(3, 4, 0), 0.0));
-    EXPECT_TRUE(nearPoint(p2, AcGePoint3d::kOrigin, 0.0));
+    // The far end of the body, 0.05 long without a length; a step along
+    // the normal and one along the side.
+    EXPECT_TRUE(nearPoint(p2, AcGePoint3d(3.05, 4, 0), 1e-12));
+    EXPECT_TRUE(nearPoint(p3, AcGePoint3d(3, 4, 1), 1e-12));
+    EXPECT_TRUE(nearPoint(p4, AcGePoint3d(3, 5, 0), 1e-12));
+    EXPECT_TRUE(nearPoint(p5, AcGePoint3d::kOrigin, 0.0));
     a.setLocationFromXdataPoints(p1, p2, p3, p4, p5, p6);
-    EXPECT_DOUBLE_EQ(a.getMainLen(), 5.0);
-    EXPECT_TRUE(a.getDirection().isEqualTo(AcGeVector3d(-0.6, -0.8, 0)));
+    EXPECT_DOUBLE_EQ(a.getMainLen(), 0.0);
+    EXPECT_TRUE(a.getDirection().isEqualTo(AcGeVector3d(1, 0, 0)));
   }
   AttachmentComponent other = attachment(207, {2.0, 1.0, 0.0, 1.0});
   AcGePoint3d p1(1, 1, 1), p2(2, 2, 2), p3(3, 3, 3), p4(4, 4, 4), p5(5, 5, 5), p6(6, 6, 6);
   other.getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
   EXPECT_TRUE(nearPoint(p1, AcGePoint3d(1, 1, 1), 0.0));
   EXPECT_TRUE(nearPoint(p6, AcGePoint3d(6, 6, 6), 0.0));
+}
+
+// The octagon, tap connection and ring marks: a frame that is not the
+// default one, turned to the other side, with and without a length.
+TEST_F(Attachment, MarksReadBackTheirOwnExchangePointsWhereTheyWere) {
+  struct Case {
+    int code;
+    double length;
+  };
+  for (const Case &c : {Case{209, 0.0}, Case{210, 0.0}, Case{212, 0.0}, Case{209, 2.5},
+                        Case{212, 2.5}}) {
+    SCOPED_TRACE(testing::Message() << c.code << " length " << c.length);
+    AttachmentComponent a = attachment(c.code, {2.0, 1.0, c.length, 1.0});
+    a.setStartPointToDraw(AcGePoint3d(3, 4, 5));
+    a.setDirection(AcGeVector3d(0, 0, 1));
+    a.setNormal(AcGeVector3d(0, 1, 0));
+    a.setTurnLeft(1);
+    AcGePoint3d p1, p2, p3, p4, p5, p6;
+    a.getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
+    EXPECT_TRUE(nearPoint(p1, AcGePoint3d(3, 4, 5), 0.0));
+
+    AttachmentComponent b = attachment(c.code, {2.0, 1.0, 0.0, 1.0});
+    b.setStartPointToDraw(AcGePoint3d(-7, 0, 0));
+    b.setLocationFromXdataPoints(p1, p2, p3, p4, p5, p6);
+    EXPECT_TRUE(nearPoint(b.getStartPointToDraw(), AcGePoint3d(3, 4, 5), 1e-12));
+    EXPECT_TRUE(b.getDirection().isEqualTo(AcGeVector3d(0, 0, 1)));
+    EXPECT_TRUE(b.getNormal().isEqualTo(AcGeVector3d(0, 1, 0)));
+    EXPECT_EQ(b.getTurnLeft(), 1);
+    EXPECT_DOUBLE_EQ(b.getMainLen(), c.length);
+    EXPECT_TRUE(b.getTransMatrix(0, b.getStartPointToDraw())
+                    .isEqualTo(a.getTransMatrix(0, a.getStartPointToDraw())));
+    AcDb3dSolid before, after;
+    bool flag = false;
+    ASSERT_TRUE(a.create3DSolid(&before, flag));
+    ASSERT_TRUE(b.create3DSolid(&after, flag));
+    EXPECT_NEAR(volumeOf(after), volumeOf(before), 1e-9 * volumeOf(before));
+    EXPECT_TRUE(nearPoint(extentsOf(after).minPoint(), extentsOf(before).minPoint(), 1e-9));
+    EXPECT_TRUE(nearPoint(extentsOf(after).maxPoint(), extentsOf(before).maxPoint(), 1e-9));
+  }
+}
+
+TEST_F(Attachment, MarkPointsThatCarryNoDirectionMoveItAndKeepItsFrame) {
+  AttachmentComponent a = attachment(212, {2.0, 1.0, 4.0, 1.0});
+  a.setDirection(AcGeVector3d(0, 1, 0));
+  const AcGePoint3d p(6, 6, 6);
+  a.setLocationFromXdataPoints(p, p, p, p, p, p);
+  EXPECT_TRUE(nearPoint(a.getStartPointToDraw(), p, 0.0));
+  EXPECT_TRUE(a.getDirection().isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(a.getNormal().isEqualTo(AcGeVector3d(0, 0, 1)));
+  EXPECT_DOUBLE_EQ(a.getMainLen(), 4.0);
 }
 
 TEST_F(Attachment, ExplodesEverySymbolInItsOrder) {
