@@ -3,16 +3,12 @@
 // are made of it.
 #include "supports/SupportItemData.h"
 
-#include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/ge/AcGeTol.h"
-#include "platform/solid/AcDb3dSolid.h"
-#include "platform/solid/AcDbRegion.h"
-#include "platform/solid/AcDbSweepOptions.h"
+#include "supports/SupportPartProfile.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -87,20 +83,6 @@ BandPath bandPath(double R, double D, double T, double L1, double L2) {
   return path;
 }
 
-// The rectangle standing across the path at its first vertex, reaching
-// `thickness` towards the axis and `width` along it.
-bool profileRegion(const AcGePoint3d &V, const AcGeVector3d &towardsAxis, double width,
-                   AcDbVoidPtrArray &regions) {
-  const AcGePoint3d E = V + towardsAxis;
-  const AcGePoint3d F = E + AcGeVector3d::kZAxis * width;
-  const AcGePoint3d G = V + AcGeVector3d::kZAxis * width;
-  AcDbLine edges[4] = {AcDbLine(V, E), AcDbLine(E, F), AcDbLine(F, G), AcDbLine(G, V)};
-  AcDbVoidPtrArray curves;
-  for (AcDbLine &edge : edges)
-    curves.append(&edge);
-  return AcDbRegion::createFromCurves(curves, regions) == Acad::eOk && regions.length() > 0;
-}
-
 } // namespace
 
 bool SupportItemData::drawCompLikeSaddle(AcDb3dSolid *solid, const int &, const int &,
@@ -128,26 +110,19 @@ bool SupportItemData::drawCompLikeSaddle(AcDb3dSolid *solid, const int &, const 
   for (unsigned i = 0; i < vertices.size(); ++i)
     path.addVertexAt(i, vertices[i].at, vertices[i].bulge, -1.0, -1.0);
 
+  // The rectangle standing across the path at its first vertex, reaching
+  // the thickness towards the axis and spanning the width about w = 0.
   const AcGePoint2d start = vertices.front().at;
   const AcGeVector3d outward =
       band.startsOnArc ? AcGeVector3d(start.x, start.y, 0.0).normal() : AcGeVector3d::kXAxis;
-  AcDbVoidPtrArray regions;
-  if (!profileRegion(AcGePoint3d(start.x, start.y, 0.0), -outward * thickness, width, regions))
+  const AcGePoint3d V(start.x, start.y, -width / 2.0);
+  const AcGePoint3d E = V - outward * thickness;
+  const AcGeVector3d across = AcGeVector3d::kZAxis * width;
+  SupportPartProfile profile({V, E, E + across, V + across});
+  if (!profile)
     return false;
-  auto *profile = static_cast<AcDbRegion *>(regions[0]);
-
   AcGeMatrix3d place;
   place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
                            AcGeVector3d::kZAxis, point, x, y, z);
-  AcGeMatrix3d centre;
-  centre.setToTranslation(AcGeVector3d(0.0, 0.0, -width / 2.0));
-  bool built = profile->transformBy(centre) == Acad::eOk && profile->transformBy(place) == Acad::eOk &&
-               path.transformBy(place) == Acad::eOk;
-  if (built) {
-    AcDbSweepOptions options;
-    built = solid->createSweptSolid(profile, &path, options) == Acad::eOk;
-  }
-  for (int i = 0; i < regions.length(); ++i)
-    delete static_cast<AcDbRegion *>(regions[i]);
-  return built;
+  return profile.sweepPlaced(*solid, path, place);
 }

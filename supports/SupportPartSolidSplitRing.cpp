@@ -2,13 +2,12 @@
 // wings a gap apart, bolted through the wings in the enhanced mode.
 #include "supports/SupportItemData.h"
 
+#include "data/ComponentKinds.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/ToolkitConstants.h"
 
-namespace {
-constexpr int kEnhancedDrawMode = 5;
-} // namespace
+#include <cmath>
 
 bool SupportItemData::drawSplitRingHanger(AcDb3dSolid *solid, const int &drawMode,
                                           const int &systemMeasure, const AcGePoint3d &origin,
@@ -20,6 +19,9 @@ bool SupportItemData::drawSplitRingHanger(AcDb3dSolid *solid, const int &drawMod
   const double thickness = getValueInArray(2);
   const double width = getValueInArray(3);
   const double bolt = getValueInArray(4);
+  for (double v : {size, gap, thickness, width, bolt})
+    if (!std::isfinite(v))
+      return false;
   if (solid == nullptr || !(size >= kCalcEpsilon) || !(gap >= kCalcEpsilon) ||
       !(thickness >= kCalcEpsilon) || !(width >= kCalcEpsilon) || !(bolt >= kCalcEpsilon))
     return false;
@@ -36,7 +38,7 @@ bool SupportItemData::drawSplitRingHanger(AcDb3dSolid *solid, const int &drawMod
       body.booleanOper(AcDb::kBoolUnite, &other) != Acad::eOk)
     return false;
 
-  if (drawMode == kEnhancedDrawMode) {
+  if (drawMode == velmora::kDrawModeEnhanced) {
     const AcGeVector3d side = direction.crossProduct(normal).normal();
     const double reach = size / 2.0 + thickness + 2.0 * bolt;
     const AcGePoint3d base = origin - (drop + thickness) * direction;

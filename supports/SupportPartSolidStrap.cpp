@@ -6,6 +6,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "supports/SupportPartProfile.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/ToolkitConstants.h"
 
@@ -23,9 +24,11 @@ bool SupportItemData::drawStrap(AcDb3dSolid *solid, const int &, const int &,
   const double extension = getValueInArray(3);
   const double t = getValueInArray(4);
   const double width = getValueInArray(5);
+  for (double v : {size, first, second, extension, t, width, offset})
+    if (!std::isfinite(v))
+      return false;
   if (solid == nullptr || !(size >= kCalcEpsilon) || !(first >= kCalcEpsilon) ||
-      !(second >= kCalcEpsilon) || !(width >= kCalcEpsilon) || !(t >= kCalcEpsilon) ||
-      !std::isfinite(extension) || !std::isfinite(offset))
+      !(second >= kCalcEpsilon) || !(width >= kCalcEpsilon) || !(t >= kCalcEpsilon))
     return false;
   const AcGeVector3d S = normal.crossProduct(direction).normal(AcGeContext::gTol);
   if (S.isZeroLength())
@@ -77,20 +80,13 @@ bool SupportItemData::drawStrap(AcDb3dSolid *solid, const int &, const int &,
       return false;
     edges.append(curve.get());
   }
-  AcDbVoidPtrArray regions;
-  if (AcDbRegion::createFromCurves(edges, regions) != Acad::eOk || regions.length() == 0) {
-    for (int i = 0; i < regions.length(); ++i)
-      delete static_cast<AcDbRegion *>(regions[i]);
+  SupportPartProfile profile(edges);
+  if (!profile)
     return false;
-  }
   AcGeMatrix3d shift;
   shift.setToTranslation(-(width / 2.0) * normal);
-  auto *profile = static_cast<AcDbRegion *>(regions[0]);
   const AcGePoint3d from = at(-(r + first), e).transformBy(shift);
   const AcDbLine path(from, from + width * normal);
-  const bool built = profile->transformBy(shift) == Acad::eOk &&
-                     solid->extrudeAlongPath(profile, &path, 0.0) == Acad::eOk;
-  for (int i = 0; i < regions.length(); ++i)
-    delete static_cast<AcDbRegion *>(regions[i]);
-  return built;
+  return profile.region()->transformBy(shift) == Acad::eOk &&
+         solid->extrudeAlongPath(profile.region(), &path, 0.0) == Acad::eOk;
 }

@@ -2,13 +2,11 @@
 // leave the ring along its tangents and meet a straight top bar.
 #include "supports/SupportItemData.h"
 
-#include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/ge/AcGeCircArc3d.h"
 #include "platform/ge/AcGeTol.h"
-#include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
-#include "platform/solid/AcDbSweepOptions.h"
+#include "supports/SupportPartProfile.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
@@ -44,6 +42,9 @@ bool SupportItemData::drawSwivelRingHanger(AcDb3dSolid *solid, const int &, cons
   const double width = getValueInArray(2);
   const double t = getValueInArray(3);
   const double upper = getValueInArray(4);
+  for (double v : {size, reach, width, t, upper})
+    if (!std::isfinite(v))
+      return false;
   if (solid == nullptr || !(size >= kCalcEpsilon) || !(upper >= kCalcEpsilon) ||
       !(reach >= kCalcEpsilon) || !(t >= kCalcEpsilon) || !(width >= kCalcEpsilon))
     return false;
@@ -59,19 +60,12 @@ bool SupportItemData::drawSwivelRingHanger(AcDb3dSolid *solid, const int &, cons
   if (y.isZeroLength() || direction.isZeroLength() || normal.isZeroLength())
     return false;
 
+  // Square to the first leg at its tangent point, reaching into the loop.
   const AcGePoint3d inner = t1 - t * t1.asVector().normal();
   const AcGeVector3d across = AcGeVector3d::kZAxis * width;
-  AcDbLine edges[4] = {AcDbLine(t1, inner), AcDbLine(inner, inner + across),
-                       AcDbLine(inner + across, t1 + across), AcDbLine(t1 + across, t1)};
-  AcDbVoidPtrArray curves, regions;
-  for (AcDbLine &edge : edges)
-    curves.append(&edge);
-  if (AcDbRegion::createFromCurves(curves, regions) != Acad::eOk || regions.length() == 0) {
-    for (int i = 0; i < regions.length(); ++i)
-      delete static_cast<AcDbRegion *>(regions[i]);
+  SupportPartProfile profile({t1, inner, inner + across, t1 + across});
+  if (!profile)
     return false;
-  }
-  auto *profile = static_cast<AcDbRegion *>(regions[0]);
 
   const double theta = (AcGePoint3d::kOrigin - t1).angleTo(AcGePoint3d::kOrigin - t2);
   const double bulge = std::tan((2.0 * velmora::kPi - theta) / 4.0);
@@ -84,17 +78,11 @@ bool SupportItemData::drawSwivelRingHanger(AcDb3dSolid *solid, const int &, cons
 
   AcGeMatrix3d toStart;
   toStart.setToTranslation(plusEnd - t1);
+  if (profile.region()->transformBy(toStart) != Acad::eOk)
+    return false;
   AcGeMatrix3d place;
   place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
                            AcGeVector3d::kZAxis, origin - (width / 2.0) * normal, direction, y,
                            normal);
-  bool built = profile->transformBy(toStart) == Acad::eOk &&
-               profile->transformBy(place) == Acad::eOk && path.transformBy(place) == Acad::eOk;
-  if (built) {
-    AcDbSweepOptions options;
-    built = solid->createSweptSolid(profile, &path, options) == Acad::eOk;
-  }
-  for (int i = 0; i < regions.length(); ++i)
-    delete static_cast<AcDbRegion *>(regions[i]);
-  return built;
+  return profile.sweepPlaced(*solid, path, place);
 }

@@ -2,6 +2,7 @@
 // direction, and in the enhanced mode the nuts that clamp its plate.
 #include "supports/SupportItemData.h"
 
+#include "data/ComponentKinds.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/solid/AcDb3dSolid.h"
@@ -11,10 +12,6 @@
 
 #include <cmath>
 #include <memory>
-
-namespace {
-constexpr int kEnhancedDrawMode = 5;
-} // namespace
 
 bool SupportItemData::drawUbolt(AcDb3dSolid *solid, const int &drawMode, const int &,
                                 const AcGePoint3d &origin, const AcGeVector3d &direction,
@@ -66,7 +63,7 @@ bool SupportItemData::drawUbolt(AcDb3dSolid *solid, const int &drawMode, const i
   }
 
   const double nut = 0.65 * d;
-  if (drawMode == kEnhancedDrawMode && plate > kCalcEpsilon && leg > r + plate + nut) {
+  if (drawMode == velmora::kDrawModeEnhanced && plate > kCalcEpsilon && leg > r + plate + nut) {
     const struct {
       AcGePoint3d at;
       AcGeVector3d axis;

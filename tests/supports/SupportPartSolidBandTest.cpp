@@ -16,8 +16,10 @@ namespace {
 using velmora::test::extentsOf;
 using velmora::test::kPi;
 using velmora::test::nearPoint;
+using velmora::test::refusesAndKeepsTheBody;
 using velmora::test::supportPart;
 using velmora::test::volumeOf;
+using velmora::test::withValues;
 
 const AcGeVector3d kUp(0, 0, 1);
 const AcGeVector3d kEast(1, 0, 0);
@@ -107,11 +109,8 @@ TEST(BandSolid, ADropNotInsideThePipeBuildsNothingAndKeepsTheBody) {
 
 // The saddle of the worked band, its first wing 20 and its second 10.
 SupportItemData saddle(std::initializer_list<std::pair<int, double>> changes = {}) {
-  SupportItemData part =
-      supportPart(kSaddle, {{0, 100}, {1, 20}, {2, 10}, {3, 30}, {4, 10}, {5, 50}});
-  for (const auto &[index, value] : changes)
-    part.values[index] = value;
-  return part;
+  return withValues(supportPart(kSaddle, {{0, 100}, {1, 20}, {2, 10}, {3, 30}, {4, 10}, {5, 50}}),
+                    changes);
 }
 
 TEST(SaddleSolid, CradlesThePipeOnItsDirectionSideAcrossTheNormal) {
@@ -137,44 +136,44 @@ TEST(SaddleSolid, AnOffsetAboveTheSmallestLengthMovesItAlongTheNormal) {
 }
 
 TEST(SaddleSolid, GuardsBuildNothingAndKeepTheBody) {
+  SupportItemData fiveValues = saddle();
+  fiveValues.values.removeLast();
+  const std::vector<std::pair<const char *, SupportItemData>> cases = {
+      {"drop just below the smallest length", saddle({{3, 0.00009}})},
+      {"no width", fiveValues},
+      {"drop at the pipe's radius", saddle({{3, 50}})},
+      {"drop past the pipe", saddle({{3, 70}})},
+      {"negative thickness", saddle({{4, -10}})},
+      {"size not a number", saddle({{0, NAN}})},
+      {"infinite width", saddle({{5, INFINITY}})},
+  };
+  for (const auto &[what, part] : cases)
+    EXPECT_TRUE(refusesAndKeepsTheBody(part)) << what;
+}
+
+TEST(SaddleSolid, TheSmallestLengthsStillBuild) {
+  const BandSection &b = kWorked;
   struct Case {
     const char *what;
     SupportItemData part;
-    bool built;
+    double volume;
   };
-  SupportItemData fiveValues = saddle();
-  fiveValues.values.removeLast();
   const std::vector<Case> cases = {
-      {"drop just below the smallest length", saddle({{3, 0.00009}}), false},
-      {"width exactly the smallest length", saddle({{5, 0.0001}}), true},
-      {"no width", fiveValues, false},
-      {"drop at the pipe's radius", saddle({{3, 50}}), false},
-      {"drop past the pipe", saddle({{3, 70}}), false},
-      {"negative thickness", saddle({{4, -10}}), false},
-      {"size not a number", saddle({{0, NAN}}), false},
-      {"infinite width", saddle({{5, INFINITY}}), false},
-      {"wings of no length: the curved plate only", saddle({{1, 0}, {2, 0}}), true},
+      {"width exactly the smallest length", saddle({{5, 0.0001}}), 0.0001 * b.bothWings(20, 10)},
+      {"wings of no length: the curved plate only", saddle({{1, 0}, {2, 0}}), 50.0 * b.noWing()},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     AcDb3dSolid solid;
-    ASSERT_TRUE(supportPart(kRod, {{1, 2}, {2, 10}})
-                    .DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
-    const double before = volumeOf(solid);
-    EXPECT_EQ(c.part.DrawSupportSolid(&solid, 3, 2, AcGePoint3d::kOrigin, kUp, kEast), c.built);
-    if (!c.built)
-      EXPECT_NEAR(volumeOf(solid), before, 1e-9 * before);
-    else
-      EXPECT_NE(volumeOf(solid), before);
+    ASSERT_TRUE(c.part.DrawSupportSolid(&solid, 3, 2, AcGePoint3d::kOrigin, kUp, kEast));
+    EXPECT_NEAR(volumeOf(solid), c.volume, 1e-5 * c.volume);
   }
 }
 
 // Pipe 100, gap 20, plate 10 by 50, bolts 5: wings 4 x 5 + 10 long.
 SupportItemData splitRing(std::initializer_list<std::pair<int, double>> changes = {}) {
-  SupportItemData part = supportPart(kSplitRingHanger, {{0, 100}, {1, 20}, {2, 10}, {3, 50}, {4, 5}});
-  for (const auto &[index, value] : changes)
-    part.values[index] = value;
-  return part;
+  return withValues(supportPart(kSplitRingHanger, {{0, 100}, {1, 20}, {2, 10}, {3, 50}, {4, 5}}),
+                    changes);
 }
 
 const BandSection kHalf{50.0, 10.0, 10.0};
@@ -213,19 +212,11 @@ TEST(SplitRingHangerSolid, TheEnhancedModeBoltsTheWings) {
 }
 
 TEST(SplitRingHangerSolid, GuardsBuildNothingInEveryMode) {
-  for (int mode : {3, 5}) {
+  for (int mode : {3, 5})
     for (const auto &[index, value] : {std::pair<int, double>{4, 0.0}, {1, 0.0}, {1, 100.0},
-                                       {0, NAN}, {2, -1.0}}) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << " value " << index << " = " << value);
-      AcDb3dSolid solid;
-      ASSERT_TRUE(supportPart(kRod, {{1, 2}, {2, 10}})
-                      .DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
-      const double before = volumeOf(solid);
-      EXPECT_FALSE(splitRing({{index, value}})
-                       .DrawSupportSolid(&solid, mode, 2, AcGePoint3d::kOrigin, kUp, kEast));
-      EXPECT_NEAR(volumeOf(solid), before, 1e-9 * before);
-    }
-  }
+                                       {0, NAN}, {2, -1.0}, {3, INFINITY}})
+      EXPECT_TRUE(refusesAndKeepsTheBody(splitRing({{index, value}}), mode))
+          << "mode " << mode << " value " << index << " = " << value;
 }
 
 } // namespace

@@ -15,19 +15,18 @@ namespace {
 using velmora::test::extentsOf;
 using velmora::test::kPi;
 using velmora::test::nearPoint;
+using velmora::test::refusesAndKeepsTheBody;
 using velmora::test::supportPart;
 using velmora::test::volumeOf;
+using velmora::test::withValues;
 
 const AcGeVector3d kUp(0, 0, 1);
 const AcGeVector3d kEast(1, 0, 0);
 
 // Pipe 6, flanges 3 and 4, extension 2, band 0.5 thick and 2 wide.
 SupportItemData strap(std::initializer_list<std::pair<int, double>> changes = {}) {
-  SupportItemData part =
-      supportPart(kStrap, {{0, 6}, {1, 3}, {2, 4}, {3, 2}, {4, 0.5}, {5, 2}, {6, 0}});
-  for (const auto &[index, value] : changes)
-    part.values[index] = value;
-  return part;
+  return withValues(supportPart(kStrap, {{0, 6}, {1, 3}, {2, 4}, {3, 2}, {4, 0.5}, {5, 2}, {6, 0}}),
+                    changes);
 }
 
 // The half ring under the pipe, each leg t wide up to the flanges' top e
@@ -87,15 +86,8 @@ TEST(StrapSolid, GuardsBuildNothingAndKeepTheBody) {
       {"a flange shorter than its bend", strap({{1, 0.7}})},
       {"legs lower than their bends", strap({{0, 0.5}, {3, 0}})},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    AcDb3dSolid solid;
-    ASSERT_TRUE(supportPart(kRod, {{1, 2}, {2, 10}})
-                    .DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
-    const double before = volumeOf(solid);
-    EXPECT_FALSE(c.part.DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
-    EXPECT_NEAR(volumeOf(solid), before, 1e-9 * before);
-  }
+  for (const Case &c : cases)
+    EXPECT_TRUE(refusesAndKeepsTheBody(c.part)) << c.what;
 }
 
 } // namespace

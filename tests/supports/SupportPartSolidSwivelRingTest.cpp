@@ -15,18 +15,18 @@ namespace {
 using velmora::test::extentsOf;
 using velmora::test::kPi;
 using velmora::test::nearPoint;
+using velmora::test::refusesAndKeepsTheBody;
 using velmora::test::supportPart;
 using velmora::test::volumeOf;
+using velmora::test::withValues;
 
 const AcGeVector3d kUp(0, 0, 1);
 const AcGeVector3d kEast(1, 0, 0);
 
 // Pipe 6, top bar 10 out and 4 long, band 1 thick and 2 wide.
 SupportItemData swivelRing(std::initializer_list<std::pair<int, double>> changes = {}) {
-  SupportItemData part = supportPart(kSwivelRingHanger, {{0, 6}, {1, 10}, {2, 2}, {3, 1}, {4, 4}});
-  for (const auto &[index, value] : changes)
-    part.values[index] = value;
-  return part;
+  return withValues(supportPart(kSwivelRingHanger, {{0, 6}, {1, 10}, {2, 2}, {3, 1}, {4, 4}}),
+                    changes);
 }
 
 // The band t thick inside its outer loop: the loop's length times t, less
@@ -76,16 +76,10 @@ TEST(SwivelRingHangerSolid, GuardsBuildNothingAndKeepTheBody) {
       {"no top bar length", swivelRing({{4, 0}})},
       {"reach not a number", swivelRing({{1, NAN}})},
       {"infinite pipe", swivelRing({{0, INFINITY}})},
+      {"infinite reach", swivelRing({{1, INFINITY}})},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    AcDb3dSolid solid;
-    ASSERT_TRUE(supportPart(kRod, {{1, 2}, {2, 10}})
-                    .DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
-    const double before = volumeOf(solid);
-    EXPECT_FALSE(c.part.DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
-    EXPECT_NEAR(volumeOf(solid), before, 1e-9 * before);
-  }
+  for (const Case &c : cases)
+    EXPECT_TRUE(refusesAndKeepsTheBody(c.part)) << c.what;
 }
 
 } // namespace

@@ -3,9 +3,14 @@
 #pragma once
 
 #include "platform/db/MemoryFiler.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "support/BodyMeasures.h"
 #include "supports/PipeSupportComponent.h"
 #include "supports/SupportItemData.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -24,6 +29,33 @@ inline SupportItemData supportPart(int type,
     item.values[index] = value;
   }
   return item;
+}
+
+// The part with value k changed to v for each {k, v} the part holds.
+inline SupportItemData withValues(SupportItemData part,
+                                  std::initializer_list<std::pair<int, double>> changes) {
+  for (const auto &[index, value] : changes)
+    part.setValueInArray(index, value);
+  return part;
+}
+
+// Success when the part answers false in the draw mode, with direction up
+// and normal east from the origin, and the body already in the solid (a
+// rod) stays as it was.
+inline ::testing::AssertionResult refusesAndKeepsTheBody(const SupportItemData &part,
+                                                         int drawMode = 3) {
+  const AcGeVector3d up(0, 0, 1), east(1, 0, 0);
+  AcDb3dSolid solid;
+  if (!supportPart(kRod, {{1, 2}, {2, 10}})
+           .DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, up, east))
+    return ::testing::AssertionFailure() << "no rod to start from";
+  const double before = volumeOf(solid);
+  if (part.DrawSupportSolid(&solid, drawMode, 1, AcGePoint3d::kOrigin, up, east))
+    return ::testing::AssertionFailure() << "built";
+  const double after = volumeOf(solid);
+  if (std::fabs(after - before) > 1e-9 * before)
+    return ::testing::AssertionFailure() << "the body changed from " << before << " to " << after;
+  return ::testing::AssertionSuccess();
 }
 
 // A support whose record version the test sets.
