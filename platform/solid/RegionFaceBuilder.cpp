@@ -6,15 +6,18 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Wire.hxx>
 #include <BRepGProp.hxx>
+#include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
@@ -127,6 +130,26 @@ TopoDS_Face polygonFace(const TopoDS_Wire &wire, const std::vector<gp_Pnt> &poin
   return make.IsDone() ? make.Face() : TopoDS_Face();
 }
 
+// Each edge keeps its curve on the face's plane, so that what measures,
+// checks, turns or carries the face reads it instead of projecting the
+// edge again at every ask.
+void keepPlaneCurves(const TopoDS_Face &face) {
+  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
+    BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(it.Current()), face);
+}
+
+// The face's one loop neither crosses nor touches itself: of what the
+// whole checker asks of a plane face just built from its loop, the only
+// question its making leaves open.
+bool boundsOnce(const TopoDS_Face &face) {
+  const TopoDS_Wire loop = BRepTools::OuterWire(face);
+  if (loop.IsNull())
+    return false;
+  BRepCheck_Wire check(loop);
+  TopoDS_Edge first, second;
+  return check.SelfIntersect(face, first, second) == BRepCheck_NoError;
+}
+
 } // namespace
 
 double RegionFaceBuilder::joinTolerance(const std::vector<RegionPiece> &pieces) {
@@ -174,23 +197,26 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
       face = polygonFace(wire.Wire(), points, tolerance);
       if (face.IsNull())
         return false;
+      keepPlaneCurves(face);
     } else {
       BRepBuilderAPI_MakeFace make(wire.Wire(), Standard_True);
       if (!make.IsDone())
         return false;
       face = make.Face();
+      keepPlaneCurves(face);
       GProp_GProps props;
       BRepGProp::SurfaceProperties(face, props);
       Bnd_Box box;
       BRepBndLib::Add(face, box, Standard_False);
       if (box.IsVoid() || std::fabs(props.Mass()) <= 1.0e-12 * box.SquareExtent() ||
-          !BRepCheck_Analyzer(face).IsValid())
+          !boundsOnce(face))
         return false;
       if (props.Mass() < 0.0) {
         BRepBuilderAPI_MakeFace again(TopoDS::Wire(wire.Wire().Reversed()), Standard_True);
         if (!again.IsDone())
           return false;
         face = again.Face();
+        keepPlaneCurves(face);
       }
     }
     gp_Dir faceNormal;

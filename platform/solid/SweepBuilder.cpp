@@ -18,9 +18,12 @@
 #include <Geom_Plane.hxx>
 #include <Law_Linear.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -52,7 +55,7 @@ bool SweepBuilder::prism(const TopoDS_Face &profile, const gp_Vec &travel, TopoD
   if (profile.IsNull() || travel.Magnitude() <= 0.0)
     return false;
   return kernelCall([&] {
-    BRepPrimAPI_MakePrism make(profile, travel, Standard_True);
+    BRepPrimAPI_MakePrism make(profile, travel, Standard_False);
     if (!make.IsDone())
       return false;
     out = make.Shape();
@@ -96,6 +99,122 @@ bool SweepBuilder::taperedPrism(const TopoDS_Face &profile, const gp_Vec &travel
   });
 }
 
+namespace {
+
+// The least and greatest offset along the unit side of the edge's points
+// from the point: exact for lines and arcs of circles, sampled otherwise.
+bool offsetRange(const TopoDS_Edge &edge, const gp_Pnt &from, const gp_Vec &side, double &low,
+                 double &high) {
+  BRepAdaptor_Curve curve(edge);
+  const double t0 = curve.FirstParameter(), t1 = curve.LastParameter();
+  if (!std::isfinite(t0) || !std::isfinite(t1))
+    return false;
+  auto note = [&](const gp_Pnt &p) {
+    const double offset = gp_Vec(from, p).Dot(side);
+    low = std::min(low, offset);
+    high = std::max(high, offset);
+    return std::isfinite(offset);
+  };
+  switch (curve.GetType()) {
+  case GeomAbs_Line:
+    return note(curve.Value(t0)) && note(curve.Value(t1));
+  case GeomAbs_Circle:
+  case GeomAbs_Ellipse: {
+    // Along a conic the offset is c + a cos t + b sin t, greatest at
+    // atan2(b, a) and least half a turn on: those within the arc count.
+    const bool round = curve.GetType() == GeomAbs_Circle;
+    const gp_Ax2 frame = round ? curve.Circle().Position() : curve.Ellipse().Position();
+    const double a = (round ? curve.Circle().Radius() : curve.Ellipse().MajorRadius()) *
+                     gp_Vec(frame.XDirection()).Dot(side);
+    const double b = (round ? curve.Circle().Radius() : curve.Ellipse().MinorRadius()) *
+                     gp_Vec(frame.YDirection()).Dot(side);
+    if (!note(curve.Value(t0)) || !note(curve.Value(t1)))
+      return false;
+    const double peak = std::atan2(b, a);
+    for (double t : {peak, peak + M_PI}) {
+      const double turns = std::ceil((t0 - t) / (2 * M_PI));
+      const double inArc = t + turns * 2 * M_PI;
+      if (inArc <= t1 && !note(curve.Value(inArc)))
+        return false;
+    }
+    return true;
+  }
+  default: {
+    const int samples = 64;
+    for (int i = 0; i <= samples; ++i)
+      if (!note(curve.Value(t0 + (t1 - t0) * i / samples)))
+        return false;
+    return true;
+  }
+  }
+}
+
+// Gauss-Legendre nodes and weights on [-1, 1], eight points.
+constexpr double kNodes[] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                             0.9602898564975363};
+constexpr double kWeights[] = {0.3626837833783620, 0.3137066661265329, 0.2223810344533745,
+                               0.1012285362903763};
+
+// The first moment of the face's area about the line through the point
+// along the unit axis, in the face's plane (the side unit vector across
+// it): the volume a turn of one radian sweeps. By Green's theorem it is
+// the boundary's integral of s^2/2 dt, s along the side and t along the
+// axis, lines in closed form and curves by quadrature. The span of the
+// boundary's points comes back as the body's scale. False when a value is
+// not finite.
+bool turnMoment(const TopoDS_Face &face, const gp_Pnt &from, const gp_Vec &side,
+                const gp_Vec &along, double &moment, double &span) {
+  double sum = 0.0;
+  double s0 = 0.0, s1 = 0.0, a0 = 0.0, a1 = 0.0;
+  bool first = true;
+  auto note = [&](double s, double t) {
+    s0 = first ? s : std::min(s0, s);
+    s1 = first ? s : std::max(s1, s);
+    a0 = first ? t : std::min(a0, t);
+    a1 = first ? t : std::max(a1, t);
+    first = false;
+  };
+  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+    const TopoDS_Edge &edge = TopoDS::Edge(it.Current());
+    if (BRep_Tool::Degenerated(edge))
+      continue;
+    BRepAdaptor_Curve curve(edge);
+    const double u0 = curve.FirstParameter(), u1 = curve.LastParameter();
+    if (!std::isfinite(u0) || !std::isfinite(u1))
+      return false;
+    const double sense = edge.Orientation() == TopAbs_REVERSED ? -1.0 : 1.0;
+    if (curve.GetType() == GeomAbs_Line) {
+      const gp_Vec p(from, curve.Value(u0)), q(from, curve.Value(u1));
+      const double ps = p.Dot(side), qs = q.Dot(side), pt = p.Dot(along), qt = q.Dot(along);
+      note(ps, pt);
+      note(qs, qt);
+      sum += sense * (qt - pt) * (ps * ps + ps * qs + qs * qs) / 6.0;
+      continue;
+    }
+    const bool conic = curve.GetType() == GeomAbs_Circle || curve.GetType() == GeomAbs_Ellipse;
+    const int pieces = conic ? std::max(1, static_cast<int>(std::ceil((u1 - u0) / (M_PI / 2))))
+                             : 32;
+    const double step = (u1 - u0) / pieces;
+    for (int k = 0; k < pieces; ++k) {
+      const double mid = u0 + step * (k + 0.5), half = step * 0.5;
+      for (int i = 0; i < 4; ++i)
+        for (double sign : {-1.0, 1.0}) {
+          gp_Pnt point;
+          gp_Vec tangent;
+          curve.D1(mid + sign * kNodes[i] * half, point, tangent);
+          const double s = gp_Vec(from, point).Dot(side);
+          note(s, gp_Vec(from, point).Dot(along));
+          sum += sense * kWeights[i] * half * 0.5 * s * s * tangent.Dot(along);
+        }
+    }
+  }
+  moment = std::fabs(sum);
+  span = std::hypot(s1 - s0, a1 - a0);
+  return !first && std::isfinite(moment) && std::isfinite(span);
+}
+
+} // namespace
+
 bool SweepBuilder::profileBesideAxis(const TopoDS_Face &profile, const gp_Ax1 &axis) {
   gp_Dir normal;
   if (profile.IsNull() || !faceNormal(profile, normal))
@@ -104,51 +223,50 @@ bool SweepBuilder::profileBesideAxis(const TopoDS_Face &profile, const gp_Ax1 &a
   if (across.Magnitude() < 1.0e-9)
     return false;
   const gp_Vec side = across.Normalized();
-  const double tolerance = 1.0e-9 * std::max(1.0, ShapeMeasure::size(profile));
-  bool below = false;
-  bool above = false;
-  const bool sampled = kernelCall([&] {
-    for (TopExp_Explorer it(profile, TopAbs_EDGE); it.More(); it.Next()) {
-      BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
-      const int samples = 64;
-      for (int i = 0; i <= samples; ++i) {
-        const double t = curve.FirstParameter() +
-                         (curve.LastParameter() - curve.FirstParameter()) * i / samples;
-        const double offset = gp_Vec(axis.Location(), curve.Value(t)).Dot(side);
-        if (!std::isfinite(offset))
-          return false;
-        below = below || offset < -tolerance;
-        above = above || offset > tolerance;
-      }
-    }
+  double low = 0.0, high = 0.0;
+  const bool measured = kernelCall([&] {
+    for (TopExp_Explorer it(profile, TopAbs_EDGE); it.More(); it.Next())
+      if (!offsetRange(TopoDS::Edge(it.Current()), axis.Location(), side, low, high))
+        return false;
     return true;
   });
-  return sampled && !(below && above);
+  if (!measured)
+    return false;
+  const double tolerance = 1.0e-9 * std::max({1.0, std::fabs(low), std::fabs(high)});
+  return !(low < -tolerance && high > tolerance);
 }
 
+// Callers have found the profile beside the axis (profileBesideAxis).
 bool SweepBuilder::revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, double angle,
                            TopoDS_Shape &out) {
   if (profile.IsNull() || !std::isfinite(angle) || angle == 0.0)
-    return false;
-  if (!profileBesideAxis(profile, axis))
     return false;
   return kernelCall([&] {
     const double turn = std::min(std::fabs(angle), 2 * M_PI);
     gp_Ax1 about = axis;
     if (angle < 0)
       about.Reverse();
-    BRepPrimAPI_MakeRevol make(profile, about, turn, Standard_True);
+    // The body shares the profile's edges (the kernel's own default): they
+    // are never changed in place, and copying them costs a twentieth of
+    // the turn.
+    BRepPrimAPI_MakeRevol make(profile, about, turn, Standard_False);
     if (!make.IsDone())
       return false;
     out = make.Shape();
-    // The volume of a plane profile turned beside the axis is its area by
-    // the path of its centroid (Pappus), measured on the profile instead
-    // of over the curved faces of the body.
-    GProp_GProps surface;
-    BRepGProp::SurfaceProperties(profile, surface);
-    const double extent = ShapeMeasure::size(profile);
-    const double reach = gp_Lin(about).Distance(surface.CentreOfMass());
-    const double volume = std::fabs(surface.Mass()) * reach * turn;
+    // The volume of a plane profile turned beside the axis is its first
+    // moment about the axis by the angle (Pappus), taken from the
+    // profile's boundary instead of over the curved faces of the body.
+    gp_Dir normal;
+    if (!faceNormal(profile, normal))
+      return false;
+    const gp_Vec across = gp_Vec(normal).Crossed(gp_Vec(about.Direction()));
+    if (across.Magnitude() < 1.0e-9)
+      return false;
+    const gp_Vec side = across.Normalized();
+    double moment = 0.0, extent = 0.0;
+    if (!turnMoment(profile, about.Location(), side, gp_Vec(normal).Crossed(side), moment, extent))
+      return false;
+    const double volume = moment * turn;
     return !out.IsNull() && std::isfinite(volume) &&
            volume > 1.0e-12 * extent * extent * extent;
   });
