@@ -117,6 +117,24 @@ TEST_F(SolidTest, DegenerateLoopsGiveNoRegion) {
   EXPECT_NE(polygonRegion({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}), nullptr);
 }
 
+// A loop of lines and an arc whose lines cross: no region, as for polygons.
+TEST_F(SolidTest, CurvedLoopThatCrossesItselfGivesNoRegion) {
+  EXPECT_EQ(regionOf({new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)),
+                      new AcDbLine(AcGePoint3d(2, 2, 0), AcGePoint3d(2, 0, 0)),
+                      new AcDbLine(AcGePoint3d(2, 0, 0), AcGePoint3d(0, 2, 0)),
+                      new AcDbArc(AcGePoint3d(0, 1, 0), AcGeVector3d::kZAxis, 1, kPi / 2,
+                                  3 * kPi / 2)}),
+            nullptr);
+  // The same arc closing a square: the square and the half disc.
+  auto region = regionOf({new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)),
+                          new AcDbLine(AcGePoint3d(2, 0, 0), AcGePoint3d(2, 2, 0)),
+                          new AcDbLine(AcGePoint3d(2, 2, 0), AcGePoint3d(0, 2, 0)),
+                          new AcDbArc(AcGePoint3d(0, 1, 0), AcGeVector3d::kZAxis, 1, kPi / 2,
+                                      3 * kPi / 2)});
+  ASSERT_NE(region, nullptr);
+  EXPECT_NEAR(areaOf(region.get()), 4 + kPi / 2, 1e-9);
+}
+
 TEST_F(SolidTest, RegionFaultFailsTheBuild) {
   velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kRegion, 1);
   AcDbCircle circle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);

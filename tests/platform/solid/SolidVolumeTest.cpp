@@ -3,8 +3,11 @@
 
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbEllipse.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/db/entities/AcDbSpline.h"
+
+#include <string>
 
 using namespace solidtest;
 
@@ -355,6 +358,87 @@ TEST_F(SolidTest, EmptySolidHasNoMassProperties) {
             Acad::eInvalidExtents);
   EXPECT_EQ(volume, -1);
   EXPECT_EQ(solid.getGeomExtents(extents), Acad::eInvalidExtents);
+}
+
+// A tilted ellipse in the XZ plane whose nearest point to the Z axis lies
+// the given distance past it (negative: short of it), between any even
+// sampling of its outline.
+std::unique_ptr<AcDbRegion> ellipseReaching(double past) {
+  const double tilt = 0.05, major = 1.0, ratio = 0.5;
+  const double reach = std::hypot(major * std::cos(tilt), major * ratio * std::sin(tilt));
+  return regionOf({new AcDbEllipse(AcGePoint3d(reach - past, 0, 2), AcGeVector3d(0, 1, 0),
+                                   AcGeVector3d(std::cos(tilt), 0, std::sin(tilt)) * major,
+                                   ratio)});
+}
+
+TEST_F(SolidTest, RevolutionFindsAConicReachingJustPastTheAxis) {
+  for (double angle : {kPi, 2 * kPi}) {
+    SCOPED_TRACE(angle);
+    auto past = ellipseReaching(1e-5);
+    ASSERT_NE(past, nullptr);
+    AcDb3dSolid solid;
+    AcDbRevolveOptions options;
+    EXPECT_EQ(solid.createRevolvedSolid(past.get(), AcGePoint3d::kOrigin, AcGeVector3d::kZAxis,
+                                        angle, 0.0, options),
+              Acad::eInvalidInput);
+    EXPECT_TRUE(solid.isNull());
+    // Short of the axis by as much, it turns: its area by its centroid's path.
+    auto clear = ellipseReaching(-1e-5);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_EQ(solid.createRevolvedSolid(clear.get(), AcGePoint3d::kOrigin, AcGeVector3d::kZAxis,
+                                        angle, 0.0, options),
+              Acad::eOk);
+    const double reach = std::hypot(std::cos(0.05), 0.5 * std::sin(0.05)) + 1e-5;
+    EXPECT_TRUE(relativelyNear(volumeOf(solid), kPi * 0.5 * reach * angle, 1e-9));
+  }
+}
+
+// Part turns of profiles of lines, of a ring of circles and of a half disc
+// of an ellipse: each its area by the path of its centroid.
+TEST_F(SolidTest, PartTurnsHoldTheirProfilesAreaByItsCentroidsPath) {
+  struct Case {
+    const char *name;
+    std::unique_ptr<AcDbRegion> profile;
+    double area, reach;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"rectangle", polygonRegion({{3, 0, 0}, {5, 0, 0}, {5, 0, 4}, {3, 0, 4}}), 8, 4});
+  auto ring = discRegion(AcGePoint3d(3, 0, 1), AcGeVector3d(0, 1, 0), 1);
+  auto hole = discRegion(AcGePoint3d(3, 0, 1), AcGeVector3d(0, 1, 0), 0.5);
+  ASSERT_NE(ring, nullptr);
+  ASSERT_NE(hole, nullptr);
+  ASSERT_EQ(ring->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+  cases.push_back({"ring", std::move(ring), kPi * 0.75, 3});
+  // The half ellipse right of x = 2, semi-axes 1 (along x) and 3.
+  cases.push_back({"half ellipse",
+                   regionOf({new AcDbEllipse(AcGePoint3d(2, 0, 0), AcGeVector3d(0, 1, 0),
+                                             AcGeVector3d(0, 0, 3), 1.0 / 3, 0.0, kPi),
+                             new AcDbLine(AcGePoint3d(2, 0, 3), AcGePoint3d(2, 0, -3))}),
+                   kPi * 1.5, 2 + 4.0 / (3 * kPi)});
+  for (const Case &c : cases)
+    for (double angle : {kPi / 3, kPi, 1.5 * kPi}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(angle));
+      ASSERT_NE(c.profile, nullptr);
+      AcDb3dSolid solid;
+      AcDbRevolveOptions options;
+      ASSERT_EQ(solid.createRevolvedSolid(c.profile.get(), AcGePoint3d::kOrigin,
+                                          AcGeVector3d::kZAxis, angle, 0.0, options),
+                Acad::eOk);
+      EXPECT_TRUE(relativelyNear(volumeOf(solid), c.area * c.reach * angle, 1e-9));
+    }
+}
+
+// A sliver along the axis turned part way sweeps next to nothing: no body.
+TEST_F(SolidTest, PartTurnOfASliverAlongTheAxisIsRefused) {
+  auto sliver = polygonRegion({{0, 0, 0}, {2e-6, 0, 0}, {2e-6, 0, 1000}, {0, 0, 1000}});
+  ASSERT_NE(sliver, nullptr);
+  AcDb3dSolid solid;
+  ASSERT_EQ(solid.createBox(1, 1, 1), Acad::eOk);
+  AcDbRevolveOptions options;
+  EXPECT_NE(solid.createRevolvedSolid(sliver.get(), AcGePoint3d::kOrigin, AcGeVector3d::kZAxis,
+                                      kPi, 0.0, options),
+            Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(solid), 1.0));
 }
 
 } // namespace
