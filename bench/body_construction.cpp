@@ -7,12 +7,20 @@
 
 #include "components/elbow/ElbowsComponent.h"
 #include "components/inline/CapsComponent.h"
+#include "components/inline/CouplingsComponent.h"
+#include "components/inline/PipeComponent.h"
+#include "components/inline/ReducerComponent.h"
+#include "components/inline/UnionsComponent.h"
 #include "platform/rx/AcRx.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/detail/BodyShape.h"
 #include "toolkit/Create3DSolidFunction.h"
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -163,6 +171,195 @@ TopoDS_Shape kernelCap(const Cap &c) {
   return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * kPi).Shape();
 }
 
+// ---- in-line bodies along x from the origin ----------------------------
+
+AcArray<double> arrayOf(const std::vector<double> &values) {
+  AcArray<double> array;
+  for (double v : values)
+    array.append(v);
+  return array;
+}
+
+// An end-type block of connection k: code, OAL and pipe engagement, the
+// face and hub sizes of the part's own diameter.
+void appendEnd(std::vector<double> &values, int k, int code, double oal, double engagement,
+               double face, double hub) {
+  const double marker = -3000.0 - 1000.0 * k;
+  for (double v : {marker, double(code), 0.0, oal, 0.0, face, face, hub, hub, engagement, hub * 0.9,
+                   hub * 0.9, marker})
+    values.push_back(v);
+}
+
+void handOver(PipingCompData &data, const std::vector<double> &values, int type, int group) {
+  data.setGeoData(arrayOf(values), 1);
+  data.set_component_type(type);
+  data.set_component_group(group);
+  bool fallback = false;
+  data.setProgramCode(data.getProgramCodeByCompTypeAndEndType(fallback));
+  data.setStartPointToDraw(AcGePoint3d::kOrigin);
+  data.setDirection(AcGeVector3d(1, 0, 0));
+  data.setNormal(AcGeVector3d(0, 0, 1));
+  data.setTurnLeft(-1);
+  data.setEnhancement(true);
+}
+
+// The closed polygon of (x, r) points in the XY plane turned about x.
+TopoDS_Shape turnedPolygon(const std::vector<std::pair<double, double>> &points) {
+  BRepBuilderAPI_MakePolygon polygon;
+  for (const auto &p : points)
+    polygon.Add(gp_Pnt(p.first, p.second, 0));
+  polygon.Close();
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True);
+  return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * kPi).Shape();
+}
+
+// A bored pipe: its wall ring drawn out along x.
+struct Pipe {
+  double d, wall, length;
+};
+
+PipeComponent pipeOf(const Pipe &c, int code, double bendRadius = 0, double bendAngle = 0) {
+  PipeComponent pipe;
+  std::vector<double> values = {c.d, c.d, 0.0, 0.0, 19.0, 0.0, 0.0, 0.0, -1000.0, c.wall, c.wall,
+                                -1000.0};
+  for (double v : {-2000.0, c.length, 0.0, 0.0, bendRadius, bendAngle, -2000.0})
+    values.push_back(v);
+  appendEnd(values, 0, 1, 0.0, 0.0, c.d, c.d);
+  appendEnd(values, 1, 1, 0.0, 0.0, c.d, c.d);
+  handOver(pipe, values, 3, 9);
+  pipe.setProgramCode(code);
+  if (code == 208)
+    pipe.setTubingType(PipeComponent::kBentTube);
+  return pipe;
+}
+
+TopoDS_Shape kernelPipe(const Pipe &c) {
+  return BRepPrimAPI_MakePrism(ring(gp::Origin(), gp::DX(), c.d, c.d - 2 * c.wall),
+                               gp_Vec(c.length, 0, 0))
+      .Shape();
+}
+
+// A concentric reducer: tangents of both sizes either side of the cone,
+// bored by the two walls.
+struct Reducer {
+  double D, d, length, largeTangent, smallTangent, wallD, walld;
+};
+
+ReducerComponent reducerOf(const Reducer &c, int type) {
+  ReducerComponent reducer;
+  std::vector<double> values = {c.D, c.d, c.length, 0.0, c.smallTangent, c.largeTangent, 0.0,
+                                -2000.0, 0.0, 0.0, -2000.0, -1000.0, c.wallD, c.walld, -1000.0};
+  appendEnd(values, 0, 55, 0.0, 0.0, 0.0, 0.0);
+  appendEnd(values, 1, 55, 0.0, 0.0, 0.0, 0.0);
+  handOver(reducer, values, type, 10);
+  return reducer;
+}
+
+TopoDS_Shape kernelConcentricReducer(const Reducer &c) {
+  const double R = c.D / 2, r = c.d / 2, a = c.largeTangent, b = c.length - c.smallTangent;
+  return turnedPolygon({{0, R - c.wallD},
+                        {0, R},
+                        {a, R},
+                        {b, r},
+                        {c.length, r},
+                        {c.length, r - c.walld},
+                        {b, r - c.walld},
+                        {a, R - c.wallD}});
+}
+
+// The eccentric reducer's cone is a ruled loft between its end circles
+// (the class's own ends), bored by the loft of its inner circles: a body
+// that needs the cut.
+TopoDS_Shape kernelEccentricReducer(ReducerComponent &reducer, const Reducer &c) {
+  const AcGePoint3d a = reducer.getEndTypeConnectionPoint(0);
+  const AcGePoint3d b = reducer.getEndTypeConnectionPoint(1);
+  (void)a;
+  auto loft = [&](double D, double d) {
+    BRepOffsetAPI_ThruSections make(Standard_True, Standard_True);
+    make.AddWire(BRepBuilderAPI_MakeWire(
+                     BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), D / 2)))
+                     .Wire());
+    make.AddWire(BRepBuilderAPI_MakeWire(
+                     BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(b.x, b.y, b.z), gp::DX()), d / 2)))
+                     .Wire());
+    make.Build();
+    return make.Shape();
+  };
+  return BRepAlgoAPI_Cut(loft(c.D, c.d), loft(c.D - 2 * c.wallD, c.d - 2 * c.walld)).Shape();
+}
+
+// A socket-weld coupling: its hub over its length, the sockets of the
+// pipe's size and the bore between them, one turn of its wall profile.
+struct Coupling {
+  double d, hub, length, wall, engagement;
+};
+
+CouplingsComponent couplingOf(const Coupling &c) {
+  CouplingsComponent coupling;
+  std::vector<double> values = {c.d, c.d, c.length, c.hub, 1.0, -1000.0, c.wall, c.wall, -1000.0,
+                                -2000.0, 1.0, 2.0, 0.5, -2000.0};
+  appendEnd(values, 0, 14, c.engagement * 2, c.engagement, c.hub, c.hub);
+  appendEnd(values, 1, 14, c.engagement * 2, c.engagement, c.hub, c.hub);
+  handOver(coupling, values, 30, 2);
+  return coupling;
+}
+
+// The coupling from the class's own hub ends.
+TopoDS_Shape kernelCoupling(CouplingsComponent &coupling, const Coupling &c) {
+  const double from = coupling.getStartPointToDraw().x - coupling.getActualLengthOfEndType(0);
+  const double to = from + c.length, R = c.hub / 2, r = c.d / 2, b = c.d / 2 - c.wall;
+  return turnedPolygon({{from, r},
+                        {from, R},
+                        {to, R},
+                        {to, r},
+                        {to - c.engagement, r},
+                        {to - c.engagement, b},
+                        {from + c.engagement, b},
+                        {from + c.engagement, r}});
+}
+
+// A union: its nut between its ends, bored for the pipe.
+struct Union {
+  double d, length, nut;
+};
+
+UnionsComponent unionOf(const Union &c) {
+  UnionsComponent unit;
+  std::vector<double> values = {c.d, c.d, c.length, c.nut, 2.0};
+  handOver(unit, values, 60, 15);
+  return unit;
+}
+
+TopoDS_Shape kernelUnion(const Union &c) {
+  return BRepPrimAPI_MakePrism(ring(gp::Origin(), gp::DX(), c.nut, c.d), gp_Vec(c.length, 0, 0))
+      .Shape();
+}
+
+// A mitred elbow: its wall swept along the mitred centre line of the
+// class, the outer round less the bore (the kernel sweeps no ring).
+TopoDS_Shape kernelMitredElbow(const Elbow &e, int segments) {
+  const double step = e.angle / (segments - 1);
+  BRepBuilderAPI_MakePolygon line;
+  line.Add(gp::Origin());
+  const gp_Pnt first(e.radius * std::tan(step / 2), 0, 0);
+  for (int i = 0; i + 1 < segments; ++i)
+    line.Add(first.Rotated(gp_Ax1(gp_Pnt(0, e.radius, 0), gp::DZ()), step * i));
+  line.Add(gp_Pnt(e.radius * std::sin(e.angle), e.radius * (1 - std::cos(e.angle)), 0));
+  const TopoDS_Wire spine = line.Wire();
+  auto swept = [&](double d) {
+    BRepOffsetAPI_MakePipeShell make(spine);
+    make.SetMode(Standard_False);
+    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+    make.Add(BRepBuilderAPI_MakeWire(
+                 BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), d / 2)))
+                 .Wire());
+    make.Build();
+    make.MakeSolid();
+    return make.Shape();
+  };
+  return BRepAlgoAPI_Cut(swept(e.d), swept(e.d - 2 * e.wall)).Shape();
+}
+
 // ---- the side-by-side run ----------------------------------------------
 
 // Builds through the class (its B-rep, as drawing and export need it)
@@ -215,6 +412,68 @@ void capBench(benchmark::State &state, Cap c) {
   CapsComponent cap = capOf(c);
   compare(state, cap, [c] { return kernelCap(c); });
 }
+
+void pipeBench(benchmark::State &state, Pipe c) {
+  initialiseModule();
+  PipeComponent pipe = pipeOf(c, 1);
+  compare(state, pipe, [c] { return kernelPipe(c); });
+}
+
+void bentTubeBench(benchmark::State &state, Elbow e) {
+  initialiseModule();
+  PipeComponent tube = pipeOf({e.d, e.wall, 0.0}, 208, e.radius, e.angle);
+  compare(state, tube, [e] { return kernelElbow(e); });
+}
+
+void mitredElbowBench(benchmark::State &state, Elbow e) {
+  initialiseModule();
+  ElbowsComponent elbow = elbowOf(e);
+  elbow.setSubProgramCode(120);
+  elbow.set_component_type(120);
+  AcArray<double> values;
+  elbow.getGeoData(values);
+  values[8] = 4; // segments
+  elbow.setGeoData(values, 1);
+  compare(state, elbow, [e] { return kernelMitredElbow(e, 4); }, kUnitedBatch);
+}
+
+void concentricReducerBench(benchmark::State &state, Reducer c) {
+  initialiseModule();
+  ReducerComponent reducer = reducerOf(c, 15);
+  compare(state, reducer, [c] { return kernelConcentricReducer(c); });
+}
+
+void eccentricReducerBench(benchmark::State &state, Reducer c) {
+  initialiseModule();
+  ReducerComponent reducer = reducerOf(c, 16);
+  compare(state, reducer, [&reducer, c] { return kernelEccentricReducer(reducer, c); },
+          kUnitedBatch);
+}
+
+void couplingBench(benchmark::State &state, Coupling c) {
+  initialiseModule();
+  CouplingsComponent coupling = couplingOf(c);
+  compare(state, coupling, [&coupling, c] { return kernelCoupling(coupling, c); });
+}
+
+void unionBench(benchmark::State &state, Union c) {
+  initialiseModule();
+  UnionsComponent unit = unionOf(c);
+  compare(state, unit, [c] { return kernelUnion(c); });
+}
+
+// 6" schedule 40 pipe and 2" tube; 6" x 4" reducers (no tangents on the
+// eccentric one); a 2" socket-weld coupling and union.
+BENCHMARK_CAPTURE(pipeBench, Pipe6in, Pipe{168.3, 7.11, 1000.0});
+BENCHMARK_CAPTURE(bentTubeBench, BentTube2in, Elbow{208, 60.3, 3.91, 180, kPi / 3, 0, 0});
+BENCHMARK_CAPTURE(mitredElbowBench, Mitred90FourSegments,
+                  Elbow{3, 168.3, 7.11, 228.6, kPi / 2, 0, 0});
+BENCHMARK_CAPTURE(concentricReducerBench, Concentric6x4,
+                  Reducer{168.3, 114.3, 152.0, 20.0, 25.0, 7.11, 6.02});
+BENCHMARK_CAPTURE(eccentricReducerBench, Eccentric6x4,
+                  Reducer{168.3, 114.3, 152.0, 0.0, 0.0, 7.11, 6.02});
+BENCHMARK_CAPTURE(couplingBench, SocketWeld2in, Coupling{60.3, 76.0, 50.0, 3.91, 12.5});
+BENCHMARK_CAPTURE(unionBench, Union2in, Union{60.3, 60.0, 90.0});
 
 // 6" schedule 40 elbows (long radius 1.5 D, short 1 D), a 2" bend with
 // tangents, 4" and 24" caps.

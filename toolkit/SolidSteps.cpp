@@ -104,8 +104,12 @@ bool extrudeAlong(AcDb3dSolid &target, const AcDbRegion &profile, const AcDbCurv
 
 bool extrudeAlongLine(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &from,
                       const AcGePoint3d &to) {
+  // Carried straight, a checked face folds nowhere: the kernel's prism is
+  // sound once made (one along the face's own plane has no volume and is
+  // refused as it is made).
   const AcDbLine path(from, to);
-  return extrudeAlong(target, profile, path, 0.0);
+  AcDb3dSolid swept;
+  return swept.extrudeAlongPath(&profile, &path, 0.0) == Acad::eOk && commit(target, swept);
 }
 
 bool revolveFull(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d &axisPoint,

@@ -112,14 +112,21 @@ bool PipeComponent::createBentTube(AcDb3dSolid *solid, bool &bodyMade) {
   const double radius = getTubingElbowRadius();
   const double angle = getTubingElbowAngle();
   const double outer = getMainSizeOD();
+  const double wall = getMainThickNess();
+  const double inner = outer - 2.0 * wall;
+  // The bored tube is one turn of its wall ring about the bend's axis.
+  if (enhancement && wall > kCalcEpsilon && inner > kCalcEpsilon &&
+      Create3DSolidFunction::createBoredElbow(solid, start, start, middle, end, end, direction,
+                                              outer, inner, radius, angle)) {
+    bodyMade = true;
+    return true;
+  }
   if (!Create3DSolidFunction::createElbowNonFlange(solid, start, start, middle, end, end, direction,
                                                    outer, outer, radius, angle))
     return false;
   bodyMade = true;
-  const double wall = getMainThickNess();
   if (!enhancement || wall <= kCalcEpsilon)
     return true;
-  const double inner = outer - 2.0 * wall;
   AcDb3dSolid bore;
   if (!Create3DSolidFunction::createElbowNonFlange(&bore, start, start, middle, end, end, direction,
                                                    inner, inner, radius, angle))

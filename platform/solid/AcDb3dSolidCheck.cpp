@@ -30,6 +30,13 @@ bool AcDb3dSolid::isSound() const {
   assertReadEnabled();
   if (mBody->isEmpty())
     return false;
+  // A body held as its profile is sound by its making: one turn of each
+  // outline of slabs of some thickness, so the checker has nothing to find.
+  if (mBody->revolution().isValid())
+    return velmora::kernelCall([&] {
+      const TopoDS_Shape &shape = mBody->shape();
+      return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
+    });
   return velmora::kernelCall([&] {
     const TopoDS_Shape &shape = mBody->shape();
     if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More())

@@ -5,6 +5,9 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -208,12 +211,40 @@ bool revolveOutline(const std::vector<Station> &outline, TopoDS_Shape &solid) {
   BRepBuilderAPI_MakeFace face(gp_Pln(gp::Origin(), gp::DY()), polygon.Wire(), Standard_False);
   if (!face.IsDone())
     return false;
-  BRepPrimAPI_MakeRevol revolve(face.Face(), gp::OZ(), 2 * M_PI, Standard_True);
+  BRepPrimAPI_MakeRevol revolve(face.Face(), gp::OZ(), 2 * M_PI, Standard_False);
   if (!revolve.IsDone())
     return false;
   // A face running counter-clockwise about +Y, turned about +Z, gives a
   // solid whose matter lies inside its faces.
   for (TopExp_Explorer it(revolve.Shape(), TopAbs_SOLID); it.More(); it.Next()) {
+    solid = it.Current();
+    return true;
+  }
+  return false;
+}
+
+// A slab of one bore and one outside along its length: its ring (a disc
+// for a full core) in the XY plane drawn out along +Z, the same faces as
+// its turn at a third of the cost.
+bool drawOutSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
+  if (std::fabs(slab.in0 - slab.in1) > eps || std::fabs(slab.out0 - slab.out1) > eps)
+    return false;
+  const gp_Ax2 frame(gp_Pnt(0, 0, slab.t0), gp::DZ(), gp::DX());
+  // The rim runs counter-clockwise about +Z, so the face is the inside.
+  const TopoDS_Wire rim =
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, slab.out0))).Wire();
+  BRepBuilderAPI_MakeFace face(gp_Pln(frame), rim, Standard_False);
+  if (!face.IsDone())
+    return false;
+  if (slab.in0 > eps) {
+    const TopoDS_Wire bore =
+        BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, slab.in0))).Wire();
+    face.Add(TopoDS::Wire(bore.Reversed()));
+  }
+  BRepPrimAPI_MakePrism prism(face.Face(), gp_Vec(0, 0, slab.t1 - slab.t0), Standard_False);
+  if (!prism.IsDone())
+    return false;
+  for (TopExp_Explorer it(prism.Shape(), TopAbs_SOLID); it.More(); it.Next()) {
     solid = it.Current();
     return true;
   }
@@ -270,7 +301,10 @@ const TopoDS_Shape &RevolutionProfile::canonicalShape() const {
   mShapeMade = true;
   kernelCall([&] {
     std::vector<TopoDS_Shape> solids;
-    for (const std::vector<Station> &outline : outlinesOf(mSlabs, toleranceFor(size()))) {
+    const double eps = toleranceFor(size());
+    if (mSlabs.size() == 1 && drawOutSlab(mSlabs.front(), eps, mShape))
+      return true;
+    for (const std::vector<Station> &outline : outlinesOf(mSlabs, eps)) {
       TopoDS_Shape solid;
       if (!revolveOutline(outline, solid))
         return false;

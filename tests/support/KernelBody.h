@@ -1,0 +1,83 @@
+// A body measured against the modelling kernel's own construction of the
+// same shape: the volume, the faces and the tight extents are the kernel's.
+// Only test programs that link the kernel include it.
+#pragma once
+
+#include "platform/db/AcDbExtents.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/detail/BodyShape.h"
+#include "support/PointChecks.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace velmora::test {
+
+// The wall ring of outside diameter d and bore b at the point, facing along
+// the direction.
+inline TopoDS_Face kernelRing(const gp_Pnt &at, const gp_Dir &facing, double d, double b) {
+  const gp_Ax2 frame(at, facing);
+  const TopoDS_Wire rim = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, d / 2)));
+  const TopoDS_Wire hole = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, b / 2)));
+  BRepBuilderAPI_MakeFace face(gp_Pln(frame), rim);
+  face.Add(TopoDS::Wire(hole.Reversed()));
+  return face.Face();
+}
+
+// The closed polygon of (x, r) points in the XY plane turned about x.
+inline TopoDS_Shape kernelTurnedPolygon(const std::vector<std::pair<double, double>> &points) {
+  BRepBuilderAPI_MakePolygon polygon;
+  for (const auto &p : points)
+    polygon.Add(gp_Pnt(p.first, p.second, 0));
+  polygon.Close();
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True);
+  return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
+}
+
+inline double kernelVolumeOf(const TopoDS_Shape &shape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  return props.Mass();
+}
+
+inline int kernelFacesOf(const TopoDS_Shape &shape) {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(shape, TopAbs_FACE, faces);
+  return faces.Extent();
+}
+
+// The body has the kernel's volume (within 1e-9 of it), faces and tight
+// extents.
+inline void expectKernelsBody(const AcDb3dSolid &body, const TopoDS_Shape &kernel) {
+  const TopoDS_Shape made = body.body().shape();
+  const double expected = kernelVolumeOf(kernel);
+  EXPECT_NEAR(kernelVolumeOf(made), expected, 1e-9 * expected);
+  EXPECT_EQ(kernelFacesOf(made), kernelFacesOf(kernel));
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(kernel, box, Standard_False, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  AcDbExtents extents;
+  ASSERT_EQ(body.getGeomExtents(extents), Acad::eOk);
+  EXPECT_TRUE(nearPoint(extents.minPoint(), AcGePoint3d(x0, y0, z0), 1e-6));
+  EXPECT_TRUE(nearPoint(extents.maxPoint(), AcGePoint3d(x1, y1, z1), 1e-6));
+}
+
+} // namespace velmora::test
