@@ -4,24 +4,10 @@
 // are the kernel's.
 #include "components/elbow/ElbowSamples.h"
 
-#include "platform/solid/AcDb3dSolid.h"
-#include "platform/solid/detail/BodyShape.h"
+#include "support/KernelBody.h"
 
 #include <BRepAlgoAPI_Fuse.hxx>
-#include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
-#include <Bnd_Box.hxx>
-#include <GProp_GProps.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
-#include <TopoDS.hxx>
-#include <gp_Circ.hxx>
-#include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
@@ -31,18 +17,8 @@ namespace {
 
 using velmora::kPi;
 using velmora::test::ElbowShape;
+using velmora::test::kernelRing;
 using velmora::test::makeElbow;
-
-// The wall ring of outside diameter d and bore b at the point, facing along
-// the direction.
-TopoDS_Face ring(const gp_Pnt &at, const gp_Dir &facing, double d, double b) {
-  const gp_Ax2 frame(at, facing);
-  const TopoDS_Wire rim = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, d / 2)));
-  const TopoDS_Wire hole = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, b / 2)));
-  BRepBuilderAPI_MakeFace face(gp_Pln(frame), rim);
-  face.Add(TopoDS::Wire(hole.Reversed()));
-  return face.Face();
-}
 
 struct Case {
   const char *name;
@@ -56,33 +32,21 @@ TopoDS_Shape kernelBody(const Case &c) {
   const double b = c.d - 2 * c.wall;
   const double s = c.startStraight;
   const gp_Pnt arcStart(s, 0, 0);
-  TopoDS_Shape body = BRepPrimAPI_MakeRevol(ring(arcStart, gp::DX(), c.d, b),
+  TopoDS_Shape body = BRepPrimAPI_MakeRevol(kernelRing(arcStart, gp::DX(), c.d, b),
                                             gp_Ax1(gp_Pnt(s, c.radius, 0), gp::DZ()), c.angle)
                           .Shape();
   if (c.startStraight > 0)
-    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(ring(arcStart, gp::DX(), c.d, b),
+    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(kernelRing(arcStart, gp::DX(), c.d, b),
                                                         gp_Vec(-c.startStraight, 0, 0)))
                .Shape();
   if (c.endStraight > 0) {
     const gp_Pnt arcEnd(s + c.radius * std::sin(c.angle), c.radius * (1 - std::cos(c.angle)), 0);
     const gp_Dir along(std::cos(c.angle), std::sin(c.angle), 0);
-    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(ring(arcEnd, along, c.d, b),
+    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(kernelRing(arcEnd, along, c.d, b),
                                                         gp_Vec(along) * c.endStraight))
                .Shape();
   }
   return body;
-}
-
-double volumeOf(const TopoDS_Shape &shape) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
-  return props.Mass();
-}
-
-int facesOf(const TopoDS_Shape &shape) {
-  TopTools_IndexedMapOfShape faces;
-  TopExp::MapShapes(shape, TopAbs_FACE, faces);
-  return faces.Extent();
 }
 
 class BoredElbowBody : public ::testing::TestWithParam<Case> {};
@@ -108,19 +72,8 @@ TEST_P(BoredElbowBody, IsTheKernelsTurnOfItsWallRing) {
   ASSERT_TRUE(elbow.create3DSolid(&body, built)) << c.name;
   ASSERT_TRUE(built);
 
-  const TopoDS_Shape kernel = kernelBody(c);
-  const TopoDS_Shape made = body.body().shape();
-  const double expected = volumeOf(kernel);
-  EXPECT_NEAR(volumeOf(made), expected, 1e-9 * expected) << c.name;
-  EXPECT_EQ(facesOf(made), facesOf(kernel)) << c.name;
-  Bnd_Box box;
-  BRepBndLib::AddOptimal(kernel, box, Standard_False, Standard_False);
-  double x0, y0, z0, x1, y1, z1;
-  box.Get(x0, y0, z0, x1, y1, z1);
-  AcDbExtents extents;
-  ASSERT_EQ(body.getGeomExtents(extents), Acad::eOk);
-  velmora::test::expectPoint(extents.minPoint(), AcGePoint3d(x0, y0, z0), 1e-6);
-  velmora::test::expectPoint(extents.maxPoint(), AcGePoint3d(x1, y1, z1), 1e-6);
+  SCOPED_TRACE(c.name);
+  velmora::test::expectKernelsBody(body, kernelBody(c));
 }
 
 // Long radius 1.5 D, short radius 1 D; code 200 is the bend with tangents.

@@ -2,22 +2,12 @@
 // construction of the same shape: one turn of its wall's profile (hub,
 // head, inner head and bore). Volume, extents and faces are the kernel's.
 #include "InlineSamples.h"
-#include "support/BodyMeasures.h"
-#include "support/PointChecks.h"
+#include "support/KernelBody.h"
 
-#include "platform/solid/AcDb3dSolid.h"
-#include "platform/solid/detail/BodyShape.h"
-
-#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
-#include <Bnd_Box.hxx>
-#include <GProp_GProps.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Elips.hxx>
 
@@ -58,18 +48,6 @@ TopoDS_Shape kernelBody(const Case &c) {
   return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
 }
 
-double volumeOf(const TopoDS_Shape &shape) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
-  return props.Mass();
-}
-
-int facesOf(const TopoDS_Shape &shape) {
-  TopTools_IndexedMapOfShape faces;
-  TopExp::MapShapes(shape, TopAbs_FACE, faces);
-  return faces.Extent();
-}
-
 class HollowCapBody : public InlineComponentFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(HollowCapBody, IsTheKernelsTurnOfItsWallProfile) {
@@ -86,18 +64,7 @@ TEST_P(HollowCapBody, IsTheKernelsTurnOfItsWallProfile) {
   ASSERT_TRUE(cap.create3DSolid(&body, hubMade));
   ASSERT_TRUE(hubMade);
 
-  const TopoDS_Shape kernel = kernelBody(c);
-  const TopoDS_Shape made = body.body().shape();
-  const double expected = volumeOf(kernel);
-  EXPECT_NEAR(volumeOf(made), expected, 1e-9 * expected);
-  EXPECT_EQ(facesOf(made), facesOf(kernel));
-  Bnd_Box box;
-  BRepBndLib::AddOptimal(kernel, box, Standard_False, Standard_False);
-  double x0, y0, z0, x1, y1, z1;
-  box.Get(x0, y0, z0, x1, y1, z1);
-  const AcDbExtents extents = extentsOf(body);
-  EXPECT_TRUE(nearPoint(extents.minPoint(), AcGePoint3d(x0, y0, z0), 1e-6));
-  EXPECT_TRUE(nearPoint(extents.maxPoint(), AcGePoint3d(x1, y1, z1), 1e-6));
+  expectKernelsBody(body, kernelBody(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, HollowCapBody,
