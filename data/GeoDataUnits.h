@@ -6,16 +6,9 @@
 
 #include "data/TruncatedInt.h"
 #include "platform/mfc/AcArray.h"
+#include "toolkit/UnitFactors.h"
 
 namespace velmora::units {
-
-inline constexpr double kInchToMillimetre = 25.4;
-inline constexpr double kMillimetreToInch = 0.03937007874015748;
-inline constexpr double kPoundToKilogram = 0.45359290943563974;
-inline constexpr double kKilogramToPound = 2.20462;
-// Weights per length: pound per foot and kilogram per metre.
-inline constexpr double kPoundPerFootToKilogramPerMetre = 1.4881657609928243;
-inline constexpr double kKilogramPerMetreToPoundPerFoot = 0.671968154497019;
 
 enum class WeightKind { Mass, MassPerLength };
 
@@ -28,15 +21,27 @@ struct Factors {
 // unless the two are 1 (inch, pound) and 2 (millimetre, kilogram).
 inline bool factorsInto(int target, int stored, WeightKind kind, Factors &factors) {
   const bool perLength = kind == WeightKind::MassPerLength;
-  if (target == 1 && stored == 2) {
+  if (target == kMeasureImperial && stored == kMeasureMetric) {
     factors = {kMillimetreToInch, perLength ? kKilogramPerMetreToPoundPerFoot : kKilogramToPound};
     return true;
   }
-  if (target == 2 && stored == 1) {
+  if (target == kMeasureMetric && stored == kMeasureImperial) {
     factors = {kInchToMillimetre, perLength ? kPoundPerFootToKilogramPerMetre : kPoundToKilogram};
     return true;
   }
   return false;
+}
+
+// The head of the array, before the first marker: the weight at
+// weightIndex, lengths elsewhere.
+inline double headFactor(const Factors &factors, int index, int weightIndex) {
+  return index == weightIndex ? factors.weight : factors.length;
+}
+
+// An end-type or topworks block keeps its code or type at position 1 and
+// holds lengths after it.
+inline double keptFirstFactor(const Factors &factors, int position) {
+  return position >= 2 ? factors.length : 1.0;
 }
 
 // A value that the dimension array treats as a block marker wherever it
@@ -68,6 +73,14 @@ inline bool isMarkerValue(double value) {
 inline bool opensInlineBlock(int value) {
   return value == -1000 || value == -2000 || value == -11000 ||
          (value <= -3000 && value >= -10000 && value % 1000 == 0);
+}
+
+// Every marker opening a block, the flange taps (-12000) and the end type
+// of connection 8 (-14000) too: walked as values, their markers would be
+// scaled away and the blocks lost.
+inline bool opensAnyBlock(int value) {
+  return value == -12000 || value == -14000 ||
+         (value <= -1000 && value >= -11000 && value % 1000 == 0);
 }
 
 // Walks the array once. A value for which opensBlock(truncated value) holds

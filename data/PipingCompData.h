@@ -10,6 +10,7 @@
 // 8, -11000 topworks, -12000 flange taps).
 #pragma once
 
+#include "data/GeoDataUnits.h"
 #include "data/PipeGripData.h"
 #include "platform/db/AcDb.h"
 #include "platform/db/AcDbGripData.h"
@@ -26,6 +27,7 @@
 #include "toolkit/CentreLineLook.h"
 #include "toolkit/ViewFrame.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -629,6 +631,25 @@ public:
 
 protected:
   friend class Velmora_Plant_Component;
+
+  // ---- unit conversion: the fixed steps ----------------------------------
+  // The factors from the units GeoData is kept in into the system measure
+  // (false, nothing changed, when the pair does not convert), the units
+  // taken over, every value scaled in the walk of data/GeoDataUnits.h over
+  // the blocks opensBlock opens by factorOf(factors, block, position,
+  // index), and the custom end-type data restored. A kind writes only its
+  // rule:
+  //
+  //   convertGeoDataUnits(WeightKind::Mass, opensInlineBlock,
+  //                  [&](const Factors &f, int block, int position, int index) {
+  //                    return block == 0 ? headFactor(f, index, weightIndex)
+  //                                      : keptFirstFactor(f, position);
+  //                  });
+  using BlockOpens = std::function<bool(int value)>;
+  using BlockFactor = std::function<double(const velmora::units::Factors &factors, int block,
+                                           int position, int index)>;
+  bool convertGeoDataUnits(velmora::units::WeightKind kind, const BlockOpens &opensBlock,
+                           const BlockFactor &factorOf, velmora::units::Factors *used = nullptr);
 
   // ---- drawing hooks: the geometry of a kind ------------------------------
   // Each is the drawing only, through the one output (toolkit/EntityOutput.h)

@@ -6,6 +6,7 @@
 #include "platform/db/AcDbObject.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/UnitFactors.h"
 
 #include <cmath>
 #include <vector>
@@ -177,11 +178,15 @@ AcGePoint3d PipingCompData::getEndTypeConnectionPoint(const int &connection) {
 }
 
 double PipingCompData::getConvertedMainSize() const {
-  return systemMeasure == 2 ? mainSize * 25.4 : mainSize;
+  return systemMeasure == velmora::units::kMeasureMetric
+             ? mainSize * velmora::units::kInchToMillimetre
+             : mainSize;
 }
 
 double PipingCompData::getConvertedReduceSize() const {
-  return systemMeasure == 2 ? reduceSize * 25.4 : reduceSize;
+  return systemMeasure == velmora::units::kMeasureMetric
+             ? reduceSize * velmora::units::kInchToMillimetre
+             : reduceSize;
 }
 
 void PipingCompData::getFlangedBoltHoleData(const int connection, double &length,

@@ -2,36 +2,8 @@
 #include "data/TruncatedInt.h"
 
 namespace {
-constexpr double kInchToMillimetre = 25.4;
-constexpr double kMillimetreToInch = 0.03937007874015748;
-constexpr double kPoundToKilogram = 0.45359290943563974;
-constexpr double kKilogramToPound = 2.20462;
-
-struct UnitFactors {
-  double length;
-  double weight;
-};
-
-// Factors into the target measure system; false unless the pair converts.
-bool factorsFor(int target, int stored, UnitFactors &factors) {
-  if (target == 1 && stored == 2) {
-    factors = {kMillimetreToInch, kKilogramToPound};
-    return true;
-  }
-  if (target == 2 && stored == 1) {
-    factors = {kInchToMillimetre, kPoundToKilogram};
-    return true;
-  }
-  return false;
-}
-
-// -12000 (the flange taps) counts too: its values are flags, and scaling its
-// closing marker would lose the block.
-bool isRecognisedMarker(int value) {
-  if (value == -1000 || value == -2000 || value == -11000 || value == -12000 || value == -14000)
-    return true;
-  return value <= -3000 && value >= -10000 && value % 1000 == 0;
-}
+using velmora::units::Factors;
+using velmora::units::WeightKind;
 
 // Topworks block positions that hold counts, flags or placements.
 bool isKeptTopworksPosition(int type, int position) {
@@ -85,42 +57,44 @@ Scale topworksEntryScale(int type, int entry) {
 }
 } // namespace
 
-void PipingCompData::convertDataIfNeed() {
-  UnitFactors factors{1.0, 1.0};
-  if (!factorsFor(systemMeasure, geometryDataUnits, factors))
-    return;
+bool PipingCompData::convertGeoDataUnits(WeightKind kind, const BlockOpens &opensBlock,
+                                         const BlockFactor &factorOf, Factors *used) {
+  Factors factors;
+  if (!velmora::units::factorsInto(systemMeasure, geometryDataUnits, kind, factors))
+    return false;
   geometryDataUnits = systemMeasure;
+  const AcArray<double> before = GeoData;
+  velmora::units::scaleByBlock(GeoData, opensBlock, [&](int block, int position, int index) {
+    return factorOf(factors, block, position, index);
+  });
+  RestoreCustomEndtypeData(before);
+  if (used != nullptr)
+    *used = factors;
+  return true;
+}
+
+void PipingCompData::convertDataIfNeed() {
   const int topworksType = getTopWorksType();
   const int weightIndex = getWeightIndex();
   const int topworksWeightIndex = getTopworksWeightIndex();
-  const AcArray<double> before = GeoData;
-
-  int marker = 0; // 0: the head, before any marker
-  int position = 0;
-  for (int i = 0; i < GeoData.length(); ++i) {
-    const int truncated = velmora::truncatedInt(GeoData[i], 0);
-    if (isRecognisedMarker(truncated)) {
-      marker = truncated;
-      position = 0;
-      continue;
-    }
-    ++position;
-    double &value = GeoData[i];
-    if (marker == 0) {
-      value *= (i == weightIndex) ? factors.weight : factors.length;
-    } else if (marker == -12000) {
-      continue;
-    } else if (marker == -1000 || marker == -2000) {
-      value *= factors.length;
-    } else if (marker == -11000) {
-      if (position == 1 || isKeptTopworksPosition(topworksType, position))
-        continue;
-      value *= (i == topworksWeightIndex) ? factors.weight : factors.length;
-    } else if (position >= 2) {
-      value *= factors.length;
-    }
-  }
-  RestoreCustomEndtypeData(before);
+  convertGeoDataUnits(WeightKind::Mass, velmora::units::opensAnyBlock,
+                      [&](const Factors &factors, int block, int position, int index) {
+                        switch (block) {
+                        case 0:
+                          return velmora::units::headFactor(factors, index, weightIndex);
+                        case -12000:
+                          return 1.0;
+                        case -1000:
+                        case -2000:
+                          return factors.length;
+                        case -11000:
+                          if (position == 1 || isKeptTopworksPosition(topworksType, position))
+                            return 1.0;
+                          return velmora::units::headFactor(factors, index, topworksWeightIndex);
+                        default:
+                          return velmora::units::keptFirstFactor(factors, position);
+                        }
+                      });
 }
 
 void PipingCompData::addTopWorksData(const AcArray<double> &values, const int &units) {
@@ -128,8 +102,9 @@ void PipingCompData::addTopWorksData(const AcArray<double> &values, const int &u
     return;
   removeTopWorkData();
   AcArray<double> copy = values;
-  UnitFactors factors{1.0, 1.0};
-  if (systemMeasure != units && factorsFor(systemMeasure, units, factors)) {
+  Factors factors;
+  if (systemMeasure != units &&
+      velmora::units::factorsInto(systemMeasure, units, WeightKind::Mass, factors)) {
     const int type = velmora::truncatedInt(copy[0], -1);
     for (int entry = 1; entry < copy.length(); ++entry) {
       switch (topworksEntryScale(type, entry)) {

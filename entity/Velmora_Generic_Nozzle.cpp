@@ -1,6 +1,7 @@
 #include "entity/Velmora_Generic_Nozzle.h"
 
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/UnitFactors.h"
 
 namespace {
 
@@ -286,7 +287,10 @@ AcGePoint3d Velmora_Generic_Nozzle::getMidPoint() const {
 
 // ---- geometry shared by drawing, extents and grips -------------------------
 
-double Velmora_Generic_Nozzle::sizeScale() const { return m.systemMeasure == 2 ? 25.4 : 1.0; }
+double Velmora_Generic_Nozzle::sizeScale() const {
+  return m.systemMeasure == velmora::units::kMeasureMetric ? velmora::units::kInchToMillimetre
+                                                           : 1.0;
+}
 
 double Velmora_Generic_Nozzle::circleRadius() const {
   return (sizeScale() * m.nozzleSize * 1.3 + 4.0) * 0.5;

@@ -4,6 +4,7 @@
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/ge/AcGePlane.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
+#include "toolkit/UnitFactors.h"
 
 #include <cmath>
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kRtNorm = 5100;
 constexpr int kRtError = -5001;
-constexpr double kInchesToMillimetres = 25.4;
-constexpr double kMillimetresToInches = 0.03937007874015748;
 // Data records of this version hold embedded solids.
 constexpr double kEmbeddedDataVersion = 2017.01;
 
@@ -69,7 +68,8 @@ void Velmora_Plant_Component::convertCustomTopworksFromOpen(const int &units) {
     return;
   assertWriteEnabled();
   const AcGeMatrix3d scale = AcGeMatrix3d::scaling(
-      metricFromImperial ? kInchesToMillimetres : kMillimetresToInches, m_data->getTurnPoint());
+      metricFromImperial ? velmora::units::kInchToMillimetre : velmora::units::kMillimetreToInch,
+      m_data->getTurnPoint());
   m_topWorksSolid->transformBy(scale);
   m_pointSpares[0].transformBy(scale);
 }

@@ -17,6 +17,7 @@
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/UnitFactors.h"
 
 #include <vector>
 
@@ -259,8 +260,8 @@ void Velmora_Plant_Component::DrawDynamicDimension(AcGiWorldDraw *draw) const {
   const double e = dimensionOffset > 0.0 ? dimensionOffset : m_data->getActualSizeAtPost(0);
   middle += n * e;
   double width = p1.distanceTo(p2) * 0.5 * 0.8 - shown.GetLength() * dimensionTextSize * 0.01;
-  if (m_data->systemMeasure == 2)
-    width /= 25.4;
+  if (m_data->systemMeasure == velmora::units::kMeasureMetric)
+    width /= velmora::units::kInchToMillimetre;
   auto *self = const_cast<Velmora_Plant_Component *>(this);
   self->dimensionTextDirection = dimensionTextDirection.normal();
   middle -= dimensionTextDirection * (0.5 * width);

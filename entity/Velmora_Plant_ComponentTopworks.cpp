@@ -5,6 +5,7 @@
 
 #include "data/PipingCompData.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/UnitFactors.h"
 
 #include <memory>
 
@@ -228,9 +229,9 @@ void Velmora_Plant_Component::convertCustomTopworks(const int &measure) {
   const int own = m_data->getSystemMeasure();
   double factor = 0.0;
   if (own == 2 && measure == 1)
-    factor = 25.4;
+    factor = velmora::units::kInchToMillimetre;
   else if (own == 1 && measure == 2)
-    factor = 0.03937007874015748;
+    factor = velmora::units::kMillimetreToInch;
   if (factor == 0.0 || m_topWorksSolid == nullptr)
     return;
   transformTopWorks(AcGeMatrix3d::scaling(factor, m_data->getTurnPoint()));

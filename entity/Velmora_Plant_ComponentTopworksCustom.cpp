@@ -6,11 +6,12 @@
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/SupportQueries.h"
+#include "toolkit/UnitFactors.h"
 
 namespace {
 
-constexpr double kInchToMillimetre = 25.4;
-constexpr double kMillimetreToInch = 0.03937007874015748;
+using velmora::units::kInchToMillimetre;
+using velmora::units::kMillimetreToInch;
 
 // The factor that takes values stored in `from` units to the `to` system;
 // 0 when the pair is not inch and millimetre.

@@ -5,10 +5,11 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "toolkit/UnitFactors.h"
 
 namespace {
 
-constexpr double kInchToMillimetre = 25.4;
+using velmora::units::kInchToMillimetre;
 
 } // namespace
 

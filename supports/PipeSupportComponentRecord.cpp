@@ -2,6 +2,7 @@
 
 #include "supports/SupportRecordCounts.h"
 #include "toolkit/ToolkitConstants.h"
+#include "toolkit/UnitFactors.h"
 
 #include <cmath>
 
@@ -88,13 +89,14 @@ bool keepsUnit(int type, int index) {
 } // namespace
 
 void PipeSupportComponent::convertDataIfNeed() {
-  constexpr int kImperial = 1;
-  constexpr int kMetric = 2;
-  const bool toMetric = systemMeasure == kMetric && geometryDataUnits == kImperial;
-  const bool toImperial = systemMeasure == kImperial && geometryDataUnits == kMetric;
+  using velmora::units::kMeasureImperial;
+  using velmora::units::kMeasureMetric;
+  const bool toMetric = systemMeasure == kMeasureMetric && geometryDataUnits == kMeasureImperial;
+  const bool toImperial = systemMeasure == kMeasureImperial && geometryDataUnits == kMeasureMetric;
   if (!toMetric && !toImperial)
     return;
-  const double factor = toMetric ? 25.4 : 1.0 / 25.4;
+  const double factor =
+      toMetric ? velmora::units::kInchToMillimetre : velmora::units::kMillimetreToInch;
   geometryDataUnits = systemMeasure;
   bool inBlock = false;
   double block = 0.0;

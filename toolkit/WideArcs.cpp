@@ -1,4 +1,5 @@
 #include "toolkit/WideArcs.h"
+#include "toolkit/UnitFactors.h"
 
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbHatch.h"
@@ -199,7 +200,7 @@ void WideArcs::createBlockArc(EntityOutput &out, const AcGePoint3d &centre,
       !velmora::isFinite(startDirection) ||
       !velmora::unitOf(startDirection.orthoProject(unitNormal), start))
     return;
-  const double step = flag == 0 ? 0.625 : 0.625 / 25.4;
+  const double step = flag == 0 ? 0.625 : 0.625 / velmora::units::kInchToMillimetre;
   // The exploded arcs start where the drawn ones do.
   const double startAngle = unitNormal.perpVector().angleTo(start, unitNormal);
   for (int i = 0; i < 20; ++i) {

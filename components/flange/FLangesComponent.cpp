@@ -199,17 +199,12 @@ void FLangesComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const A
 
 void FLangesComponent::convertDataIfNeed() {
   using namespace velmora::units;
-  Factors factors;
-  if (!factorsInto(systemMeasure, geometryDataUnits, WeightKind::Mass, factors))
-    return;
-  geometryDataUnits = systemMeasure;
-  const AcArray<double> before = GeoData;
   const int weightIndex = getWeightIndex();
   const auto opensBlock = [](int value) { return opensInlineBlock(value) || value == kTapBlock; };
-  scaleByBlock(GeoData, opensBlock, [&](int block, int position, int index) {
+  const auto factorOf = [&](const Factors &factors, int block, int position, int index) {
     switch (block) {
     case 0:
-      return index == weightIndex ? factors.weight : factors.length;
+      return headFactor(factors, index, weightIndex);
     case kEnhanceBlock:
       // Counts and the tap angle.
       return position == kBHN || position == kOTA || position == kOTN ? 1.0 : factors.length;
@@ -219,10 +214,10 @@ void FLangesComponent::convertDataIfNeed() {
       return 1.0;
     default:
       // End-type and topworks blocks keep their code or type.
-      return position >= 2 ? factors.length : 1.0;
+      return keptFirstFactor(factors, position);
     }
-  });
-  RestoreCustomEndtypeData(before);
+  };
+  convertGeoDataUnits(WeightKind::Mass, opensBlock, factorOf);
 }
 
 // ---- record ------------------------------------------------------------------------

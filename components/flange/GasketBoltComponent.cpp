@@ -262,11 +262,6 @@ void GasketBoltComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, cons
 
 void GasketBoltComponent::convertDataIfNeed() {
   using namespace velmora::units;
-  Factors factors;
-  if (!factorsInto(systemMeasure, geometryDataUnits, WeightKind::Mass, factors))
-    return;
-  geometryDataUnits = systemMeasure;
-  const AcArray<double> before = GeoData;
   const int weightIndex = getWeightIndex();
   const int code = programCode;
   // Counts, types and the bolt diameter (always in inches) of the head.
@@ -291,7 +286,7 @@ void GasketBoltComponent::convertDataIfNeed() {
       return position == 2 || position == 4;
     }
   };
-  scaleByBlock(GeoData, opensInlineBlock, [&](int block, int position, int index) {
+  const auto factorOf = [&](const Factors &factors, int block, int position, int index) {
     switch (block) {
     case 0:
       if (index == weightIndex)
@@ -303,10 +298,10 @@ void GasketBoltComponent::convertDataIfNeed() {
       return extensionLength(position) ? factors.length : 1.0;
     default:
       // End-type and topworks blocks keep their code or type.
-      return position >= 2 ? factors.length : 1.0;
+      return keptFirstFactor(factors, position);
     }
-  });
-  RestoreCustomEndtypeData(before);
+  };
+  convertGeoDataUnits(WeightKind::Mass, opensInlineBlock, factorOf);
 }
 
 // ---- listing -----------------------------------------------------------------------------------

@@ -9,10 +9,11 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/gi/AcGiTextStyle.h"
 #include "platform/gi/AcGiWorldGeometry.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/DrawList.h"
 #include "toolkit/ToolkitConstants.h"
+#include "toolkit/UnitFactors.h"
 #include "toolkit/ViewFrame.h"
 #include "toolkit/ViewportOutput.h"
 
@@ -119,7 +120,9 @@ void GasketBoltComponent::drawLabel(velmora::EntityOutput &out, Side side) const
   const double length = getMainLen();
   const double basis = length >= velmora::kCalcEpsilon
                            ? length
-                           : mainSize * (systemMeasure == 2 ? 25.4 : 1.0);
+                           : mainSize * (systemMeasure == velmora::units::kMeasureMetric
+                                             ? velmora::units::kInchToMillimetre
+                                             : 1.0);
   const double height = 0.5 * basis;
   const CString label = boltSetLabel.IsEmpty() ? CString(L"B") : boltSetLabel;
   if (!velmora::isFinite(height) || !velmora::allFinite({StartPointToDraw}))

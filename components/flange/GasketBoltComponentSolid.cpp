@@ -10,9 +10,10 @@
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/EntityOutput.h"
 #include "toolkit/DrawList.h"
+#include "toolkit/EntityOutput.h"
 #include "toolkit/SolidSteps.h"
+#include "toolkit/UnitFactors.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -95,7 +96,9 @@ bool GasketBoltComponent::drawBoltEnhanceMode(AcDb3dSolid *solid) {
   double circle = getBoltCircleDiameter();
   const double flange = getParentFlangedThk();
   const double startAngle = getStartBoltAngle();
-  double diameter = getBoltDia() * (systemMeasure == 2 ? 25.4 : 1.0);
+  double diameter =
+      getBoltDia() *
+      (systemMeasure == velmora::units::kMeasureMetric ? velmora::units::kInchToMillimetre : 1.0);
   double extension = getBoltExtension();
   double assembly = getBoltAssemblyLength();
   const double nut = getNutThickness();

@@ -122,16 +122,11 @@ void SpecBLDRingComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, con
 
 void SpecBLDRingComponent::convertDataIfNeed() {
   using namespace velmora::units;
-  Factors factors;
-  if (!factorsInto(systemMeasure, geometryDataUnits, WeightKind::Mass, factors))
-    return;
-  geometryDataUnits = systemMeasure;
-  const AcArray<double> before = GeoData;
   const int weightIndex = getWeightIndex();
-  scaleByBlock(GeoData, opensInlineBlock, [&](int block, int position, int index) {
+  const auto factorOf = [&](const Factors &factors, int block, int position, int index) {
     switch (block) {
     case 0:
-      return index == weightIndex ? factors.weight : factors.length;
+      return headFactor(factors, index, weightIndex);
     case -1000:
       return factors.length;
     case kExtensionBlock:
@@ -139,10 +134,10 @@ void SpecBLDRingComponent::convertDataIfNeed() {
       return 1.0;
     default:
       // End-type and topworks blocks keep their code or type.
-      return position >= 2 ? factors.length : 1.0;
+      return keptFirstFactor(factors, position);
     }
-  });
-  RestoreCustomEndtypeData(before);
+  };
+  convertGeoDataUnits(WeightKind::Mass, opensInlineBlock, factorOf);
 }
 
 void SpecBLDRingComponent::addInsulationLegsOf(const AcGePoint3d &start, const AcGePoint3d &end,

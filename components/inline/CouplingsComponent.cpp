@@ -196,27 +196,22 @@ void CouplingsComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const
 
 void CouplingsComponent::convertDataIfNeed() {
   using namespace velmora::units;
-  Factors factors;
-  if (!factorsInto(systemMeasure, geometryDataUnits, WeightKind::Mass, factors))
-    return;
-  geometryDataUnits = systemMeasure;
-  const AcArray<double> before = GeoData;
   const int weightIndex = getWeightIndex();
   // Only the enhance, extension and end-type blocks open a block here.
   auto opensBlock = [](int value) {
     return value <= -1000 && value >= -10000 && value % 1000 == 0;
   };
-  scaleByBlock(GeoData, opensBlock, [&](int block, int position, int index) {
+  const auto factorOf = [&](const Factors &factors, int block, int position, int index) {
     switch (block) {
     case 0:
-      return index == weightIndex ? factors.weight : factors.length;
+      return headFactor(factors, index, weightIndex);
     case -1000:
       return factors.length;
     case -2000:
       return 1.0;
     default:
-      return position >= 2 ? factors.length : 1.0;
+      return keptFirstFactor(factors, position);
     }
-  });
-  RestoreCustomEndtypeData(before);
+  };
+  convertGeoDataUnits(WeightKind::Mass, opensBlock, factorOf);
 }

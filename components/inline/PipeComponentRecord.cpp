@@ -251,20 +251,12 @@ void PipeComponent::getPrintInfo(CStringArray &lines) const {
 
 void PipeComponent::convertDataIfNeed() {
   using namespace velmora::units;
-  Factors factors;
-  if (!factorsInto(systemMeasure, geometryDataUnits, WeightKind::MassPerLength, factors))
-    return;
-  geometryDataUnits = systemMeasure;
-  const AcArray<double> before = GeoData;
   const int weightIndex = getWeightIndex();
-  auto opensBlock = [](int value) {
-    return value == -1000 || value == -2000 || value == -11000 ||
-           (value <= -3000 && value >= -10000 && value % 1000 == 0);
-  };
-  scaleByBlock(GeoData, opensBlock, [&](int block, int position, int index) {
+  Factors used;
+  const auto factorOf = [&](const Factors &factors, int block, int position, int index) {
     switch (block) {
     case 0:
-      return index == weightIndex ? factors.weight : factors.length;
+      return headFactor(factors, index, weightIndex);
     case -1000:
       return factors.length;
     case -2000:
@@ -272,10 +264,11 @@ void PipeComponent::convertDataIfNeed() {
       return position == 1 || position == 4 ? factors.length : 1.0;
     default:
       // End-type and topworks blocks keep their code or type.
-      return position >= 2 ? factors.length : 1.0;
+      return keptFirstFactor(factors, position);
     }
-  });
-  if (scaleCenterLine && centerLine != nullptr)
-    centerLine->transformBy(AcGeMatrix3d::scaling(factors.length, StartPointToDraw));
-  RestoreCustomEndtypeData(before);
+  };
+  const bool converted =
+      convertGeoDataUnits(WeightKind::MassPerLength, opensInlineBlock, factorOf, &used);
+  if (converted && scaleCenterLine && centerLine != nullptr)
+    centerLine->transformBy(AcGeMatrix3d::scaling(used.length, StartPointToDraw));
 }

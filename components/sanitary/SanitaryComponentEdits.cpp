@@ -11,11 +11,6 @@ using namespace velmora::sanitary;
 
 namespace {
 
-constexpr double kMillimetreToInch = 0.03937007874015748;
-constexpr double kInchToMillimetre = 25.4;
-constexpr double kKilogramToPound = 2.20462;
-constexpr double kPoundToKilogram = 0.45359290943563974;
-
 const AcGeTol &tol() { return Create3DSolidFunction::m_tol; }
 
 } // namespace
@@ -153,43 +148,32 @@ bool SanitaryComponent::canRotateAt(const int &connection, int &about, AcArray<A
 }
 
 void SanitaryComponent::convertDataIfNeed() {
-  double length = 1.0, weight = 1.0;
-  if (systemMeasure == 1 && geometryDataUnits == 2) {
-    length = kMillimetreToInch;
-    weight = kKilogramToPound;
-  } else if (systemMeasure == 2 && geometryDataUnits == 1) {
-    length = kInchToMillimetre;
-    weight = kPoundToKilogram;
-  } else {
-    return;
-  }
-  geometryDataUnits = systemMeasure;
-  const AcArray<double> before = GeoData;
+  using velmora::units::Factors;
   const bool uBend = isUBend();
   const int weightIndex = getWeightIndex();
-  convertGeoData(GeoData, [&](const GeoDataPlace &at) {
-    switch (at.marker) {
+  const auto factorOf = [&](const Factors &factors, int block, int position, int index) {
+    switch (block) {
     case 0:
-      if (at.index == weightIndex)
-        return weight;
-      if (uBend && (at.index == kUbenAngle || at.index == kUbenPrj))
+      if (index == weightIndex)
+        return factors.weight;
+      if (uBend && (index == kUbenAngle || index == kUbenPrj))
         return 1.0;
-      if (!uBend && at.index >= kBODY1 && at.index <= kSanitaryAngle1 + 2)
+      if (!uBend && index >= kBODY1 && index <= kSanitaryAngle1 + 2)
         return 1.0;
-      return length;
+      return factors.length;
     case -1000:
-      return length;
+      return factors.length;
     case kExtensionMarker:
-      return uBend && at.position == 1 ? 1.0 : length;
+      return uBend && position == 1 ? 1.0 : factors.length;
     case -11000:
       // The topworks type stays a type.
-      return at.position == 1 ? 1.0 : length;
+      return position == 1 ? 1.0 : factors.length;
     case -12000:
       return 1.0;
     default:
       // End types: the code stays.
-      return at.position >= 2 ? length : 1.0;
+      return velmora::units::keptFirstFactor(factors, position);
     }
-  });
-  RestoreCustomEndtypeData(before);
+  };
+  convertGeoDataUnits(velmora::units::WeightKind::Mass, velmora::units::opensAnyBlock, factorOf);
 }

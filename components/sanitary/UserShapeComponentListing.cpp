@@ -2,15 +2,13 @@
 #include "components/sanitary/UserShapeComponent.h"
 
 #include "components/sanitary/GeoDataConversion.h"
+#include "data/GeoDataUnits.h"
 
 using namespace velmora::usershape;
 
 namespace {
-constexpr double kMillimetreToInch = 1.0 / 25.4;
-constexpr double kInchToMillimetre = 25.4;
-// Weights per unit length.
-constexpr double kPerMillimetreToPerInch = 0.671968154497019;
-constexpr double kPerInchToPerMillimetre = 1.4881657609928243;
+using velmora::units::kKilogramPerMetreToPoundPerFoot;
+using velmora::units::kMillimetreToInch;
 constexpr int kWeightIndex = 2;
 } // namespace
 
@@ -78,15 +76,14 @@ void UserShapeComponent::scaleBy(double length, double weight, bool referencePoi
 }
 
 void UserShapeComponent::convertDataIfNeed() {
-  if (systemMeasure == 1 && geometryDataUnits == 2) {
-    geometryDataUnits = systemMeasure;
-    scaleBy(kMillimetreToInch, kPerMillimetreToPerInch, true);
-  } else if (systemMeasure == 2 && geometryDataUnits == 1) {
-    geometryDataUnits = systemMeasure;
-    scaleBy(kInchToMillimetre, kPerInchToPerMillimetre, true);
-  }
+  velmora::units::Factors factors;
+  if (!velmora::units::factorsInto(systemMeasure, geometryDataUnits,
+                                   velmora::units::WeightKind::MassPerLength, factors))
+    return;
+  geometryDataUnits = systemMeasure;
+  scaleBy(factors.length, factors.weight, true);
 }
 
 void UserShapeComponent::scaleDownConnectionPoint() {
-  scaleBy(kMillimetreToInch, kPerMillimetreToPerInch, false);
+  scaleBy(kMillimetreToInch, kKilogramPerMetreToPoundPerFoot, false);
 }
