@@ -163,6 +163,41 @@ public:
   // missing dimensions).
   bool CalculateTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
                             const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  // The calculator of each type, with the same arguments; a value that is
+  // not a number refuses as a missing one does.
+  bool CalculateBeamClampTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                     const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateClevisHangerTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                        const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateClevisHangerFlatTopTagLocation(const AcGePoint3d &origin,
+                                               const AcGeVector3d &direction,
+                                               const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateClevisHangerVBottomTagLocation(const AcGePoint3d &origin,
+                                               const AcGeVector3d &direction,
+                                               const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculatePipeTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculatePipeClampTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                     const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculatePipeShoeTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                    const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculatePlateTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                 const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateRodTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                               const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateSaddleTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                  const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateSplitRingHangerTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                           const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateSpringHangerTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                        const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateStrapTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                 const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateSwivelRingHangerTagLocation(const AcGePoint3d &origin,
+                                            const AcGeVector3d &direction,
+                                            const AcGeVector3d &normal, AcGePoint3d &tag) const;
+  bool CalculateUboltTagLocation(const AcGePoint3d &origin, const AcGeVector3d &direction,
+                                 const AcGeVector3d &normal, AcGePoint3d &tag) const;
 
   // ---- record (SupportItemDataRecord.cpp)
   // The filer's status after the last read or write. A value, connection or

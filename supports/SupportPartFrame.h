@@ -36,7 +36,9 @@ inline bool allDimensions(std::initializer_list<double> values) {
 struct PartFrame {
   AcGePoint3d origin;
   AcGeVector3d x, y, z;
-  AcGePoint3d at(double px, double py, double pz) const { return origin + x * px + y * py + z * pz; }
+  AcGePoint3d at(double px, double py, double pz) const {
+    return origin + x * px + y * py + z * pz;
+  }
   // A profile point of the plane through origin spanned by Y and Z.
   AcGePoint3d yz(double py, double pz) const { return origin + y * py + z * pz; }
   // False when an axis has no length or is not a number.

@@ -10,8 +10,8 @@
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,8 +28,16 @@ using Profile = std::vector<std::pair<double, double>>;
 Profile plainJaw(const ClampSizes &s, double side) {
   const double w = s.w / 2, f = s.f / 2, b = s.b / 2;
   const double d = s.d, g = s.g, t = s.t;
-  Profile p = {{w, 0},         {w, d},         {f, d},         {f, d + g},     {b, d + g},
-               {b, d + g + t}, {f + t, d + g + t}, {f + t, d - t}, {w + t, d - t}, {w + t, 0}};
+  Profile p = {{w, 0},
+               {w, d},
+               {f, d},
+               {f, d + g},
+               {b, d + g},
+               {b, d + g + t},
+               {f + t, d + g + t},
+               {f + t, d - t},
+               {w + t, d - t},
+               {w + t, 0}};
   for (auto &vertex : p)
     vertex.first *= side;
   return p;
@@ -40,18 +48,19 @@ Profile plainJaw(const ClampSizes &s, double side) {
 Profile upperPlateJaw(const ClampSizes &s, double e) {
   const double w = s.w / 2, f = s.f / 2, b = s.b / 2;
   const double d = s.d, g = s.g, t = s.t;
-  return {{w - e, 0},      {-w, 0},      {-w, d},      {-f, d},      {-f, d + g},     {-b, d + g},
-          {-b, d + g + t}, {-f - t, d + g + t}, {-f - t, d - t}, {-w - t, d - t}, {-w - t, -t},
-          {w - e, -t}};
+  return {{w - e, 0},      {-w, 0},         {-w, d},         {-f, d},
+          {-f, d + g},     {-b, d + g},     {-b, d + g + t}, {-f - t, d + g + t},
+          {-f - t, d - t}, {-w - t, d - t}, {-w - t, -t},    {w - e, -t}};
 }
 
 // The jaw on the +Y' side, whose bottom plate lies e under the other's.
 Profile lowerPlateJaw(const ClampSizes &s, double e) {
   const double w = s.w / 2, f = s.f / 2, b = s.b / 2;
   const double d = s.d, g = s.g, t = s.t;
-  return {{-w - t, -t - e}, {w, -t - e},   {w, d},       {f, d},       {f, d + g},       {b, d + g},
-          {b, d + g + t},   {f + t, d + g + t}, {f + t, d - t}, {w + t, d - t}, {w + t, -2 * t - e},
-          {-w - t, -2 * t - e}};
+  return {{-w - t, -t - e}, {w, -t - e},         {w, d},
+          {f, d},           {f, d + g},          {b, d + g},
+          {b, d + g + t},   {f + t, d + g + t},  {f + t, d - t},
+          {w + t, d - t},   {w + t, -2 * t - e}, {-w - t, -2 * t - e}};
 }
 
 bool jaw(AcDb3dSolid &into, const PartFrame &frame, const Profile &profile, double width) {
@@ -67,11 +76,11 @@ bool SupportItemData::drawBeamClamp(AcDb3dSolid *solid, const int &drawMode,
                                     const int &systemMeasure, const AcGePoint3d &origin,
                                     const AcGeVector3d &direction,
                                     const AcGeVector3d &normal) const {
-  const ClampSizes s{getValueInArray(1), getValueInArray(2), getValueInArray(3),
-                     getValueInArray(4), getValueInArray(5), getValueInArray(6),
-                     getValueInArray(7)};
+  const ClampSizes s{getValueInArray(1), getValueInArray(2), getValueInArray(3), getValueInArray(4),
+                     getValueInArray(5), getValueInArray(6), getValueInArray(7)};
   const double angle = spareDoubles[0];
-  if (solid == nullptr || !velmora::supportparts::allDimensions({s.w, s.d, s.t, s.c, s.f, s.g, s.b}) ||
+  if (solid == nullptr ||
+      !velmora::supportparts::allDimensions({s.w, s.d, s.t, s.c, s.f, s.g, s.b}) ||
       !std::isfinite(angle))
     return false;
 
@@ -104,7 +113,8 @@ bool SupportItemData::drawBeamClamp(AcDb3dSolid *solid, const int &drawMode,
   const int bolts = velmora::supportparts::countOf(getValueInArray(8));
   const double boltDiameter = getValueInArray(9);
   if (built && enhanced && bolts >= 1 && boltDiameter > kCalcEpsilon) {
-    if (bolts > velmora::supportparts::kMostBolts || !velmora::supportparts::isDimension(boltDiameter)) {
+    if (bolts > velmora::supportparts::kMostBolts ||
+        !velmora::supportparts::isDimension(boltDiameter)) {
       built = false;
     } else {
       // Evenly up the upright bars, from the outer face of the -Y' jaw.

@@ -77,27 +77,44 @@ std::vector<AcGePoint3d> placed(const PartFrame &f,
 // A V whose inner sides touch the pipe, with a leg each side.
 bool vLower(AcDb3dSolid &into, const Clevis &h, const PartFrame &f) {
   const double m = h.a, o = h.a + h.tl, H = h.H;
-  return velmora::supportparts::sweptPolygon(
-      into,
-      placed(f, {{-o, H}, {-m, H}, {-m, h.zi + m * h.c}, {0, h.zi}, {m, h.zi + m * h.c}, {m, H},
-                 {o, H}, {o, h.zo + o * h.c}, {0, h.zo}, {-o, h.zo + o * h.c}}),
-      f.x * h.wl);
+  return velmora::supportparts::sweptPolygon(into,
+                                             placed(f, {{-o, H},
+                                                        {-m, H},
+                                                        {-m, h.zi + m * h.c},
+                                                        {0, h.zi},
+                                                        {m, h.zi + m * h.c},
+                                                        {m, H},
+                                                        {o, H},
+                                                        {o, h.zo + o * h.c},
+                                                        {0, h.zo},
+                                                        {-o, h.zo + o * h.c}}),
+                                             f.x * h.wl);
 }
 
 bool shoulderedUpper(AcDb3dSolid &into, const Clevis &h, const PartFrame &f) {
   const double W = h.W, i = h.W - h.tu, T = h.T, e = h.lu / 2 - h.tu * h.k2;
   const double low = T - h.hu, B = h.B, H = h.H;
-  return velmora::supportparts::sweptPolygon(
-      into,
-      placed(f, {{-W, B}, {-W, low}, {-h.lu / 2, T}, {h.lu / 2, T}, {W, low}, {W, B}, {i, B},
-                 {i, H}, {e, T - h.tu}, {-e, T - h.tu}, {-i, H}, {-i, B}}),
-      f.x * h.wu);
+  return velmora::supportparts::sweptPolygon(into,
+                                             placed(f, {{-W, B},
+                                                        {-W, low},
+                                                        {-h.lu / 2, T},
+                                                        {h.lu / 2, T},
+                                                        {W, low},
+                                                        {W, B},
+                                                        {i, B},
+                                                        {i, H},
+                                                        {e, T - h.tu},
+                                                        {-e, T - h.tu},
+                                                        {-i, H},
+                                                        {-i, B}}),
+                                             f.x * h.wu);
 }
 
 bool flatUpper(AcDb3dSolid &into, const Clevis &h, const PartFrame &f) {
   const double W = h.W, i = h.W - h.tu, T = h.T, B = h.B;
   return velmora::supportparts::sweptPolygon(
-      into, placed(f, {{-W, B}, {-W, T}, {W, T}, {W, B}, {i, B}, {i, T - h.tu}, {-i, T - h.tu}, {-i, B}}),
+      into,
+      placed(f, {{-W, B}, {-W, T}, {W, T}, {W, B}, {i, B}, {i, T - h.tu}, {-i, T - h.tu}, {-i, B}}),
       f.x * h.wu);
 }
 

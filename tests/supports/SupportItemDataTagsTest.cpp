@@ -106,4 +106,121 @@ TEST(SupportPartTags, SupportTagStandsAtItsStartUnlessItsOnePartPlacesIt) {
   EXPECT_EQ(tag, kO);
 }
 
+TEST(SupportPartTags, VBottomClevisTagStandsUnderItsTop) {
+  const SupportItemData v = supportPart(
+      kClevisHangerVBottom,
+      {{0, 4.5}, {1, 6.625}, {2, 12}, {3, 1}, {4, 1}, {5, 0.25}, {6, 1}, {7, 2}, {8, 1}, {9, 1}});
+  // The angle of the sum m + sqrt(2) tl, m half the largest pipe.
+  const double m = 6.625 / 2, across = m + std::sqrt(2.0) * 0.25;
+  const double sine = m / std::sqrt(m * m + across * across);
+  AcGePoint3d tag;
+  ASSERT_TRUE(v.CalculateTagLocation(kO, kDown, kNorth, tag));
+  EXPECT_TRUE(nearPoint(tag, kO + (12 - 2.5 / sine) * kZ - 1.0 * kY, 1e-9));
+  AcGePoint3d same;
+  ASSERT_TRUE(v.CalculateClevisHangerVBottomTagLocation(kO, kDown, kNorth, same));
+  EXPECT_EQ(same, tag);
+}
+
+// Each type with values that place its tag, and the values it refuses:
+// each of them missing, negative, short of 0.0001 or not a number leaves
+// the tag where it was.
+TEST(SupportPartTags, EachTypeRefusesWhatItNeeds) {
+  struct Refusal {
+    const char *what;
+    SupportItemData part;
+    std::vector<int> refused;
+    // Values the type reads without refusing their size, which must still
+    // be numbers.
+    std::vector<int> numbers;
+  };
+  SupportItemData lying = supportPart(kPipeClamp, {{0, 4}, {4, 0.5}, {6, 45}});
+  lying.isHorizontal = true;
+  const std::vector<Refusal> types = {
+      {"beam clamp", supportPart(kBeamClamp, {{2, 3}, {3, 0.5}, {5, 8}}), {2, 3, 5}, {}},
+      {"clevis hanger", supportPart(kClevisHanger, {{1, 12}, {6, 2}}), {1, 6}, {}},
+      {"flat top",
+       supportPart(kClevisHangerFlatTop, {{0, 4}, {1, 10}, {2, 1}, {4, 1}}),
+       {1, 2, 4},
+       {0}},
+      {"V bottom",
+       supportPart(kClevisHangerVBottom, {{0, 4.5},
+                                          {1, 6.625},
+                                          {2, 12},
+                                          {3, 1},
+                                          {4, 1},
+                                          {5, 0.25},
+                                          {6, 1},
+                                          {7, 2},
+                                          {8, 1},
+                                          {9, 1}}),
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+       {}},
+      {"pipe", supportPart(kSupportPipe, {{1, 2}, {3, 10}}), {1}, {3}},
+      {"upright pipe clamp", supportPart(kPipeClamp, {{0, 4}, {4, 0.5}, {6, 45}}), {0, 4}, {}},
+      {"lying pipe clamp", lying, {0, 4}, {6}},
+      {"pipe shoe", supportPart(kPipeShoe, {{2, 6}, {4, 0.5}, {5, 4}}), {2, 4, 5}, {}},
+      {"plate", supportPart(kPlate, {{1, 1}, {2, 8}, {3, 4}}), {1, 2, 3}, {}},
+      {"rod", supportPart(kRod, {{2, 8}}), {}, {2}},
+      {"saddle",
+       supportPart(kSaddle, {{0, 10}, {2, 1}, {3, 3}, {4, 0.5}, {5, 2}}),
+       {0, 3, 4, 5},
+       {2}},
+      {"split ring", supportPart(kSplitRingHanger, {{0, 4}, {2, 1}}), {0, 2}, {}},
+      {"spring hanger", supportPart(kSpringHanger, {{2, 8}}), {}, {2}},
+      {"strap", supportPart(kStrap, {{0, 4}, {4, 0.5}}), {0, 4}, {}},
+      {"swivel ring",
+       supportPart(kSwivelRingHanger, {{0, 4}, {1, 5}, {2, 2}, {3, 1}, {4, 1}}),
+       {0, 1, 2, 3, 4},
+       {}},
+      {"U-bolt", supportPart(kUbolt, {{0, 4}, {1, 0.5}}), {}, {0, 1}},
+  };
+  const AcGePoint3d kept(7, 7, 7);
+  for (const Refusal &type : types) {
+    SCOPED_TRACE(type.what);
+    AcGePoint3d tag = kept;
+    ASSERT_TRUE(type.part.CalculateTagLocation(kO, kDown, kNorth, tag));
+    EXPECT_NE(tag, kept);
+    for (int index : type.refused)
+      for (double bad : {0.0, -1.0, 0.00009, std::nan(""), HUGE_VAL}) {
+        SupportItemData p = type.part;
+        p.values[index] = bad;
+        tag = kept;
+        EXPECT_FALSE(p.CalculateTagLocation(kO, kDown, kNorth, tag)) << index << " at " << bad;
+        EXPECT_EQ(tag, kept);
+      }
+    for (int index : type.numbers)
+      for (double bad : {std::nan(""), HUGE_VAL}) {
+        SupportItemData p = type.part;
+        p.values[index] = bad;
+        tag = kept;
+        EXPECT_FALSE(p.CalculateTagLocation(kO, kDown, kNorth, tag)) << index << " at " << bad;
+        EXPECT_EQ(tag, kept);
+      }
+  }
+  // The steel's angle turns the beam clamp's tag: one that is no number
+  // places none.
+  SupportItemData lost = supportPart(kBeamClamp, {{2, 3}, {3, 0.5}, {5, 8}});
+  lost.spareDoubles[0] = std::nan("");
+  AcGePoint3d tag = kept;
+  EXPECT_FALSE(lost.CalculateTagLocation(kO, kDown, kNorth, tag));
+  EXPECT_EQ(tag, kept);
+  // An upright clamp does not read its angle.
+  SupportItemData upright = supportPart(kPipeClamp, {{0, 4}, {4, 0.5}, {6, std::nan("")}});
+  EXPECT_TRUE(upright.CalculateTagLocation(kO, kDown, kNorth, tag));
+  EXPECT_TRUE(nearPoint(tag, kO + 2.5 * kZ));
+}
+
+TEST(SupportPartTags, TheLeastSizePasses) {
+  const std::vector<SupportItemData> parts = {
+      supportPart(kBeamClamp, {{2, 0.0001}, {3, 0.0001}, {5, 0.0001}}),
+      supportPart(kClevisHanger, {{1, 0.0001}, {6, 0.0001}}),
+      supportPart(kPlate, {{1, 0.0001}, {2, 0.0001}, {3, 0.0001}}),
+      supportPart(kStrap, {{0, 0.0001}, {4, 0.0001}}),
+  };
+  for (const SupportItemData &p : parts) {
+    AcGePoint3d tag;
+    EXPECT_TRUE(p.CalculateTagLocation(kO, kDown, kNorth, tag)) << p.partType;
+  }
+}
+
 } // namespace

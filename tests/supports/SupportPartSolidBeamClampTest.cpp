@@ -32,8 +32,9 @@ struct Clamp {
   double bolts = 0, boltDiameter = 0;
   double angle = 0;
   SupportItemData part() const {
-    SupportItemData p = supportPart(kBeamClamp, {{1, w}, {2, d}, {3, t}, {4, c}, {5, f}, {6, g},
-                                                 {7, b}, {8, bolts}, {9, boltDiameter}});
+    SupportItemData p = supportPart(
+        kBeamClamp,
+        {{1, w}, {2, d}, {3, t}, {4, c}, {5, f}, {6, g}, {7, b}, {8, bolts}, {9, boltDiameter}});
     p.spareDoubles[0] = angle;
     return p;
   }
@@ -93,7 +94,8 @@ TEST(BeamClampSolid, EnhancedJawsInterlockBelowWithoutTouching) {
   // The two bodies share no volume: the sum of both sections.
   EXPECT_NEAR(volumeOf(*body), enhancedJawsArea(k) * k.c, 1e-6);
   const AcDbExtents box = extentsOf(*body);
-  EXPECT_TRUE(nearPoint(box.minPoint(), kO + AcGeVector3d(-1.5, -4.5, -2 * k.t - 0.05 * k.t), 1e-6));
+  EXPECT_TRUE(
+      nearPoint(box.minPoint(), kO + AcGeVector3d(-1.5, -4.5, -2 * k.t - 0.05 * k.t), 1e-6));
   EXPECT_TRUE(nearPoint(box.maxPoint(), kO + AcGeVector3d(1.5, 4.5, 7.25), 1e-6));
 }
 

@@ -30,16 +30,25 @@ const AcGeVector3d kEast(1, 0, 0);
 constexpr double d = 4.5, tu = 0.25, wu = 1.5, tl = 0.25, wl = 1.5, lu = 2.0, hu = 3.0, bd = 0.5;
 
 SupportItemData hanger() {
-  return supportPart(kClevisHanger, {{0, d}, {1, 10.0}, {2, tu}, {3, wu}, {4, tl}, {5, wl},
-                                     {6, lu}, {7, hu}, {8, bd}});
+  return supportPart(
+      kClevisHanger,
+      {{0, d}, {1, 10.0}, {2, tu}, {3, wu}, {4, tl}, {5, wl}, {6, lu}, {7, hu}, {8, bd}});
 }
 SupportItemData flatTop() {
-  return supportPart(kClevisHangerFlatTop, {{0, d}, {1, 12.0}, {2, tu}, {3, wu}, {4, tl},
-                                            {5, wl}, {6, hu}, {7, bd}});
+  return supportPart(kClevisHangerFlatTop,
+                     {{0, d}, {1, 12.0}, {2, tu}, {3, wu}, {4, tl}, {5, wl}, {6, hu}, {7, bd}});
 }
 SupportItemData vBottom() {
-  return supportPart(kClevisHangerVBottom, {{0, d}, {1, 6.625}, {2, 12.0}, {3, tu}, {4, wu},
-                                            {5, tl}, {6, wl}, {7, lu}, {8, hu}, {9, bd}});
+  return supportPart(kClevisHangerVBottom, {{0, d},
+                                            {1, 6.625},
+                                            {2, 12.0},
+                                            {3, tu},
+                                            {4, wu},
+                                            {5, tl},
+                                            {6, wl},
+                                            {7, lu},
+                                            {8, hu},
+                                            {9, bd}});
 }
 
 // The area inside the closed polygon of (y, z) points.
@@ -54,7 +63,9 @@ double areaOf(const std::vector<std::pair<double, double>> &p) {
 }
 
 // A half ring a to a + tl with two legs up to H.
-double uLowerArea(double a, double H) { return kPi / 2 * ((a + tl) * (a + tl) - a * a) + 2 * tl * H; }
+double uLowerArea(double a, double H) {
+  return kPi / 2 * ((a + tl) * (a + tl) - a * a) + 2 * tl * H;
+}
 
 // Legs from B, shoulders over hu to a top lu long at T; inside it the same
 // outline tu in, with its corners at H and e = lu / 2 - tu k2.
@@ -128,8 +139,16 @@ TEST(ClevisHangerSolid, VBottomTouchesThePipeAndTakesTheLargestSize) {
   const double k1 = std::tan(theta / 2), k2 = std::tan((kPi / 2 - theta) / 2);
   const double H = T - hu - tu * k1, B = H - 3 * bd;
   EXPECT_NEAR(H, 5.54770, 1e-5);
-  const double v = areaOf({{-o, H}, {-m, H}, {-m, zi + m * c}, {0, zi}, {m, zi + m * c}, {m, H},
-                           {o, H}, {o, zo + o * c}, {0, zo}, {-o, zo + o * c}});
+  const double v = areaOf({{-o, H},
+                           {-m, H},
+                           {-m, zi + m * c},
+                           {0, zi},
+                           {m, zi + m * c},
+                           {m, H},
+                           {o, H},
+                           {o, zo + o * c},
+                           {0, zo},
+                           {-o, zo + o * c}});
   AcDb3dSolid solid;
   ASSERT_TRUE(vBottom().DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast));
   EXPECT_NEAR(volumeOf(solid), wl * v + wu * shoulderedArea(W, T, H, B, k2) + pinOutside(W), 1e-6);
@@ -143,8 +162,8 @@ TEST(ClevisHangerSolid, ItStandsInThePartFrame) {
   // stand east and west, the top lies below the origin.
   AcDb3dSolid solid;
   const AcGePoint3d at(1, 2, 3);
-  ASSERT_TRUE(hanger().DrawSupportSolid(&solid, 3, 1, at, AcGeVector3d(0, 0, -1),
-                                        AcGeVector3d(0, 1, 0)));
+  ASSERT_TRUE(
+      hanger().DrawSupportSolid(&solid, 3, 1, at, AcGeVector3d(0, 0, -1), AcGeVector3d(0, 1, 0)));
   const AcDbExtents box = extentsOf(solid);
   EXPECT_TRUE(nearPoint(box.minPoint(), at + AcGeVector3d(-3.3, -0.75, -10.0), 1e-6));
   EXPECT_TRUE(nearPoint(box.maxPoint(), at + AcGeVector3d(3.3, 0.75, 2.5), 1e-6));
@@ -182,8 +201,8 @@ TEST(ClevisHangerSolid, BadSizesBuildNothingAndKeepTheBody) {
     bad.push_back(shortened);
     for (const SupportItemData &p : bad) {
       AcDb3dSolid solid;
-      ASSERT_TRUE(supportPart(kRod, {{1, 2}, {2, 10}})
-                      .DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast));
+      ASSERT_TRUE(
+          supportPart(kRod, {{1, 2}, {2, 10}}).DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast));
       EXPECT_FALSE(p.DrawSupportSolid(&solid, 5, 1, kO, kUp, kEast));
       EXPECT_NEAR(volumeOf(solid), cylinderVolume(2, 10), 1e-9);
     }
