@@ -57,6 +57,9 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
   const bool written = kernelCall([&] {
     STEPControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    // A body of several lumps (the jaws of a beam clamp) is one product,
+    // not an assembly of products the writer would name itself.
+    Interface_Static::SetIVal("write.step.assembly", 0);
     bool any = false;
     // The session's graph of the whole model is worked out after the last
     // shape only: after each, it would make the export quadratic.

@@ -233,4 +233,23 @@ TEST_F(SolidTest, StepFileNamesTheSolid) {
   std::remove(path.c_str());
 }
 
+TEST_F(SolidTest, StepFileNamesABodyOfTwoLumpsAsOneProduct) {
+  AcDb3dSolid body, apart;
+  ASSERT_EQ(body.createFrustum(2, 1, 1, 1), Acad::eOk);
+  ASSERT_EQ(apart.createFrustum(2, 1, 1, 1), Acad::eOk);
+  ASSERT_EQ(apart.transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))), Acad::eOk);
+  ASSERT_EQ(body.booleanOper(AcDb::kBoolUnite, &apart), Acad::eOk);
+  const std::string path = ::testing::TempDir() + "two_lumps.step";
+  ASSERT_TRUE(velmora::SolidExport::writeStep({&body}, path, {"Jaws 1A"}));
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t products = 0;
+  for (size_t at = text.find("PRODUCT("); at != std::string::npos;
+       at = text.find("PRODUCT(", at + 1))
+    ++products;
+  EXPECT_EQ(products, 1u);
+  EXPECT_NE(text.find("PRODUCT('Jaws 1A'"), std::string::npos);
+  std::remove(path.c_str());
+}
+
 } // namespace
