@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,6 +23,39 @@ namespace {
 using namespace velmora::test;
 
 class JointFigure : public InlineComponentFixture {};
+
+// The weld's four legs and the gasket's faces, hooks and end tick (none
+// against a coupling), each under its own marker.
+const OutputExpectation kWeldFigure = {
+    {1, 2, 3, 4},
+    {"AcDbLine", "AcDbLine", "AcDbLine", "AcDbLine"},
+    {{1, "AcDbLine"}, {2, "AcDbLine"}, {3, "AcDbLine"}, {4, "AcDbLine"}, {5, nullptr}},
+    {1, 2, 3, 4}};
+
+OutputExpectation gasketFigure(bool coupled) {
+  OutputExpectation figure = {
+      {1, 2, 3, 4, 5, 6},
+      {"AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc"},
+      {{1, "AcDbLine"},
+       {2, "AcDbArc"},
+       {3, "AcDbArc"},
+       {4, "AcDbLine"},
+       {5, "AcDbArc"},
+       {6, "AcDbArc"},
+       {50, coupled ? nullptr : "AcDbLine"}},
+      {1, 2, 3, 4, 5, 6}};
+  if (!coupled) {
+    figure.drawnMarkers.push_back(50);
+    figure.collected.push_back("AcDbLine");
+    figure.listed.push_back(50);
+  }
+  return figure;
+}
+
+OutputExpectation listedAs(OutputExpectation figure, std::vector<Adesk::Int64> listed) {
+  figure.listed = std::move(listed);
+  return figure;
+}
 
 struct Case {
   const char *what;
@@ -35,32 +69,11 @@ struct Case {
 TEST_F(JointFigure, FigureByItemInEverySlotAndView) {
   const std::vector<Case> cases = {
       {"weld", 56, {4.5, 4.5, 0.25}, {}, false,
-       {{1, 2, 3, 4},
-        {"AcDbLine", "AcDbLine", "AcDbLine", "AcDbLine"},
-        {{1, "AcDbLine"}, {2, "AcDbLine"}, {3, "AcDbLine"}, {4, "AcDbLine"}, {5, nullptr}},
-        {1, 2, 3, 4}}},
+       kWeldFigure},
       {"gasket", 55, {4.5, 4.5, 8.0, 0.125}, {}, false,
-       {{1, 2, 3, 4, 5, 6, 50},
-        {"AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine"},
-        {{1, "AcDbLine"},
-         {2, "AcDbArc"},
-         {3, "AcDbArc"},
-         {4, "AcDbLine"},
-         {5, "AcDbArc"},
-         {6, "AcDbArc"},
-         {50, "AcDbLine"}},
-        {1, 2, 3, 4, 5, 6, 50}}},
+       gasketFigure(false)},
       {"gasket against a coupling: no end tick", 55, {4.5, 4.5, 8.0, 0.125}, {}, true,
-       {{1, 2, 3, 4, 5, 6},
-        {"AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc"},
-        {{1, "AcDbLine"},
-         {2, "AcDbArc"},
-         {3, "AcDbArc"},
-         {4, "AcDbLine"},
-         {5, "AcDbArc"},
-         {6, "AcDbArc"},
-         {50, nullptr}},
-        {1, 2, 3, 4, 5, 6}}},
+       gasketFigure(true)},
       {"unknown item", 57, {4.5, 4.5, 8.0, 0.125}, {}, false, {}},
   };
   for (const Case &c : cases) {
@@ -149,14 +162,6 @@ OutputCall mirroredCallOf(const GasketBoltComponent &item) {
   };
 }
 
-std::vector<AcGePoint3d> drawnPoints(const velmora::RecordingDraw &rec) {
-  std::vector<AcGePoint3d> points;
-  for (const velmora::DrawEntry *e : rec.primitives())
-    for (const velmora::OutlinePath &path : velmora::outlineOf(*e).paths)
-      points.insert(points.end(), path.points.begin(), path.points.end());
-  return points;
-}
-
 TEST_F(JointFigure, OnAViewportTheFigureIsMirroredAcrossTheRunAxis) {
   struct Mirrored {
     const char *what;
@@ -167,33 +172,12 @@ TEST_F(JointFigure, OnAViewportTheFigureIsMirroredAcrossTheRunAxis) {
   };
   const std::vector<Mirrored> cases = {
       {"weld", 56, {4.5, 4.5, 0.25}, false,
-       {{1, 2, 3, 4},
-        {"AcDbLine", "AcDbLine", "AcDbLine", "AcDbLine"},
-        {{1, "AcDbLine"}, {2, "AcDbLine"}, {3, "AcDbLine"}, {4, "AcDbLine"}, {5, nullptr}},
-        {1, 2, 3, 4}}},
+       kWeldFigure},
       // The end face's markers are listed with its far hook first.
       {"gasket", 55, {4.5, 4.5, 8.0, 0.125}, false,
-       {{1, 2, 3, 4, 5, 6, 50},
-        {"AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine"},
-        {{1, "AcDbLine"},
-         {2, "AcDbArc"},
-         {3, "AcDbArc"},
-         {4, "AcDbLine"},
-         {5, "AcDbArc"},
-         {6, "AcDbArc"},
-         {50, "AcDbLine"}},
-        {1, 2, 3, 6, 4, 5, 50}}},
+       listedAs(gasketFigure(false), {1, 2, 3, 6, 4, 5, 50})},
       {"gasket against a coupling", 55, {4.5, 4.5, 8.0, 0.125}, true,
-       {{1, 2, 3, 4, 5, 6},
-        {"AcDbLine", "AcDbArc", "AcDbArc", "AcDbLine", "AcDbArc", "AcDbArc"},
-        {{1, "AcDbLine"},
-         {2, "AcDbArc"},
-         {3, "AcDbArc"},
-         {4, "AcDbLine"},
-         {5, "AcDbArc"},
-         {6, "AcDbArc"},
-         {50, nullptr}},
-        {1, 2, 3, 6, 4, 5}}},
+       listedAs(gasketFigure(true), {1, 2, 3, 6, 4, 5})},
   };
   for (const Mirrored &c : cases) {
     SCOPED_TRACE(c.what);
@@ -209,13 +193,15 @@ TEST_F(JointFigure, OnAViewportTheFigureIsMirroredAcrossTheRunAxis) {
     AcArray<Adesk::Int64> markers;
     AcDbEntity *none = nullptr;
     item.drawDoubleModeByView(0, shown.asWorldDraw(), none, markers, nullptr, false, 0);
-    const std::vector<AcGePoint3d> world = drawnPoints(shown);
-    const std::vector<AcGePoint3d> mirror = drawnPoints(*mirrored.draw);
+    const auto world = detail::segmentsOf(shown.primitives());
+    const auto mirror = detail::segmentsOf(mirrored.draw->primitives());
     ASSERT_EQ(world.size(), mirror.size());
     ASSERT_FALSE(world.empty());
-    for (size_t i = 0; i < world.size(); ++i)
-      EXPECT_TRUE(mirror[i].isEqualTo(AcGePoint3d(world[i].x, -world[i].y, world[i].z)))
-          << i << ": " << mirror[i].x << ", " << mirror[i].y;
+    const auto reflected = [](const AcGePoint3d &p) { return AcGePoint3d(p.x, -p.y, p.z); };
+    for (size_t i = 0; i < world.size(); ++i) {
+      EXPECT_TRUE(mirror[i].a.isEqualTo(reflected(world[i].a))) << i;
+      EXPECT_TRUE(mirror[i].b.isEqualTo(reflected(world[i].b))) << i;
+    }
   }
 }
 
