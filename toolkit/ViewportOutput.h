@@ -19,8 +19,9 @@ namespace velmora {
 class EntityOutput;
 
 // A viewport draw seen as a world draw. Its geometry is the viewport's; a
-// world line is drawn as a two-point polyline and extents are not kept,
-// which a viewport has no use for.
+// world line is drawn as a two-point polyline (under the model transforms
+// pushed, which the routines here leave alone) and extents, which a
+// viewport has no use for, are not kept.
 class ViewportAsWorldDraw final : public AcGiWorldDraw {
 public:
   explicit ViewportAsWorldDraw(AcGiViewportDraw &draw);
