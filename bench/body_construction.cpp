@@ -5,6 +5,7 @@
 // relative difference.
 #include "SideBySide.h"
 
+#include "components/branch/TeesComponent.h"
 #include "components/elbow/ElbowsComponent.h"
 #include "components/inline/CapsComponent.h"
 #include "components/inline/CouplingsComponent.h"
@@ -25,7 +26,9 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
@@ -360,6 +363,46 @@ TopoDS_Shape kernelMitredElbow(const Elbow &e, int segments) {
   return BRepAlgoAPI_Cut(swept(e.d), swept(e.d - 2 * e.wall)).Shape();
 }
 
+// ---- branch bodies ------------------------------------------------------
+
+// A straight tee along x from the origin, its branch to +y from the run's
+// middle, bored by both walls; butt-weld ends.
+struct Tee {
+  double d, branch, run, reach, wall, branchWall;
+};
+
+TeesComponent teeOf(const Tee &c) {
+  TeesComponent tee;
+  std::vector<double> values = {c.d, c.branch, c.run / 2, c.run / 2, c.reach, 1.0};
+  for (int k = 0; k < 3; ++k)
+    appendEnd(values, k, 1, 0.0, 0.0, k == 2 ? c.branch : c.d, k == 2 ? c.branch : c.d);
+  for (double v : {-1000.0, c.wall, c.branchWall, -1000.0})
+    values.push_back(v);
+  handOver(tee, values, 9, 14);
+  return tee;
+}
+
+TopoDS_Shape cylinderOf(const gp_Pnt &from, const gp_Dir &along, double d, double length) {
+  return BRepPrimAPI_MakeCylinder(gp_Ax2(from, along), d / 2, length).Shape();
+}
+
+// The run and the branch united, both bores cut in one go.
+TopoDS_Shape kernelTee(const Tee &c) {
+  const gp_Pnt turn(c.run / 2, 0, 0);
+  const TopoDS_Shape outer = BRepAlgoAPI_Fuse(cylinderOf(gp::Origin(), gp::DX(), c.d, c.run),
+                                              cylinderOf(turn, gp::DY(), c.branch, c.reach))
+                                 .Shape();
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(outer);
+  tools.Append(cylinderOf(gp::Origin(), gp::DX(), c.d - 2 * c.wall, c.run));
+  tools.Append(cylinderOf(turn, gp::DY(), c.branch - 2 * c.branchWall, c.reach));
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(arguments);
+  cut.SetTools(tools);
+  cut.Build();
+  return cut.Shape();
+}
+
 // ---- the side-by-side run ----------------------------------------------
 
 // Builds through the class (its B-rep, as drawing and export need it)
@@ -461,6 +504,16 @@ void unionBench(benchmark::State &state, Union c) {
   UnionsComponent unit = unionOf(c);
   compare(state, unit, [c] { return kernelUnion(c); });
 }
+
+void teeBench(benchmark::State &state, Tee c) {
+  initialiseModule();
+  TeesComponent tee = teeOf(c);
+  compare(state, tee, [c] { return kernelTee(c); }, kUnitedBatch);
+}
+
+// 6" equal and 6" x 4" reducing butt-weld tees, schedule 40.
+BENCHMARK_CAPTURE(teeBench, EqualTee6in, Tee{168.3, 168.3, 286.0, 143.0, 7.11, 7.11});
+BENCHMARK_CAPTURE(teeBench, ReducingTee6x4, Tee{168.3, 114.3, 286.0, 130.0, 7.11, 6.02});
 
 // 6" schedule 40 pipe and 2" tube; 6" x 4" reducers (no tangents on the
 // eccentric one); a 2" socket-weld coupling and union.
