@@ -7,6 +7,7 @@
 
 #include "components/branch/TeesComponent.h"
 #include "components/elbow/ElbowsComponent.h"
+#include "components/flange/FLangesComponent.h"
 #include "components/inline/CapsComponent.h"
 #include "components/inline/CouplingsComponent.h"
 #include "components/inline/PipeComponent.h"
@@ -403,6 +404,53 @@ TopoDS_Shape kernelTee(const Tee &c) {
   return cut.Shape();
 }
 
+// ---- flanges -----------------------------------------------------------
+
+// An enhanced 4" weld-neck flange along x from the origin: its disc, hub,
+// raised face and bore, and eight bolt holes through the disc.
+struct Flange {
+  double pipe, length, thickness, diameter, hubLarge, hubSmall, faceDiameter, faceLength,
+      holeDiameter, boltCircle, holes, bore;
+};
+
+FLangesComponent flangeOf(const Flange &c) {
+  FLangesComponent flange;
+  std::vector<double> values = {c.pipe, c.pipe - 12.7, c.length, c.thickness, c.diameter,
+                                c.hubLarge, c.hubSmall, 12.7, 6.35, 0.0, 20.0};
+  for (double v : {-1000.0, 6.02, 5.0, c.faceDiameter, c.faceLength, c.holeDiameter,
+                   c.boltCircle, c.holes, 0.0, 0.0, 0.0, c.bore, 2.54, -1000.0})
+    values.push_back(v);
+  handOver(flange, values, 23, 5);
+  flange.setSystemMeasure(1);
+  return flange;
+}
+
+// One turn of the wall profile (raised face, disc, hub, bore) less the
+// bolt holes, cut in one go.
+TopoDS_Shape kernelFlange(const Flange &c) {
+  const TopoDS_Shape body = turnedPolygon({{0, c.bore / 2},
+                                           {0, c.faceDiameter / 2},
+                                           {c.faceLength, c.faceDiameter / 2},
+                                           {c.faceLength, c.diameter / 2},
+                                           {c.thickness, c.diameter / 2},
+                                           {c.thickness, c.hubLarge / 2},
+                                           {c.length, c.hubSmall / 2},
+                                           {c.length, c.bore / 2}});
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(body);
+  for (int i = 0; i < int(c.holes); ++i) {
+    const double a = 2 * kPi * i / c.holes;
+    tools.Append(cylinderOf(gp_Pnt(c.faceLength, -c.boltCircle / 2 * std::sin(a),
+                                   c.boltCircle / 2 * std::cos(a)),
+                            gp::DX(), c.holeDiameter, c.thickness));
+  }
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(arguments);
+  cut.SetTools(tools);
+  cut.Build();
+  return cut.Shape();
+}
+
 // ---- the side-by-side run ----------------------------------------------
 
 // Builds through the class (its B-rep, as drawing and export need it)
@@ -510,6 +558,17 @@ void teeBench(benchmark::State &state, Tee c) {
   TeesComponent tee = teeOf(c);
   compare(state, tee, [c] { return kernelTee(c); }, kUnitedBatch);
 }
+
+void flangeBench(benchmark::State &state, Flange c) {
+  initialiseModule();
+  FLangesComponent flange = flangeOf(c);
+  compare(state, flange, [c] { return kernelFlange(c); }, kUnitedBatch);
+}
+
+// A 4" class 150 weld-neck flange, raised face.
+BENCHMARK_CAPTURE(flangeBench, WeldNeck4in,
+                  Flange{114.3, 76.2, 25.4, 228.6, 127.0, 114.3, 157.5, 1.6, 19.05, 190.5, 8,
+                         102.26});
 
 // 6" equal and 6" x 4" reducing butt-weld tees, schedule 40.
 BENCHMARK_CAPTURE(teeBench, EqualTee6in, Tee{168.3, 168.3, 286.0, 143.0, 7.11, 7.11});

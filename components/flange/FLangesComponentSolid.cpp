@@ -113,19 +113,9 @@ bool FLangesComponent::drawEnhancement(AcDb3dSolid *solid, const bool &cutBore, 
   const double thickness = getFLGTHK();
   const double rise = getRFLEN();
 
-  // From here on a cut that fails leaves the body as it is.
-  const int holes = getBHN();
-  if (holes > 0 && holes <= kMostHoles && code != kStubEndWithEnds && code != kStubEnd &&
-      getBCD() > kCalcEpsilon) {
-    AcGeVector3d radial = normal.normal();
-    radial.rotateBy(boltHoleStartAngle(holes), direction);
-    for (int i = 0; i < holes; ++i) {
-      const AcGePoint3d c = s + direction * rise + radial * (getBCD() / 2.0);
-      cutCylinder(*solid, c, c + direction * thickness, getBHD());
-      radial.rotateBy(2.0 * kPi / holes, direction);
-    }
-  }
-
+  // From here on a cut that fails leaves the body as it is. The face and
+  // the bore turn with the body's profile; the holes, all apart, are cut
+  // together after them.
   if (rise > kCalcEpsilon && getFLGDIA() > kCalcEpsilon && getRFD() > kCalcEpsilon) {
     const AcGePoint3d r = s + direction * rise;
     if (cutCylinder(*solid, s, r, getFLGDIA())) {
@@ -168,6 +158,23 @@ bool FLangesComponent::drawEnhancement(AcDb3dSolid *solid, const bool &cutBore, 
     break;
   default:
     break;
+  }
+
+  const int holes = getBHN();
+  if (holes > 0 && holes <= kMostHoles && code != kStubEndWithEnds && code != kStubEnd &&
+      getBCD() > kCalcEpsilon) {
+    AcGeVector3d radial = normal.normal();
+    radial.rotateBy(boltHoleStartAngle(holes), direction);
+    AcDb3dSolid all;
+    for (int i = 0; i < holes; ++i) {
+      const AcGePoint3d c = s + direction * rise + radial * (getBCD() / 2.0);
+      AcDb3dSolid hole;
+      if (Create3DSolidFunction::createCylinder(&hole, c, c + direction * thickness, getBHD()))
+        steps::uniteInto(all, hole);
+      radial.rotateBy(2.0 * kPi / holes, direction);
+    }
+    if (!all.isNull())
+      steps::subtractFrom(*solid, all);
   }
 
   if (code != kStubEndWithEnds && code != kBlind && code != kStubEnd && getOTN() > 0 &&

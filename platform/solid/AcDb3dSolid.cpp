@@ -16,12 +16,16 @@
 #include "platform/solid/detail/SolidSubentIdPE.h"
 
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Pln.hxx>
 
 #include <cmath>
@@ -48,6 +52,26 @@ Acad::ErrorStatus fillFrom(AcDb3dSolid &solid, bool built, const TopoDS_Shape &s
     return Acad::eInvalidInput;
   solid.body().setShape(shape);
   return Acad::eOk;
+}
+
+// The solids of both shapes in one compound when their boxes (each widened
+// by its tolerances) do not meet; false when they may touch.
+bool bothApart(const TopoDS_Shape &a, const TopoDS_Shape &b, TopoDS_Shape &both) {
+  if (a.IsNull() || b.IsNull())
+    return false;
+  Bnd_Box boxA, boxB;
+  BRepBndLib::Add(a, boxA, Standard_False);
+  BRepBndLib::Add(b, boxB, Standard_False);
+  if (boxA.IsVoid() || boxB.IsVoid() || !boxA.IsOut(boxB))
+    return false;
+  TopoDS_Compound lumps;
+  BRep_Builder builder;
+  builder.MakeCompound(lumps);
+  for (const TopoDS_Shape *shape : {&a, &b})
+    for (TopExp_Explorer it(*shape, TopAbs_SOLID); it.More(); it.Next())
+      builder.Add(lumps, it.Current());
+  both = lumps;
+  return true;
 }
 
 } // namespace
@@ -149,6 +173,16 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
         mBody->clear();
       else
         mBody->setRevolution(combined);
+      solid->body().clear();
+      return Acad::eOk;
+    }
+  }
+  // Bodies apart unite as the two of them, as the kernel's union would
+  // leave them, without its work.
+  if (operation == AcDb::kBoolUnite) {
+    TopoDS_Shape both;
+    if (velmora::kernelCall([&] { return bothApart(mBody->shape(), solid->body().shape(), both); })) {
+      mBody->setShape(both);
       solid->body().clear();
       return Acad::eOk;
     }

@@ -1,6 +1,10 @@
 // Unite, subtract and intersect: volumes, operand rules and failures.
 #include "SolidTestSupport.h"
 
+#include "platform/solid/detail/BodyShape.h"
+
+#include <TopExp_Explorer.hxx>
+
 using namespace solidtest;
 
 namespace {
@@ -115,6 +119,25 @@ TEST_F(SolidTest, DisjointUnionKeepsBothLumps) {
     ASSERT_NE(AcDb3dSolid::cast(piece), nullptr);
     EXPECT_TRUE(relativelyNear(volumeOf(*AcDb3dSolid::cast(piece)), 1.0));
     delete piece;
+  }
+}
+
+// Bodies that touch, overlap or lie within the kernel's tolerance of each
+// other unite into one solid; bodies apart stay two.
+TEST_F(SolidTest, TouchingAndOverlappingBodiesUniteIntoOneSolid) {
+  for (double shift : {1.0, 0.5, 1.0 + 1e-9, 1.001}) {
+    SCOPED_TRACE(shift);
+    AcDb3dSolid left, right;
+    ASSERT_EQ(left.createBox(1, 1, 1), Acad::eOk);
+    ASSERT_EQ(right.createBox(1, 1, 1), Acad::eOk);
+    ASSERT_EQ(right.transformBy(AcGeMatrix3d::translation(AcGeVector3d(shift, 0, 0))), Acad::eOk);
+    ASSERT_EQ(left.booleanOper(AcDb::kBoolUnite, &right), Acad::eOk);
+    const bool apart = shift > 1.0 + 1e-6;
+    EXPECT_TRUE(relativelyNear(volumeOf(left), 1.0 + std::min(shift, 1.0), 1e-6));
+    int solids = 0;
+    for (TopExp_Explorer it(left.body().shape(), TopAbs_SOLID); it.More(); it.Next())
+      ++solids;
+    EXPECT_EQ(solids, apart ? 2 : 1);
   }
 }
 
