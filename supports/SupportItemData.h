@@ -133,6 +133,12 @@ public:
   bool drawClevisHangerVBottom(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
                                const AcGePoint3d &origin, const AcGeVector3d &direction,
                                const AcGeVector3d &normal) const;
+  // Two half bands facing across a gap, turned about the normal by ANGLE
+  // when lying; the enhanced mode adds the bolts through the ears. False,
+  // solid untouched, also for a gap wider than the pipe.
+  bool drawPipeClamp(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
+                     const AcGePoint3d &origin, const AcGeVector3d &direction,
+                     const AcGeVector3d &normal) const;
   bool drawSaddle(AcDb3dSolid *solid, const int &drawMode, const int &systemMeasure,
                   const AcGePoint3d &origin, const AcGeVector3d &direction,
                   const AcGeVector3d &normal) const;

@@ -37,6 +37,8 @@ bool SupportItemData::DrawSupportSolid(AcDb3dSolid *solid, const int &drawMode,
     return drawClevisHangerFlatTop(solid, drawMode, systemMeasure, origin, direction, normal);
   case kClevisHangerVBottom:
     return drawClevisHangerVBottom(solid, drawMode, systemMeasure, origin, direction, normal);
+  case kPipeClamp:
+    return drawPipeClamp(solid, drawMode, systemMeasure, origin, direction, normal);
   case kSaddle:
     return drawSaddle(solid, drawMode, systemMeasure, origin, direction, normal);
   case kSplitRingHanger:

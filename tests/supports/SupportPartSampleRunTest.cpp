@@ -49,6 +49,7 @@ TEST_F(SupportPartSampleRun, EachSupportHoldsItsOnePartAndItsBody) {
       {L"spring hanger", kSpringHanger, cylinderVolume(1.5, 18)},
       {L"V bottom clevis", kClevisHangerVBottom, -1},
       {L"pipe shoe", kPipeShoe, -1},
+      {L"pipe clamp", kPipeClamp, -1},
       {L"U-bolt", kUbolt, -1},
   };
   for (const Expected &e : expected) {
