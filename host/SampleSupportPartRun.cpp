@@ -1,8 +1,9 @@
 // A pipe hung and held by supports of one part each, as the design
 // application places them: clevis hangers of each profile on rods and a
 // spring hanger, a beam clamp on the steel above, a shoe under the pipe, a
-// pipe clamp and a U-bolt; then the six restraint symbols and the marks of
-// attachments along the same pipe.
+// pipe clamp, a U-bolt, a saddle, a split ring hanger, a strap and a swivel
+// ring hanger; then the six restraint symbols and the marks of attachments
+// along the same pipe.
 #include "SampleSupportRecords.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ namespace velmora::host {
 namespace {
 
 constexpr double kY = -280.0;
-constexpr double kPipeLength = 112.0;
+constexpr double kPipeLength = 144.0;
 constexpr int kRestraintGroup = 19;
 constexpr int kRestraintCode = 150;
 constexpr int kAttachmentGroup = 21;
@@ -158,6 +159,42 @@ std::vector<PartAt> hangers() {
        kDown,
        2.25,
        L"0.5*MAINSIZE"},
+      // Under the pipe, wings 1.5 out at 1.5 below the axis, 3 wide.
+      {L"support part run: saddle",
+       L"Saddle D-1",
+       kSampleSaddle,
+       {4.5, 1.5, 1.5, 1.5, 0.25, 3.0, 1.2},
+       onPipe(116),
+       kDown,
+       2.5,
+       L"0.5*MAINSIZE+THK"},
+      // Halves 0.5 apart, 1.5 wide, with 0.5 bolts through their wings.
+      {L"support part run: split ring hanger",
+       L"Split ring R-2",
+       kSampleSplitRingHanger,
+       {4.5, 0.5, 0.25, 1.5, 0.5, 1.0},
+       onPipe(124),
+       kUp,
+       2.5,
+       L"0.5*MAINSIZE+THK"},
+      // Over the pipe, its flanges 1.5 out level with the pipe's bottom.
+      {L"support part run: strap",
+       L"Strap T-1",
+       kSampleStrap,
+       {4.5, 1.5, 1.5, 0.0, 0.125, 1.5, 0.0, 0.6},
+       onPipe(132),
+       kDown,
+       2.25,
+       L"0.5*MAINSIZE"},
+      // Its top bar 2 long, 6 over the axis.
+      {L"support part run: swivel ring hanger",
+       L"Swivel ring W-1",
+       kSampleSwivelRingHanger,
+       {4.5, 6.0, 1.0, 0.25, 2.0, 0.9},
+       onPipe(140),
+       kUp,
+       6.0,
+       L"LFC"},
   };
 }
 

@@ -51,6 +51,10 @@ TEST_F(SupportPartSampleRun, EachSupportHoldsItsOnePartAndItsBody) {
       {L"pipe shoe", kPipeShoe, -1},
       {L"pipe clamp", kPipeClamp, -1},
       {L"U-bolt", kUbolt, -1},
+      {L"saddle", kSaddle, -1},
+      {L"split ring hanger", kSplitRingHanger, -1},
+      {L"strap", kStrap, -1},
+      {L"swivel ring hanger", kSwivelRingHanger, -1},
   };
   for (const Expected &e : expected) {
     SCOPED_TRACE(std::string(e.tag, e.tag + std::wcslen(e.tag)));
@@ -85,7 +89,7 @@ TEST_F(SupportPartSampleRun, RestraintsAndAttachmentsSitOnThePipe) {
   }
   EXPECT_EQ(groups[19], 6);
   EXPECT_EQ(groups[21], 6);
-  EXPECT_EQ(groups[22], 9);
+  EXPECT_EQ(groups[22], 13);
 }
 
 } // namespace
