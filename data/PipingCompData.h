@@ -281,6 +281,31 @@ public:
   virtual velmora::SupportQueries *supportQueries();
   virtual const velmora::SupportQueries *supportQueries() const;
 
+  // ---- the grips a kind adds to its topology's ---------------------------
+  // The topology bases place every grip; the kind says only which it has.
+  //
+  // A stretch arrow at the free connection; none at an olet's seat on its
+  // header (connection 0).
+  virtual bool hasStretchArrowAt(int connection) const;
+  // A connection an attachment of the component takes though no neighbour
+  // is there (a strainer's drain at its branch); false here.
+  virtual bool isTakenByAttachment(const velmora::ComponentHost &host, int connection) const;
+  // The grip that replaces the component by another of its kind (valves,
+  // couplings, unions, spectacle blinds).
+  virtual bool offersReplaceGrip() const;
+  // The grip that replaces the topworks (valves).
+  virtual bool offersTopworksGrip() const;
+  // The flip-and-rotate grip, shown while the entity's switch is on (valves,
+  // couplings).
+  virtual bool offersFlipRotateGrip() const;
+  // The arrow across the run that stretches the reduced end (reducers).
+  virtual bool offersSideArrowGrip(const velmora::ComponentHost &host) const;
+  // The side grip of a tee.
+  virtual bool offersTeeSideGrip() const;
+  // A run grip moves the component held even with a branch neighbour
+  // (valves).
+  virtual bool movesHeldByItsRunGrips() const;
+
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector
   // (getVside) and normal laid out as toolkit/ViewFrame.h says.

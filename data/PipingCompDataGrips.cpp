@@ -49,20 +49,6 @@ bool hasAttachedComponent(const velmora::ComponentHost *component) {
   return !ids.isEmpty();
 }
 
-// A strainer's drain attachment (attach type 19 at value 2) occupies its
-// branch connection.
-bool hasStrainerDrainAttachment(const velmora::ComponentHost *component) {
-  AcArray<AcDbObjectId> ids;
-  AcArray<int> types;
-  AcArray<double> values;
-  std::vector<AcGeVector3d> directions;
-  component->getListAttach(ids, types, values, directions);
-  for (int i = 0; i < types.length() && i < values.length(); ++i)
-    if (types[i] == 19 && velmora::truncatedInt(values[i], 0) == 2)
-      return true;
-  return false;
-}
-
 bool isArrowType(int type) { return type >= 1 && type <= 17 && type % 2 == 1; }
 
 Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action) {
@@ -311,7 +297,6 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
   const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
-  const int group = component->getCompGroup();
   const int connections = getNumberConnections();
   const double arrowOffset = 0.2 * getActualSizeAtPost(0);
   const int position = component->getPosToNozzle();
@@ -326,12 +311,10 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
     if (!velmora::isFinite(point))
       continue;
     addGripPoint(entity, grips, point, viewDirection, 2 * k, point, false);
-    if (removedXdata || (k == 0 && group == velmora::kGroupOlets))
+    if (removedXdata || !hasStretchArrowAt(k))
       continue;
     const AcDbObjectId neighbour = component->getNeighborIdAtConnectionIncludeNozzle(k);
-    bool occupied = !neighbour.isNull();
-    if (k == 2 && group == velmora::kGroupStrainers && !occupied)
-      occupied = hasStrainerDrainAttachment(component);
+    const bool occupied = !neighbour.isNull() || isTakenByAttachment(*component, k);
     bool open = (!occupied && position != k) ||
                 (!neighbour.isNull() && PipingCompData::isZeroPipe(neighbour));
     if (k <= 1 && !arrowsAllowed)
@@ -341,15 +324,14 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
                    viewDirection, 2 * k + 1, point, true);
   }
 
-  if (group == velmora::kGroupValves) {
+  if (offersTopworksGrip()) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * size - topWorkSide * (size * 0.5);
     addGripPoint_ReplaceTopwork(entity, grips, at, viewDirection, PipeGrip::kReplaceTopworks, at,
                                 true);
   }
-  if ((group == velmora::kGroupValves || group == velmora::kGroupCouplings) &&
-      component->getFlipRotateGripSwitch() == 1) {
+  if (offersFlipRotateGrip() && component->getFlipRotateGripSwitch() == 1) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * (size * 1.5) + topWorkSide * (size * 0.75);
@@ -429,16 +411,11 @@ Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity,
   const AcGePoint3d turn = getTurnPoint();
   const AcGeVector3d side = getVside();
   const double size = getActualSizeAtPost(0);
-  const int group = component->getCompGroup();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kInlineMid, turn, false);
-  if (group == velmora::kGroupReducers && component->getCompType() != 19 && !removedXdata &&
-      !hasAttachedComponent(component))
+  if (offersSideArrowGrip(*component) && !removedXdata && !hasAttachedComponent(component))
     addGripPoint(entity, grips, turn + side * (size * 0.7), viewDirection,
                  PipeGrip::kReducerSideArrow, StartPointToDraw, true);
-  if ((group == velmora::kGroupValves || group == velmora::kGroupCouplings ||
-       group == velmora::kGroupWithoutClass || group == velmora::kGroupUnions ||
-       group == velmora::kGroupSpectacleBlinds) &&
-      !removedXdata) {
+  if (offersReplaceGrip() && !removedXdata) {
     const AcGePoint3d at =
         Create3DSolidFunction::CalculateTriangleGripPoint(turn, side, normal, viewDirection, size);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
@@ -477,8 +454,7 @@ Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity,
   const AcGePoint3d turn = getTurnPoint();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
   PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  const int type = component->getCompType();
-  if (component->getCompGroup() == velmora::kGroupValves && (type == 39 || type == 52)) {
+  if (offersReplaceGrip()) {
     const AcGePoint3d at = turn + direction * (getActualSizeAtPost(0) * 0.4);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
   }
@@ -520,15 +496,14 @@ Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity,
   const AcGePoint3d turn = getTurnPoint();
   const AcGeVector3d side = getVside();
   const double size = getActualSizeAtPost(0);
-  const int group = component->getCompGroup();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
-  if (group == velmora::kGroupTees && !removedXdata && !hasAttachedComponent(component)) {
+  if (offersTeeSideGrip() && !removedXdata && !hasAttachedComponent(component)) {
     const AcGePoint3d at =
         Create3DSolidFunction::CalculateTriangleGripPoint(turn, -side, normal, viewDirection, size);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kTeeSide, StartPointToDraw,
                          true);
   }
-  if (group == velmora::kGroupValves && !removedXdata) {
+  if (offersReplaceGrip() && !removedXdata) {
     const AcGePoint3d at = turn - side * (size * 0.4);
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
   }
@@ -544,14 +519,13 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
   const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
-  const int group = info.componentGroup;
   const int type = record->type;
   const bool n0 = hasNeighbour(component, 0);
   const bool n1 = hasNeighbour(component, 1);
   const bool n2 = hasNeighbour(component, 2);
+  const bool teeSide = type == PipeGrip::kTeeSide && offersTeeSideGrip();
   const bool alwaysTried = type == 1 || type == 3 || type == 5 || type == PipeGrip::kReplace ||
-                           type == PipeGrip::kReplaceTopworks ||
-                           (type == PipeGrip::kTeeSide && group == velmora::kGroupTees);
+                           type == PipeGrip::kReplaceTopworks || teeSide;
   if (!alwaysTried && !n0 && !n1 && !n2)
     return result(PipeGrip::kNotHandled);
   const bool runGrip = type == 0 || type == 2 || type == PipeGrip::kTurnPoint;
@@ -566,11 +540,11 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
     return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
   if (type == 4)
     return moveBranchGrip(component, info);
-  if (type == PipeGrip::kTeeSide && group == velmora::kGroupTees)
+  if (teeSide)
     return described(info, PipeGrip::kStretch, PipeGrip::kTeeSideConnection);
-  if (group == velmora::kGroupValves && type == PipeGrip::kReplace)
+  if (type == PipeGrip::kReplace && offersReplaceGrip())
     return described(info, PipeGrip::kReplaceComponent);
-  if (group == velmora::kGroupValves && type == PipeGrip::kReplaceTopworks)
+  if (type == PipeGrip::kReplaceTopworks && offersTopworksGrip())
     return described(info, PipeGrip::kReplaceTopworksAction);
   return result(PipeGrip::kNotHandled);
 }
@@ -595,7 +569,6 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
   const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
   if (record == nullptr)
     return result(PipeGrip::kNotHandled);
-  const int group = info.componentGroup;
   const int type = record->type;
   if (type == 1 || type == 3 || type == 5)
     return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
@@ -605,7 +578,7 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
   if (!n0 && !n1 && !n2)
     return result(PipeGrip::kNotHandled);
   if (type == 0 || type == 2 || type == PipeGrip::kTurnPoint) {
-    if (!n2 || group == velmora::kGroupValves)
+    if (!n2 || movesHeldByItsRunGrips())
       return described(info, PipeGrip::kMoveHeld, type == 2 ? 1 : 0);
     if (n0 || n1) {
       info.entity = component->getNeighborIdAtConnection(2);
@@ -630,7 +603,7 @@ Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity,
   const AcGePoint3d turn = getTurnPoint();
   addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
   PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  if (component->getCompGroup() == velmora::kGroupValves && !removedXdata) {
+  if (offersReplaceGrip() && !removedXdata) {
     const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
         turn, -getVside(), normal, viewDirection, getActualSizeAtPost(0));
     addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);

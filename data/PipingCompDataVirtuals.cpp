@@ -180,3 +180,13 @@ void PipingCompData::copyKindFrom(const PipingCompData &) {}
 bool PipingCompData::explodeOwnPieces(AcArray<void *> &) { return false; }
 velmora::SupportQueries *PipingCompData::supportQueries() { return nullptr; }
 const velmora::SupportQueries *PipingCompData::supportQueries() const { return nullptr; }
+bool PipingCompData::hasStretchArrowAt(int) const { return true; }
+bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
+  return false;
+}
+bool PipingCompData::offersReplaceGrip() const { return false; }
+bool PipingCompData::offersTopworksGrip() const { return false; }
+bool PipingCompData::offersFlipRotateGrip() const { return false; }
+bool PipingCompData::offersSideArrowGrip(const velmora::ComponentHost &) const { return false; }
+bool PipingCompData::offersTeeSideGrip() const { return false; }
+bool PipingCompData::movesHeldByItsRunGrips() const { return false; }

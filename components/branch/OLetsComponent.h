@@ -159,6 +159,9 @@ public:
   // solid the caller owns, or null.
   AcDb3dSolid *createTempElbow();
 
+  // Connection 0 sits on the header: no arrow stretches it.
+  bool hasStretchArrowAt(int connection) const override { return connection != 0; }
+
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

@@ -2,11 +2,13 @@
 
 #include "components/branch/BranchArmLength.h"
 #include "components/branch/BranchInputs.h"
+#include "data/ComponentHost.h"
 #include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,21 @@ bool noNonStandardCodes(int) { return false; }
 bool isNoEnd(int endType) { return endType == -1 || endType == velmora::kEndNone; }
 
 } // namespace
+
+bool StrainersComponent::isTakenByAttachment(const velmora::ComponentHost &host,
+                                             int connection) const {
+  if (connection != 2)
+    return false;
+  AcArray<AcDbObjectId> ids;
+  AcArray<int> types;
+  AcArray<double> values;
+  std::vector<AcGeVector3d> directions;
+  host.getListAttach(ids, types, values, directions);
+  for (int i = 0; i < types.length() && i < values.length(); ++i)
+    if (types[i] == 19 && velmora::truncatedInt(values[i], 0) == 2)
+      return true;
+  return false;
+}
 
 int StrainersComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
   nonStandard = false;

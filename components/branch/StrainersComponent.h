@@ -83,6 +83,9 @@ public:
   // ---- body --------------------------------------------------------------------
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
 
+  // A drain attachment (attach type 19 at value 2) takes the branch.
+  bool isTakenByAttachment(const velmora::ComponentHost &host, int connection) const override;
+
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

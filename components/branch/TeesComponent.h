@@ -93,6 +93,8 @@ public:
   // drawings draw nothing for any other tee.
   bool hasDrawableShape() const;
 
+  bool offersTeeSideGrip() const override { return true; }
+
 protected:
   // ---- drawing ---------------------------------------------------------------
   // Run and branch bands with weld dots or end-type marks (plan), the branch

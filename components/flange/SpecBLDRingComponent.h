@@ -64,6 +64,8 @@ public:
   enum Index : int { kMainOD = 0, kReduceOD = 1, kFlangeOd = 2, kThk = 3, kCoal = 4, kWeight = 5 };
   static constexpr int kExtensionBlock = -2000;
 
+  bool offersReplaceGrip() const override { return true; }
+
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

@@ -65,6 +65,10 @@ public:
   // Program codes 40 and 54.
   static bool isHalfCoupling(int code) { return code == 40 || code == 54; }
 
+  // ---- grips
+  bool offersReplaceGrip() const override { return true; }
+  bool offersFlipRotateGrip() const override { return true; }
+
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

@@ -307,6 +307,10 @@ void ReducerComponent::convertDataIfNeed() {
   convertGeoDataUnits(WeightKind::Mass, opensInlineBlock, factorOf);
 }
 
+bool ReducerComponent::offersSideArrowGrip(const velmora::ComponentHost &host) const {
+  return host.getCompType() != 19;
+}
+
 double ReducerComponent::getStraightLengthOfRunAt(int connection) const {
   if (connection == 0)
     return getTemStrLen();

@@ -87,6 +87,9 @@ public:
                                              const AcGePoint3d &p2, const AcGeVector3d &planeNormal,
                                              double width, bool find, int selectionMarker);
 
+  // Every reducer type but 19 has its side arrow.
+  bool offersSideArrowGrip(const velmora::ComponentHost &host) const override;
+
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

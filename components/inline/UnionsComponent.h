@@ -36,6 +36,8 @@ public:
   double getLength() const;
   double getNutOd() const;
 
+  bool offersReplaceGrip() const override { return true; }
+
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

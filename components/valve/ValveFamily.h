@@ -17,4 +17,11 @@ public:
   void setMainSizeOD(const double &value) { this->setGeoDataValueAt(0, value); }
   void setReduceSizeOD(const double &value) { this->setGeoDataValueAt(1, value); }
   double getTotalLen() const override { return this->getMainLen(); }
+
+  // Every valve is replaced, has its topworks replaced, flips and rotates,
+  // and moves held by its run grips.
+  bool offersReplaceGrip() const override { return true; }
+  bool offersTopworksGrip() const override { return true; }
+  bool offersFlipRotateGrip() const override { return true; }
+  bool movesHeldByItsRunGrips() const override { return true; }
 };

@@ -2,6 +2,8 @@
 // diameters set by the test, for the data-model tests.
 #pragma once
 
+#include "data/ComponentHost.h"
+#include "data/ComponentKinds.h"
 #include "data/PipingCompBase_1.h"
 #include "data/PipingCompBase_2C.h"
 #include "data/PipingCompBase_2I.h"
@@ -9,6 +11,9 @@
 #include "data/PipingCompBase_3T.h"
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
+#include "data/TruncatedInt.h"
+
+#include <vector>
 
 namespace velmora::test {
 
@@ -34,6 +39,39 @@ public:
   double getTurnLen() const override { return turnLen; }
   double getLeftLen() const override { return leftLen; }
   double getRightLen() const override { return rightLen; }
+
+  // The family whose grip answers the probe gives, as that family's class
+  // answers them (0: the topology base's own).
+  int kindGroup = 0;
+  bool hasStretchArrowAt(int connection) const override {
+    return kindGroup != velmora::kGroupOlets || connection != 0;
+  }
+  bool isTakenByAttachment(const velmora::ComponentHost &host, int connection) const override {
+    if (kindGroup != velmora::kGroupStrainers || connection != 2)
+      return false;
+    AcArray<AcDbObjectId> ids;
+    AcArray<int> types;
+    AcArray<double> values;
+    std::vector<AcGeVector3d> directions;
+    host.getListAttach(ids, types, values, directions);
+    for (int i = 0; i < types.length() && i < values.length(); ++i)
+      if (types[i] == 19 && velmora::truncatedInt(values[i], 0) == 2)
+        return true;
+    return false;
+  }
+  bool offersReplaceGrip() const override {
+    return kindGroup == velmora::kGroupValves || kindGroup == velmora::kGroupCouplings ||
+           kindGroup == velmora::kGroupUnions || kindGroup == velmora::kGroupSpectacleBlinds;
+  }
+  bool offersTopworksGrip() const override { return kindGroup == velmora::kGroupValves; }
+  bool offersFlipRotateGrip() const override {
+    return kindGroup == velmora::kGroupValves || kindGroup == velmora::kGroupCouplings;
+  }
+  bool offersSideArrowGrip(const velmora::ComponentHost &host) const override {
+    return kindGroup == velmora::kGroupReducers && host.getCompType() != 19;
+  }
+  bool offersTeeSideGrip() const override { return kindGroup == velmora::kGroupTees; }
+  bool movesHeldByItsRunGrips() const override { return kindGroup == velmora::kGroupValves; }
 };
 
 using CapLike = SizedComponent<PipingCompBase_1>;

@@ -198,6 +198,7 @@ TEST_F(Grips, TeeWithTheRunHeld) {
     Velmora_Plant_Component *owner = entity(14);
     connect(owner, {0});
     TeeLike tee;
+    tee.kindGroup = velmora::kGroupTees;
     tee.transformBy(frame);
     const std::vector<Grip> grips = gripsOf(tee, owner, frame * AcGeVector3d(0, 0, 1));
     // The side grip stands away from the branch: T - side x 0.7 x size.
@@ -288,6 +289,7 @@ TEST_F(Grips, AngleValveAndCapGrips) {
   Velmora_Plant_Component *valve = entity(17, 39);
   connect(valve, {0, 1});
   AngleValveLike angle;
+  angle.kindGroup = velmora::kGroupValves;
   // Turn point (10, 0, 0); topworks along X with the side +Y.
   expectGrips(
       gripsOf(angle, valve),
@@ -305,6 +307,7 @@ TEST_F(Grips, AngleValveAndCapGrips) {
 TEST_F(Grips, ReducerSideArrowAndTheSingleBoltSetGrip) {
   Velmora_Plant_Component *reducer = entity(10, 5);
   PipeLike reducerData;
+  reducerData.kindGroup = velmora::kGroupReducers;
   reducerData.setRemovedXdata(true);
   expectGrips(gripsOf(reducerData, reducer), {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}});
   PipingCompData::deleteAppData();
@@ -369,6 +372,7 @@ TEST_F(Grips, OpenEndsGetArrows) {
   PipingCompData::deleteAppData();
 
   Velmora_Plant_Component *olet = entity(8);
+  pipe.kindGroup = velmora::kGroupOlets;
   expectGrips(gripsOf(pipe, olet),
               {{26, {5, 0, 0}}, {0, {0, 0, 0}}, {2, {10, 0, 0}}, {3, {10.4, 0, 0}}});
   PipingCompData::deleteAppData();
@@ -424,6 +428,7 @@ TEST_F(Grips, FlipRotateGripFollowsTheSwitch) {
   for (int group : {2, 17, 9}) {
     Velmora_Plant_Component *owner = entity(group);
     PipeLike data;
+    data.kindGroup = group;
     data.setTopWorkDirection({0, 0, 1});
     data.setTopWorkSide({0, 1, 0});
     auto flipGrips = [&]() {
@@ -462,6 +467,7 @@ TEST_F(Grips, AngleValveHeldAtItsEnd) {
     Velmora_Plant_Component *owner = entity(17, 52);
     connect(owner, {1});
     AngleValveLike valve;
+    valve.kindGroup = velmora::kGroupValves;
     valve.transformBy(frame);
     const std::vector<Grip> grips = gripsOf(valve, owner, frame * AcGeVector3d(0, 0, 1));
     expectGrips(grips,
@@ -537,6 +543,7 @@ TEST_F(Grips, WyeValveHeldOnItsRunAndBranchMovesAsHeld) {
   Velmora_Plant_Component *owner = entity(17);
   connect(owner, {0, 2});
   WyeLike wye;
+  wye.kindGroup = velmora::kGroupValves;
   const std::vector<Grip> grips = gripsOf(wye, owner);
   for (const Grip &grip : grips)
     EXPECT_NE(grip.type, 5) << "the branch is held";
@@ -627,6 +634,7 @@ TEST_F(Grips, StrainerDrainHoldsItsBranch) {
   connect(strainer, {0, 1});
   TeeLike data;
   const auto arrows = [&](Velmora_Plant_Component *owner) {
+    data.kindGroup = owner->getCompGroup();
     int count = 0;
     for (const Grip &grip : gripsOf(data, owner))
       count += grip.type % 2 == 1 && grip.type <= 17;

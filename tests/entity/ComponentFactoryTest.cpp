@@ -37,6 +37,10 @@
 #include "supports/PipeSupportComponent.h"
 #include "supports/RestrainComponent.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
 namespace {
 
 using Check = bool (*)(const PipingCompData *);
@@ -197,6 +201,40 @@ TEST_F(DataFactory, ADefaultComponentHasTheDocumentedDefaults) {
   EXPECT_EQ(component.getViewMode(), 3);
   EXPECT_EQ(component.getDrawMode(), 0);
   EXPECT_EQ(component.getNormal(), AcGeVector3d::kXAxis);
+}
+
+} // namespace
+
+namespace {
+
+bool inGroups(int group, std::initializer_list<int> groups) {
+  return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+TEST_F(DataFactory, EachClassAnswersWhichGripsItAddsToItsTopology) {
+  for (const FactoryCase &c : kCases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " type " + std::to_string(c.type));
+    Velmora_Plant_Component component(c.group, CString());
+    component.setBoolSpareField4(true);
+    ASSERT_TRUE(component.createNewGeoParam(c.type, false));
+    const PipingCompData *data = component.getComDataForRead();
+    EXPECT_EQ(data->offersReplaceGrip(), inGroups(c.group, {2, 12, 15, 17}));
+    EXPECT_EQ(data->offersTopworksGrip(), c.group == 17);
+    EXPECT_EQ(data->offersFlipRotateGrip(), inGroups(c.group, {2, 17}));
+    EXPECT_EQ(data->movesHeldByItsRunGrips(), c.group == 17);
+    EXPECT_EQ(data->offersTeeSideGrip(), c.group == 14);
+    EXPECT_EQ(data->offersSideArrowGrip(component), c.group == 10);
+    EXPECT_EQ(data->hasStretchArrowAt(0), c.group != 8);
+    EXPECT_TRUE(data->hasStretchArrowAt(1));
+    EXPECT_FALSE(data->isTakenByAttachment(component, 2)) << "nothing attached";
+  }
+}
+
+TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
+  Velmora_Plant_Component reducer(10, CString());
+  reducer.setBoolSpareField4(true);
+  ASSERT_TRUE(reducer.createNewGeoParam(19, false));
+  EXPECT_FALSE(reducer.getComDataForRead()->offersSideArrowGrip(reducer));
 }
 
 } // namespace
