@@ -6,6 +6,7 @@
 #include "SideBySide.h"
 
 #include "components/branch/TeesComponent.h"
+#include "components/branch/YShapeComponent.h"
 #include "components/elbow/ElbowsComponent.h"
 #include "components/flange/FLangesComponent.h"
 #include "components/inline/CapsComponent.h"
@@ -404,6 +405,56 @@ TopoDS_Shape kernelTee(const Tee &c) {
   return cut.Shape();
 }
 
+// A leg of a branch fitting: a cylinder between two of the class's points.
+struct Leg {
+  AcGePoint3d from, to;
+  double d, bore;
+};
+
+TopoDS_Shape cylinderBetween(const AcGePoint3d &from, const AcGePoint3d &to, double d) {
+  const gp_Pnt a(from.x, from.y, from.z), b(to.x, to.y, to.z);
+  return cylinderOf(a, gp_Dir(gp_Vec(a, b)), d, a.Distance(b));
+}
+
+// The legs united in one run and their bores cut in another; the ends the
+// legs share at the turn point need the fuzzy tolerance (the kernel cuts
+// only part of the bores without it).
+TopoDS_Shape kernelLegs(const std::vector<Leg> &legs) {
+  TopTools_ListOfShape first, others, bores;
+  double span = 0.0;
+  for (const Leg &leg : legs)
+    span = std::max(span, leg.from.distanceTo(leg.to) + leg.d);
+  for (size_t i = 0; i < legs.size(); ++i) {
+    (i == 0 ? first : others).Append(cylinderBetween(legs[i].from, legs[i].to, legs[i].d));
+    bores.Append(cylinderBetween(legs[i].from, legs[i].to, legs[i].bore));
+  }
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(first);
+  fuse.SetTools(others);
+  fuse.SetFuzzyValue(1e-7 * span);
+  fuse.Build();
+  TopTools_ListOfShape body;
+  body.Append(fuse.Shape());
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(body);
+  cut.SetTools(bores);
+  cut.SetFuzzyValue(1e-7 * span);
+  cut.Build();
+  return cut.Shape();
+}
+
+// A wye of one size: three legs from its turn point, bored by its wall.
+struct Wye {
+  double d, wall, run, branch, reach;
+};
+
+YShapeComponent wyeOf(const Wye &c) {
+  YShapeComponent wye;
+  handOver(wye, {c.d, c.d, c.run, c.branch, c.reach, 1.0, -1000.0, c.wall, c.wall, -1000.0}, 21,
+           18);
+  return wye;
+}
+
 // ---- flanges -----------------------------------------------------------
 
 // An enhanced 4" weld-neck flange along x from the origin: its disc, hub,
@@ -564,6 +615,20 @@ void flangeBench(benchmark::State &state, Flange c) {
   FLangesComponent flange = flangeOf(c);
   compare(state, flange, [c] { return kernelFlange(c); }, kUnitedBatch);
 }
+
+void wyeBench(benchmark::State &state, Wye c) {
+  initialiseModule();
+  YShapeComponent wye = wyeOf(c);
+  const AcGePoint3d turn = wye.getTurnPoint();
+  const double bore = c.d - 2 * c.wall;
+  const std::vector<Leg> legs = {{wye.getEndTypeConnectionPoint(0), turn, c.d, bore},
+                                 {turn, wye.getEndTypeConnectionPoint(1), c.d, bore},
+                                 {turn, wye.getEndTypeConnectionPoint(2), c.d, bore}};
+  compare(state, wye, [legs] { return kernelLegs(legs); }, kUnitedBatch);
+}
+
+// A 6" schedule 40 wye.
+BENCHMARK_CAPTURE(wyeBench, Wye6in, Wye{168.3, 7.11, 250.0, 200.0, 200.0});
 
 // A 4" class 150 weld-neck flange, raised face.
 BENCHMARK_CAPTURE(flangeBench, WeldNeck4in,

@@ -24,8 +24,7 @@ bool CrosseComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   const double tm = getMainThickNess(), tr = getReduceThickNess();
   if (enhancement && tm > kCalcEpsilon && tr > kCalcEpsilon) {
     // What the cuts answer does not change the body's answer.
-    subtractCylinder(*solid, P0, P1, MD - 2.0 * tm);
-    subtractCylinder(*solid, P3, P2, RD - 2.0 * tr);
+    subtractCylinders(*solid, {{P0, P1, MD - 2.0 * tm}, {P3, P2, RD - 2.0 * tr}});
   }
   return true;
 }

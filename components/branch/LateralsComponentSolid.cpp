@@ -23,10 +23,13 @@ bool LateralsComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
     built = true;
     ok = uniteCylinder(*solid, T, P2, Db);
     const double tm = getMainThickNess(), tr = getReduceThickNess();
+    // What the cuts answer does not change the body's answer; the bores
+    // and the trim are cut together.
     if (ok && enhancement && tm > kCalcEpsilon && tr > kCalcEpsilon) {
-      // What the cuts answer does not change the body's answer.
-      subtractCylinder(*solid, P0, P1, Dm - 2.0 * tm);
-      subtractCylinder(*solid, T, P2, Db - 2.0 * tr);
+      subtractCylinders(*solid, {{P0, P1, Dm - 2.0 * tm},
+                                 {T, P2, Db - 2.0 * tr},
+                                 {P0, P0 - direction * (Dm * 0.5), Dm}});
+      return ok;
     }
   }
   subtractCylinder(*solid, P0, P0 - direction * (Dm * 0.5), Dm);

@@ -12,6 +12,7 @@
 namespace {
 using velmora::kCalcEpsilon;
 using velmora::branch::subtractCylinder;
+using velmora::branch::subtractCylinders;
 using velmora::branch::uniteCylinder;
 using velmora::solidsteps::isDirection;
 using velmora::solidsteps::isSize;
@@ -39,10 +40,8 @@ bool TeesComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
       return false;
     built = true;
     const bool joined = uniteCylinder(*solid, turn, e2, ROD);
-    if (joined && enhancement && tm > kCalcEpsilon && tr > kCalcEpsilon) {
-      subtractCylinder(*solid, e0, e1, OD - 2.0 * tm);
-      subtractCylinder(*solid, turn, e2, ROD - 2.0 * tr);
-    }
+    if (joined && enhancement && tm > kCalcEpsilon && tr > kCalcEpsilon)
+      subtractCylinders(*solid, {{e0, e1, OD - 2.0 * tm}, {turn, e2, ROD - 2.0 * tr}});
     return joined;
   }
   if (code != kFlangedEqualCode)

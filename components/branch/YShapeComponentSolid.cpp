@@ -9,8 +9,8 @@
 
 namespace {
 using velmora::kCalcEpsilon;
-using velmora::branch::subtractCylinder;
-using velmora::branch::uniteCylinder;
+using velmora::branch::subtractCylinders;
+using velmora::branch::uniteCylinders;
 } // namespace
 
 bool YShapeComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
@@ -23,14 +23,11 @@ bool YShapeComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   if (!Create3DSolidFunction::createCylinder(solid, q[0], turn, D))
     return false;
   built = true;
-  uniteCylinder(*solid, turn, q[1], D);
-  uniteCylinder(*solid, turn, q[2], D);
+  uniteCylinders(*solid, {{turn, q[1], D}, {turn, q[2], D}});
   const double wall = getMainThickNess();
   if (enhancement && wall > kCalcEpsilon) {
     const double bore = D - 2.0 * wall;
-    subtractCylinder(*solid, q[0], turn, bore);
-    subtractCylinder(*solid, turn, q[1], bore);
-    subtractCylinder(*solid, turn, q[2], bore);
+    subtractCylinders(*solid, {{q[0], turn, bore}, {turn, q[1], bore}, {turn, q[2], bore}});
   }
   return true;
 }

@@ -24,8 +24,16 @@ bool holdsASolid(const TopoDS_Shape &shape) {
 
 bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target, const TopoDS_Shape &tool,
                         TopoDS_Shape &out) {
-  if (target.IsNull() || tool.IsNull())
+  return run(operation, target, std::vector<TopoDS_Shape>{tool}, out);
+}
+
+bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
+                        const std::vector<TopoDS_Shape> &toolShapes, TopoDS_Shape &out) {
+  if (target.IsNull() || toolShapes.empty())
     return false;
+  for (const TopoDS_Shape &tool : toolShapes)
+    if (tool.IsNull())
+      return false;
   return kernelCall([&] {
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
     switch (operation) {
@@ -42,12 +50,15 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target, const T
     TopTools_ListOfShape arguments;
     arguments.Append(target);
     TopTools_ListOfShape tools;
-    tools.Append(tool);
+    double size = ShapeMeasure::size(target);
+    for (const TopoDS_Shape &tool : toolShapes) {
+      tools.Append(tool);
+      size = std::max(size, ShapeMeasure::size(tool));
+    }
     algorithm->SetArguments(arguments);
     algorithm->SetTools(tools);
     algorithm->SetRunParallel(Standard_False);
     algorithm->SetNonDestructive(Standard_True);
-    const double size = std::max(ShapeMeasure::size(target), ShapeMeasure::size(tool));
     algorithm->SetFuzzyValue(1.0e-7 * size);
     algorithm->Build();
     if (!algorithm->IsDone() || algorithm->HasErrors())

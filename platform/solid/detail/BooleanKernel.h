@@ -4,6 +4,8 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include <vector>
+
 namespace velmora {
 
 class BooleanKernel {
@@ -14,6 +16,10 @@ public:
   // result without volume is a success with an empty out.
   static bool run(Operation operation, const TopoDS_Shape &target, const TopoDS_Shape &tool,
                   TopoDS_Shape &out);
+  // The same with several tools in one run of the kernel (they may meet one
+  // another): the target united with, or less, all of them.
+  static bool run(Operation operation, const TopoDS_Shape &target,
+                  const std::vector<TopoDS_Shape> &tools, TopoDS_Shape &out);
 };
 
 } // namespace velmora

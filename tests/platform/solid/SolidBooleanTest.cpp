@@ -1,6 +1,7 @@
 // Unite, subtract and intersect: volumes, operand rules and failures.
 #include "SolidTestSupport.h"
 
+#include "platform/solid/SolidBooleans.h"
 #include "platform/solid/detail/BodyShape.h"
 
 #include <TopExp_Explorer.hxx>
@@ -48,6 +49,48 @@ TEST_F(CrossingCylinders, UnionAndDifferenceAgreeWithTheIntersection) {
   // The operand is consumed.
   EXPECT_TRUE(tool1->isNull());
   EXPECT_TRUE(tool3->isNull());
+}
+
+// A box less, or with, both crossing cylinders in one run: the same as one
+// piece at a time; the pieces are consumed.
+TEST_F(CrossingCylinders, SeveralPiecesInOneRunAgreeWithOneAtATime) {
+  for (bool unite : {false, true}) {
+    SCOPED_TRACE(unite);
+    const AcDb::BoolOperType operation = unite ? AcDb::kBoolUnite : AcDb::kBoolSubtract;
+    AcDb3dSolid stepwise, together;
+    for (AcDb3dSolid *box : {&stepwise, &together}) {
+      ASSERT_EQ(box->createBox(6, 3, 3), Acad::eOk);
+      ASSERT_EQ(box->transformBy(AcGeMatrix3d::translation(AcGeVector3d(3, 0, 2))), Acad::eOk);
+    }
+    auto a1 = copyOf(a), b1 = copyOf(b), a2 = copyOf(a), b2 = copyOf(b);
+    ASSERT_EQ(stepwise.booleanOper(operation, a1.get()), Acad::eOk);
+    ASSERT_EQ(stepwise.booleanOper(operation, b1.get()), Acad::eOk);
+    ASSERT_EQ(unite ? velmora::uniteAll(together, {a2.get(), b2.get()})
+                    : velmora::subtractAll(together, {a2.get(), b2.get()}),
+              Acad::eOk);
+    EXPECT_TRUE(relativelyNear(volumeOf(together), volumeOf(stepwise), 1e-9));
+    EXPECT_TRUE(a2->isNull());
+    EXPECT_TRUE(b2->isNull());
+  }
+}
+
+TEST_F(CrossingCylinders, SeveralPiecesFailingLeaveAllAsTheyWere) {
+  AcDb3dSolid box;
+  ASSERT_EQ(box.createBox(6, 3, 3), Acad::eOk);
+  const double va = volumeOf(a), vb = volumeOf(b), vbox = volumeOf(box);
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 1);
+  EXPECT_EQ(velmora::subtractAll(box, {&a, &b}), Acad::eGeneralModelingFailure);
+  EXPECT_EQ(velmora::subtractAll(box, {&a, nullptr}), Acad::eInvalidInput);
+  EXPECT_EQ(velmora::uniteAll(box, {&box}), Acad::eInvalidInput);
+  EXPECT_TRUE(relativelyNear(volumeOf(box), vbox, 1e-12));
+  EXPECT_TRUE(relativelyNear(volumeOf(a), va, 1e-12));
+  EXPECT_TRUE(relativelyNear(volumeOf(b), vb, 1e-12));
+  // Cutting from nothing leaves nothing; empty pieces count for nothing.
+  AcDb3dSolid empty, none;
+  EXPECT_EQ(velmora::subtractAll(empty, {&a}), Acad::eOk);
+  EXPECT_TRUE(empty.isNull());
+  EXPECT_EQ(velmora::uniteAll(box, {&none}), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(box), vbox, 1e-12));
 }
 
 TEST_F(CrossingCylinders, KernelFailureLeavesBothAsTheyWere) {

@@ -1,0 +1,21 @@
+// Several pieces united with, or cut from, a body in one run of the
+// modelling kernel's boolean. For pieces that meet one another (a tee's
+// bores, a wye's legs) one run costs about what a run for one of them
+// would, where a run a piece pays again for every piece. Pieces of
+// revolution on the body's axis still combine on its profile.
+#pragma once
+
+#include "platform/solid/AcDb3dSolid.h"
+
+#include <vector>
+
+namespace velmora {
+
+// As booleanOper with each piece in turn (the order makes no difference to
+// a union or to a cut): the pieces are consumed on success; on failure the
+// target and the pieces are as they were. A null piece or the target among
+// the pieces is refused; empty pieces count for nothing.
+Acad::ErrorStatus uniteAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
+Acad::ErrorStatus subtractAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
+
+} // namespace velmora
