@@ -1,6 +1,7 @@
 #include "supports/SupportItemData.h"
 
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidFaultInjection.h"
 #include "support/BodyMeasures.h"
 #include "support/PointChecks.h"
 #include "supports/SupportTestParts.h"
@@ -66,15 +67,9 @@ std::unique_ptr<AcDb3dSolid> bodyOf(const SupportItemData &part, int mode) {
 // How much of a thin rod through the clamp's gap along Y the body fills, at
 // the height z above the origin.
 double filledAcrossGapAt(const AcDb3dSolid &body, const Clamp &k, double z) {
-  AcDb3dSolid probe;
   const double reach = k.w / 2 - 0.1;
-  EXPECT_TRUE(Create3DSolidFunction::createCylinder(&probe, kO + AcGeVector3d(0, -reach, z),
-                                                    kO + AcGeVector3d(0, reach, z), 0.05));
-  AcDb3dSolid inside;
-  inside.copyFrom(&body);
-  if (inside.booleanOper(AcDb::kBoolIntersect, &probe) != Acad::eOk)
-    return -1;
-  return volumeOf(inside) / cylinderVolume(0.05, 2 * reach);
+  return velmora::test::shareFilled(body, kO + AcGeVector3d(0, -reach, z),
+                                    kO + AcGeVector3d(0, reach, z));
 }
 
 TEST(BeamClampSolid, PlainJawsHookRoundBothFlangeEdges) {
@@ -159,13 +154,8 @@ TEST(BeamClampSolid, BadSizesBuildNothingAndKeepTheBody) {
   lost.spareDoubles[0] = kNaN;
   bad.push_back(lost);
   for (const SupportItemData &p : bad)
-    for (int mode : {3, 5}) {
-      AcDb3dSolid solid;
-      ASSERT_TRUE(supportPart(kRod, {{1, 2}, {2, 10}})
-                      .DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
-      EXPECT_FALSE(p.DrawSupportSolid(&solid, mode, 1, kO, kUp, kEast));
-      EXPECT_NEAR(volumeOf(solid), cylinderVolume(2, 10), 1e-9);
-    }
+    for (int mode : {3, 5})
+      EXPECT_TRUE(velmora::test::refusesAndKeepsTheBody(p, mode));
   // The least size passes.
   Clamp least{0.0001, 6, 0.5, 3, 8, 0.75, 0.0001};
   AcDb3dSolid solid;
@@ -179,6 +169,20 @@ TEST(BeamClampSolid, AHugeBoltCountIsRefusedButTheJawsStay) {
   AcDb3dSolid solid;
   EXPECT_FALSE(k.part().DrawSupportSolid(&solid, 5, 1, kO, kUp, kEast));
   EXPECT_NEAR(volumeOf(solid), enhancedJawsArea(k) * k.c, 1e-6);
+}
+
+TEST(BeamClampSolid, ASecondJawTheKernelRefusesLeavesTheFirstAlone) {
+  const Clamp k;
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kRegion, 2);
+  const auto alone = bodyOf(k.part(), 3);
+  velmora::SolidFaultInjection::reset();
+  EXPECT_NEAR(volumeOf(*alone), plainJawArea(k) * k.c, 1e-6);
+  // A union that fails answers false; the first jaw stays.
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 1);
+  AcDb3dSolid solid;
+  EXPECT_FALSE(k.part().DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast));
+  velmora::SolidFaultInjection::reset();
+  EXPECT_NEAR(volumeOf(solid), plainJawArea(k) * k.c, 1e-6);
 }
 
 } // namespace

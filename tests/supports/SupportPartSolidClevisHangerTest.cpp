@@ -1,6 +1,7 @@
 #include "supports/SupportItemData.h"
 
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidFaultInjection.h"
 #include "support/BodyMeasures.h"
 #include "support/PointChecks.h"
 #include "supports/SupportTestParts.h"
@@ -174,13 +175,15 @@ TEST(ClevisHangerSolid, BadSizesBuildNothingAndKeepTheBody) {
     const char *what;
     SupportItemData part;
     std::vector<int> indices;
+    // The thicknesses, widths and bolt among them.
+    std::vector<int> thin;
   };
   // The values each type refuses; type 90 and 91 do not refuse a pipe of
   // no size, nor 91 legs of no height.
   const std::vector<Bad> types = {
-      {"shouldered", hanger(), {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"flat top", flatTop(), {1, 2, 3, 4, 5, 7}},
-      {"V bottom", vBottom(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"shouldered", hanger(), {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 8}},
+      {"flat top", flatTop(), {1, 2, 3, 4, 5, 7}, {2, 3, 4, 5, 7}},
+      {"V bottom", vBottom(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {3, 4, 5, 6, 9}},
   };
   for (const Bad &type : types) {
     SCOPED_TRACE(type.what);
@@ -199,20 +202,25 @@ TEST(ClevisHangerSolid, BadSizesBuildNothingAndKeepTheBody) {
     SupportItemData shortened = type.part;
     shortened.values.removeLast();
     bad.push_back(shortened);
-    for (const SupportItemData &p : bad) {
-      AcDb3dSolid solid;
-      ASSERT_TRUE(
-          supportPart(kRod, {{1, 2}, {2, 10}}).DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast));
-      EXPECT_FALSE(p.DrawSupportSolid(&solid, 5, 1, kO, kUp, kEast));
-      EXPECT_NEAR(volumeOf(solid), cylinderVolume(2, 10), 1e-9);
-    }
-    // Every refused value at the least size passes the guard.
-    SupportItemData least = type.part;
-    for (int index : type.indices)
+    for (const SupportItemData &p : bad)
+      EXPECT_TRUE(velmora::test::refusesAndKeepsTheBody(p, 5));
+    // A plate or bolt at the least size passes the guard.
+    for (int index : type.thin) {
+      SupportItemData least = type.part;
       least.values[index] = 0.0001;
-    AcDb3dSolid probe;
-    least.DrawSupportSolid(&probe, 3, 1, kO, kUp, kEast);
+      AcDb3dSolid solid;
+      EXPECT_TRUE(least.DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast)) << index;
+    }
   }
+}
+
+TEST(ClevisHangerSolid, AnUpperPieceTheKernelRefusesLeavesTheLowerAndAnswersFalse) {
+  const double H = 10.0 - hu - tu * std::tan(std::atan2(2.8 - lu / 2, hu) / 2);
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kRegion, 2);
+  AcDb3dSolid solid;
+  EXPECT_FALSE(hanger().DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast));
+  velmora::SolidFaultInjection::reset();
+  EXPECT_NEAR(volumeOf(solid), wl * uLowerArea(d / 2, H), 1e-6);
 }
 
 } // namespace

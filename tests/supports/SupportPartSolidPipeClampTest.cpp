@@ -142,13 +142,8 @@ TEST(PipeClampSolid, BadSizesBuildNothingAndKeepTheBody) {
   shortened.values.setLogicalLength(5);
   bad.push_back(shortened);
   for (const SupportItemData &p : bad)
-    for (int mode : {3, 5}) {
-      AcDb3dSolid solid;
-      ASSERT_TRUE(
-          supportPart(kRod, {{1, 2}, {2, 10}}).DrawSupportSolid(&solid, 3, 1, kO, kUp, kEast));
-      EXPECT_FALSE(p.DrawSupportSolid(&solid, mode, 1, kO, kUp, kEast));
-      EXPECT_NEAR(volumeOf(solid), cylinderVolume(2, 10), 1e-9);
-    }
+    for (int mode : {3, 5})
+      EXPECT_TRUE(velmora::test::refusesAndKeepsTheBody(p, mode));
 }
 
 // How much of a thin rod across the gap between the ears the body fills,
@@ -156,15 +151,8 @@ TEST(PipeClampSolid, BadSizesBuildNothingAndKeepTheBody) {
 // runs along `axis`.
 double filledAcrossGapAt(const AcDb3dSolid &body, const AcGePoint3d &middle,
                          const AcGeVector3d &axis, double gap) {
-  AcDb3dSolid probe;
   const double reach = gap / 2 - 0.05;
-  EXPECT_TRUE(Create3DSolidFunction::createCylinder(&probe, middle - reach * axis,
-                                                    middle + reach * axis, 0.05));
-  AcDb3dSolid inside;
-  inside.copyFrom(&body);
-  if (inside.booleanOper(AcDb::kBoolIntersect, &probe) != Acad::eOk)
-    return -1;
-  return volumeOf(inside) / cylinderVolume(0.05, 2 * reach);
+  return velmora::test::shareFilled(body, middle - reach * axis, middle + reach * axis);
 }
 
 TEST(PipeClampSolid, EnhancedBoltsStandInRowsAlongTheEars) {

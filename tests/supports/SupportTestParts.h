@@ -7,6 +7,7 @@
 #include "support/BodyMeasures.h"
 #include "supports/PipeSupportComponent.h"
 #include "supports/SupportItemData.h"
+#include "toolkit/Create3DSolidFunction.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,21 @@ inline ::testing::AssertionResult refusesAndKeepsTheBody(const SupportItemData &
   if (std::fabs(after - before) > 1e-9 * before)
     return ::testing::AssertionFailure() << "the body changed from " << before << " to " << after;
   return ::testing::AssertionSuccess();
+}
+
+// The share of a thin rod from one point to the other that the body fills:
+// 1 where a bolt crosses a gap, 0 where nothing does; -1 when the kernel
+// cannot intersect them.
+inline double shareFilled(const AcDb3dSolid &body, const AcGePoint3d &from, const AcGePoint3d &to) {
+  constexpr double kRod = 0.05;
+  AcDb3dSolid probe;
+  if (!Create3DSolidFunction::createCylinder(&probe, from, to, kRod))
+    return -1;
+  AcDb3dSolid inside;
+  inside.copyFrom(&body);
+  if (inside.booleanOper(AcDb::kBoolIntersect, &probe) != Acad::eOk)
+    return -1;
+  return volumeOf(inside) / cylinderVolume(kRod, from.distanceTo(to));
 }
 
 // A support whose record version the test sets.
