@@ -310,9 +310,9 @@ void AttachmentComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, cons
     return;
   }
   if (programCode == kLineMark)
-    placeFromXdataPoints(p2, p1);
+    placeAlongXdataPoints(p2, p1);
   else
-    placeFromXdataPoints(p1, p2);
+    placeAlongXdataPoints(p1, p2);
   setGeoDataValueAt(2, p2.distanceTo(p1));
 }
 
@@ -320,9 +320,8 @@ void AttachmentComponent::placeMarkFromXdataPoints(const AcGePoint3d &p1, const 
                                                     const AcGePoint3d &p3, const AcGePoint3d &p4) {
   const AcGeVector3d along = p2 - p1;
   const double length = along.length();
-  // Points that carry no direction move the mark and keep its frame.
-  if (!std::isfinite(length) || length < Create3DSolidFunction::_CALC_EPSILON) {
-    StartPointToDraw = p1;
+  if (!(length >= Create3DSolidFunction::_CALC_EPSILON)) {
+    placeAlongXdataPoints(p1, p2);
     return;
   }
   const AcGeVector3d axis = along / length;

@@ -245,7 +245,7 @@ void RestrainComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d
 void RestrainComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                                    const AcGePoint3d &, const AcGePoint3d &,
                                                    const AcGePoint3d &, const AcGePoint3d &) {
-  placeFromXdataPoints(p1, p2);
+  placeAlongXdataPoints(p1, p2);
   const double length = p1.distanceTo(p2);
   setGeoDataValueAt(2, length);
   setGeoDataValueAt(3, length);

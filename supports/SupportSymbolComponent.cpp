@@ -45,6 +45,14 @@ Acad::ErrorStatus SupportSymbolComponent::getOsnapPoints(AcDb::OsnapMode mode, i
   return Acad::eOk;
 }
 
+void SupportSymbolComponent::placeAlongXdataPoints(const AcGePoint3d &start,
+                                                   const AcGePoint3d &towards) {
+  if (start.distanceTo(towards) >= velmora::kCalcEpsilon)
+    placeFromXdataPoints(start, towards);
+  else
+    StartPointToDraw = start;
+}
+
 AcGeMatrix3d SupportSymbolComponent::getTransMatrix(int, const AcGePoint3d &origin) const {
   const int view = getViewMode();
   AcGeVector3d x, y, z;

@@ -31,6 +31,9 @@ public:
 
 protected:
   virtual bool snapsAtStartOnly() const { return false; }
+  // At start, aimed at towards; points that coincide carry no direction
+  // and the mark keeps the frame it had.
+  void placeAlongXdataPoints(const AcGePoint3d &start, const AcGePoint3d &towards);
 
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

@@ -192,15 +192,24 @@ TEST_F(Attachment, MarksReadBackTheirOwnExchangePointsWhereTheyWere) {
   }
 }
 
-TEST_F(Attachment, MarkPointsThatCarryNoDirectionMoveItAndKeepItsFrame) {
-  AttachmentComponent a = attachment(212, {2.0, 1.0, 4.0, 1.0});
-  a.setDirection(AcGeVector3d(0, 1, 0));
-  const AcGePoint3d p(6, 6, 6);
-  a.setLocationFromXdataPoints(p, p, p, p, p, p);
-  EXPECT_TRUE(nearPoint(a.getStartPointToDraw(), p, 0.0));
-  EXPECT_TRUE(a.getDirection().isEqualTo(AcGeVector3d(0, 1, 0)));
-  EXPECT_TRUE(a.getNormal().isEqualTo(AcGeVector3d(0, 0, 1)));
-  EXPECT_DOUBLE_EQ(a.getMainLen(), 4.0);
+TEST_F(Attachment, PointsThatCarryNoDirectionMoveItAndKeepItsFrame) {
+  struct Case {
+    int code;
+    double length;
+  };
+  // A mark keeps its body's length; a bar, a line or a location takes the
+  // points' distance, none.
+  for (const Case &c : {Case{212, 4.0}, Case{209, 4.0}, Case{205, 0.0}, Case{211, 0.0},
+                        Case{2, 0.0}}) {
+    AttachmentComponent a = attachment(c.code, {2.0, 1.0, 4.0, 1.0});
+    a.setDirection(AcGeVector3d(0, 1, 0));
+    const AcGePoint3d p(6, 6, 6);
+    a.setLocationFromXdataPoints(p, p, p, p, p, p);
+    EXPECT_TRUE(nearPoint(a.getStartPointToDraw(), p, 0.0)) << c.code;
+    EXPECT_TRUE(a.getDirection().isEqualTo(AcGeVector3d(0, 1, 0))) << c.code;
+    EXPECT_TRUE(a.getNormal().isEqualTo(AcGeVector3d(0, 0, 1))) << c.code;
+    EXPECT_DOUBLE_EQ(a.getMainLen(), c.length) << c.code;
+  }
 }
 
 TEST_F(Attachment, ExplodesEverySymbolInItsOrder) {

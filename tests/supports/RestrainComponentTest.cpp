@@ -203,6 +203,18 @@ TEST_F(Restraint, ExchangePointsAndPlacingAgain) {
   EXPECT_EQ(r.getTurnLeft(), -1);
 }
 
+TEST_F(Restraint, CoincidentExchangePointsMoveItAndKeepItsFrame) {
+  RestrainComponent r = restraint(1, 10.0, 2.0);
+  r.setDirection(AcGeVector3d(0, 1, 0));
+  const AcGePoint3d p(4, 4, 4);
+  r.setLocationFromXdataPoints(p, p, p, p, p, p);
+  EXPECT_TRUE(nearPoint(r.getStartPointToDraw(), p, 0.0));
+  EXPECT_TRUE(r.getDirection().isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(r.getNormal().isEqualTo(AcGeVector3d(0, 0, 1)));
+  EXPECT_EQ(r.getTurnLeft(), -1);
+  EXPECT_DOUBLE_EQ(r.getRestrainLen(), 0.0);
+}
+
 TEST_F(Restraint, SnapsBeginAtStartAndEndForEverySymbol) {
   for (int symbol : {0, 1, 6}) {
     RestrainComponent r = restraint(symbol, 10.0, 2.0);
