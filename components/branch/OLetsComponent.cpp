@@ -46,7 +46,9 @@ OLetsComponent::Family OLetsComponent::familyOf(int programCode) {
 }
 
 bool OLetsComponent::isRecessedEnd(int endType) {
-  return velmora::isOneOf(endType, {3, 4, 14, 15, 16, 17});
+  using namespace velmora;
+  return isOneOf<int>(endType, {kEndFerrule, kEndFerruleHub, kEndSocketWeld, kEndThreaded,
+                                kEndSquare, kEndBull});
 }
 
 int OLetsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
