@@ -16,8 +16,13 @@ SampleComponent runElbow(const wchar_t *tag, int type, int code, double radius, 
                          double segments = 0.0) {
   std::vector<double> values = {kRunDiameter, endDiameter, radius, angle, 0.0,
                                 0.0,          24.0,        0.0,    segments};
-  appendEnd(values, 0, endType, kRunDiameter);
-  appendEnd(values, 1, endType, endDiameter);
+  if (endType == 1) {
+    appendEnd(values, 0, weldEnd(kRunDiameter));
+    appendEnd(values, 1, weldEnd(endDiameter));
+  } else {
+    appendEnd(values, 0, forgedEnd(endType));
+    appendEnd(values, 1, forgedEnd(endType));
+  }
   SampleComponent elbow{4, type, code, tag, values};
   elbow.subProgramCode = subCode;
   return elbow;

@@ -1,22 +1,30 @@
 // The sample's first row: one component of every group, side by side and
 // joined end to end in list order, with an olet and a support on the pipe,
 // and a valve saved by a newer release that the module keeps as it is.
-#include "SampleRun.h"
+#include "SampleSupportRecords.h"
 
 namespace velmora::host {
 namespace {
 
-// A support's own fields after the data record: layout, names, choices,
-// elbow points, no parts, and the assembly-point flag of a current record.
-void emptySupportFields(MemoryFiler &f) {
-  f.writeInt32(0);
-  f.writeString(L"");
-  f.writeString(L"");
-  f.writeBool(false);
-  f.writeBool(false);
-  f.writePoint3d(AcGePoint3d::kOrigin);
-  f.writePoint3d(AcGePoint3d::kOrigin);
-  f.writeInt32(0);
+// Where the support stands: under the pipe's bottom, a quarter along it.
+const AcGePoint3d kStanchionTop(2.5, 0, -4.5 / 2);
+const AcGeVector3d kDown(0, 0, -1), kEast(1, 0, 0);
+
+// A support's own fields after the data record: a stanchion of one pipe of
+// 3.5 (wall 0.3), 6 long, down from the pipe to the floor, its frame at the
+// top, and no assembly point.
+void stanchion(MemoryFiler &f) {
+  writeSupportHead(f, L"Row supports", L"Stanchion S-0", 1);
+  const AcGePoint3d foot = kStanchionTop + kDown * 6.0;
+  writePart(f, {kSampleSupportPipe,
+                kCurrentSupportVersion,
+                {0.0, 3.5, 0.3, 6.0, 1.2},
+                {{0, kStanchionTop, L"0", -kDown, L"0,0,1", kSampleAttachPipe},
+                 {1, foot, L"LENGTH", kDown, L"0,0,-1", kSampleAttachBase}},
+                kStanchionTop,
+                kEast,
+                kDown.crossProduct(kEast),
+                kDown});
   f.writeBool(false);
 }
 
@@ -24,14 +32,42 @@ void emptySupportFields(MemoryFiler &f) {
 void noLapJoint(MemoryFiler &f) { f.writeSoftPointerId(AcDbSoftPointerId()); }
 
 // A user shape files its flag, names, lists and type after the data record:
-// here none of them.
-void emptyUserShape(MemoryFiler &f) {
-  f.writeBool(false);
-  for (int i = 0; i < 4; ++i)
-    f.writeString(L"");
-  for (int i = 0; i < 6; ++i)
+// here a spool 5 long from `a` along +X, its two connections welded, its
+// body the half section above its axis turned about it.
+std::function<void(MemoryFiler &)> revolvedSpool(const AcGePoint3d &a) {
+  return [a](MemoryFiler &f) {
+    const AcGePoint3d b = a + AcGeVector3d(5, 0, 0);
+    f.writeBool(false);
+    f.writeString(L"spool");
+    for (int i = 0; i < 3; ++i)
+      f.writeString(L"");
+    f.writeInt32(2);
+    f.writePoint3d(a);
+    f.writePoint3d(b);
+    f.writeInt32(2);
+    f.writeVector3d(AcGeVector3d(-1, 0, 0));
+    f.writeVector3d(AcGeVector3d(1, 0, 0));
+    f.writeInt32(2);
+    for (int i = 0; i < 2; ++i)
+      f.writeInt32(0);
+    f.writeInt32(2);
+    for (int i = 0; i < 2; ++i)
+      f.writeInt32(1);
+    const AcGeVector3d r(0, 4.5 / 2, 0);
+    f.writeInt32(4);
+    for (const AcGePoint3d &p : {a, a + r, b + r, b})
+      f.writePoint3d(p);
     f.writeInt32(0);
-  f.writeInt32(0);
+    f.writeInt32(0);
+  };
+}
+
+// Head dimensions followed by the end-type blocks of the connections.
+std::vector<double> withEnds(std::vector<double> head, std::initializer_list<EndPrep> ends) {
+  int connection = 0;
+  for (const EndPrep &end : ends)
+    appendEnd(head, connection++, end);
+  return head;
 }
 
 std::vector<SampleComponent> everyGroup() {
@@ -40,27 +76,50 @@ std::vector<SampleComponent> everyGroup() {
        dimensions(
            {4.5, 4.5, 0.0, 0.0, 19.0, 0.0, 0.0, 0.0, -2000.0, 10.0, 0.0, 0.0, 0.0, 0.0, -2000.0}, 1,
            1)},
-      {8, 0, 120, L"olet", dimensions({4.5, 2.375, 3.0, 1.2}, 1, 14)},
-      {22, 0, 203, L"support", dimensions({4.5, 4.5, 6.0, 8.0}, 55, 55), 3003, 0,
-       &emptySupportFields},
+      // A straight olet, its hub 2.6 across and 2.5 high.
+      {8, 34, 62, L"olet",
+       withEnds({4.5, 4.5, 2.6, 2.5, 0.0, 0.0, 0.0, 0.0, 2.5},
+                {weldEnd(), weldEnd(2.6)})},
+      sampleSupport(L"support", kCurrentSupportVersion, &stanchion),
       {1, 1, 12, L"cap", dimensions({4.5, 4.5, 2.5, 4.5, 2.1}, 1, 55)},
       {2, 30, 39, L"coupling", dimensions({4.5, 4.5, 3.0, 5.0, 1.8}, 14, 14)},
-      {3, 0, 40, L"cross", dimensions({4.5, 4.5, 4.0, 4.0, 9.5}, 1, 1)},
+      // An equal butt-weld cross, its arms 4 1/8 from the centre.
+      {3, 13, 13, L"cross",
+       withEnds({4.5, 4.5, 4.125, 4.125, 4.125, 4.125, 31.0},
+                {weldEnd(), weldEnd(), weldEnd(), weldEnd()})},
       {4, 4, 3, L"elbow", dimensions({4.5, 4.5, 6.0, 1.5707963267948966, 0.0, 0.0, 7.2}, 1, 1)},
-      {5, 0, 16, L"flange", dimensions({4.5, 4.5, 3.0, 9.0, 13.0}, 2, 1), kSampleVersion, 0,
-       &noLapJoint},
+      // A weld-neck flange 3 long, its disc 9 across and 1 thick on a hub of
+      // 5.31, bored to 4.026.
+      {5, 23, 18, L"flange",
+       withEnds({4.5, 4.0, 3.0, 1.0, 9.0, 5.31, 4.5, 0.0, 0.0, 0.0, 13.0, -1000.0, 0.237, 0.237,
+                 6.19, 0.06, 0.75, 7.5, 8.0, 0.0, 0.0, 0.0, 4.026, 0.0, -1000.0},
+                {flangeEnd(), weldEnd()}),
+       kSampleVersion, 0, &noLapJoint},
       {6, 54, 24, L"bolt set", dimensions({0.625, 0.0, 3.5, 0.0}, 55, 55)},
       {7, 0, 60, L"lateral", dimensions({4.5, 4.5, 5.0, 9.0, 12.0}, 1, 1)},
       {10, 16, 11, L"reducer", dimensions({4.5, 2.375, 4.0, 0.0, 0.5, 0.5, 2.5}, 1, 1)},
       {11, 0, 166, L"sanitary valve", dimensions({4.5, 4.5, 8.0, 20.0}, 1, 1)},
-      {12, 0, 80, L"spectacle blind", dimensions({4.5, 4.5, 0.5, 9.0}, 2, 2)},
-      {13, 0, 90, L"strainer", dimensions({4.5, 4.5, 8.0, 6.0, 25.0}, 2, 2)},
-      {14, 0, 100, L"tee", dimensions({4.5, 4.5, 4.1, 4.1, 8.0}, 1, 1)},
-      {15, 60, 55, L"union", dimensions({4.5, 4.5, 3.0, 6.0, 2.0}, 15, 15)},
-      {16, 0, 0, L"user shape", {}, kSampleVersion, 0, emptyUserShape},
-      {17, 48, 130, L"globe valve", dimensions({4.5, 4.5, 11.5, 60.0}, 2, 2)},
+      // An open spectacle blind 1 thick, its discs 6.875 across and 9 apart,
+      // between flanges: its flanged ends have no length of their own.
+      {12, 58, 101, L"spectacle blind",
+       withEnds({4.5, 4.5, 6.875, 1.0, 9.0, 25.0, -2000.0, 1.0, -2000.0},
+                {EndPrep{2, 0.0, 0.0, 4.5, 4.5}, EndPrep{2, 0.0, 0.0, 4.5, 4.5}})},
+      // A Y-strainer 10 end to end, its leg 6.
+      {13, 64, 93, L"strainer",
+       withEnds({4.5, 4.5, 10.0, 6.0, 30.0, 0.0}, {weldEnd(), weldEnd(), weldEnd()})},
+      // An equal butt-weld tee, its arms 4 1/8 from the turn point.
+      {14, 9, 8, L"tee",
+       withEnds({4.5, 4.5, 4.125, 4.125, 4.125, 26.0}, {weldEnd(), weldEnd(), weldEnd()})},
+      // A threaded union, its nut 6 across.
+      {15, 60, 55, L"union",
+       withEnds({4.5, 4.5, 3.0, 6.0, 2.0}, {forgedEnd(15), forgedEnd(15)})},
+      {16, 80, 103, L"user shape", {4.5, 4.5, 0.0, 5.0, -2000.0, 4.0, 4.0, -2000.0}},
+      // A flanged globe valve, its body 6 across and 11 1/2 face to face.
+      {17, 48, 73, L"globe valve",
+       withEnds({4.5, 4.5, 6.0, 11.5, 60.0}, {flangeEnd(), flangeEnd()})},
       {18, 0, 140, L"wye", dimensions({4.5, 4.5, 5.0, 5.0, 10.0}, 1, 1)},
-      {19, 0, 150, L"restraint", dimensions({4.5, 4.5, 1.0}, 55, 55)},
+      // A restraint drawn as an arrow 6 long, 1 1/2 across.
+      {19, 0, 150, L"restraint", dimensions({4.5, 4.5, 6.0, 1.5, 2.0}, 55, 55), kSampleVersion, 1},
       {21, 0, 210, L"tap", dimensions({4.5, 1.0, 1.0}, 55, 15)},
   };
   list.push_back({17, 40, 131, L"ball valve, newer release",
@@ -76,8 +135,15 @@ bool sitsOnThePipe(const SampleComponent &c) { return c.group == 8 || c.group ==
 SampleRun everyGroupRow() {
   SampleRun row;
   double x = 0.0;
-  for (const SampleComponent &c : everyGroup()) {
-    row.add(placedAt(c, AcGePoint3d(x, 0, 0), AcGeVector3d(1, 0, 0)));
+  for (SampleComponent c : everyGroup()) {
+    if (c.group == 16)
+      c.classRecordTail = revolvedSpool(AcGePoint3d(x, 0, 0));
+    Placed p = placedAt(c, AcGePoint3d(x, 0, 0), AcGeVector3d(1, 0, 0));
+    if (c.group == 22) {
+      p = placedAt(c, kStanchionTop, kDown);
+      p.normal = kEast;
+    }
+    row.add(p);
     x += 12.0;
   }
   int previous = -1;

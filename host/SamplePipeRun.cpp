@@ -10,16 +10,19 @@ namespace {
 
 void appendReducingEnd(SampleRun &run, const AcGePoint3d &at, const AcGeVector3d &along) {
   std::vector<double> nut = {kRunDiameter, kRunDiameter, 3.0, 6.5, 2.4};
-  appendEnd(nut, 0, 14, kRunDiameter);
-  appendEnd(nut, 1, 14, kRunDiameter);
+  appendEnd(nut, 0, forgedEnd(14));
+  appendEnd(nut, 1, forgedEnd(14));
   run.add(placedAt({15, 60, 41, L"run: union", nut}, at, along));
+  // The pipe's end sits in the union's socket: the reducer meets it at the
+  // bottom of the socket, 3 less the two sockets' depth from its start.
+  const AcGePoint3d reducerAt = at + along * (3.0 - 2 * forgedEnd(14).length);
   std::vector<double> taper = {kRunDiameter, kReducedRunDiameter, 4.0, 0.0, 0.5, 0.5, 3.1};
   for (double v : {-2000.0, 0.0, 0.0, -2000.0})
     taper.push_back(v);
   appendEnd(taper, 0, 1, kRunDiameter);
   appendEnd(taper, 1, 1, kReducedRunDiameter);
-  run.add(placedAt({10, 15, 10, L"run: reducer", taper}, at + along * 3.0, along));
-  run.add(placedAt(runCap(L"run: last cap", kReducedRunDiameter), at + along * 7.0, along));
+  run.add(placedAt({10, 15, 10, L"run: reducer", taper}, reducerAt, along));
+  run.add(placedAt(runCap(L"run: last cap", kReducedRunDiameter), reducerAt + along * 4.0, along));
 }
 
 SampleRun pipeRun() {
@@ -30,7 +33,10 @@ SampleRun pipeRun() {
   run.add(placedAt(runCap(L"run: first cap"), AcGePoint3d(0, y, 0), -east));
   run.add(placedAt(runPipe(L"run: first pipe", 1, 20.0), AcGePoint3d(0, y, 0), east));
   run.add(placedAt(runCoupling(L"run: coupling"), AcGePoint3d(20, y, 0), east));
-  run.add(placedAt(runPipe(L"run: second pipe", 1, 12.0), AcGePoint3d(23, y, 0), east));
+  // From the bottom of the coupling's second socket.
+  const double couplingEnd = 20 + 3.0 - 2 * forgedEnd(14).length;
+  run.add(placedAt(runPipe(L"run: second pipe", 1, 35 - couplingEnd), AcGePoint3d(couplingEnd, y, 0),
+                   east));
   Placed bend = placedAt(runPipe(L"run: bent tube", 208, 0.0, 9.0, 1.5707963267948966),
                          AcGePoint3d(35, y, 0), east);
   bend.tubingType = 1;

@@ -54,6 +54,18 @@ void appendEnd(std::vector<double> &values, int connection, int code, double dia
     values.push_back(v);
 }
 
+void appendEnd(std::vector<double> &values, int connection, const EndPrep &end) {
+  const double marker = -3000.0 - 1000.0 * connection;
+  for (double v : {marker, double(end.code), 0.0, end.length, end.faceLength, end.faceDiameter,
+                   end.faceFaceDiameter, end.hubDiameter, end.faceHubDiameter, 0.0, 0.0, 0.0, 0.0,
+                   marker})
+    values.push_back(v);
+}
+
+EndPrep weldEnd(double diameter) { return {1, 0.0, 0.0, diameter, diameter}; }
+EndPrep forgedEnd(int code) { return {code, 0.625, 0.0, kRunDiameter, kRunDiameter, 5.5, 5.5}; }
+EndPrep flangeEnd() { return {2, 0.94, 0.06, 9.0, 6.19, 5.31, kRunDiameter}; }
+
 Placed placedAt(SampleComponent component, AcGePoint3d start, AcGeVector3d direction) {
   Placed p{std::move(component), AcDbObjectId::kNull, start};
   p.direction = direction;
@@ -70,6 +82,16 @@ SampleComponent runPipe(const wchar_t *tag, int code, double length, double radi
   return {9, 3, code, tag, values};
 }
 
+SampleComponent pipeSpool(const wchar_t *tag, int code, double length, const EndPrep &start,
+                          const EndPrep &end, int ets) {
+  std::vector<double> values = {kRunDiameter, kRunDiameter, 0.0, 0.0, 10.8, double(ets), 0.0, 0.0};
+  for (double v : {-2000.0, length, 0.0, 0.0, 0.0, 0.0, -2000.0})
+    values.push_back(v);
+  appendEnd(values, 0, start);
+  appendEnd(values, 1, end);
+  return {9, 3, code, tag, values};
+}
+
 SampleComponent runCap(const wchar_t *tag, double diameter) {
   std::vector<double> values = {diameter, diameter, 3.0, diameter, 4.2};
   appendEnd(values, 0, 1, diameter);
@@ -80,8 +102,8 @@ SampleComponent runCoupling(const wchar_t *tag) {
   std::vector<double> values = {kRunDiameter, kRunDiameter, 3.0, 5.5, 2.0};
   for (double v : {-2000.0, 0.0, 0.0, 0.0, -2000.0})
     values.push_back(v);
-  appendEnd(values, 0, 14, kRunDiameter);
-  appendEnd(values, 1, 14, kRunDiameter);
+  appendEnd(values, 0, forgedEnd(14));
+  appendEnd(values, 1, forgedEnd(14));
   return {2, 30, 39, tag, values};
 }
 

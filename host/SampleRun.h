@@ -26,6 +26,12 @@ namespace velmora::host {
 constexpr int kSampleVersion = 3002;
 constexpr int kNewerVersion = 3004;
 
+// The drawing settings the design application files with every component:
+// the factor a single-line symbol takes of its end's diameter across the
+// line, and the diameter of a weld dot.
+constexpr double kFittingWidth = 1.0;
+constexpr double kWeldSize = 0.5;
+
 struct SampleComponent {
   int group;
   int type;
@@ -119,10 +125,34 @@ std::vector<double> dimensions(std::initializer_list<double> head, int startEnd,
 // An end-type block of connection k with no length of its own, its faces as
 // wide as the pipe.
 void appendEnd(std::vector<double> &values, int connection, int code, double diameter);
+
+// An end preparation as its end-type block files it: the end type, its
+// overall length and face length, and its diameters: the connect face (D4),
+// the face-face (D5), the connect hub (D6) and the face hub (D7).
+struct EndPrep {
+  int code;
+  double length = 0.0;
+  double faceLength = 0.0;
+  double faceDiameter = 0.0;
+  double faceFaceDiameter = 0.0;
+  double hubDiameter = 0.0;
+  double faceHubDiameter = 0.0;
+};
+void appendEnd(std::vector<double> &values, int connection, const EndPrep &end);
+// The ends of the runs' fittings: a square-cut weld end of the diameter, a
+// class 3000 socket-weld (14) or threaded (15) end of a forged fitting 5/8
+// deep in a hub 5 1/2 across, and a class 150 raised-face flange.
+EndPrep weldEnd(double diameter = kRunDiameter);
+EndPrep forgedEnd(int code);
+EndPrep flangeEnd();
 Placed placedAt(SampleComponent component, AcGePoint3d start, AcGeVector3d direction);
 
 SampleComponent runPipe(const wchar_t *tag, int code, double length, double radius = 0.0,
                         double angle = 0.0);
+// A straight pipe of the run's size with the given ends, its ETS value
+// (below 100 a flanged end shows as its outline) in its head.
+SampleComponent pipeSpool(const wchar_t *tag, int code, double length, const EndPrep &start,
+                          const EndPrep &end, int ets = 0);
 SampleComponent runCap(const wchar_t *tag, double diameter = kRunDiameter);
 SampleComponent runCoupling(const wchar_t *tag);
 // A tee of the catalogue type (9 equal, 10 reducing) with the same end type

@@ -42,8 +42,8 @@ void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
   f.writeDouble(4.0);                    // mainSize
   f.writeDouble(c.group == 8 || c.group == 10 ? 2.0 : 4.0); // reduceSize
   f.writeDouble(0.0);                    // singleWidth
-  f.writeDouble(0.0);                    // fittingWidth
-  f.writeDouble(0.0);                    // weldSize
+  f.writeDouble(kFittingWidth);          // fittingWidth
+  f.writeDouble(kWeldSize);              // weldSize
   f.writeBool(false);                    // enhancement
   f.writeInt32(0);                       // BHOFMode
   f.writeDouble(0.0);                    // BHOFAng

@@ -22,8 +22,8 @@ elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "explode failed: ${status} ${err}")
 endif()
 math(EXPR readable "${exploded} + ${kept}")
-if(NOT readable EQUAL 175)
-  message(FATAL_ERROR "${exploded} exploded and ${kept} kept of 175 components")
+if(NOT readable EQUAL 197)
+  message(FATAL_ERROR "${exploded} exploded and ${kept} kept of 197 components")
 endif()
 file(SHA256 ${IN} after)
 if(NOT before STREQUAL after)
@@ -75,8 +75,8 @@ foreach(mode iso double solid enhanced centreline)
 endforeach()
 foreach(mode iso double solid enhanced)
   math(EXPR told "${exploded_${mode}} + ${empty_${mode}}")
-  if(NOT told EQUAL 175 OR exploded_${mode} EQUAL 0)
-    message(FATAL_ERROR "${mode}: ${exploded_${mode}} exploded, ${empty_${mode}} kept of 175")
+  if(NOT told EQUAL 197 OR exploded_${mode} EQUAL 0)
+    message(FATAL_ERROR "${mode}: ${exploded_${mode}} exploded, ${empty_${mode}} kept of 197")
   endif()
 endforeach()
 if(entities_iso EQUAL entities_double)
@@ -84,10 +84,10 @@ if(entities_iso EQUAL entities_double)
 endif()
 # Only the 2D figures that show in every draw mode explode in the
 # centre-line mode: the gaskets, welds and bolt sets (the first row's bolt
-# set and the flanged run's four gaskets, four welds and two bolt sets) and
-# the first row's tap connection, an attachment being its symbol in every
-# mode.
-if(NOT exploded_centreline EQUAL 24)
+# set and the flanged run's four gaskets, four welds and two bolt sets), the
+# first row's tap connection, an attachment being its symbol in every mode,
+# and its restraint, drawn as its arrow in every mode.
+if(NOT exploded_centreline EQUAL 25)
   message(FATAL_ERROR "the centre-line mode exploded ${exploded_centreline}")
 endif()
 execute_process(COMMAND ${HOST} explode ${IN} ${WORK}/never.vdwg --mode sketchy

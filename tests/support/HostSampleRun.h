@@ -69,10 +69,14 @@ inline std::vector<std::vector<std::string>> entityGroups(const std::string &svg
   return groups;
 }
 
-// The drawn elements of each entity in a picture, in the order of the ids.
+// The drawn elements of each entity in a picture, in the order of the ids;
+// with `withText` its texts too (a bolt set is drawn as its label).
 inline std::vector<int> elementsOfEntities(const std::string &svg,
-                                           const std::vector<AcDbObjectId> &ids) {
-  static const std::regex element("<(line|path|polyline|polygon|circle|ellipse)\\b");
+                                           const std::vector<AcDbObjectId> &ids,
+                                           bool withText = false) {
+  static const std::regex lines("<(line|path|polyline|polygon|circle|ellipse)\\b");
+  static const std::regex linesAndTexts("<(line|path|polyline|polygon|circle|ellipse|text)\\b");
+  const std::regex &element = withText ? linesAndTexts : lines;
   std::vector<int> counts;
   for (const std::vector<std::string> &groups : entityGroups(svg, ids)) {
     int count = 0;
@@ -82,6 +86,23 @@ inline std::vector<int> elementsOfEntities(const std::string &svg,
     counts.push_back(count);
   }
   return counts;
+}
+
+// The graphics markers of each entity's drawn elements in a picture, in the
+// order of the ids.
+inline std::vector<std::vector<long>> markersOfEntities(const std::string &svg,
+                                                        const std::vector<AcDbObjectId> &ids) {
+  static const std::regex element(
+      "<(?:line|path|polyline|polygon|circle|ellipse)\\b[^>]* data-marker=\"(-?[0-9]+)\"");
+  std::vector<std::vector<long>> markers;
+  for (const std::vector<std::string> &groups : entityGroups(svg, ids)) {
+    std::vector<long> found;
+    for (const std::string &group : groups)
+      for (std::sregex_iterator it(group.begin(), group.end(), element), last; it != last; ++it)
+        found.push_back(std::stol((*it)[1].str()));
+    markers.push_back(found);
+  }
+  return markers;
 }
 
 // Opens a fresh sample drawing for each test and holds the run's entities

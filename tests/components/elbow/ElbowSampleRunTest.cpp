@@ -77,7 +77,8 @@ TEST_F(ElbowSampleRun, ItsElbowsHaveTheBodiesOfTheirBends) {
       {L"long-radius quarter", area * 6 * kPi / 2},
       {L"short-radius quarter", area * 4.5 * kPi / 2},
       {L"45", area * 6 * kPi / 4},
-      {L"socket-weld 45", area * 6 * kPi / 4},
+      // With its sockets, 5/8 deep and 5 1/2 across, beyond its ends.
+      {L"socket-weld 45", area * 6 * kPi / 4 + 2 * cylinderVolume(5.5, 0.625)},
       // Three legs to two mitres, each leg reaching tan(pi / 8) R past its
       // mitre.
       {L"mitred quarter", area * 4 * 9 * std::tan(kPi / 8)},

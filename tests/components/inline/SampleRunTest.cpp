@@ -74,14 +74,18 @@ TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingUnionReducerAndCaps) {
     const double area = kPi * d * d / 4;
     return area * (3.0 - d / 4) + 2.0 / 3.0 * area * (d / 4);
   };
+  // The coupling and the union end in sockets 5/8 deep and 5 1/2 across
+  // beyond their connections, where the pipes end; the second pipe starts
+  // at the bottom of the coupling's second socket, 20 + 3 - 2 x 5/8.
+  const double socket = cylinderVolume(5.5, 0.625);
   const double volumes[] = {cap(4.5),
                             pipeArea * 20,
-                            cylinderVolume(5.5, 3.0),
-                            pipeArea * 12,
+                            cylinderVolume(5.5, 1.75) + 2 * socket,
+                            pipeArea * (35 - 21.75),
                             pipeArea * 9 * kPi / 2,
                             pipeArea * 15,
                             pipeArea * 22,
-                            cylinderVolume(6.5, 3.0),
+                            cylinderVolume(6.5, 1.75) + 2 * socket,
                             frustumVolume(4.5, 2.375, 3.0) + cylinderVolume(4.5, 0.5) +
                                 cylinderVolume(2.375, 0.5),
                             cap(2.375)};
@@ -100,15 +104,21 @@ TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
     const char *view;
     std::vector<int> elements;
   };
-  // Single line: a cap's two mitred strips and its dome's two quarters, one
-  // band a piece (the mitred pipe its curve), the union's nut bar and
-  // connection line, the reducer's four sides and its tangents' lines and
-  // bands. Double line: a cap's dome and outline, two lines a pipe, the
+  // Single line: a cap's two mitred strips, its dome's two quarters and the
+  // weld dot at its end (twenty circles); one band a piece (the mitred pipe
+  // its curve), with a weld dot at each end of a straight pipe and of the
+  // bent tube (their butt welds have no length, so their end bands have
+  // none to draw); the coupling's band and the open box of each socket; the
+  // union's nut bar, connection line and socket boxes; the reducer's four
+  // sides, its tangents' lines and bands, its own weld dots at both ends
+  // and those of its butt-weld ends. Double line: a cap's dome and outline,
+  // two lines a pipe (a butt weld of no length has no outline), the
   // coupling's outline, the bend's two cross lines and two arcs, the mitred
   // pipe's two offsets and its curve, the union's nut outline and the
-  // reducer's ten outline lines.
-  const Mode modes[] = {{"iso", "plan", {6, 1, 1, 1, 1, 1, 1, 2, 8, 6}},
-                        {"double", "plan", {2, 2, 1, 2, 4, 2, 3, 1, 10, 2}},
+  // rectangles of its sockets, and the reducer's ten outline lines.
+  const Mode modes[] = {{"iso", "plan", {6 + 20, 1 + 40, 1 + 2, 1 + 40, 1 + 40, 1 + 40, 1,
+                                         2 + 2, 8 + 40 + 40, 6 + 20}},
+                        {"double", "plan", {2, 2, 1, 2, 4, 2, 3, 1 + 2, 10, 2}},
                         {"solid", "iso", {}}};
   const bool pictures = runQuietly("command -v rsvg-convert");
   for (const Mode &mode : modes) {
