@@ -34,4 +34,8 @@ public:
   bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
                            const int &lineMode) override;
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
+
+protected:
+  bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,
+                         AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) override;
 };

@@ -38,6 +38,13 @@ public:
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
 
 protected:
+  bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,
+                         AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) override;
+  // Insulated along its run from start to end at the larger end size; false
+  // here (gasket and bolt sets, spectacle blinds, unions, in-line valves,
+  // restraints and attachments answer true).
+  virtual bool insulatesAlongItsRun() const;
+
   // The extended-data points of a body on one axis: p1 and p2 the
   // connection points, p5 halfway from the start to the end point, the
   // others the origin.

@@ -148,6 +148,9 @@ public:
   virtual double getEnhaceActualSizeAtPost(const int &connection) const;
   virtual bool isReducingConnection(const int &connection) const;
 
+  // The run or legs of the kind (getInsulationLegs), each grown by the
+  // thickness, and sleeves around its end types; the group is the entity's
+  // and decides nothing here.
   virtual bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                                 const int &type);
   virtual bool drawEndType3D(AcDb3dSolid *solid, const bool &flag);
@@ -656,6 +659,17 @@ public:
 
 protected:
   friend class Velmora_Plant_Component;
+
+  // ---- insulation: what a kind insulates ---------------------------------
+  // The axis legs the generic insulation grows around, each from starts[i]
+  // to ends[i] at diameters[i], for a component of connectionCount
+  // connections (type: the entity's); false, none, here. The topology bases
+  // answer their legs.
+  virtual bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,
+                                 AcArray<AcGePoint3d> &ends, AcArray<double> &diameters);
+  // Sleeves around the end types of a standard component too; false where
+  // only a non-standard one has them (couplings, olets).
+  virtual bool insulatesStandardEndTypes() const;
 
   // ---- unit conversion: the fixed steps ----------------------------------
   // The factors from the units GeoData is kept in into the system measure

@@ -2,7 +2,6 @@
 // around the legs of its topology, and sleeves around its end types.
 #include "data/PipingCompData.h"
 
-#include "data/ComponentKinds.h"
 #include "data/EndTypeCodes.h"
 #include "data/PipingCompBase_1.h"
 #include "data/PipingCompBase_2I.h"
@@ -48,70 +47,16 @@ AcGeVector3d rimOf(const AcGeVector3d &u) {
 
 } // namespace
 
-bool PipingCompData::drawInsulation3D(AcDb3dSolid *target, const double &thickness,
-                                      const int &group, const int &type) {
+bool PipingCompData::drawInsulation3D(AcDb3dSolid *target, const double &thickness, const int &,
+                                      const int &type) {
   if (target == nullptr)
     return false;
   AcArray<int> connections;
   getListConnections(connections);
   AcArray<AcGePoint3d> starts, ends;
   AcArray<double> diameters;
-  const int count = connections.length();
-  const bool inLineGroup = velmora::isOneOf<int>(
-      group, {velmora::kGroupCouplings, velmora::kGroupGasketBoltSets, velmora::kGroupLaterals,
-              velmora::kGroupOlets, velmora::kGroupPipe, velmora::kGroupSpectacleBlinds,
-              velmora::kGroupUnions, velmora::kGroupValves, velmora::kGroupRestraints,
-              velmora::kGroupAttachments});
-  if (count == 1 && dynamic_cast<PipingCompBase_1 *>(this) != nullptr) {
-    starts.append(getStartPointToDraw());
-    ends.append(getEndPoint());
-    diameters.append(getActualSizeAtPost(0));
-  } else if (count == 2 && inLineGroup && dynamic_cast<PipingCompBase_2I *>(this) != nullptr) {
-    if (group == velmora::kGroupCouplings) {
-      AcGePoint3d p1, p2, p3, p4, p5, p6;
-      getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
-      starts.append(p1);
-      ends.append(p2);
-      diameters.append(GeoData.length() > 3 ? getGeoDataValueAt(3) : 0.0);
-    } else if (group == velmora::kGroupOlets) {
-      SetStartAndEndPoints(type, starts, ends);
-      if (starts.length() > 0 && ends.length() > 0) {
-        starts.setLogicalLength(1);
-        ends.setLogicalLength(1);
-      }
-      diameters.append(std::min(getActualSizeAtPost(0), getActualSizeAtPost(1)));
-    } else {
-      starts.append(getStartPointToDraw());
-      ends.append(getEndPoint());
-      diameters.append(std::max(getActualSizeAtPost(0), getActualSizeAtPost(1)));
-    }
-  } else if (count == 3 &&
-             (((velmora::isOneOf<int>(group, {velmora::kGroupLaterals, velmora::kGroupStrainers,
-                                              velmora::kGroupTees, velmora::kGroupWithoutClass}) ||
-                type == 37) &&
-               dynamic_cast<PipingCompBase_3T *>(this) != nullptr) ||
-              (group == velmora::kGroupWyes &&
-               dynamic_cast<PipingCompBase_3y *>(this) != nullptr))) {
-    const AcGePoint3d turn = getTurnPoint();
-    const AcGePoint3d legs[3] = {getStartPointToDraw(), getEndPoint(), getLeftPoint()};
-    for (int i = 0; i < 3; ++i) {
-      starts.append(turn);
-      ends.append(legs[i]);
-      diameters.append(getActualSizeAtPost(i));
-    }
-  } else if (count == 4 && (group == velmora::kGroupCrosses || type == 38) &&
-             dynamic_cast<PipingCompBase_4X *>(this) != nullptr) {
-    const AcGePoint3d turn = getTurnPoint();
-    const AcGePoint3d legs[4] = {getStartPointToDraw(), getEndPoint(), getLeftPoint(),
-                                 getRightPoint()};
-    for (int i = 0; i < 4; ++i) {
-      starts.append(turn);
-      ends.append(legs[i]);
-      diameters.append(getActualSizeAtPost(i));
-    }
-  } else {
+  if (!getInsulationLegs(connections.length(), type, starts, ends, diameters))
     return false;
-  }
   if (starts.length() == 0)
     return false;
 
@@ -123,9 +68,7 @@ bool PipingCompData::drawInsulation3D(AcDb3dSolid *target, const double &thickne
   }
   bool nonStandard = false;
   getProgramCodeByCompTypeAndEndType(nonStandard);
-  if (velmora::isOneOf<int>(group, {velmora::kGroupCouplings, velmora::kGroupOlets,
-                                    velmora::kGroupPipe, velmora::kGroupSanitary}) &&
-      !nonStandard)
+  if (!insulatesStandardEndTypes() && !nonStandard)
     return true;
   for (int i = 0; i < connections.length(); ++i) {
     const int connection = connections[i];
@@ -147,6 +90,64 @@ bool PipingCompData::drawInsulation3D(AcDb3dSolid *target, const double &thickne
 }
 
 bool PipingCompData::insulateBendByLoft(AcDb3dSolid *, double, int, int) { return false; }
+
+bool PipingCompData::getInsulationLegs(int, int, AcArray<AcGePoint3d> &, AcArray<AcGePoint3d> &,
+                                       AcArray<double> &) {
+  return false;
+}
+
+bool PipingCompData::insulatesStandardEndTypes() const { return true; }
+
+bool PipingCompBase_1::getInsulationLegs(int connectionCount, int, AcArray<AcGePoint3d> &starts,
+                                         AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
+  if (connectionCount != 1)
+    return false;
+  starts.append(getStartPointToDraw());
+  ends.append(getEndPoint());
+  diameters.append(getActualSizeAtPost(0));
+  return true;
+}
+
+bool PipingCompBase_2I::getInsulationLegs(int connectionCount, int, AcArray<AcGePoint3d> &starts,
+                                          AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
+  if (connectionCount != 2 || !insulatesAlongItsRun())
+    return false;
+  starts.append(getStartPointToDraw());
+  ends.append(getEndPoint());
+  diameters.append(std::max(getActualSizeAtPost(0), getActualSizeAtPost(1)));
+  return true;
+}
+
+bool PipingCompBase_2I::insulatesAlongItsRun() const { return false; }
+
+bool PipingCompBase_3T::getInsulationLegs(int connectionCount, int, AcArray<AcGePoint3d> &starts,
+                                          AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
+  if (connectionCount != 3)
+    return false;
+  const AcGePoint3d turn = getTurnPoint();
+  const AcGePoint3d legs[3] = {getStartPointToDraw(), getEndPoint(), getLeftPoint()};
+  for (int i = 0; i < 3; ++i) {
+    starts.append(turn);
+    ends.append(legs[i]);
+    diameters.append(getActualSizeAtPost(i));
+  }
+  return true;
+}
+
+bool PipingCompBase_4X::getInsulationLegs(int connectionCount, int, AcArray<AcGePoint3d> &starts,
+                                          AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
+  if (connectionCount != 4)
+    return false;
+  const AcGePoint3d turn = getTurnPoint();
+  const AcGePoint3d legs[4] = {getStartPointToDraw(), getEndPoint(), getLeftPoint(),
+                               getRightPoint()};
+  for (int i = 0; i < 4; ++i) {
+    starts.append(turn);
+    ends.append(legs[i]);
+    diameters.append(getActualSizeAtPost(i));
+  }
+  return true;
+}
 
 void PipingCompData::addInsulationLegsOf(const AcGePoint3d &, const AcGePoint3d &, double,
                                          std::vector<InsulationLeg> &) const {}

@@ -66,6 +66,7 @@ public:
                                 bool find, int selectionMarker);
 
 protected:
+  bool insulatesAlongItsRun() const override { return true; }
   // The octagon, tap connection and ring marks: p1 the place, p2 the body's
   // far end, p3 a step along the normal, p4 one along the side.
   void placeMarkFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,

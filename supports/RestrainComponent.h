@@ -37,4 +37,7 @@ public:
 
   // The symbol of the sub program code: drawn, exploded or one piece picked.
   void symbol(velmora::EntityOutput &out) override;
+
+protected:
+  bool insulatesAlongItsRun() const override { return true; }
 };

@@ -97,3 +97,16 @@ void OLetsComponent::convertDataIfNeed() {
       GeoData[i] = kept[i];
   }
 }
+
+bool OLetsComponent::getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,
+                                       AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
+  if (connectionCount != 2)
+    return false;
+  SetStartAndEndPoints(type, starts, ends);
+  if (starts.length() > 0 && ends.length() > 0) {
+    starts.setLogicalLength(1);
+    ends.setLogicalLength(1);
+  }
+  diameters.append(std::min(getActualSizeAtPost(0), getActualSizeAtPost(1)));
+  return true;
+}

@@ -165,6 +165,7 @@ public:
   static constexpr int kExtensionBlock = -2000;
 
 protected:
+  bool insulatesAlongItsRun() const override { return true; }
   // The one 2D figure, in every view and mode.
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

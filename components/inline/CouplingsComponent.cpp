@@ -192,6 +192,20 @@ void CouplingsComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const
   setStartConnectionPoint(p1);
 }
 
+// ---- insulation ------------------------------------------------------------------
+
+bool CouplingsComponent::getInsulationLegs(int connectionCount, int, AcArray<AcGePoint3d> &starts,
+                                           AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
+  if (connectionCount != 2)
+    return false;
+  AcGePoint3d p1, p2, p3, p4, p5, p6;
+  getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
+  starts.append(p1);
+  ends.append(p2);
+  diameters.append(GeoData.length() > 3 ? getGeoDataValueAt(3) : 0.0);
+  return true;
+}
+
 // ---- units ------------------------------------------------------------------------
 
 void CouplingsComponent::convertDataIfNeed() {

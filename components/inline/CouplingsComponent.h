@@ -70,6 +70,9 @@ public:
   bool offersFlipRotateGrip() const override { return true; }
 
 protected:
+  bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,
+                         AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) override;
+  bool insulatesStandardEndTypes() const override { return false; }
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;
   void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;

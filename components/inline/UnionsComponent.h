@@ -39,6 +39,7 @@ public:
   bool offersReplaceGrip() const override { return true; }
 
 protected:
+  bool insulatesAlongItsRun() const override { return true; }
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;
   void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;

@@ -43,6 +43,7 @@ public:
   void setLength(const double &value) { setGeoDataValueAt(3, value); }
 
 protected:
+  bool insulatesAlongItsRun() const override { return true; }
   // The two ends in the notation above.
   struct Ends {
     std::array<AcGePoint3d, 2> c, p;

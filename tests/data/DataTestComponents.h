@@ -72,11 +72,32 @@ public:
   }
   bool offersTeeSideGrip() const override { return kindGroup == velmora::kGroupTees; }
   bool movesHeldByItsRunGrips() const override { return kindGroup == velmora::kGroupValves; }
+  bool insulatesStandardEndTypes() const override {
+    return kindGroup != velmora::kGroupCouplings && kindGroup != velmora::kGroupOlets &&
+           kindGroup != velmora::kGroupPipe && kindGroup != velmora::kGroupSanitary;
+  }
 };
 
 using CapLike = SizedComponent<PipingCompBase_1>;
 using ElbowLike = SizedComponent<PipingCompBase_2C>;
-using PipeLike = SizedComponent<PipingCompBase_2I>;
+// Insulated along its run as the in-line kinds of its group are.
+class PipeLike : public SizedComponent<PipingCompBase_2I> {
+public:
+  bool insulatesAlongItsRun() const override {
+    switch (kindGroup) {
+    case velmora::kGroupGasketBoltSets:
+    case velmora::kGroupPipe:
+    case velmora::kGroupSpectacleBlinds:
+    case velmora::kGroupUnions:
+    case velmora::kGroupValves:
+    case velmora::kGroupRestraints:
+    case velmora::kGroupAttachments:
+      return true;
+    default:
+      return false;
+    }
+  }
+};
 using AngleValveLike = SizedComponent<PipingCompBase_2V>;
 using TeeLike = SizedComponent<PipingCompBase_3T>;
 using CrossLike = SizedComponent<PipingCompBase_4X>;

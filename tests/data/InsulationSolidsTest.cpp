@@ -27,6 +27,7 @@ template <typename Component> void placeAlongX(Component &component) {
 
 TEST(InsulationSolids, AStraightRunIsGrownByTheThicknessAllRound) {
   PipeLike pipe;
+  pipe.kindGroup = velmora::kGroupPipe;
   placeAlongX(pipe);
   pipe.mainOd = 4;
   AcDb3dSolid insulation;

@@ -53,6 +53,9 @@ public:
   double getReduceSizeOD() const override { return getMainSize(); }
   int getWeightIndex() const override { return 2; }
   double getMainLen() const override { return getGeoDataValueAt(0); }
+  // Insulated along its run as a pipe is, end types only when non-standard.
+  bool insulatesAlongItsRun() const override { return true; }
+  bool insulatesStandardEndTypes() const override { return false; }
 };
 
 // Pipes (group 9) and valves (group 17) are made as the test pipe.
