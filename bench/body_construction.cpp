@@ -64,9 +64,12 @@ void initialiseModule() {
   (void)done;
 }
 
+// Integrated to a relative error of 1e-10, so that faces bounded by the
+// kernel's approximated intersection curves are measured as closely as
+// analytic ones.
 double volumeOf(const TopoDS_Shape &shape) {
   GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
+  BRepGProp::VolumeProperties(shape, props, 1.0e-10, Standard_True);
   return props.Mass();
 }
 

@@ -51,9 +51,12 @@ inline TopoDS_Shape kernelTurnedPolygon(const std::vector<std::pair<double, doub
   return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
 }
 
+// Integrated to a relative error of 1e-10, so that faces bounded by the
+// kernel's approximated intersection curves are measured as closely as
+// analytic ones.
 inline double kernelVolumeOf(const TopoDS_Shape &shape) {
   GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
+  BRepGProp::VolumeProperties(shape, props, 1.0e-10, Standard_True);
   return props.Mass();
 }
 
