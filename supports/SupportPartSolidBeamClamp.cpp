@@ -112,7 +112,8 @@ bool SupportItemData::drawBeamClamp(AcDb3dSolid *solid, const int &drawMode,
 
   const int bolts = velmora::supportparts::countOf(getValueInArray(8));
   const double boltDiameter = getValueInArray(9);
-  if (built && enhanced && bolts >= 1 && boltDiameter > kCalcEpsilon) {
+  // The bolts go in whatever became of the second jaw.
+  if (enhanced && bolts >= 1 && boltDiameter > kCalcEpsilon) {
     if (bolts > velmora::supportparts::kMostBolts ||
         !velmora::supportparts::isDimension(boltDiameter)) {
       built = false;
@@ -120,18 +121,19 @@ bool SupportItemData::drawBeamClamp(AcDb3dSolid *solid, const int &drawMode,
       // Evenly up the upright bars, from the outer face of the -Y' jaw.
       const double spacing = (s.d - s.t) / (bolts + 1);
       AcDb3dSolid first;
-      built = Create3DSolidFunction::drawStandardBolt(
+      bool bolted = Create3DSolidFunction::drawStandardBolt(
           &first, origin + spacing * direction - (s.w / 2 + s.t) * y, y, boltDiameter,
           2 * s.t + s.w, 1, 1, 0.65 * boltDiameter, 0.4 * boltDiameter, 0.0, 0, systemMeasure);
-      if (built) {
+      if (bolted) {
         std::vector<AcGeVector3d> offsets;
         for (int i = 2; i <= bolts; ++i)
           offsets.push_back((i - 1) * spacing * direction);
         AcDb3dSolid set;
-        built = velmora::supportparts::uniteCopies(set, first, offsets);
-        built = velmora::solidsteps::uniteInto(set, first) && built;
-        built = velmora::solidsteps::uniteInto(body, set) && built;
+        bolted = velmora::supportparts::uniteCopies(set, first, offsets);
+        bolted = velmora::solidsteps::uniteInto(set, first) && bolted;
+        bolted = velmora::solidsteps::uniteInto(body, set) && bolted;
       }
+      built = built && bolted;
     }
   }
   return velmora::solidsteps::commit(*solid, body) && built;

@@ -185,4 +185,20 @@ TEST(BeamClampSolid, ASecondJawTheKernelRefusesLeavesTheFirstAlone) {
   EXPECT_NEAR(volumeOf(solid), plainJawArea(k) * k.c, 1e-6);
 }
 
+TEST(BeamClampSolid, BoltsGoInWhateverBecameOfTheSecondJaw) {
+  Clamp k;
+  k.bolts = 2;
+  k.boltDiameter = 0.75;
+  const double e = 0.05 * k.t;
+  const double upper =
+      k.t * (k.d + (k.w - e) + (k.f / 2 + k.t - k.w / 2) + (k.g + k.t) + (k.f / 2 - k.b / 2));
+  // The second jaw's union fails: false, and the bolts stand in the first.
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 1);
+  AcDb3dSolid solid;
+  EXPECT_FALSE(k.part().DrawSupportSolid(&solid, 5, 1, kO, kUp, kEast));
+  velmora::SolidFaultInjection::reset();
+  EXPECT_GT(volumeOf(solid), upper * k.c + 0.1);
+  EXPECT_NEAR(filledAcrossGapAt(solid, k, 5.5 / 3), 1.0, 1e-6);
+}
+
 } // namespace
