@@ -1,6 +1,7 @@
 #include "supports/SupportItemData.h"
 
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidFaultInjection.h"
 #include "support/BodyMeasures.h"
 #include "support/PointChecks.h"
 #include "supports/SupportTestParts.h"
@@ -217,6 +218,29 @@ TEST(SplitRingHangerSolid, GuardsBuildNothingInEveryMode) {
                                        {0, NAN}, {2, -1.0}, {3, INFINITY}})
       EXPECT_TRUE(refusesAndKeepsTheBody(splitRing({{index, value}}), mode))
           << "mode " << mode << " value " << index << " = " << value;
+}
+
+TEST(SplitRingHangerSolid, AHalfOrTheirUnionThatFailsKeepsTheBodyThereWas) {
+  using velmora::SolidFaultInjection;
+  const struct {
+    const char *what;
+    SolidFaultInjection::Kind kind;
+    int nth;
+  } cases[] = {{"first half's sweep", SolidFaultInjection::kSweep, 1},
+               {"second half's sweep", SolidFaultInjection::kSweep, 2},
+               {"union of the halves", SolidFaultInjection::kBoolean, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDb3dSolid solid;
+    ASSERT_TRUE(supportPart(kRod, {{1, 2}, {2, 10}})
+                    .DrawSupportSolid(&solid, 3, 1, AcGePoint3d::kOrigin, kUp, kEast));
+    const double before = volumeOf(solid);
+    SolidFaultInjection::failNth(c.kind, c.nth);
+    const bool built = splitRing().DrawSupportSolid(&solid, 5, 2, AcGePoint3d::kOrigin, kUp, kEast);
+    SolidFaultInjection::reset();
+    EXPECT_FALSE(built);
+    EXPECT_NEAR(volumeOf(solid), before, 1e-9 * before);
+  }
 }
 
 } // namespace
