@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -20,21 +21,26 @@ bool key(const AcGePoint3d &p, std::array<long long, 3> &out) {
   return true;
 }
 
-std::string number(double value) {
+// Fixed-point with two decimals, appended; never "-0.00".
+void appendNumber(std::string &out, double value) {
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  if (result.ec != std::errc())
-    return "0";
-  std::string text(buffer, result.ptr);
-  return text == "-0.00" ? "0.00" : text;
+  if (result.ec != std::errc()) {
+    out += '0';
+    return;
+  }
+  const char *from = buffer;
+  if (result.ptr - buffer == 5 && std::memcmp(buffer, "-0.00", 5) == 0)
+    ++from;
+  out.append(from, static_cast<size_t>(result.ptr - from));
 }
 
-std::string hex(std::uint32_t rgb) {
+void appendHex(std::string &out, std::uint32_t rgb) {
   static const char kHex[] = "0123456789abcdef";
-  std::string text = "#";
-  for (int shift : {20, 16, 12, 8, 4, 0})
-    text += kHex[(rgb >> shift) & 15];
-  return text;
+  char text[7] = {'#'};
+  for (int i = 0; i < 6; ++i)
+    text[1 + i] = kHex[(rgb >> (20 - 4 * i)) & 15];
+  out.append(text, sizeof text);
 }
 
 // The colour lit by how squarely the face looks at the camera, over a
@@ -77,18 +83,27 @@ void ShadedScene::addShell(const DrawEntry &shell, std::uint32_t rgb, std::uint3
         continue;
       const double facing = normal.dotProduct(mToViewer) / length;
       const bool front = facing > 0.0;
-      const AcGePoint3d *ends[3][2] = {{&a, &b}, {&b, &c}, {&c, &a}};
-      for (const auto &end : ends) {
-        std::array<long long, 3> p, q;
-        if (!key(*end[0], p) || !key(*end[1], q))
+      // Each corner keyed once, each edge found by its two keys.
+      const AcGePoint3d *at[3] = {&a, &b, &c};
+      std::array<long long, 3> keys[3];
+      bool keyed[3];
+      for (int i = 0; i < 3; ++i)
+        keyed[i] = key(*at[i], keys[i]);
+      for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        if (!keyed[i] || !keyed[j])
           continue;
+        const std::array<long long, 3> &p = keys[i], &q = keys[j];
         const bool swap = q < p;
-        std::array<long long, 6> edgeKey = {swap ? q[0] : p[0], swap ? q[1] : p[1],
-                                            swap ? q[2] : p[2], swap ? p[0] : q[0],
-                                            swap ? p[1] : q[1], swap ? p[2] : q[2]};
-        Edge &edge = mOpenEdges[edgeKey];
-        edge.a = *end[0];
-        edge.b = *end[1];
+        const std::array<long long, 6> edgeKey = {swap ? q[0] : p[0], swap ? q[1] : p[1],
+                                                  swap ? q[2] : p[2], swap ? p[0] : q[0],
+                                                  swap ? p[1] : q[1], swap ? p[2] : q[2]};
+        const auto found = mEdgeIndex.emplace(edgeKey, mOpenEdges.size());
+        if (found.second)
+          mOpenEdges.emplace_back();
+        Edge &edge = mOpenEdges[found.first->second];
+        edge.a = *at[i];
+        edge.b = *at[j];
         edge.rgb = rgb;
         ++(front ? edge.front : edge.back);
       }
@@ -136,30 +151,118 @@ void ShadedScene::addLine(const std::vector<AcGePoint3d> &points, std::uint32_t 
   }
 }
 
+size_t ShadedScene::EdgeKeyHash::operator()(const std::array<long long, 6> &key) const {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (long long v : key) {
+    h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+  }
+  return static_cast<size_t>(h ^ (h >> 31));
+}
+
 void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
-  for (const auto &[edgeKey, edge] : mOpenEdges) {
-    (void)edgeKey;
+  for (const Edge &edge : mOpenEdges) {
     // The outline: where a face the camera sees meets one it does not, or
     // a mesh ends.
     if (edge.front > 0 && (edge.back > 0 || edge.front == 1))
       addLine({edge.a, edge.b}, edge.rgb, group, toPicture);
   }
   mOpenEdges.clear();
+  mEdgeIndex.clear();
 }
+
+namespace {
+
+// Tie runs wider than this are taken in pieces of this many, so that
+// ordering them costs a bounded amount for each piece drawn.
+constexpr size_t kWidestTie = 48;
+
+struct Box {
+  float x0, y0, x1, y1;
+  bool meets(const Box &o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+} // namespace
 
 std::string ShadedScene::elements(const std::function<std::string(std::uint32_t)> &open,
                                   const std::string &close, double strokeWidth) {
+  std::string out;
+  appendElements(out, open, close, strokeWidth);
+  return out;
+}
+
+void ShadedScene::appendElements(std::string &out,
+                                 const std::function<std::string(std::uint32_t)> &open,
+                                 const std::string &close, double strokeWidth) {
   // Far to near; at one depth a face before the lines on it.
   std::stable_sort(mItems.begin(), mItems.end(), [](const Item &p, const Item &q) {
     if (p.depth != q.depth)
       return p.depth < q.depth;
     return p.face && !q.face;
   });
-  std::string out;
+  const size_t n = mItems.size();
+  // The depth each piece shows, and the box it covers with its stroke.
+  std::vector<std::string> depths(n);
+  std::vector<Box> boxes(n);
+  const float reach = static_cast<float>(std::max(0.5, strokeWidth));
+  for (size_t i = 0; i < n; ++i) {
+    const Item &item = mItems[i];
+    appendNumber(depths[i], item.depth);
+    const int corners = item.face ? 3 : 2;
+    Box box{item.x[0], item.y[0], item.x[0], item.y[0]};
+    for (int k = 1; k < corners; ++k) {
+      box.x0 = std::min(box.x0, item.x[k]);
+      box.y0 = std::min(box.y0, item.y[k]);
+      box.x1 = std::max(box.x1, item.x[k]);
+      box.y1 = std::max(box.y1, item.y[k]);
+    }
+    boxes[i] = {box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
+  }
+  // Within a run of pieces that show one depth, the order is free where
+  // pieces do not overlap: a group's pieces go together, the group drawn
+  // last first, and a piece waits only for an earlier one it overlaps.
+  std::vector<size_t> order;
+  order.reserve(n);
+  std::vector<char> done;
+  bool anyGroup = false;
+  std::uint32_t last = 0;
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && j - i < kWidestTie && depths[j] == depths[i])
+      ++j;
+    done.assign(j - i, 0);
+    size_t left = j - i;
+    std::uint32_t group = anyGroup ? last : mItems[i].group;
+    while (left > 0) {
+      for (size_t k = i; k < j; ++k) {
+        if (done[k - i] || mItems[k].group != group)
+          continue;
+        bool waits = false;
+        for (size_t m = i; m < k && !waits; ++m)
+          waits = !done[m - i] && boxes[m].meets(boxes[k]);
+        if (waits)
+          continue;
+        order.push_back(k);
+        done[k - i] = 1;
+        --left;
+      }
+      for (size_t k = i; k < j && left > 0; ++k)
+        if (!done[k - i]) {
+          group = mItems[k].group;
+          break;
+        }
+    }
+    last = mItems[order.back()].group;
+    anyGroup = true;
+    i = j;
+  }
+
   bool inGroup = false;
   std::uint32_t current = 0;
-  const std::string stroke = number(strokeWidth);
-  for (const Item &item : mItems) {
+  std::string stroke;
+  appendNumber(stroke, strokeWidth);
+  for (size_t index : order) {
+    const Item &item = mItems[index];
     if (!inGroup || item.group != current) {
       if (inGroup)
         out += close;
@@ -168,22 +271,43 @@ std::string ShadedScene::elements(const std::function<std::string(std::uint32_t)
       current = item.group;
     }
     if (item.face) {
-      const std::string colour = hex(item.rgb);
-      // Stroked in its own colour, so that neighbouring faces leave no seam.
-      out += "<polygon data-kind=\"face\" data-depth=\"" + number(item.depth) + "\" points=\"" +
-             number(item.x[0]) + "," + number(item.y[0]) + " " + number(item.x[1]) + "," +
-             number(item.y[1]) + " " + number(item.x[2]) + "," + number(item.y[2]) + "\" fill=\"" +
-             colour + "\" stroke=\"" + colour + "\" stroke-width=\"0.5\"/>\n";
+      // Stroked in its own colour, so that neighbouring faces leave no seam;
+      // the stroke's width is the group's.
+      out += "<polygon data-kind=\"face\" data-depth=\"";
+      out += depths[index];
+      out += "\" points=\"";
+      for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+          out += ' ';
+        appendNumber(out, item.x[k]);
+        out += ',';
+        appendNumber(out, item.y[k]);
+      }
+      out += "\" fill=\"";
+      appendHex(out, item.rgb);
+      out += "\" stroke=\"";
+      appendHex(out, item.rgb);
+      out += "\"/>\n";
     } else {
-      out += "<line data-kind=\"outline\" data-depth=\"" + number(item.depth) + "\" x1=\"" +
-             number(item.x[0]) + "\" y1=\"" + number(item.y[0]) + "\" x2=\"" + number(item.x[1]) +
-             "\" y2=\"" + number(item.y[1]) + "\" stroke=\"" + hex(item.rgb) +
-             "\" stroke-width=\"" + stroke + "\" stroke-linecap=\"round\"/>\n";
+      out += "<line data-kind=\"outline\" data-depth=\"";
+      out += depths[index];
+      out += "\" x1=\"";
+      appendNumber(out, item.x[0]);
+      out += "\" y1=\"";
+      appendNumber(out, item.y[0]);
+      out += "\" x2=\"";
+      appendNumber(out, item.x[1]);
+      out += "\" y2=\"";
+      appendNumber(out, item.y[1]);
+      out += "\" stroke=\"";
+      appendHex(out, item.rgb);
+      out += "\" stroke-width=\"";
+      out += stroke;
+      out += "\" stroke-linecap=\"round\"/>\n";
     }
   }
   if (inGroup)
     out += close;
-  return out;
 }
 
 } // namespace velmora

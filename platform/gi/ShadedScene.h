@@ -15,7 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,9 @@ namespace velmora {
 
 class ShadedScene {
 public:
+  // The stroke width of faces, which the group that holds them gives.
+  static constexpr const char *kShadedFaceStroke = "0.5";
+
   // Picture coordinates of a world point; false for one that is no number.
   using ToPicture = std::function<bool(const AcGePoint3d &, double &, double &)>;
 
@@ -42,9 +45,16 @@ public:
   size_t faceCount() const { return mFaceCount; }
 
   // The SVG elements far to near; `open(group)` answers the element that
-  // starts a run of the group's pieces, `close` the one that ends it.
+  // starts a run of the group's pieces (it gives faces their stroke width,
+  // kShadedFaceStroke), `close` the one that ends it.
+  // Pieces whose depths read the same in the picture and that do not
+  // overlap there are drawn a group's at a time, so that a group's run is
+  // not broken where nothing needs it.
   std::string elements(const std::function<std::string(std::uint32_t)> &open,
                        const std::string &close, double strokeWidth);
+  // The same, appended to `out`.
+  void appendElements(std::string &out, const std::function<std::string(std::uint32_t)> &open,
+                      const std::string &close, double strokeWidth);
 
 private:
   struct Item {
@@ -60,14 +70,19 @@ private:
     std::uint32_t rgb = 0;
   };
 
+  struct EdgeKeyHash {
+    size_t operator()(const std::array<long long, 6> &key) const;
+  };
+
   double depthOf(const AcGePoint3d &p) const { return p.asVector().dotProduct(mToViewer); }
 
   AcGeVector3d mToViewer;
   std::vector<Item> mItems;
   size_t mFaceCount = 0;
-  // The edges of the triangles of the drawable being added, by their end
-  // points (rounded, lower first).
-  std::map<std::array<long long, 6>, Edge> mOpenEdges;
+  // The edges of the triangles of the drawable being added, in the order
+  // first met, found by their end points (rounded, lower first).
+  std::vector<Edge> mOpenEdges;
+  std::unordered_map<std::array<long long, 6>, size_t, EdgeKeyHash> mEdgeIndex;
 };
 
 } // namespace velmora

@@ -404,9 +404,11 @@ std::string SvgPicture::document() {
     const auto open = [this](std::uint32_t group) {
       const SceneGroup &g = mSceneGroups[group];
       return "<g class=\"entity\" data-class=\"" + escapeXml(g.className) + "\" data-id=\"" +
-             integer(g.id) + "\"" + handleAttribute(g.handle) + " data-shaded=\"1\">\n";
+             integer(g.id) + "\"" + handleAttribute(g.handle) + " data-shaded=\"1\" stroke-width=\"" +
+             ShadedScene::kShadedFaceStroke + "\">\n";
     };
-    svg += mScene.elements(open, "</g>\n", baseStrokeWidth(mOptions));
+    svg.reserve(svg.size() + mScene.faceCount() * 160 + mBody.size());
+    mScene.appendElements(svg, open, "</g>\n", baseStrokeWidth(mOptions));
   }
   svg += mBody;
   svg += "</svg>\n";

@@ -2,6 +2,7 @@
 // shells and a volume that is a positive number.
 #include "platform/solid/AcDb3dSolid.h"
 
+#include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/BodyShape.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/ShapeMeasure.h"
@@ -37,13 +38,16 @@ bool AcDb3dSolid::isSound() const {
       const TopoDS_Shape &shape = mBody->shape();
       return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
     });
-  return velmora::kernelCall([&] {
-    const TopoDS_Shape &shape = mBody->shape();
-    if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More())
-      return false;
-    if (!shellsClosed(shape) || !BRepCheck_Analyzer(shape).IsValid())
-      return false;
-    const double volume = velmora::ShapeMeasure::volumeProperties(shape).Mass();
-    return std::isfinite(volume) && volume > 0.0;
+  // Placing a body does not change its soundness: bodies that share their
+  // geometry are checked once.
+  return velmora::BodyMesh::sharedVerdict(mBody->shape(), [](const TopoDS_Shape &shape) {
+    return velmora::kernelCall([&] {
+      if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More())
+        return false;
+      if (!shellsClosed(shape) || !BRepCheck_Analyzer(shape).IsValid())
+        return false;
+      const double volume = velmora::ShapeMeasure::volumeProperties(shape).Mass();
+      return std::isfinite(volume) && volume > 0.0;
+    });
   });
 }

@@ -125,43 +125,70 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
   if (mode == nullptr || body().isEmpty())
     return Adesk::kTrue;
   const TopoDS_Shape &shape = body().shape();
+  const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(shape);
+  const bool moved = placed.placement.Form() != gp_Identity;
+  const auto place = [&placed, moved](const gp_Pnt &p) {
+    return velmora::toGe(moved ? p.Transformed(placed.placement) : p);
+  };
   if (velmora::EntityDrawLog *log = velmora::entityDrawLog(mode)) {
+    // The box of the profile, else of the mesh: the kernel's tightest box
+    // would cost more than the whole drawing.
+    gp_Pnt low, high;
     AcDbExtents extents;
-    subGetGeomExtents(extents);
-    log->logBody(velmora::ShapeMeasure::volume(shape), extents.minPoint(), extents.maxPoint());
+    if (body().revolution().isValid() && body().revolution().box(low, high)) {
+      extents = AcDbExtents(velmora::toGe(low), velmora::toGe(high));
+    } else if (placed.mesh != nullptr) {
+      for (const gp_Pnt &node : placed.mesh->nodes)
+        extents.addPoint(place(node));
+    } else {
+      AcDb3dSolid::subGetGeomExtents(extents);
+    }
+    log->logBody(velmora::BodyMesh::sharedVolume(shape), extents.minPoint(), extents.maxPoint());
   }
-  velmora::BodyMesh mesh;
-  if (!velmora::BodyMesh::build(shape, velmora::BodyMesh::deflectionFor(shape), mesh))
+  if (placed.mesh == nullptr)
     return Adesk::kTrue;
+  const velmora::BodyMesh &mesh = *placed.mesh;
   AcGiSubEntityTraits &traits = mode->subEntityTraits();
   const AcGiWorldGeometry &geometry = mode->geometry();
   if (mode->regenType() == kAcGiShadedDisplay || mode->regenType() == kAcGiHideOrShadeCommand) {
+    // One shell per face, so that a pick names the face; each holds the
+    // nodes of its own triangles only.
+    std::vector<int> local(mesh.nodes.size(), -1);
     std::vector<AcGePoint3d> points;
-    points.reserve(mesh.nodes.size());
-    for (const gp_Pnt &p : mesh.nodes)
-      points.push_back(velmora::toGe(p));
-    // One shell per face, so that a pick names the face.
+    std::vector<Adesk::Int32> list;
     size_t t = 0;
     while (t < mesh.triangles.size()) {
       const int face = mesh.triangleFaces[t];
-      std::vector<Adesk::Int32> list;
+      points.clear();
+      list.clear();
+      const size_t first = t;
       for (; t < mesh.triangles.size() && mesh.triangleFaces[t] == face; ++t) {
         list.push_back(3);
-        for (int corner : mesh.triangles[t])
-          list.push_back(corner);
+        for (int corner : mesh.triangles[t]) {
+          int &at = local[static_cast<size_t>(corner)];
+          if (at < 0) {
+            at = static_cast<int>(points.size());
+            points.push_back(place(mesh.nodes[static_cast<size_t>(corner)]));
+          }
+          list.push_back(at);
+        }
       }
+      for (size_t k = first; k < t; ++k)
+        for (int corner : mesh.triangles[k])
+          local[static_cast<size_t>(corner)] = -1;
       traits.setSelectionMarker(BodyTopology::markerOf(AcDb::kFaceSubentType, face));
       geometry.shell(static_cast<Adesk::UInt32>(points.size()), points.data(),
                      static_cast<Adesk::UInt32>(list.size()), list.data());
     }
   }
+  std::vector<AcGePoint3d> points;
   for (size_t e = 0; e < mesh.edges.size(); ++e) {
     const std::vector<gp_Pnt> &polyline = mesh.edges[e];
     if (polyline.size() < 2)
       continue;
-    std::vector<AcGePoint3d> points;
+    points.clear();
     for (const gp_Pnt &p : polyline)
-      points.push_back(velmora::toGe(p));
+      points.push_back(place(p));
     traits.setSelectionMarker(
         BodyTopology::markerOf(AcDb::kEdgeSubentType, static_cast<int>(e) + 1));
     geometry.polyline(static_cast<Adesk::UInt32>(points.size()), points.data());

@@ -7,16 +7,52 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
-#include <map>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 namespace velmora {
+namespace {
+
+// A point by the bits of its coordinates: meshes of neighbouring faces give
+// the same point as the same numbers.
+struct NodeKey {
+  std::uint64_t bits[3];
+  static NodeKey of(const gp_Pnt &p) {
+    NodeKey key;
+    const double xyz[3] = {p.X() == 0.0 ? 0.0 : p.X(), p.Y() == 0.0 ? 0.0 : p.Y(),
+                           p.Z() == 0.0 ? 0.0 : p.Z()};
+    std::memcpy(key.bits, xyz, sizeof key.bits);
+    return key;
+  }
+  bool operator==(const NodeKey &other) const {
+    return bits[0] == other.bits[0] && bits[1] == other.bits[1] && bits[2] == other.bits[2];
+  }
+};
+
+struct NodeKeyHash {
+  size_t operator()(const NodeKey &key) const {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t b : key.bits) {
+      h ^= b + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+      h *= 0xBF58476D1CE4E5B9ull;
+    }
+    return static_cast<size_t>(h ^ (h >> 31));
+  }
+};
+
+} // namespace
 
 double BodyMesh::deflectionFor(const TopoDS_Shape &shape) {
   return std::max(1.0e-6, 1.0e-3 * ShapeMeasure::size(shape));
@@ -28,20 +64,20 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
     return false;
   return kernelCall([&] {
     BRepMesh_IncrementalMesh mesher(shape, deflection, Standard_False, 0.5, Standard_False);
-    std::map<std::array<double, 3>, int> nodeIndex;
+    // Faces meet on their edges' nodes, which each face's mesh holds
+    // again: the same point is one node.
+    std::unordered_map<NodeKey, int, NodeKeyHash> nodeIndex;
     auto nodeOf = [&](const gp_Pnt &point) {
-      const std::array<double, 3> key = {point.X(), point.Y(), point.Z()};
-      auto found = nodeIndex.find(key);
-      if (found != nodeIndex.end())
-        return found->second;
-      const int index = static_cast<int>(mesh.nodes.size());
-      mesh.nodes.push_back(point);
-      nodeIndex.emplace(key, index);
-      return index;
+      const auto found = nodeIndex.emplace(NodeKey::of(point), static_cast<int>(mesh.nodes.size()));
+      if (found.second)
+        mesh.nodes.push_back(point);
+      return found.first->second;
     };
 
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    // The node numbers of each face's mesh, for its edges' polygons.
+    std::vector<std::vector<int>> faceNodes(static_cast<size_t>(faces.Extent()) + 1);
     for (int f = 1; f <= faces.Extent(); ++f) {
       const TopoDS_Face &face = TopoDS::Face(faces(f));
       TopLoc_Location location;
@@ -49,7 +85,9 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       if (triangulation.IsNull())
         continue;
       const gp_Trsf placement = location.Transformation();
-      std::vector<int> local(static_cast<size_t>(triangulation->NbNodes()) + 1, 0);
+      std::vector<int> &local = faceNodes[static_cast<size_t>(f)];
+      local.assign(static_cast<size_t>(triangulation->NbNodes()) + 1, 0);
+      nodeIndex.reserve(nodeIndex.size() + static_cast<size_t>(triangulation->NbNodes()));
       for (int n = 1; n <= triangulation->NbNodes(); ++n)
         local[static_cast<size_t>(n)] = nodeOf(triangulation->Node(n).Transformed(placement));
       const bool reversed = face.Orientation() == TopAbs_REVERSED;
@@ -67,18 +105,48 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       }
     }
 
+    // Each edge as the faces' meshes run along it (their own polygon on a
+    // face that holds it), else sampled from its curve.
     TopTools_IndexedMapOfShape edges;
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
     TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
     mesh.edges.resize(static_cast<size_t>(edges.Extent()));
     for (int e = 1; e <= edges.Extent(); ++e) {
       const TopoDS_Edge &edge = TopoDS::Edge(edges(e));
       if (BRep_Tool::Degenerated(edge))
         continue;
+      std::vector<gp_Pnt> &polyline = mesh.edges[static_cast<size_t>(e - 1)];
+      if (const TopTools_ListOfShape *around = edgeFaces.Seek(edge)) {
+        for (const TopoDS_Shape &face : *around) {
+          const int f = faces.FindIndex(face);
+          TopLoc_Location location;
+          const Handle(Poly_Triangulation) triangulation =
+              BRep_Tool::Triangulation(TopoDS::Face(face), location);
+          if (f <= 0 || triangulation.IsNull() || faceNodes[static_cast<size_t>(f)].empty())
+            continue;
+          const Handle(Poly_PolygonOnTriangulation) polygon =
+              BRep_Tool::PolygonOnTriangulation(edge, triangulation, location);
+          if (polygon.IsNull())
+            continue;
+          const std::vector<int> &local = faceNodes[static_cast<size_t>(f)];
+          const TColStd_Array1OfInteger &nodes = polygon->Nodes();
+          bool inside = true;
+          for (int i = nodes.Lower(); i <= nodes.Upper() && inside; ++i)
+            inside = nodes(i) >= 1 && static_cast<size_t>(nodes(i)) < local.size();
+          if (!inside)
+            continue;
+          for (int i = nodes.Lower(); i <= nodes.Upper(); ++i)
+            polyline.push_back(mesh.nodes[static_cast<size_t>(local[static_cast<size_t>(nodes(i))])]);
+          break;
+        }
+      }
+      if (!polyline.empty())
+        continue;
       BRepAdaptor_Curve curve(edge);
       GCPnts_QuasiUniformDeflection samples(curve, deflection);
       if (!samples.IsDone())
         continue;
-      std::vector<gp_Pnt> &polyline = mesh.edges[static_cast<size_t>(e - 1)];
       for (int i = 1; i <= samples.NbPoints(); ++i)
         polyline.push_back(samples.Value(i));
     }

@@ -116,19 +116,26 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
     block.insert(block.end(), bytes, bytes + 4);
   };
   std::uint64_t triangleCount = 0;
+  std::vector<gp_Pnt> nodes;
   for (const TopoDS_Shape &shape : shapes) {
     if (shape.IsNull())
       continue;
-    BodyMesh mesh;
-    if (!BodyMesh::build(shape, BodyMesh::deflectionFor(shape), mesh))
+    // Bodies that share their geometry share its mesh, placed for each.
+    const BodyMesh::Placed placed = BodyMesh::shared(shape);
+    if (placed.mesh == nullptr)
       return false;
+    const BodyMesh &mesh = *placed.mesh;
     triangleCount += mesh.triangles.size();
     if (triangleCount > 0xFFFFFFFFu)
       return false;
+    const bool moved = placed.placement.Form() != gp_Identity;
+    nodes.clear();
+    for (const gp_Pnt &node : mesh.nodes)
+      nodes.push_back(moved ? node.Transformed(placed.placement) : node);
     for (const auto &triangle : mesh.triangles) {
-      const gp_Pnt &a = mesh.nodes[static_cast<size_t>(triangle[0])];
-      const gp_Pnt &b = mesh.nodes[static_cast<size_t>(triangle[1])];
-      const gp_Pnt &c = mesh.nodes[static_cast<size_t>(triangle[2])];
+      const gp_Pnt &a = nodes[static_cast<size_t>(triangle[0])];
+      const gp_Pnt &b = nodes[static_cast<size_t>(triangle[1])];
+      const gp_Pnt &c = nodes[static_cast<size_t>(triangle[2])];
       gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
       if (normal.Magnitude() > 0.0)
         normal.Normalize();

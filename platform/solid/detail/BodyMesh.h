@@ -4,8 +4,11 @@
 
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -20,6 +23,24 @@ public:
   // Chord deviation that scales with the body: a thousandth of its size.
   static double deflectionFor(const TopoDS_Shape &shape);
   static bool build(const TopoDS_Shape &shape, double deflection, BodyMesh &mesh);
+
+  // The mesh of a body, made once for every body that holds the same
+  // geometry wherever it stands: in the geometry's own frame, meshed at the
+  // deflection its size gives there, with the placement that puts it where
+  // this body stands. No mesh when the body gives none.
+  struct Placed {
+    std::shared_ptr<const BodyMesh> mesh;
+    gp_Trsf placement;
+  };
+  static Placed shared(const TopoDS_Shape &shape);
+  // The body's volume, worked out once for all that share its geometry.
+  static double sharedVolume(const TopoDS_Shape &shape);
+  // The verdict of a check that placing a body cannot change, given on the
+  // body's geometry once for all that share it.
+  static bool sharedVerdict(const TopoDS_Shape &shape,
+                            const std::function<bool(const TopoDS_Shape &)> &check);
+  // Drops every shared mesh (benchmarks start from none).
+  static void forgetShared();
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using velmora::RecordingDraw;
@@ -43,6 +44,41 @@ private:
   int mColour;
 };
 
+// Triangles facing up (+z), each a face of its own, at the heights given.
+class Triangles : public AcGiDrawable {
+public:
+  struct Triangle {
+    double x, y, z, size;
+  };
+  Triangles(std::vector<Triangle> triangles, int colour)
+      : mTriangles(std::move(triangles)), mColour(colour) {}
+
+protected:
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits *traits) override {
+    traits->setColor(static_cast<Adesk::UInt16>(mColour));
+    return kDrawableIsAnEntity;
+  }
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
+    std::vector<AcGePoint3d> points;
+    std::vector<Adesk::Int32> faces;
+    for (const Triangle &t : mTriangles) {
+      const Adesk::Int32 first = static_cast<Adesk::Int32>(points.size());
+      points.push_back({t.x, t.y, t.z});
+      points.push_back({t.x + t.size, t.y, t.z});
+      points.push_back({t.x, t.y + t.size, t.z});
+      for (Adesk::Int32 v : {3, first, first + 1, first + 2})
+        faces.push_back(v);
+    }
+    wd->geometry().shell(static_cast<Adesk::UInt32>(points.size()), points.data(),
+                         static_cast<Adesk::UInt32>(faces.size()), faces.data());
+    return Adesk::kTrue;
+  }
+
+private:
+  std::vector<Triangle> mTriangles;
+  int mColour;
+};
+
 struct Piece {
   std::string kind;
   double depth;
@@ -74,7 +110,7 @@ bool isRed(const std::string &hex) {
   return hex.size() == 7 && hex.substr(3, 4) == "0000" && hex.substr(1, 2) != "00";
 }
 
-std::string shadedPicture(ViewProjection::Kind view, std::vector<Box *> boxes) {
+std::string shadedPicture(ViewProjection::Kind view, std::vector<AcGiDrawable *> boxes) {
   RecordingDraw recording;
   recording.setRegenType(kAcGiShadedDisplay);
   SvgOptions options;
@@ -82,7 +118,7 @@ std::string shadedPicture(ViewProjection::Kind view, std::vector<Box *> boxes) {
   options.shaded = true;
   SvgPicture picture(options);
   for (bool measuring : {true, false}) {
-    for (Box *box : boxes) {
+    for (AcGiDrawable *box : boxes) {
       recording.drawAsHost(box);
       if (measuring)
         picture.measure(recording);
@@ -117,6 +153,44 @@ TEST(ShadedPicture, NearerBodiesAreDrawnOverFartherOnesWhateverTheirDrawingOrder
     for (size_t i = base + 2; i < base + 6; ++i)
       EXPECT_EQ(pieces[i].kind, "outline");
   }
+}
+
+size_t groupsIn(const std::string &svg) {
+  size_t groups = 0;
+  for (size_t at = svg.find("<g class=\"entity\""); at != std::string::npos;
+       at = svg.find("<g class=\"entity\"", at + 1))
+    ++groups;
+  return groups;
+}
+
+TEST(ShadedPicture, PiecesThatShowOneDepthAndDoNotOverlapAreDrawnADrawableAtATime) {
+  // Far to near the two drawables take turns, a thousandth apart: the
+  // picture shows all four at one depth, and apart they stay two groups.
+  Triangles left({{0, 0, 1.000, 1}, {0, 5, 1.002, 1}}, 1), right({{5, 0, 1.001, 1}, {5, 5, 1.003, 1}}, 3);
+  const std::string svg = shadedPicture(ViewProjection::kPlan, {&left, &right});
+  EXPECT_EQ(groupsIn(svg), 2u);
+  const std::vector<Piece> pieces = piecesOf(svg);
+  ASSERT_EQ(pieces.size(), 16u); // a face and its three outlines each
+  for (size_t i = 1; i < pieces.size(); ++i)
+    EXPECT_LE(pieces[i - 1].depth, pieces[i].depth) << i;
+}
+
+TEST(ShadedPicture, PiecesThatOverlapKeepTheirOrderFarToNearAtOneShownDepth) {
+  // The same, but the nearer right triangle covers the farther left one:
+  // the right drawable's first triangle still comes between them.
+  Triangles left({{0, 0, 1.000, 4}, {0, 0, 1.002, 4}}, 1), right({{1, 1, 1.001, 1}}, 3);
+  const std::string svg = shadedPicture(ViewProjection::kPlan, {&left, &right});
+  const std::vector<Piece> pieces = piecesOf(svg);
+  ASSERT_EQ(pieces.size(), 12u);
+  // Red (left) face, green (right) face, red face, far to near.
+  std::vector<std::string> faces;
+  for (const Piece &p : pieces)
+    if (p.kind == "face")
+      faces.push_back(p.fill);
+  ASSERT_EQ(faces.size(), 3u);
+  EXPECT_TRUE(isRed(faces[0]) && isGreen(faces[1]) && isRed(faces[2]))
+      << faces[0] << " " << faces[1] << " " << faces[2];
+  EXPECT_EQ(groupsIn(svg), 3u);
 }
 
 TEST(ShadedPicture, FacesTurnedAwayAreLeftOutAndTheSilhouetteOutlined) {
