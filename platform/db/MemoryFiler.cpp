@@ -65,6 +65,16 @@ Adesk::UInt64 loadU64(const char *p, size_t n) {
   return v;
 }
 
+// The same for a size known when compiling: the compiler makes it one load.
+template <size_t N> Adesk::UInt64 loadLittle(const char *p) {
+  unsigned char bytes[N];
+  std::memcpy(bytes, p, N);
+  Adesk::UInt64 v = 0;
+  for (size_t i = 0; i < N; ++i)
+    v |= static_cast<Adesk::UInt64>(bytes[i]) << (8 * i);
+  return v;
+}
+
 double bitsToDouble(Adesk::UInt64 bits) {
   double d;
   std::memcpy(&d, &bits, sizeof d);
@@ -206,13 +216,17 @@ bool MemoryFiler::beginCountedRead(FilerItemKind kind, Adesk::UInt32 &count) {
 void MemoryFiler::putRaw(const void *data, size_t size) { mBytes.append(static_cast<const char *>(data), size); }
 
 void MemoryFiler::putU64(Adesk::UInt64 value) {
+  char bytes[8];
   for (int i = 0; i < 8; ++i)
-    mBytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  mBytes.append(bytes, sizeof bytes);
 }
 
 void MemoryFiler::putU32(Adesk::UInt32 value) {
+  char bytes[4];
   for (int i = 0; i < 4; ++i)
-    mBytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  mBytes.append(bytes, sizeof bytes);
 }
 
 void MemoryFiler::putDoubles(const double *values, int n) {
@@ -224,13 +238,13 @@ void MemoryFiler::putDoubles(const double *values, int n) {
 }
 
 Adesk::UInt64 MemoryFiler::takeU64() {
-  Adesk::UInt64 v = loadU64(mBytes.data() + mReadPos, 8);
+  Adesk::UInt64 v = loadLittle<8>(mBytes.data() + mReadPos);
   mReadPos += 8;
   return v;
 }
 
 Adesk::UInt32 MemoryFiler::takeU32() {
-  Adesk::UInt32 v = static_cast<Adesk::UInt32>(loadU64(mBytes.data() + mReadPos, 4));
+  Adesk::UInt32 v = static_cast<Adesk::UInt32>(loadLittle<4>(mBytes.data() + mReadPos));
   mReadPos += 4;
   return v;
 }
@@ -419,7 +433,7 @@ Acad::ErrorStatus MemoryFiler::writeBinary(const std::string &bytes) {
   Acad::ErrorStatus MemoryFiler::read##Name(Type *value) {                                                     \
     if (!beginRead(FilerItemKind::Kind, Bytes))                                                                \
       return mStatus;                                                                                          \
-    Adesk::UInt64 raw = loadU64(mBytes.data() + mReadPos, Bytes);                                              \
+    Adesk::UInt64 raw = loadLittle<Bytes>(mBytes.data() + mReadPos);                                           \
     mReadPos += Bytes;                                                                                         \
     if (value != nullptr)                                                                                      \
       *value = static_cast<Type>(raw);                                                                         \

@@ -33,7 +33,7 @@ TEST(Crc32, AgreesWithTheBitwiseSumForEveryLengthAndAlignment) {
     c = static_cast<char>(seed >> 24);
   }
   for (size_t offset = 0; offset < 8; ++offset)
-    for (size_t length = 0; length < 70; ++length) {
+    for (size_t length = 0; length < 300; ++length) {
       const std::string piece = bytes.substr(offset, length);
       EXPECT_EQ(velmora::crc32(bytes.data() + offset, length), bitByBit(piece))
           << offset << " " << length;
