@@ -21,13 +21,30 @@ bool key(const AcGePoint3d &p, std::array<long long, 3> &out) {
   return true;
 }
 
+// Where an edge's key starts looking in a table whose size is a power of
+// two.
+size_t hashOf(const std::array<long long, 6> &key) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (long long v : key) {
+    h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+  }
+  return static_cast<size_t>(h ^ (h >> 31));
+}
+
 // Fixed-point with two decimals, appended; never "-0.00". Picture numbers
 // are floats: rounded to hundredths (ties to even) and written as an
 // integer, they read as the general conversion writes them, at a quarter of
 // its cost; numbers past any picture go through the general conversion.
+// The hundredths a number is written as (numbers past any picture as
+// themselves): two numbers read the same in a picture when these are equal.
+double shownHundredths(double value) {
+  return std::fabs(value) < 1.0e15 ? std::nearbyint(value * 100.0) + 0.0 : value;
+}
+
 void appendNumber(std::string &out, double value) {
   if (std::fabs(value) < 1.0e15) {
-    const long long hundredths = static_cast<long long>(std::nearbyint(value * 100.0));
+    const long long hundredths = static_cast<long long>(shownHundredths(value));
     unsigned long long n = hundredths < 0 ? 0ull - static_cast<unsigned long long>(hundredths)
                                           : static_cast<unsigned long long>(hundredths);
     char digits[32];
@@ -122,10 +139,7 @@ void ShadedScene::addShell(const DrawEntry &shell, std::uint32_t rgb, std::uint3
         const std::array<long long, 6> edgeKey = {swap ? q[0] : p[0], swap ? q[1] : p[1],
                                                   swap ? q[2] : p[2], swap ? p[0] : q[0],
                                                   swap ? p[1] : q[1], swap ? p[2] : q[2]};
-        const auto found = mEdgeIndex.emplace(edgeKey, mOpenEdges.size());
-        if (found.second)
-          mOpenEdges.emplace_back();
-        Edge &edge = mOpenEdges[found.first->second];
+        Edge &edge = openEdge(edgeKey);
         edge.a = *at[i];
         edge.b = *at[j];
         edge.rgb = rgb;
@@ -175,13 +189,36 @@ void ShadedScene::addLine(const std::vector<AcGePoint3d> &points, std::uint32_t 
   }
 }
 
-size_t ShadedScene::EdgeKeyHash::operator()(const std::array<long long, 6> &key) const {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull;
-  for (long long v : key) {
-    h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
+ShadedScene::Edge &ShadedScene::openEdge(const EdgeKey &key) {
+  if (2 * (mOpenEdges.size() + 1) > mEdgeSlots.size()) {
+    // Grown to a power of two past four times the edges, and every edge
+    // placed again.
+    size_t size = 64;
+    while (size < 4 * (mOpenEdges.size() + 1))
+      size *= 2;
+    std::vector<EdgeSlot> slots(size, EdgeSlot{{}, 0});
+    mEdgeSlots.swap(slots);
+    for (const EdgeSlot &slot : slots)
+      if (slot.edge != 0)
+        for (size_t at = hashOf(slot.key) & (mEdgeSlots.size() - 1);;
+             at = (at + 1) & (mEdgeSlots.size() - 1))
+          if (mEdgeSlots[at].edge == 0) {
+            mEdgeSlots[at] = slot;
+            break;
+          }
   }
-  return static_cast<size_t>(h ^ (h >> 31));
+  const size_t mask = mEdgeSlots.size() - 1;
+  for (size_t at = hashOf(key) & mask;; at = (at + 1) & mask) {
+    EdgeSlot &slot = mEdgeSlots[at];
+    if (slot.edge == 0) {
+      mOpenEdges.emplace_back();
+      slot.key = key;
+      slot.edge = mOpenEdges.size();
+      return mOpenEdges.back();
+    }
+    if (slot.key == key)
+      return mOpenEdges[slot.edge - 1];
+  }
 }
 
 void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
@@ -192,7 +229,8 @@ void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
       addLine({edge.a, edge.b}, edge.rgb, group, toPicture);
   }
   mOpenEdges.clear();
-  mEdgeIndex.clear();
+  for (EdgeSlot &slot : mEdgeSlots)
+    slot.edge = 0;
 }
 
 namespace {
@@ -225,13 +263,14 @@ void ShadedScene::appendElements(std::string &out,
     return p.face && !q.face;
   });
   const size_t n = mItems.size();
-  // The depth each piece shows, and the box it covers with its stroke.
-  std::vector<std::string> depths(n);
+  // The depth each piece shows (in hundredths, as it is written), and the
+  // box it covers with its stroke.
+  std::vector<double> depths(n);
   std::vector<Box> boxes(n);
   const float reach = static_cast<float>(std::max(0.5, strokeWidth));
   for (size_t i = 0; i < n; ++i) {
     const Item &item = mItems[i];
-    appendNumber(depths[i], item.depth);
+    depths[i] = shownHundredths(item.depth);
     const int corners = item.face ? 3 : 2;
     Box box{item.x[0], item.y[0], item.x[0], item.y[0]};
     for (int k = 1; k < corners; ++k) {
@@ -298,7 +337,7 @@ void ShadedScene::appendElements(std::string &out,
       // Stroked in its own colour, so that neighbouring faces leave no seam;
       // the stroke's width is the group's.
       out += "<polygon data-kind=\"face\" data-depth=\"";
-      out += depths[index];
+      appendNumber(out, item.depth);
       out += "\" points=\"";
       for (int k = 0; k < 3; ++k) {
         if (k > 0)
@@ -314,7 +353,7 @@ void ShadedScene::appendElements(std::string &out,
       out += "\"/>\n";
     } else {
       out += "<line data-kind=\"outline\" data-depth=\"";
-      out += depths[index];
+      appendNumber(out, item.depth);
       out += "\" x1=\"";
       appendNumber(out, item.x[0]);
       out += "\" y1=\"";

@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,10 @@ public:
   // Where the drawable's faces meet faces that turn away: its outline. Call
   // once all of the drawable's shells were added.
   void closeGroup(std::uint32_t group, const ToPicture &toPicture);
+
+  // Room for this many more pieces (faces and lines), known from a first
+  // pass, so that the pieces are not moved as they come.
+  void reserve(size_t pieces) { mItems.reserve(mItems.size() + pieces); }
 
   bool empty() const { return mItems.empty(); }
   size_t faceCount() const { return mFaceCount; }
@@ -70,9 +73,11 @@ private:
     std::uint32_t rgb = 0;
   };
 
-  struct EdgeKeyHash {
-    size_t operator()(const std::array<long long, 6> &key) const;
-  };
+  using EdgeKey = std::array<long long, 6>;
+  // The open edge of a key, made when new: a table of slots probed in turn,
+  // twice as many as edges at least, its slots kept from one drawable to
+  // the next.
+  Edge &openEdge(const EdgeKey &key);
 
   double depthOf(const AcGePoint3d &p) const { return p.asVector().dotProduct(mToViewer); }
 
@@ -82,7 +87,11 @@ private:
   // The edges of the triangles of the drawable being added, in the order
   // first met, found by their end points (rounded, lower first).
   std::vector<Edge> mOpenEdges;
-  std::unordered_map<std::array<long long, 6>, size_t, EdgeKeyHash> mEdgeIndex;
+  struct EdgeSlot {
+    EdgeKey key;
+    size_t edge; // place in mOpenEdges + 1; 0 for a free slot
+  };
+  std::vector<EdgeSlot> mEdgeSlots;
 };
 
 } // namespace velmora

@@ -309,6 +309,26 @@ void SvgPicture::measure(const RecordingDraw &recording) {
         add(p);
       continue;
     }
+    if (e->kind == DrawEntryKind::Shell) {
+      // The corners of its faces, as its outline holds them, without
+      // making the outline; a face that names a point it lacks is none.
+      const std::vector<Adesk::Int32> &f = e->faces;
+      for (size_t i = 0; i < f.size();) {
+        const size_t count = static_cast<size_t>(std::labs(static_cast<long>(f[i])));
+        if (count == 0 || count > f.size() - i - 1)
+          break;
+        bool valid = true;
+        for (size_t k = 1; k <= count && valid; ++k)
+          valid = f[i + k] >= 0 && static_cast<size_t>(f[i + k]) < e->worldPoints.size();
+        if (valid)
+          for (size_t k = 1; k <= count; ++k)
+            add(e->worldPoints[static_cast<size_t>(f[i + k])]);
+        // A face of n corners: n - 2 triangles and as many lines as edges.
+        mShellPieces += count >= 3 ? 2 * count - 2 : 0;
+        i += count + 1;
+      }
+      continue;
+    }
     for (const OutlinePath &path : outlineOf(*e).paths)
       for (const AcGePoint3d &p : path.points)
         add(p);
@@ -333,6 +353,8 @@ void SvgPicture::fixFrame() {
 }
 
 void SvgPicture::add(const RecordingDraw &recording) {
+  if (!mFrameFixed && mOptions.shaded)
+    mScene.reserve(mShellPieces);
   fixFrame();
   Frame frame{mOptions, mScale, mMinU, mMaxV};
   const ShadedScene::ToPicture toPicture = [&frame](const AcGePoint3d &p, double &x, double &y) {

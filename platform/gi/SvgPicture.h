@@ -62,6 +62,9 @@ private:
   double mMaxU = -std::numeric_limits<double>::infinity();
   double mMaxV = -std::numeric_limits<double>::infinity();
   bool mFrameFixed = false;
+  // Faces and lines the shaded drawables' shells may give, counted while
+  // measuring.
+  size_t mShellPieces = 0;
   double mScale = 1.0;
   double mWidth = 0.0;
   double mHeight = 0.0;

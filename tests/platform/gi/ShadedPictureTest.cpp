@@ -193,6 +193,20 @@ TEST(ShadedPicture, PiecesThatOverlapKeepTheirOrderFarToNearAtOneShownDepth) {
   EXPECT_EQ(groupsIn(svg), 3u);
 }
 
+TEST(ShadedPicture, EveryEdgeOfAMeshWithManyOutlinesIsOutlined) {
+  // Many lone triangles in one drawable: each rimmed by its three edges.
+  std::vector<Triangles::Triangle> many;
+  for (int i = 0; i < 500; ++i)
+    many.push_back({2.0 * (i % 25), 2.0 * (i / 25), 1.0, 1});
+  Triangles mesh(many, 1);
+  const std::vector<Piece> pieces = piecesOf(shadedPicture(ViewProjection::kPlan, {&mesh}));
+  size_t faces = 0, outlines = 0;
+  for (const Piece &p : pieces)
+    ++(p.kind == "face" ? faces : outlines);
+  EXPECT_EQ(faces, 500u);
+  EXPECT_EQ(outlines, 1500u);
+}
+
 TEST(ShadedPicture, FacesTurnedAwayAreLeftOutAndTheSilhouetteOutlined) {
   Box box({0, 0, 0}, {1, 1, 1}, 5);
   const std::string svg = shadedPicture(ViewProjection::kIso, {&box});
