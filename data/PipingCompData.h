@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 class AcDb3dSolid;
@@ -92,6 +93,9 @@ public:
   virtual AcGeVector3d getLeft4Vector();
 
   virtual bool create3DSolid(AcDb3dSolid *solid, bool &flag) = 0;
+  // Why the last create3DSolid made no body, in words a user reads ("its
+  // centre line ..."); empty when it made one or the kind says nothing.
+  virtual std::string whyNoBody() const;
 
   // Drawing: with a draw context the pieces are drawn; without one and
   // with the find flag the piece whose marker equals selectionMarker comes

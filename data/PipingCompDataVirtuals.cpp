@@ -165,6 +165,7 @@ int PipingCompData::getTubingType() const { return 0; }
 void PipingCompData::getCenterLinePointer(AcDbCurve *&curve) const { curve = nullptr; }
 int PipingCompData::getUserShapeType() const { return 0; }
 CString PipingCompData::getFileName3dSolid() const { return CString(); }
+std::string PipingCompData::whyNoBody() const { return {}; }
 bool PipingCompData::showGasketWeldBoltAs2DMode() const { return false; }
 bool PipingCompData::getJigMarkSize(double &) const { return false; }
 void PipingCompData::setBoltSetLabel(const CString &) {}

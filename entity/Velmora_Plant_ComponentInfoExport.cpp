@@ -3,7 +3,10 @@
 #include "entity/ModuleExport.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include "data/PipingCompData.h"
 #include "platform/mfc/CStringArray.h"
+
+#include <string>
 
 // True, with the lines, when the entity is a component.
 VELMORA_EXPORT bool velmora_host_print_info(const AcDbEntity *entity, CStringArray *lines) {
@@ -28,4 +31,15 @@ VELMORA_EXPORT const char *velmora_host_component_kind(const AcDbEntity *entity)
   default:
     return "Component";
   }
+}
+
+// Why the component holds no body, in words ("its centre line ..."); null
+// for an entity that is no component and for a kind that gives no reason.
+// The text stays until the next call.
+VELMORA_EXPORT const char *velmora_host_why_no_body(const AcDbEntity *entity) {
+  static std::string text;
+  const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(entity);
+  const PipingCompData *data = component != nullptr ? component->getComDataForRead() : nullptr;
+  text = data != nullptr ? data->whyNoBody() : std::string();
+  return text.empty() ? nullptr : text.c_str();
 }

@@ -134,6 +134,7 @@ int runExport(const std::vector<std::string> &args) {
   // Each STEP product is named by its kind and the handle of its entity.
   using KindOf = const char *(*)(const AcDbEntity *);
   const auto kindOf = reinterpret_cast<KindOf>(module.function("velmora_host_component_kind"));
+  const auto whyNoBody = reinterpret_cast<KindOf>(module.function("velmora_host_why_no_body"));
   std::vector<std::string> names;
   std::vector<AcDbEntity *> opened;
   std::vector<std::unique_ptr<AcDb3dSolid>> copies;
@@ -158,9 +159,11 @@ int runExport(const std::vector<std::string> &args) {
       solids.push_back(solid);
       names.push_back(name);
     } else if (kind != nullptr || !solid->isNull()) {
+      const char *why = whyNoBody != nullptr ? whyNoBody(entity) : nullptr;
       std::fprintf(stderr, "velmora-host export: %s left out: %s\n", name.c_str(),
-                   solid->isNull() ? "it has no body in its draw mode"
-                                   : "its body is not a closed solid of positive volume");
+                   why != nullptr    ? why
+                   : solid->isNull() ? "it has no body in its draw mode"
+                                     : "its body is not a closed solid of positive volume");
       ++leftOut;
     }
     for (size_t k = 0; k < 2; ++k) {

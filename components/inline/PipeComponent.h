@@ -14,6 +14,7 @@
 
 #include "data/PipingCompBase_2I.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
   AcGeVector3d getEndVector() override;
 
   bool create3DSolid(AcDb3dSolid *solid, bool &bodyMade) override;
+  std::string whyNoBody() const override;
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                         const int &type) override;
 
@@ -222,6 +224,12 @@ private:
   void drawBentTubeOutline(velmora::EntityOutput &out);
   void drawCurveDoubleLine(velmora::EntityOutput &out);
   void drawCentreLine3D(velmora::EntityOutput &out, int programCode) const;
+  // The section of that diameter swept along the centre line into target;
+  // false, with the reason kept, when no sound body comes of it.
+  bool sweepCentreLine(AcDb3dSolid *target, double diameter);
+  // The centre line's vertices and the bulge after each (none for a curve
+  // without), the control points of a spline.
+  void centreLineVertices(std::vector<AcGePoint3d> &points, std::vector<double> &bulges) const;
   // The bodies of a bent tube and of its insulation, and the insulation
   // sleeves over the end types of straight pipe.
   bool createBentTube(AcDb3dSolid *solid, bool &bodyMade);
@@ -232,4 +240,6 @@ private:
   int tubingType = kNoTubing;
   AcDbCurve *centerLine = nullptr;
   bool miterPolyline = false;
+  // Why the last body build made none, in words; empty when it made one.
+  std::string bodyRefusal;
 };

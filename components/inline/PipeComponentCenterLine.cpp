@@ -3,6 +3,7 @@
 #include "components/inline/PipeComponent.h"
 
 #include "platform/db/entities/AcDb2dPolyline.h"
+#include "platform/db/entities/AcDb2dVertex.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbPolyline.h"
@@ -12,6 +13,7 @@
 #include "toolkit/OpenedObject.h"
 #include "toolkit/ToolkitConstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -90,6 +92,36 @@ bool PipeComponent::getAllVertexsOfMiterPipe(AcArray<AcGePoint3d> &points) {
     points.append(end);
   }
   return true;
+}
+
+void PipeComponent::centreLineVertices(std::vector<AcGePoint3d> &points,
+                                       std::vector<double> &bulges) const {
+  points.clear();
+  bulges.clear();
+  if (const AcDbPolyline *polyline = AcDbPolyline::cast(centerLine)) {
+    points.reserve(polyline->numVerts());
+    bulges.reserve(polyline->numVerts());
+    for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
+      AcGePoint3d point;
+      double bulge = 0.0;
+      polyline->getPointAt(i, point);
+      polyline->getBulgeAt(i, bulge);
+      points.push_back(point);
+      bulges.push_back(bulge);
+    }
+  } else if (const AcDb2dPolyline *polyline = AcDb2dPolyline::cast(centerLine)) {
+    for (const AcDb2dVertex *vertex : polyline->shapeVertices()) {
+      points.push_back(polyline->vertexPosition(*vertex));
+      bulges.push_back(vertex->bulge());
+    }
+  } else if (const AcDb3dPolyline *polyline = AcDb3dPolyline::cast(centerLine)) {
+    points = polyline->positions();
+  } else if (const AcDbSpline *spline = AcDbSpline::cast(centerLine)) {
+    // The control polygon: where it runs straight the curve does too.
+    points.resize(static_cast<size_t>(std::max(0, spline->numControlPoints())));
+    for (size_t i = 0; i < points.size(); ++i)
+      spline->getControlPointAt(static_cast<int>(i), points[i]);
+  }
 }
 
 bool PipeComponent::getMiterPipeLength(std::vector<MiterSegment> &segments) const {

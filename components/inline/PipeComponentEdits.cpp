@@ -180,15 +180,11 @@ Acad::ErrorStatus PipeComponent::moveStretchPointsAt(AcDbObject *entity,
       return Acad::eOk;
     centerLine->moveStretchPointsAt(indices, offset);
     placeOnCurve(CurveDirection::Derivative, false);
-    const double diameter = getActualSizeAtPost(0);
-    const bool swept = Create3DSolidFunction::extrudeAlongPathSolid(
-        &component->hostSolid(), centerLine, StartPointToDraw, direction, diameter, 0.0);
+    const bool swept = sweepCentreLine(&component->hostSolid(), getActualSizeAtPost(0));
     const double thickness = getMainThickNess();
     if (enhancement && swept && thickness > velmora::kCalcEpsilon) {
       AcDb3dSolid bore;
-      if (Create3DSolidFunction::extrudeAlongPathSolid(&bore, centerLine, StartPointToDraw,
-                                                       direction, getMainSizeOD() - 2.0 * thickness,
-                                                       0.0))
+      if (sweepCentreLine(&bore, getMainSizeOD() - 2.0 * thickness))
         component->hostSolid().booleanOper(AcDb::kBoolSubtract, &bore);
     }
     component->resetListOletPosition();

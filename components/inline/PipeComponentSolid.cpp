@@ -8,6 +8,12 @@
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,11 +36,114 @@ bool subtractBore(AcDb3dSolid *target, AcDb3dSolid &bore) {
   return target->booleanOper(AcDb::kBoolSubtract, &bore) == Acad::eOk;
 }
 
+// A section swept round this many turns of a centre line costs the kernel
+// about ten milliseconds a turn (and as much again for the bore):
+// past it no body is built, so that a record cannot make every opening of
+// its drawing stall. Collinear vertices make no turn.
+constexpr long kMostBodyTurns = 200;
+
+// Where a polyline's path turns: at a vertex whose spans meet at an angle,
+// and along each arc.
+long turnsOf(const std::vector<AcGePoint3d> &points, const std::vector<double> &bulges) {
+  long turns = 0;
+  AcGeVector3d before;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    if (i < bulges.size() && bulges[i] != 0.0) {
+      ++turns;
+      before = AcGeVector3d();
+      continue;
+    }
+    const AcGeVector3d span = points[i + 1] - points[i];
+    if (span.length() <= kCalcEpsilon)
+      continue;
+    const AcGeVector3d along = span.normal();
+    if (before.length() > 0.0 && before.crossProduct(along).length() > 1.0e-9)
+      ++turns;
+    before = along;
+  }
+  return turns;
+}
+
+// The first arc of the polyline too flat for any drawing: its radius
+// (chord (1 + b^2) / 4b) past the largest length. -1 when none is.
+int flatArcAt(const std::vector<AcGePoint3d> &points, const std::vector<double> &bulges) {
+  for (size_t i = 0; i + 1 < points.size() && i < bulges.size(); ++i) {
+    const double bulge = std::fabs(bulges[i]);
+    if (bulge == 0.0)
+      continue;
+    const double chord = points[i].distanceTo(points[i + 1]);
+    if (!(chord * (1.0 + bulge * bulge) / (4.0 * bulge) < velmora::solidsteps::kLargestLength))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string numberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 } // namespace
+
+bool PipeComponent::sweepCentreLine(AcDb3dSolid *target, double diameter) {
+  if (!hasUsableCenterLine()) {
+    bodyRefusal = "its centre line is no curve of finite points with its ends apart";
+    return false;
+  }
+  std::vector<AcGePoint3d> points;
+  std::vector<double> bulges;
+  centreLineVertices(points, bulges);
+  const long turns = turnsOf(points, bulges);
+  if (turns > kMostBodyTurns) {
+    bodyRefusal = "its centre line turns at " + std::to_string(turns) +
+                  " vertices, more than the " + std::to_string(kMostBodyTurns) +
+                  " a body is built along";
+    return false;
+  }
+  const int flat = flatArcAt(points, bulges);
+  if (flat >= 0) {
+    bodyRefusal = "its centre line has an arc too flat to build (bulge " +
+                  numberText(bulges[static_cast<size_t>(flat)]) + " at vertex " +
+                  std::to_string(flat) + ")";
+    return false;
+  }
+  // The section stands at the curve's start across its tangent there,
+  // whatever placement the record holds, so that it is carried along the
+  // curve and not beside it.
+  AcGePoint3d start;
+  double startParam = 0.0;
+  AcGeVector3d tangent;
+  if (centerLine->getStartPoint(start) != Acad::eOk ||
+      centerLine->getStartParam(startParam) != Acad::eOk ||
+      centerLine->getFirstDeriv(startParam, tangent) != Acad::eOk ||
+      !velmora::solidsteps::isDirection(tangent)) {
+    bodyRefusal = "its centre line has no direction at its start";
+    return false;
+  }
+  AcDbExtents span;
+  if (centerLine->getGeomExtents(span) != Acad::eOk ||
+      !velmora::solidsteps::isSizeBeside(diameter * 0.5,
+                                         span.minPoint().distanceTo(span.maxPoint()))) {
+    bodyRefusal = "its diameter " + numberText(diameter) +
+                  " is no size the kernel resolves beside its centre line";
+    return false;
+  }
+  if (!Create3DSolidFunction::extrudeAlongPathSolid(target, centerLine, start, tangent.normal(),
+                                                    diameter, 0.0)) {
+    bodyRefusal = "its section swept along its centre line makes no closed solid of positive "
+                  "volume";
+    return false;
+  }
+  return true;
+}
+
+std::string PipeComponent::whyNoBody() const { return bodyRefusal; }
 
 bool PipeComponent::create3DSolid(AcDb3dSolid *solid, bool &bodyMade) {
   if (solid == nullptr)
     return false;
+  bodyRefusal.clear();
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);
   const double radius = getActualSizeAtPost(0) * 0.5;
@@ -55,18 +164,16 @@ bool PipeComponent::create3DSolid(AcDb3dSolid *solid, bool &bodyMade) {
     return subtractBore(solid, bore);
   }
   if (isCurvePipeCode(code)) {
-    if (!hasUsableCenterLine())
-      return false;
-    if (!Create3DSolidFunction::extrudeAlongPathSolid(solid, centerLine, StartPointToDraw,
-                                                      direction, radius * 2.0, 0.0))
+    if (!sweepCentreLine(solid, radius * 2.0))
       return false;
     bodyMade = true;
     if (!enhancement || wall <= kCalcEpsilon)
       return true;
     AcDb3dSolid bore;
-    if (!Create3DSolidFunction::extrudeAlongPathSolid(&bore, centerLine, StartPointToDraw,
-                                                      direction, getMainSizeOD() - 2.0 * wall, 0.0))
+    if (!sweepCentreLine(&bore, getMainSizeOD() - 2.0 * wall)) {
+      bodyRefusal.clear(); // the body stands without its bore
       return true;
+    }
     return subtractBore(solid, bore);
   }
   if (code == 208 && tubingType == kBentTube)
@@ -92,11 +199,9 @@ bool PipeComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickness
   if (isCurvePipeCode(code)) {
     if (!hasUsableCenterLine())
       return false;
-    // The insulation runs from where the curve starts, and the pipe's
-    // placement follows the curve.
+    // The pipe's placement follows the curve.
     placeOnCurve(CurveDirection::UnitChord);
-    return Create3DSolidFunction::extrudeAlongPathSolid(solid, centerLine, StartPointToDraw,
-                                                        direction, diameter, 0.0);
+    return sweepCentreLine(solid, diameter);
   }
   if (code == 208 && tubingType == kStraightTube)
     return placedCylinder(solid, StartPointToDraw, getEndPoint(), direction, diameter);

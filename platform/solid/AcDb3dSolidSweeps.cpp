@@ -23,7 +23,10 @@
 #include <TopoDS.hxx>
 #include <gp_Quaternion.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,44 @@ bool spineOf(const CurvePath &path, TopoDS_Wire &spine) {
   for (const CurveSpan &piece : path.pieces)
     size = std::max(size, piece.startPoint().distanceTo(piece.endPoint()));
   return velmora::CurveEdgeBuilder::wireOf(edges, std::max(1.0e-6, 1.0e-9 * size), spine);
+}
+
+// Consecutive straight spans along one line carried as one: the body is the
+// same, and a path of many collinear vertices costs the kernel one edge
+// instead of one face and one joint a vertex. Each span joined keeps its end
+// within the tolerance of the run's line, so the run never drifts.
+void joinStraightRuns(CurvePath &path) {
+  if (path.pieces.size() < 2)
+    return;
+  AcGePoint3d low = path.pieces.front().startPoint();
+  AcGePoint3d high = low;
+  for (const CurveSpan &piece : path.pieces)
+    piece.addExtents(low, high);
+  const double tolerance = 1.0e-9 * std::max(1.0, low.distanceTo(high));
+  std::vector<CurveSpan> joined;
+  joined.reserve(path.pieces.size());
+  AcGeVector3d along;
+  bool inRun = false;
+  for (const CurveSpan &piece : path.pieces) {
+    const bool straight = piece.kind == CurveSpan::Kind::kLine;
+    if (straight && inRun) {
+      const AcGePoint3d start = joined.back().startPoint();
+      const AcGeVector3d reach = piece.endPoint() - start;
+      const double ahead = reach.dotProduct(along);
+      // A span of no length joins too; one that turns back does not.
+      if (ahead >= (joined.back().endPoint() - start).dotProduct(along) - tolerance &&
+          reach.crossProduct(along).length() <= tolerance) {
+        joined.back() = CurveSpan::segment(start, piece.endPoint());
+        continue;
+      }
+    }
+    joined.push_back(piece);
+    const AcGeVector3d chord = piece.endPoint() - piece.startPoint();
+    inRun = straight && chord.length() > tolerance;
+    if (inRun)
+      along = chord.normal();
+  }
+  path.pieces = std::move(joined);
 }
 
 bool isCircularPiece(const CurveSpan &piece) {
@@ -193,6 +234,7 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const 
   velmora::CurvePath curve;
   if (profile.IsNull() || !velmora::EntityCurves::pathOf(path, curve) || curve.isEmpty())
     return Acad::eInvalidInput;
+  joinStraightRuns(curve);
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
@@ -257,6 +299,7 @@ Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEnt
   velmora::CurvePath curve;
   if (profile.IsNull() || !velmora::EntityCurves::pathOf(pathEntity, curve) || curve.isEmpty())
     return Acad::eInvalidInput;
+  joinStraightRuns(curve);
   if (sweepOptions.align() == AcDbSweepOptions::kAlignSweepEntityToPath) {
     // Base point to the path's start, profile normal along the start
     // tangent.

@@ -299,3 +299,95 @@ TEST_F(PipeSolid, HostileCentreLinesBuildNothingOrASoundBody) {
     }
   }
 }
+
+namespace {
+
+// The pipe of diameter 2 along a polyline through the points, each vertex
+// with its bulge (none past the list), placed where the record says, not
+// where the curve is.
+void alongPolyline(PipeComponent &pipe, const std::vector<AcGePoint2d> &points,
+                   const std::vector<double> &bulges = {}, double outerDiameter = 2.0) {
+  PipeShape shape;
+  shape.programCode = 201;
+  shape.outerDiameter = outerDiameter;
+  shape.start = AcGePoint3d(-40, 70, 3);
+  shape.direction = AcGeVector3d(0, 0, 1);
+  setUp(pipe, shape);
+  AcDbPolyline line;
+  for (size_t i = 0; i < points.size(); ++i)
+    line.addVertexAt(static_cast<unsigned int>(i), points[i], i < bulges.size() ? bulges[i] : 0.0);
+  pipe.initCurve(&line);
+}
+
+} // namespace
+
+// A half turn of radius 10 from (5, 5) to (25, 5), bulging below, meets the
+// leg up to (25, 30) along its tangent: the tube of radius 1 round both is
+// pi (10 pi + 25), whatever start and direction the record holds.
+TEST_F(PipeSolid, ACentreLineBodyFollowsItsCurveFromTheCurvesStart) {
+  PipeComponent pipe;
+  alongPolyline(pipe, {AcGePoint2d(5, 5), AcGePoint2d(25, 5), AcGePoint2d(25, 30)}, {1.0});
+  AcDb3dSolid body;
+  bool made = false;
+  ASSERT_TRUE(pipe.create3DSolid(&body, made));
+  EXPECT_TRUE(body.isSound());
+  const double expected = kPi * (10.0 * kPi + 25.0);
+  EXPECT_NEAR(volumeOf(body), expected, expected * 1e-6);
+  const AcDbExtents box = extentsOf(body);
+  EXPECT_TRUE(nearPoint(box.minPoint(), AcGePoint3d(4, -6, -1), 1e-3));
+  EXPECT_TRUE(nearPoint(box.maxPoint(), AcGePoint3d(26, 30, 1), 1e-3));
+  EXPECT_EQ(pipe.whyNoBody(), "");
+}
+
+// Ten thousand vertices 1 apart along one line are one straight run: the
+// body is the cylinder of that run.
+TEST_F(PipeSolid, CollinearVerticesMakeOneCylinder) {
+  PipeComponent pipe;
+  std::vector<AcGePoint2d> points;
+  for (int i = 0; i < 10000; ++i)
+    points.emplace_back(5.0 + i, 5.0);
+  alongPolyline(pipe, points);
+  AcDb3dSolid body;
+  bool made = false;
+  ASSERT_TRUE(pipe.create3DSolid(&body, made));
+  EXPECT_NEAR(volumeOf(body), cylinderVolume(2.0, 9999.0), cylinderVolume(2.0, 9999.0) * 1e-9);
+  const AcDbExtents box = extentsOf(body);
+  EXPECT_TRUE(nearPoint(box.minPoint(), AcGePoint3d(5, 4, -1), 1e-6));
+  EXPECT_TRUE(nearPoint(box.maxPoint(), AcGePoint3d(10004, 6, 1), 1e-6));
+}
+
+// A body refused says why, in the words export shows.
+TEST_F(PipeSolid, ARefusedCentreLineBodySaysWhy) {
+  std::vector<AcGePoint2d> zigzag;
+  for (int i = 0; i < 203; ++i)
+    zigzag.emplace_back(50.0 * i, i % 2 == 0 ? 0.0 : 5.0);
+  struct Case {
+    const char *name;
+    std::vector<AcGePoint2d> points;
+    std::vector<double> bulges;
+    double outerDiameter;
+    const char *why;
+  };
+  const std::vector<AcGePoint2d> bend = {AcGePoint2d(5, 5), AcGePoint2d(25, 5),
+                                         AcGePoint2d(25, 30)};
+  for (const Case &c :
+       {Case{"bulge 1e-12", bend, {1e-12}, 2.0,
+             "its centre line has an arc too flat to build (bulge 1e-12 at vertex 0)"},
+        Case{"diameter 1e-9", bend, {}, 1e-9,
+             "its diameter 1e-09 is no size the kernel resolves beside its centre line"},
+        Case{"201 turns", zigzag, {}, 2.0,
+             "its centre line turns at 201 vertices, more than the 200 a body is built along"},
+        Case{"folded back by bulge -1", bend, {-1.0}, 2.0,
+             "its section swept along its centre line makes no closed solid of positive "
+             "volume"}}) {
+    SCOPED_TRACE(c.name);
+    PipeComponent pipe;
+    alongPolyline(pipe, c.points, c.bulges, c.outerDiameter);
+    AcDb3dSolid body;
+    bool made = false;
+    EXPECT_FALSE(pipe.create3DSolid(&body, made));
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(body.isNull());
+    EXPECT_EQ(pipe.whyNoBody(), c.why);
+  }
+}

@@ -582,3 +582,34 @@ TEST_F(SolidTest, SphereMovedOntoItsCentreAndUnitedWithACylinder) {
 }
 
 } // namespace
+
+// Vertices along one line are one straight run to the sweep: a path of 2,001
+// collinear vertices, one repeated, then a right-angle corner and 500 more
+// makes the mitred elbow of its two legs, pi r^2 (L1 + L2).
+TEST_F(SolidTest, CollinearVerticesOfAPathSweepAsOneRun) {
+  AcGePoint3dArray points;
+  for (int i = 0; i <= 2000; ++i)
+    points.append(AcGePoint3d(0.01 * i, 0, 0));
+  points.append(AcGePoint3d(20, 0, 0));
+  for (int i = 1; i <= 500; ++i)
+    points.append(AcGePoint3d(20, 0.02 * i, 0));
+  AcDb3dPolyline path(AcDb::k3dSimplePoly, points);
+  auto disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 1.0);
+  AcDb3dSolid body;
+  ASSERT_EQ(body.extrudeAlongPath(disc.get(), &path, 0.0), Acad::eOk);
+  EXPECT_NEAR(volumeOf(body), kPi * 30.0, kPi * 30.0 * 1e-6);
+}
+
+// A run that turns back on itself is no straight run: it is not taken as
+// the shorter line it folds onto.
+TEST_F(SolidTest, APathFoldingBackOnItsLineIsNotOneRun) {
+  AcGePoint3dArray points;
+  points.append(AcGePoint3d(0, 0, 0));
+  points.append(AcGePoint3d(10, 0, 0));
+  points.append(AcGePoint3d(4, 0, 0));
+  AcDb3dPolyline path(AcDb::k3dSimplePoly, points);
+  auto disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 1.0);
+  AcDb3dSolid body;
+  EXPECT_NE(body.extrudeAlongPath(disc.get(), &path, 0.0), Acad::eOk);
+  EXPECT_TRUE(body.isNull());
+}
