@@ -15,6 +15,8 @@
 #include "toolkit/GeometryChecks.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using velmora::EntityOutput;
 
@@ -60,6 +62,9 @@ struct EndTypeLayout {
   double hubDiameter = 0.0;      // D6, the connect hub diameter
   AcGePoint3d base;
   AcGeVector3d u, s;
+  // Seen along the run or in no plane: no across direction (s is zero), so
+  // only the pieces along the run are drawn, each once.
+  bool edgeOn = false;
 
   AcGePoint3d along(double distance) const { return base + u * distance; }
   AcGePoint3d side(const AcGePoint3d &at, double offset) const { return at + s * offset; }
@@ -73,6 +78,8 @@ struct EndTypeLayout {
   }
   // Two legs from x to y, d apart, joined by a bar at y; closed adds the bar at x.
   AcGePoint3dArray box(const AcGePoint3d &x, const AcGePoint3d &y, double d, bool closed) const {
+    if (edgeOn)
+      return line(x, y); // both legs on the run, the bars across it nothing
     AcGePoint3dArray points;
     points.append(side(x, d / 2));
     points.append(side(y, d / 2));
@@ -90,14 +97,18 @@ struct EndTypeLayout {
   }
 };
 
-// False for no block, or for a frame with no across direction (a plane
-// normal of no length or along the outward vector): no view to draw in.
+// False for no block or no outward direction. A plane normal of no length
+// or along the outward vector gives no across direction: the layout is
+// edge-on, and what lies along the run is still drawn.
 bool layoutOf(const AcArray<double> &block, const AcGePoint3d &base, const AcGeVector3d &outward,
               const AcGeVector3d &planeNormal, EndTypeLayout &layout) {
-  if (block.isEmpty() || !velmora::isFinite(base) || !velmora::isFinite(outward) ||
-      !velmora::isFinite(planeNormal) ||
-      !velmora::unitOf(outward.crossProduct(planeNormal), layout.s))
+  AcGeVector3d unitOutward;
+  if (block.isEmpty() || !velmora::isFinite(base) || !velmora::unitOf(outward, unitOutward) ||
+      !velmora::isFinite(planeNormal))
     return false;
+  layout.edgeOn = !velmora::unitOf(outward.crossProduct(planeNormal), layout.s);
+  if (layout.edgeOn)
+    layout.s = AcGeVector3d(0, 0, 0);
   layout.code = velmora::truncatedInt(block[0], -1);
   layout.length = PipingCompData::getOAL(block);
   layout.faceLength = PipingCompData::getFaceLength(block);
@@ -122,10 +133,46 @@ bool flangeDrawable(const EndTypeLayout &e, int programCode) {
          (!velmora::codes::flangeEndNeedsFaceLength(programCode) || e.faceLength >= kEps);
 }
 
+// Draws each chain of an end type; edge-on, the legs that lie on one line
+// of the run are drawn once.
+class Chains {
+public:
+  Chains(EntityOutput &out, const EndTypeLayout &layout) : mOut(out), mLayout(layout) {}
+  void operator()(Adesk::Int64 marker, const AcGePoint3dArray &points) {
+    if (mLayout.edgeOn && points.length() == 2) {
+      for (const auto &seen : mSeen)
+        if ((seen.first == points[0] && seen.second == points[1]) ||
+            (seen.first == points[1] && seen.second == points[0]))
+          return;
+      mSeen.emplace_back(points[0], points[1]);
+    }
+    mOut.lineChain(marker, points);
+  }
+
+private:
+  EntityOutput &mOut;
+  const EndTypeLayout &mLayout;
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> mSeen;
+};
+
+// The band of the single line from `from` to `to`; edge-on, its centre line.
+void bandOf(EntityOutput &out, Adesk::Int64 marker, const EndTypeLayout &e, const AcGePoint3d &from,
+            const AcGePoint3d &to, const AcGeVector3d &planeNormal, double width) {
+  if (e.edgeOn)
+    out.line(marker, from, to);
+  else
+    Toolkit::createfillPoly(out, marker, from, to, planeNormal, width);
+}
+
 // The outline box of a flanged or wafer end: three mitred corners of the
-// band width around the box of `width` and `boxLength` from the base.
+// band width around the box of `width` and `boxLength` from the base;
+// edge-on, the line its sides make along the run.
 void outlineBox(EntityOutput &out, int &counter, const EndTypeLayout &e, double boxLength,
                 double width, double bandWidth) {
+  if (e.edgeOn) {
+    out.line(counter, e.base, e.along(boxLength));
+    return;
+  }
   const AcGeVector3d h = e.s * (width / 2);
   const AcGePoint3d a1 = e.base + h, a2 = e.along(boxLength) + h, a3 = e.along(boxLength) - h,
                     a4 = e.base - h;
@@ -182,11 +229,9 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   int counter = firstMarker;
   auto band = [&](const AcGePoint3d &from, const AcGePoint3d &to, int marker) {
     counter = marker;
-    Toolkit::createfillPoly(out, counter, from, to, planeNormal, width);
+    bandOf(out, counter, e, from, to, planeNormal, width);
   };
-  auto chain = [&](Adesk::Int64 marker, const AcGePoint3dArray &points) {
-    out.lineChain(marker, points);
-  };
+  Chains chain(out, e);
 
   switch (e.code) {
   case kNone:
@@ -306,6 +351,8 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
       return;
     noteAll(out, {m + 1, m + 2});
     band(B, P, firstMarker);
+    if (e.edgeOn)
+      return; // the cross line and the dome lie across the run
     // The cross line explodes the other way round.
     const AcGePoint3d top = e.side(P, D4 / 2), bottom = e.side(P, -D4 / 2);
     out.pieceCollectAs(
@@ -365,11 +412,12 @@ void PipingCompData::drawEndTypeOfFlangedPipeSingleLineMode(
   }
   // Drawn under no marker of its own.
   EntityOutput out(draw, nullptr);
+  Chains chain(out, e);
   const AcGePoint3d centre = e.along(L / 2), end = e.along(L);
-  out.lineChain(0, e.cross(centre, D4));
-  out.lineChain(0, EndTypeLayout::line(e.side(end, 0.375 * D4), e.side(e.base, 0.375 * D4)));
-  out.lineChain(0, EndTypeLayout::line(e.side(end, -0.375 * D4), e.side(e.base, -0.375 * D4)));
-  Toolkit::createfillPoly(draw, e.base, end, planeNormal, width);
+  chain(0, e.cross(centre, D4));
+  chain(0, EndTypeLayout::line(e.side(end, 0.375 * D4), e.side(e.base, 0.375 * D4)));
+  chain(0, EndTypeLayout::line(e.side(end, -0.375 * D4), e.side(e.base, -0.375 * D4)));
+  bandOf(out, 0, e, e.base, end, planeNormal, width);
 }
 
 // ---- double line ------------------------------------------------------------
@@ -398,6 +446,7 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
   const Adesk::Int64 m = firstMarker;
   if (!velmora::isFinite(E))
     return;
+  Chains chain(out, e);
 
   switch (e.code) {
   case kButtWeld:
@@ -411,7 +460,7 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
       trapezoid.append(e.side(E, -e.faceFaceDiameter / 2));
       trapezoid.append(e.side(B, -D4 / 2));
       trapezoid.append(trapezoid[0]);
-      out.lineChain(m, trapezoid);
+      chain(m, trapezoid);
     }
     return;
   case kFlanged:
@@ -419,16 +468,16 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
     if (!flangeDrawable(e, programCode))
       return;
     noteAll(out, {m});
-    out.lineChain(m, e.box(B, E, D4, true));
+    chain(m, e.box(B, E, D4, true));
     return;
   case kFerrule:
   case kFerruleHub:
     if (!above(L) || !above(D6))
       return;
     noteAll(out, {m, m + 1, m + 2});
-    out.lineChain(m, e.box(B, E, D6, true));
-    out.lineChain(m + 1, EndTypeLayout::line(e.side(B, D6 / 4), e.side(E, D6 / 4)));
-    out.lineChain(m + 2, EndTypeLayout::line(e.side(B, -D6 / 4), e.side(E, -D6 / 4)));
+    chain(m, e.box(B, E, D6, true));
+    chain(m + 1, EndTypeLayout::line(e.side(B, D6 / 4), e.side(E, D6 / 4)));
+    chain(m + 2, EndTypeLayout::line(e.side(B, -D6 / 4), e.side(E, -D6 / 4)));
     return;
   case kTriClamp:
   case kClampA:
@@ -444,7 +493,7 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
     const double t = D4 / 2 - L;
     const AcGePoint3d p1 = e.side(B, t), p2 = e.side(B, -t);
     out.arc(m, p1, p1 + e.u * L + w1 * L, e.side(B, D4 / 2) + e.u * L);
-    out.lineChain(m + 1, EndTypeLayout::line(p1, p2));
+    chain(m + 1, EndTypeLayout::line(p1, p2));
     out.arc(m + 2, p2, p2 + e.u * L + w2 * L, e.side(B, -D4 / 2) + e.u * L);
     return;
   }
@@ -454,14 +503,14 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
     if (!above(L) || !above(D6))
       return;
     noteAll(out, {m});
-    out.lineChain(m, e.box(B, E, D6, true));
+    chain(m, e.box(B, E, D6, true));
     return;
   case kBull:
     if (!above(L) || !above(D4))
       return;
     noteAll(out, {m, m + 1});
     out.arc(m, e.side(B, D4 / 2), B + e.u * (D4 / 2), e.side(B, -D4 / 2));
-    out.lineChain(m + 1, EndTypeLayout::line(e.side(B, D4 / 2), e.side(B, -D4 / 2)));
+    chain(m + 1, EndTypeLayout::line(e.side(B, D4 / 2), e.side(B, -D4 / 2)));
     return;
   case kNone: {
     if (!velmora::codes::isPlainPipeVariant(programCode))
@@ -471,11 +520,11 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
       return;
     if (programCode == 125) {
       noteAll(out, {m, m + 1});
-      out.lineChain(m, EndTypeLayout::line(e.side(B, D / 2), e.side(E, D / 2)));
-      out.lineChain(m + 1, EndTypeLayout::line(e.side(E, -D / 2), e.side(B, -D / 2)));
+      chain(m, EndTypeLayout::line(e.side(B, D / 2), e.side(E, D / 2)));
+      chain(m + 1, EndTypeLayout::line(e.side(E, -D / 2), e.side(B, -D / 2)));
     } else {
       noteAll(out, {m});
-      out.lineChain(m, e.box(B, E, D, true));
+      chain(m, e.box(B, E, D, true));
     }
     return;
   }

@@ -13,7 +13,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -513,7 +515,7 @@ TEST_F(EndTypeDrawing, TheDoubleLineShapesHaveTheirPartsSizes) {
   EXPECT_TRUE(AcDbArc::cast(bull[0].get())->center().isEqualTo(f.base, kTight));
 }
 
-TEST_F(EndTypeDrawing, AViewWithNoAcrossDirectionOrABadBlockDrawsNothing) {
+TEST_F(EndTypeDrawing, AnOutwardOrABlockOfNoUseDrawsNothing) {
   const Frame &f = kFrames[0];
   struct BadCase {
     const char *name;
@@ -528,8 +530,7 @@ TEST_F(EndTypeDrawing, AViewWithNoAcrossDirectionOrABadBlockDrawsNothing) {
   AcArray<double> shortBlock;
   shortBlock.append(2);
   const BadCase cases[] = {
-      {"plane normal of no length", f.u, {0, 0, 0}, blockOf(2)},
-      {"plane normal along the outward vector", f.u, f.u, blockOf(7)},
+      {"outward vector of no length", {0, 0, 0}, f.n, blockOf(2)},
       {"outward vector of no number", {kNaN, 0, 0}, f.n, blockOf(2)},
       {"empty block", f.u, f.n, empty},
       {"code of no number", f.u, f.n, nanCode},
@@ -562,6 +563,65 @@ TEST_F(EndTypeDrawing, AViewWithNoAcrossDirectionOrABadBlockDrawsNothing) {
       EXPECT_EQ(list.length(), 0);
       for (int i = 0; i < list.length(); ++i)
         delete static_cast<AcDbEntity *>(list[i]);
+    }
+  }
+}
+
+// Seen along the run, or in no plane at all, an end type has no across
+// direction: the pieces that lie along the run are still drawn, each once,
+// and nothing that lies across it. Each line is given from and to in
+// overall lengths out from the base.
+TEST_F(EndTypeDrawing, AViewWithNoAcrossDirectionKeepsThePiecesAlongTheRun) {
+  const Frame &f = kFrames[0];
+  const double L = 1.5;
+  struct EdgeOn {
+    const char *name;
+    int code;
+    int request;
+    bool twoD;
+    std::vector<std::pair<double, double>> lines;
+  };
+  const EdgeOn cases[] = {
+      {"engaged", 0, kPlain, false, {{0, 1}}},
+      {"butt weld", 1, kPlain, false, {{0, 1.25}}},
+      {"flange lines", 2, kPlain, false, {{1.25, 0.25}, {0, 1.25}}},
+      {"flange outline", 2, kOutline, false, {{0, 1}}},
+      {"wafer", 56, kPlain, false, {{0, 1.25}}},
+      {"socket weld at the base", 14, kPlain, false, {{1, 0}}},
+      {"bull", 17, kPlain, false, {{0, 1.25}}},
+      {"flange outline in double line", 2, kPlain, true, {{0, 1}}},
+      {"ferrule in double line", 3, kPlain, true, {{0, 1}}},
+      {"tri-clamp in double line", 9, kPlain, true, {}},
+      {"bull in double line", 17, kPlain, true, {}},
+  };
+  for (const AcGeVector3d &normal : {AcGeVector3d(0, 0, 0), f.u, -f.u * 2.0}) {
+    for (const EdgeOn &c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (normal.isZeroLength() ? ", no plane" : ", along"));
+      List list;
+      Markers markers;
+      if (c.twoD)
+        data.drawEndType2DMode(nullptr, &list, markers, f.base, f.u, normal, blockOf(c.code), false,
+                               0, kFirstMarker, kConnection);
+      else
+        data.drawEndTypeSingleMode(nullptr, &list, markers, f.base, f.u, normal, blockOf(c.code),
+                                   kBandWidth, false, 0, kFirstMarker, c.request & kOutline,
+                                   c.request & kAtSymbolPoint);
+      std::vector<std::unique_ptr<AcDbEntity>> pieces;
+      for (int i = 0; i < list.length(); ++i)
+        pieces.emplace_back(static_cast<AcDbEntity *>(list[i]));
+      std::vector<const AcDbLine *> drawnLines;
+      for (const auto &piece : pieces) {
+        if (const AcDbLine *line = AcDbLine::cast(piece.get()))
+          drawnLines.push_back(line);
+        else // a weld's dot facing along the run, where there is a plane
+          EXPECT_TRUE(AcDbCircle::cast(piece.get()) != nullptr && !normal.isZeroLength())
+              << piece->isA()->name();
+      }
+      ASSERT_EQ(drawnLines.size(), c.lines.size());
+      for (size_t i = 0; i < c.lines.size(); ++i) {
+        EXPECT_TRUE(drawnLines[i]->startPoint().isEqualTo(f.at(c.lines[i].first * L), kTight));
+        EXPECT_TRUE(drawnLines[i]->endPoint().isEqualTo(f.at(c.lines[i].second * L), kTight));
+      }
     }
   }
 }
