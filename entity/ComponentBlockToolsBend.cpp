@@ -6,8 +6,10 @@
 
 bool ComponentBlockTools::CreateApproximateElbowByLoft(const Velmora_Plant_Component *component,
                                                        AcDb3dSolid *target) {
+  // Elbows and bent tubes; the pipe's data answers false for any other pipe.
   if (component == nullptr || target == nullptr ||
-      component->getCompGroup() != velmora::kGroupElbows)
+      (component->getCompGroup() != velmora::kGroupElbows &&
+       component->getCompGroup() != velmora::kGroupPipe))
     return false;
   // The bend's point queries change nothing; they are plain members only
   // because the connection points they build on are.

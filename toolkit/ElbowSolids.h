@@ -61,6 +61,9 @@ public:
     AcGePoint3d centre, start, end, middle;
     AcGeVector3d startNormal, endNormal;
     double startDiameter = 0.0, endDiameter = 0.0, angle = 0.0;
+    // The direction at the middle that a halved bend ends with; of no
+    // length, it is found from the centre, the start and the middle.
+    AcGeVector3d middleNormal = AcGeVector3d(0, 0, 0);
   };
   // The insulation of a bend, of the thickness: united into the target
   // (ends of one size; a bend other than a quarter built as its first half

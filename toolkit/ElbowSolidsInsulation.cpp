@@ -140,7 +140,8 @@ bool ElbowSolids::insulateBend(BendAxis bend, double thickness, AcDb3dSolid &tar
     const AcGeVector3d fromStart = bend.start - bend.centre;
     const AcGeVector3d turn =
         (bend.angle > kPi ? b.crossProduct(fromStart) : fromStart.crossProduct(b)).normal();
-    bend.endNormal = turn.crossProduct(b).normal();
+    bend.endNormal = bend.middleNormal.isZeroLength() ? turn.crossProduct(b).normal()
+                                                      : bend.middleNormal.normal();
   }
   return uniteApproximateBend(bend, thickness, target, halved);
 }

@@ -54,6 +54,9 @@ public:
   std::string whyNoBody() const override;
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                         const int &type) override;
+  // The insulation of a bent tube lofted along its bend; false for any
+  // other pipe.
+  bool insulateBendByLoft(AcDb3dSolid *target, double thickness, int group, int type) override;
 
   void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,

@@ -15,6 +15,7 @@
 #include "platform/ge/AcGePlane.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/GeometryChecks.h"
 
 #include <cmath>
 #include <memory>
@@ -69,6 +70,12 @@ Acad::ErrorStatus PipeComponent::getGripPoints(const AcDbObject *entity,
     const AcGePoint3d end = getEndPoint();
     const AcGePoint3d middle =
         isBentTube() ? midPointTubingElbow() : StartPointToDraw + (end - StartPointToDraw) * 0.5;
+    // A damaged bend (an angle or radius of no number) puts its middle at
+    // no number: no grip there, nor an arrow beside it.
+    if (!velmora::isFinite(middle)) {
+      PipingCompData::getGripPoints(entity, grips, viewUnitSize, gripSize, viewDirection, flags);
+      return Acad::eOk;
+    }
     addGripPoint(entity, grips, middle, viewDirection, PipeGrip::kInlineMid, middle, false);
     if ((programCode == 1 || programCode == 125) && !removedXdata) {
       const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(

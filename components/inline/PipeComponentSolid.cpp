@@ -8,6 +8,7 @@
 #include "platform/db/entities/AcDbCurve.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/ElbowSolids.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>
@@ -245,6 +246,26 @@ bool PipeComponent::insulateBentTube(AcDb3dSolid *solid, double diameter) {
   return Create3DSolidFunction::createElbowNonFlange(solid, start, start, midPointTubingElbow(),
                                                      end, end, direction, diameter, diameter,
                                                      getTubingElbowRadius(), getTubingElbowAngle());
+}
+
+bool PipeComponent::insulateBendByLoft(AcDb3dSolid *target, double thickness, int, int) {
+  if (target == nullptr || !isBentTube())
+    return false;
+  ElbowSolids::BendAxis bend;
+  bend.centre = centerPointTubingElbow();
+  bend.start = getEndTypeConnectionPoint(0);
+  bend.end = getEndPoint();
+  bend.middle = midPointTubingElbow();
+  bend.startDiameter = bend.endDiameter = getMainSizeOD();
+  bend.angle = getTubingElbowAngle();
+  bend.startNormal = direction;
+  bend.endNormal = getEndVector();
+  // A halved bend ends across the tube's plane at its middle, on the side
+  // it turns to.
+  AcGeVector3d across = (bend.middle - bend.centre).crossProduct(normal);
+  if (!across.isZeroLength())
+    bend.middleNormal = across.normal() * static_cast<double>(turnLeft);
+  return ElbowSolids::insulateBend(bend, thickness, *target);
 }
 
 void PipeComponent::insulateEndTypes(AcDb3dSolid *solid, double thickness) {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -321,6 +323,44 @@ TEST_F(InlineEdits, APipeIntersectsAlongItsChord) {
   ASSERT_EQ(points.length(), 1);
   EXPECT_TRUE(nearPoint(points[0], AcGePoint3d(5, 0, 0)));
   EXPECT_EQ(pipe.intersectWith(nullptr, AcDb::kOnBothOperands, points, 0, 0), Acad::eOk);
+}
+
+} // namespace
+
+namespace {
+
+class InlineBadBendGrips : public InlineEdits {};
+
+// A bent tube whose angle or radius is no number puts its middle and its
+// end at no number: it offers the grips of its start and none elsewhere.
+TEST_F(InlineBadBendGrips, ABentTubeOfNoAngleOffersOnlyRealGrips) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *name;
+    double radius, angle;
+  };
+  for (const Case &c :
+       {Case{"angle of no number", 10.0, nan}, Case{"infinite angle", 10.0, infinity},
+        Case{"radius of no number", nan, kHalfPi}}) {
+    SCOPED_TRACE(c.name);
+    PipeShape shape;
+    shape.programCode = 208;
+    shape.tubingType = PipeComponent::kBentTube;
+    shape.bendRadius = c.radius;
+    shape.bendAngle = c.angle;
+    auto component = makePipe(shape);
+    const std::vector<Grip> grips = gripsOf(*pipeOf(*component), *component);
+    bool start = false;
+    for (const Grip &grip : grips) {
+      EXPECT_TRUE(std::isfinite(grip.point.x) && std::isfinite(grip.point.y) &&
+                  std::isfinite(grip.point.z))
+          << "grip type " << grip.type;
+      start = start || (grip.type == 0 && nearPoint(grip.point, AcGePoint3d::kOrigin));
+    }
+    EXPECT_TRUE(start);
+    PipingCompData::deleteAppData();
+  }
 }
 
 } // namespace

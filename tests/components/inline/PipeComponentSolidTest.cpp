@@ -2,12 +2,17 @@
 #include "support/BodyMeasures.h"
 #include "support/ModuleFixture.h"
 
+#include "entity/ComponentBlockTools.h"
+#include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -371,13 +376,25 @@ TEST_F(PipeSolid, ARefusedCentreLineBodySaysWhy) {
   const std::vector<AcGePoint2d> bend = {AcGePoint2d(5, 5), AcGePoint2d(25, 5),
                                          AcGePoint2d(25, 30)};
   for (const Case &c :
-       {Case{"bulge 1e-12", bend, {1e-12}, 2.0,
+       {Case{"bulge 1e-12",
+             bend,
+             {1e-12},
+             2.0,
              "its centre line has an arc too flat to build (bulge 1e-12 at vertex 0)"},
-        Case{"diameter 1e-9", bend, {}, 1e-9,
+        Case{"diameter 1e-9",
+             bend,
+             {},
+             1e-9,
              "its diameter 1e-09 is no size the kernel resolves beside its centre line"},
-        Case{"201 turns", zigzag, {}, 2.0,
+        Case{"201 turns",
+             zigzag,
+             {},
+             2.0,
              "its centre line turns at 201 vertices, more than the 200 a body is built along"},
-        Case{"folded back by bulge -1", bend, {-1.0}, 2.0,
+        Case{"folded back by bulge -1",
+             bend,
+             {-1.0},
+             2.0,
              "its section swept along its centre line makes no closed solid of positive "
              "volume"}}) {
     SCOPED_TRACE(c.name);
@@ -390,4 +407,66 @@ TEST_F(PipeSolid, ARefusedCentreLineBodySaysWhy) {
     EXPECT_TRUE(body.isNull());
     EXPECT_EQ(pipe.whyNoBody(), c.why);
   }
+}
+
+namespace {
+
+// A bent tube of outside diameter 4 from the origin along x, turning to +y
+// about (0, 1.5, 0), insulated 1 thick: its insulated radius reaches past
+// the bend's axis, so its insulation is lofted.
+std::unique_ptr<Velmora_Plant_Component> bentTube(double angle) {
+  auto component = std::make_unique<Velmora_Plant_Component>(9, CString());
+  EXPECT_TRUE(component->createNewGeoParam(3, false));
+  auto *pipe = dynamic_cast<PipeComponent *>(component->getComDataForWrite());
+  PipeShape shape;
+  shape.programCode = 208;
+  shape.tubingType = PipeComponent::kBentTube;
+  shape.outerDiameter = 4.0;
+  shape.bendRadius = 1.5;
+  shape.bendAngle = angle;
+  shape.turnLeft = -1;
+  setUp(*pipe, shape);
+  component->SetInsulationThickness(1.0);
+  return component;
+}
+
+} // namespace
+
+TEST_F(PipeSolid, ABentTubesInsulationIsLoftedAlongItsBend) {
+  const AcGePoint3d origin = AcGePoint3d::kOrigin;
+  const AcGePoint3d centre(0, 1.5, 0);
+  auto quarter = bentTube(kPi / 2);
+  AcDb3dSolid insulation;
+  ASSERT_TRUE(ComponentBlockTools::CreateApproximateElbowByLoft(quarter.get(), &insulation));
+  AcDb3dSolid direct;
+  ASSERT_TRUE(Create3DSolidFunction::CreateApproximateElbowByLoft(
+      centre, origin, AcGePoint3d(1.5, 1.5, 0), origin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+      4, 1, kPi / 2, &direct));
+  EXPECT_NEAR(volumeOf(insulation), volumeOf(direct), volumeOf(direct) * 1e-6);
+
+  // Another angle: its first half, ending across the tube at the bend's
+  // middle, and a copy turned onto the second half where the kernel joins
+  // the two.
+  auto eighth = bentTube(kPi / 4);
+  AcDb3dSolid bent;
+  ASSERT_TRUE(ComponentBlockTools::CreateApproximateElbowByLoft(eighth.get(), &bent));
+  const AcGePoint3d middle(1.5 * std::sin(kPi / 8), 1.5 - 1.5 * std::cos(kPi / 8), 0);
+  AcGeVector3d atMiddle = AcGeVector3d::kXAxis;
+  atMiddle.rotateBy(kPi / 8, AcGeVector3d::kZAxis);
+  AcDb3dSolid half;
+  ASSERT_TRUE(Create3DSolidFunction::CreateApproximateElbowByLoft(
+      centre, origin, middle, origin, AcGeVector3d::kXAxis, atMiddle, 4, 1, kPi / 8, &half));
+  const double halfVolume = volumeOf(half);
+  const double volume = volumeOf(bent);
+  EXPECT_TRUE(std::fabs(volume - halfVolume) <= halfVolume * 1e-6 ||
+              std::fabs(volume - 2 * halfVolume) <= halfVolume * 1e-5)
+      << volume << " against a half of " << halfVolume;
+
+  // A straight tube has no bend to loft.
+  auto straight = bentTube(kPi / 2);
+  dynamic_cast<PipeComponent *>(straight->getComDataForWrite())
+      ->setTubingType(PipeComponent::kStraightTube);
+  AcDb3dSolid none;
+  EXPECT_FALSE(ComponentBlockTools::CreateApproximateElbowByLoft(straight.get(), &none));
+  EXPECT_TRUE(none.isNull());
 }
