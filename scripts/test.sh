@@ -28,6 +28,12 @@ if command -v clang++ >/dev/null && ls fuzz/*.cmake >/dev/null 2>&1; then
     mkdir -p "$corpus"
     seeds="$top/fuzz/seeds/${name#fuzz_}"
     [ -d "$seeds" ] || seeds=""
+    # Seeds the plain build's tests wrote (the sample split by component),
+    # for runs long enough to get past reading them all first.
+    written="$top/build/fuzz-seeds/${name#fuzz_}"
+    if [ -d "$written" ] && [ "$fuzz_seconds" -ge 300 ]; then
+      seeds="$seeds $written"
+    fi
     echo "-- $name"
     # An input's solid bodies are read in child processes with time limits
     # of their own; the timeout leaves room for a few of them.

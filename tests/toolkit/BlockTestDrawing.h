@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace blocktest {
 
@@ -82,8 +83,10 @@ protected:
   void SetUp() override {
     ModuleFixture::SetUp();
     mPreviousWorking = acdbHostApplicationServices()->workingDatabase();
+    // By process too: test programs of other build trees run at once.
     mPath = ::testing::TempDir() + "blocktest_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vdwg";
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+            std::to_string(getpid()) + ".vdwg";
   }
   void TearDown() override {
     acdbHostApplicationServices()->setWorkingDatabase(mPreviousWorking);
