@@ -3,6 +3,7 @@
 // their bores cut in another (with the kernel's fuzzy tolerance where legs
 // share their ends, without which it cuts only part of the bores). Volume,
 // extents and faces are the kernel's.
+#include "CrossLateralSamples.h"
 #include "TeeWyeSamples.h"
 #include "support/KernelBody.h"
 
@@ -85,6 +86,25 @@ TEST_F(BranchBodyKernel, ABoredTeeIsItsRunAndBranchLessBothBores) {
                                   {turn, gp_Pnt(143, c.CBRH, 0), c.ROD, c.ROD - 2 * c.tr}},
                                  false));
   }
+}
+
+TEST_F(BranchBodyKernel, ABoredCrossIsItsRunAndBranchLessBothBores) {
+  // A 6" x 4" cross along x from the origin: run arms of 143, branch arms
+  // of 130 to +y and -y from the run's middle, butt-weld ends.
+  CrosseComponent cross;
+  setUpCross(cross, 13, sameEnds(4, End{1}), {168.3, 114.3, {143.0, 143.0, 130.0, 130.0}});
+  std::vector<double> values = valuesOf(cross);
+  values.insert(values.end(), {-1000.0, 7.11, 6.02, -1000.0});
+  cross.setGeoData(toArray(values), 1);
+  cross.setEnhancement(true);
+  AcDb3dSolid body;
+  bool built = false;
+  ASSERT_TRUE(cross.create3DSolid(&body, built));
+  ASSERT_TRUE(built);
+  expectKernelsBody(body, kernelLegs({{gp::Origin(), gp_Pnt(286, 0, 0), 168.3, 168.3 - 2 * 7.11},
+                                      {gp_Pnt(143, -130, 0), gp_Pnt(143, 130, 0), 114.3,
+                                       114.3 - 2 * 6.02}},
+                                     false));
 }
 
 TEST_F(BranchBodyKernel, ABoredWyeIsItsThreeLegsLessTheirBores) {
