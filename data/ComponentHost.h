@@ -53,6 +53,9 @@ public:
                              AcArray<double> &values,
                              std::vector<AcGeVector3d> &directions) const = 0;
   virtual void getListAttachComp(AcArray<AcDbObjectId> &ids, AcArray<int> &types) const = 0;
+  // An attachment of the type filed at the value (a strainer's drain: type
+  // 19 at 2).
+  bool hasAttachment(int type, int value) const;
   // A plain pipe's length free of olets from its start (end 0) or its end.
   virtual double getPipeLengthAvariablesCutted(int const &end) const = 0;
 

@@ -19,6 +19,7 @@
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -38,6 +39,20 @@ bool frustum(AcDb3dSolid *target, const AcGePoint3d &a, double da, const AcGePoi
              const AcGeVector3d &rim) {
   return Create3DSolidFunction::createSymmetricFrustum4Point(target, a, a + rim * (da / 2),
                                                              b + rim * (db / 2), b);
+}
+
+// A leg from the turn point to the point of each connection in turn, at
+// that connection's size.
+void legsFromTurn(PipingCompData &data, std::initializer_list<AcGePoint3d> legEnds,
+                  AcArray<AcGePoint3d> &starts, AcArray<AcGePoint3d> &ends,
+                  AcArray<double> &diameters) {
+  const AcGePoint3d turn = data.getTurnPoint();
+  int connection = 0;
+  for (const AcGePoint3d &end : legEnds) {
+    starts.append(turn);
+    ends.append(end);
+    diameters.append(data.getActualSizeAtPost(connection++));
+  }
 }
 
 AcGeVector3d rimOf(const AcGeVector3d &u) {
@@ -124,13 +139,8 @@ bool PipingCompBase_3T::getInsulationLegs(int connectionCount, int, AcArray<AcGe
                                           AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
   if (connectionCount != 3)
     return false;
-  const AcGePoint3d turn = getTurnPoint();
-  const AcGePoint3d legs[3] = {getStartPointToDraw(), getEndPoint(), getLeftPoint()};
-  for (int i = 0; i < 3; ++i) {
-    starts.append(turn);
-    ends.append(legs[i]);
-    diameters.append(getActualSizeAtPost(i));
-  }
+  legsFromTurn(*this, {getStartPointToDraw(), getEndPoint(), getLeftPoint()}, starts, ends,
+               diameters);
   return true;
 }
 
@@ -138,14 +148,8 @@ bool PipingCompBase_4X::getInsulationLegs(int connectionCount, int, AcArray<AcGe
                                           AcArray<AcGePoint3d> &ends, AcArray<double> &diameters) {
   if (connectionCount != 4)
     return false;
-  const AcGePoint3d turn = getTurnPoint();
-  const AcGePoint3d legs[4] = {getStartPointToDraw(), getEndPoint(), getLeftPoint(),
-                               getRightPoint()};
-  for (int i = 0; i < 4; ++i) {
-    starts.append(turn);
-    ends.append(legs[i]);
-    diameters.append(getActualSizeAtPost(i));
-  }
+  legsFromTurn(*this, {getStartPointToDraw(), getEndPoint(), getLeftPoint(), getRightPoint()},
+               starts, ends, diameters);
   return true;
 }
 

@@ -24,17 +24,7 @@ bool isNoEnd(int endType) { return endType == -1 || endType == velmora::kEndNone
 
 bool StrainersComponent::isTakenByAttachment(const velmora::ComponentHost &host,
                                              int connection) const {
-  if (connection != 2)
-    return false;
-  AcArray<AcDbObjectId> ids;
-  AcArray<int> types;
-  AcArray<double> values;
-  std::vector<AcGeVector3d> directions;
-  host.getListAttach(ids, types, values, directions);
-  for (int i = 0; i < types.length() && i < values.length(); ++i)
-    if (types[i] == 19 && velmora::truncatedInt(values[i], 0) == 2)
-      return true;
-  return false;
+  return connection == 2 && host.hasAttachment(19, 2);
 }
 
 int StrainersComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {

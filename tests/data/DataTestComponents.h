@@ -47,17 +47,7 @@ public:
     return kindGroup != velmora::kGroupOlets || connection != 0;
   }
   bool isTakenByAttachment(const velmora::ComponentHost &host, int connection) const override {
-    if (kindGroup != velmora::kGroupStrainers || connection != 2)
-      return false;
-    AcArray<AcDbObjectId> ids;
-    AcArray<int> types;
-    AcArray<double> values;
-    std::vector<AcGeVector3d> directions;
-    host.getListAttach(ids, types, values, directions);
-    for (int i = 0; i < types.length() && i < values.length(); ++i)
-      if (types[i] == 19 && velmora::truncatedInt(values[i], 0) == 2)
-        return true;
-    return false;
+    return kindGroup == velmora::kGroupStrainers && connection == 2 && host.hasAttachment(19, 2);
   }
   bool offersReplaceGrip() const override {
     return kindGroup == velmora::kGroupValves || kindGroup == velmora::kGroupCouplings ||
