@@ -256,13 +256,33 @@ std::string ShadedScene::elements(const std::function<std::string(std::uint32_t)
 void ShadedScene::appendElements(std::string &out,
                                  const std::function<std::string(std::uint32_t)> &open,
                                  const std::string &close, double strokeWidth) {
-  // Far to near; at one depth a face before the lines on it.
-  std::stable_sort(mItems.begin(), mItems.end(), [](const Item &p, const Item &q) {
-    if (p.depth != q.depth)
-      return p.depth < q.depth;
-    return p.face && !q.face;
-  });
+  // Far to near; at one depth a face before the lines on it, and otherwise
+  // in the order added. Each piece is sorted as one number (its depth's bits
+  // in the order of the depths, its kind, its place), and the pieces then
+  // put in that order: far less to move than the pieces themselves.
   const size_t n = mItems.size();
+  if (n < (size_t(1) << 31)) {
+    std::vector<std::uint64_t> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+      const float depth = mItems[i].depth + 0.0f; // one zero
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &depth, sizeof bits);
+      bits = (bits & 0x80000000u) != 0 ? ~bits : (bits | 0x80000000u);
+      keys[i] = (std::uint64_t(bits) << 32) | (std::uint64_t(mItems[i].face ? 0 : 1) << 31) | i;
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Item> sorted;
+    sorted.reserve(n);
+    for (std::uint64_t key : keys)
+      sorted.push_back(mItems[static_cast<size_t>(key & 0x7FFFFFFFu)]);
+    mItems.swap(sorted);
+  } else {
+    std::stable_sort(mItems.begin(), mItems.end(), [](const Item &p, const Item &q) {
+      if (p.depth != q.depth)
+        return p.depth < q.depth;
+      return p.face && !q.face;
+    });
+  }
   // The depth each piece shows (in hundredths, as it is written), and the
   // box it covers with its stroke.
   std::vector<double> depths(n);
