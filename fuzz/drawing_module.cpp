@@ -8,7 +8,9 @@
 // Past reading, every component of model space is used as the host's
 // commands use it: listed, drawn in each draw mode and seen from each view
 // (facing it as an elevation does), its body built for the solid modes, and
-// exploded; within one budget of nested blocks for the whole drawing.
+// exploded; then edited as a session edits it (grips, snaps, stretches,
+// crossings, moves); within one budget of nested blocks for the whole
+// drawing.
 //
 // Mutated bytes rarely keep a drawing's framing and checksums, so most
 // would stop at the reader: the mutator also opens the drawing, changes one
@@ -19,11 +21,15 @@
 
 #include "entity/ModuleStateReset.h"
 #include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbGripData.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/BlockWalkBudget.h"
 #include "platform/db/DrawingFile.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/ge/AcGePlane.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/ViewProjection.h"
 #include "platform/rx/AcRx.h"
@@ -68,6 +74,44 @@ void drawEveryModeAndView(AcDbDatabase &db, AcDbEntity *entity) {
   }
 }
 
+// What an editing session asks of an entity: its extents, grips, snaps in
+// every mode at its pieces, stretch points and moves, crossings with a line
+// through it, and being moved and turned.
+void editEveryWay(AcDbEntity *entity) {
+  AcDbExtents extents;
+  const bool bounded = entity->getGeomExtents(extents) == Acad::eOk;
+  const AcGePoint3d middle =
+      bounded ? extents.minPoint() + (extents.maxPoint() - extents.minPoint()) * 0.5
+              : AcGePoint3d::kOrigin;
+  AcDbGripDataPtrArray grips;
+  entity->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0);
+  for (int i = 0; i < grips.length(); ++i)
+    delete grips[i];
+  AcGePoint3dArray points;
+  AcDbIntArray modes, geomIds;
+  entity->getGripPoints(points, modes, geomIds);
+  for (int mode = AcDb::kOsModeEnd; mode <= AcDb::kOsModeNear; ++mode)
+    for (Adesk::GsMarker marker : {0, 1, 20, 50, 100, 200}) {
+      AcGePoint3dArray snaps;
+      AcDbIntArray ids;
+      entity->getOsnapPoints(static_cast<AcDb::OsnapMode>(mode), marker, middle, middle,
+                             AcGeMatrix3d(), snaps, ids);
+    }
+  AcGePoint3dArray stretch;
+  entity->getStretchPoints(stretch);
+  AcDbIntArray first;
+  first.append(0);
+  if (!stretch.isEmpty())
+    entity->moveStretchPointsAt(first, AcGeVector3d(1, 0, 0));
+  entity->moveGripPointsAt(first, AcGeVector3d(0, 1, 0));
+  const AcDbLine across(middle - AcGeVector3d(100, 1, 0), middle + AcGeVector3d(100, 1, 0));
+  AcGePoint3dArray crossings;
+  entity->intersectWith(&across, AcDb::kOnBothOperands, crossings);
+  entity->intersectWith(&across, AcDb::kExtendBoth, AcGePlane::kXYPlane, crossings);
+  entity->transformBy(AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis, middle) *
+                      AcGeMatrix3d::translation(AcGeVector3d(3, -2, 1)));
+}
+
 void useComponents(const std::string &bytes) {
   AcDbDatabase db(false, true);
   std::string message;
@@ -85,6 +129,7 @@ void useComponents(const std::string &bytes) {
         continue;
       entity->list();
       drawEveryModeAndView(db, entity);
+      editEveryWay(entity);
       entity->close();
     }
   }
