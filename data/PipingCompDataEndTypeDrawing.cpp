@@ -1,6 +1,7 @@
 // The end preparation of a connection in the 2D drawings: the symbol on the
 // single line and the outline beside the double-line body, each written once
 // against the toolkit's output path (draw, explode, pick by marker).
+#include "data/EndTypeCodes.h"
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
@@ -24,32 +25,6 @@ namespace {
 
 using Toolkit = Create3DSolidFunction;
 constexpr double kEps = velmora::kCalcEpsilon;
-
-// The end-type codes the drawings tell apart.
-enum EndTypeCode : int {
-  kEngaged = 0,
-  kButtWeld = 1,
-  kFlanged = 2,
-  kFerrule = 3,
-  kFerruleHub = 4,
-  kSimpleEngaged = 5,
-  kSpecialEngaged = 6,
-  kDoubleCone = 7,
-  kConeGroove = 8,
-  kTriClamp = 9,
-  kClampA = 10,
-  kClampB = 11,
-  kQuarterClamp = 12,
-  kHalfClamp = 13,
-  kSocketWeld = 14,
-  kThreaded = 15,
-  kSquare = 16,
-  kBull = 17,
-  kSocketEngaged = 18,
-  kThreadEngaged = 19,
-  kNone = 55,
-  kWafer = 56,
-};
 
 // One connection's end type laid out from its base point: the values of its
 // block and the frame along the outward vector u and across it (s).
@@ -234,17 +209,17 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   Chains chain(out, e);
 
   switch (e.code) {
-  case kNone:
+  case velmora::kEndNone:
     if (!velmora::codes::isPlainPipeVariant(programCode))
       return;
     [[fallthrough]];
-  case kEngaged:
-  case kSocketEngaged:
-  case kThreadEngaged:
+  case velmora::kEndEngagement:
+  case velmora::kEndSocketEngagement:
+  case velmora::kEndThreadedEngagement:
     if (above(L))
       band(B, e.along(L), firstMarker);
     return;
-  case kButtWeld:
+  case velmora::kEndButtweld:
     if (!above(D4) || !above(e.faceFaceDiameter))
       return;
     band(B, P, firstMarker);
@@ -252,13 +227,13 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
     out.setMarker(m);
     Toolkit::createBlockCircle(out, P, weldSize, planeNormal);
     return;
-  case kFlanged:
-  case kWafer:
+  case velmora::kEndFlanged:
+  case velmora::kEndWafer:
     if (!flangeDrawable(e, programCode))
       return;
-    if (outline || e.code == kWafer) {
+    if (outline || e.code == velmora::kEndWafer) {
       counter = firstMarker;
-      outlineBox(out, counter, e, e.code == kWafer ? 1.25 * L : L, W * D4, width);
+      outlineBox(out, counter, e, e.code == velmora::kEndWafer ? 1.25 * L : L, W * D4, width);
       return;
     }
     noteAll(out, {m, m + 1, m + 2});
@@ -267,12 +242,12 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
     chain(m + 2, EndTypeLayout::line(e.side(P, -0.375 * D4), e.side(P - e.u * L, -0.375 * D4)));
     band(B, P, firstMarker + 3);
     return;
-  case kFerrule:
-  case kFerruleHub:
+  case velmora::kEndFerrule:
+  case velmora::kEndFerruleHub:
     if (!above(L) || !above(D6))
       return;
     noteAll(out, {m + 1});
-    if (e.code == kFerrule) {
+    if (e.code == velmora::kEndFerrule) {
       chain(m + 1, e.box(O, P, D6, false));
     } else {
       AcGePoint3dArray narrowing;
@@ -284,69 +259,71 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
     }
     band(B, P, firstMarker + 2);
     return;
-  case kSimpleEngaged:
-  case kSpecialEngaged:
+  case velmora::kEndSimpleEngagement:
+  case velmora::kEndSpecificEngagement:
     if (!above(L) || !above(D4))
       return;
     noteAll(out, {m + 1});
-    chain(m + 1, e.code == kSimpleEngaged ? e.cross(M, D4 / 2) : e.box(P, M, D4 / 2, false));
+    chain(m + 1, e.code == velmora::kEndSimpleEngagement ? e.cross(M, D4 / 2)
+                                                         : e.box(P, M, D4 / 2, false));
     band(B, P, firstMarker + 2);
     return;
-  case kDoubleCone:
-  case kConeGroove:
-  case kTriClamp:
+  case velmora::kEndDoubleConeEngagement:
+  case velmora::kEndCamGroove:
+  case velmora::kEndTriClamp:
     if (!above(L) || !above(D4))
       return;
-    noteAll(out, e.code == kDoubleCone ? std::initializer_list<Adesk::Int64>{m + 1, m + 2}
-                                       : std::initializer_list<Adesk::Int64>{m + 1});
+    noteAll(out, e.code == velmora::kEndDoubleConeEngagement
+                     ? std::initializer_list<Adesk::Int64>{m + 1, m + 2}
+                     : std::initializer_list<Adesk::Int64>{m + 1});
     band(B, P, firstMarker);
-    if (e.code == kDoubleCone) {
+    if (e.code == velmora::kEndDoubleConeEngagement) {
       chain(m + 1, e.box(M, Q, D4 / 2, false));
       chain(m + 2, e.cross(M, D4));
-    } else if (e.code == kConeGroove) {
+    } else if (e.code == velmora::kEndCamGroove) {
       chain(m + 1, e.box(M, Q, D4 / 2, true));
     } else {
       chain(m + 1, e.cross(Q, D4));
     }
     return;
-  case kClampA:
-  case kClampB:
-  case kQuarterClamp:
-  case kHalfClamp:
+  case velmora::kEndIClampA:
+  case velmora::kEndIClampB:
+  case velmora::kEndQClamp:
+  case velmora::kEndHClamp:
     if (!above(L) || !above(D4))
       return;
-    noteAll(out, e.code == kQuarterClamp ? std::initializer_list<Adesk::Int64>{m + 1}
-                                         : std::initializer_list<Adesk::Int64>{m + 1, m + 2});
+    noteAll(out, e.code == velmora::kEndQClamp ? std::initializer_list<Adesk::Int64>{m + 1}
+                                               : std::initializer_list<Adesk::Int64>{m + 1, m + 2});
     band(P, B, firstMarker);
-    if (e.code == kClampA)
+    if (e.code == velmora::kEndIClampA)
       chain(m + 1, e.box(Q, M, 0.75 * D4, false));
-    else if (e.code == kClampB)
+    else if (e.code == velmora::kEndIClampB)
       chain(m + 1, e.box(Q, P, D4 / 2, false));
-    else if (e.code == kQuarterClamp)
+    else if (e.code == velmora::kEndQClamp)
       chain(m + 1, e.box(M, Q, D4, false));
     else
       chain(m + 1, e.box(P, Q, D4 / 2, false));
-    if (e.code != kQuarterClamp)
+    if (e.code != velmora::kEndQClamp)
       chain(m + 2, e.cross(Q, D4));
     return;
-  case kSocketWeld:
-  case kThreaded:
-  case kSquare:
+  case velmora::kEndSocketWeld:
+  case velmora::kEndThreaded:
+  case velmora::kEndSquare:
     if (!above(L) || !above(D6))
       return;
     noteAll(out, {m + 1});
-    if (e.code == kSquare) {
+    if (e.code == velmora::kEndSquare) {
       band(P, B, firstMarker);
       chain(m + 1, e.box(O, P, W * D6, true));
     } else if (atSymbolPoint) {
       band(P, B, firstMarker);
-      chain(m + 1, e.code == kSocketWeld ? e.box(O, P, D6, false) : e.cross(P, D6));
+      chain(m + 1, e.code == velmora::kEndSocketWeld ? e.box(O, P, D6, false) : e.cross(P, D6));
     } else {
-      chain(m + 1,
-            e.code == kSocketWeld ? e.box(e.along(L), B, W * D6, false) : e.cross(B, W * D6));
+      chain(m + 1, e.code == velmora::kEndSocketWeld ? e.box(e.along(L), B, W * D6, false)
+                                                     : e.cross(B, W * D6));
     }
     return;
-  case kBull: {
+  case velmora::kEndBull: {
     if (!above(L) || !above(D4))
       return;
     noteAll(out, {m + 1, m + 2});
@@ -401,8 +378,8 @@ void PipingCompData::drawEndTypeOfFlangedPipeSingleLineMode(
     const AcGeVector3d &outward, const AcGeVector3d &planeNormal, const AcArray<double> &block,
     double width, const bool &outline) const {
   EndTypeLayout e;
-  if (draw == nullptr || !layoutOf(block, base, outward, planeNormal, e) || e.code != kFlanged ||
-      !above(e.length) || !above(e.faceDiameter))
+  if (draw == nullptr || !layoutOf(block, base, outward, planeNormal, e) ||
+      e.code != velmora::kEndFlanged || !above(e.length) || !above(e.faceDiameter))
     return;
   const double L = e.length, D4 = e.faceDiameter;
   if (outline) {
@@ -449,7 +426,7 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
   Chains chain(out, e);
 
   switch (e.code) {
-  case kButtWeld:
+  case velmora::kEndButtweld:
     if (!above(L) || !above(D4) || !above(e.faceFaceDiameter))
       return;
     noteAll(out, {m});
@@ -463,15 +440,15 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
       chain(m, trapezoid);
     }
     return;
-  case kFlanged:
-  case kWafer:
+  case velmora::kEndFlanged:
+  case velmora::kEndWafer:
     if (!flangeDrawable(e, programCode))
       return;
     noteAll(out, {m});
     chain(m, e.box(B, E, D4, true));
     return;
-  case kFerrule:
-  case kFerruleHub:
+  case velmora::kEndFerrule:
+  case velmora::kEndFerruleHub:
     if (!above(L) || !above(D6))
       return;
     noteAll(out, {m, m + 1, m + 2});
@@ -479,11 +456,11 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
     chain(m + 1, EndTypeLayout::line(e.side(B, D6 / 4), e.side(E, D6 / 4)));
     chain(m + 2, EndTypeLayout::line(e.side(B, -D6 / 4), e.side(E, -D6 / 4)));
     return;
-  case kTriClamp:
-  case kClampA:
-  case kClampB:
-  case kQuarterClamp:
-  case kHalfClamp: {
+  case velmora::kEndTriClamp:
+  case velmora::kEndIClampA:
+  case velmora::kEndIClampB:
+  case velmora::kEndQClamp:
+  case velmora::kEndHClamp: {
     if (!above(L) || !above(D4))
       return;
     AcGeVector3d w1, w2;
@@ -497,22 +474,22 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
     out.arc(m + 2, p2, p2 + e.u * L + w2 * L, e.side(B, -D4 / 2) + e.u * L);
     return;
   }
-  case kSocketWeld:
-  case kThreaded:
-  case kSquare:
+  case velmora::kEndSocketWeld:
+  case velmora::kEndThreaded:
+  case velmora::kEndSquare:
     if (!above(L) || !above(D6))
       return;
     noteAll(out, {m});
     chain(m, e.box(B, E, D6, true));
     return;
-  case kBull:
+  case velmora::kEndBull:
     if (!above(L) || !above(D4))
       return;
     noteAll(out, {m, m + 1});
     out.arc(m, e.side(B, D4 / 2), B + e.u * (D4 / 2), e.side(B, -D4 / 2));
     chain(m + 1, EndTypeLayout::line(e.side(B, D4 / 2), e.side(B, -D4 / 2)));
     return;
-  case kNone: {
+  case velmora::kEndNone: {
     if (!velmora::codes::isPlainPipeVariant(programCode))
       return;
     const double D = getActualSizeAtPost(connection);
@@ -538,8 +515,8 @@ void PipingCompData::drawEndTypeOfFlangedPipe2DMode(AcGiWorldDraw *draw, const A
                                                     const AcGeVector3d &planeNormal,
                                                     const AcArray<double> &block) const {
   EndTypeLayout e;
-  if (draw == nullptr || !layoutOf(block, base, outward, planeNormal, e) || e.code != kFlanged ||
-      !above(e.length) || !above(e.faceDiameter))
+  if (draw == nullptr || !layoutOf(block, base, outward, planeNormal, e) ||
+      e.code != velmora::kEndFlanged || !above(e.length) || !above(e.faceDiameter))
     return;
   EntityOutput out(draw, nullptr);
   out.lineChain(0, e.box(e.base, e.along(e.length), e.faceDiameter, true));
