@@ -3,6 +3,7 @@
 #include "platform/db/AcDbLayerTableRecord.h"
 #include "platform/db/AcDbLinetypeTableRecord.h"
 #include "platform/db/AcDbObject.h"
+#include "toolkit/ListingLines.h"
 
 namespace {
 const wchar_t *yesNo(bool value) { return value ? L"yes" : L"no"; }
@@ -31,24 +32,11 @@ const wchar_t *boltHoleOrientationName(int mode) {
     return L"";
   }
 }
-
-class Lines {
-public:
-  explicit Lines(CStringArray &lines) : mLines(lines) {}
-  template <typename... Args> void add(const wchar_t *format, Args... args) {
-    CString line;
-    line.Format(format, args...);
-    mLines.Add(line);
-  }
-
-private:
-  CStringArray &mLines;
-};
 } // namespace
 
 void PipingCompData::getPrintInfo(CStringArray &lines) const {
   lines.RemoveAll();
-  Lines out(lines);
+  velmora::ListingLines out(lines);
   // Connection 0 goes through the virtual point getters, which are not const.
   const AcGePoint3d start = const_cast<PipingCompData *>(this)->getConnectionPoint(0);
   const CString layer = recordName<AcDbLayerTableRecord>(centerLayer);

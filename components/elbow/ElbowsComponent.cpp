@@ -5,6 +5,7 @@
 #include "data/TruncatedInt.h"
 #include "platform/ge/AcGeCircArc3d.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/ListingLines.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
@@ -107,21 +108,6 @@ bool isBlockMarker(double value) {
   const int truncated = velmora::truncatedInt(value, 0);
   return truncated <= -1000 && truncated >= -14000 && truncated % 1000 == 0 && truncated != -13000;
 }
-
-class Lines {
-public:
-  explicit Lines(CStringArray &lines) : mLines(lines) {}
-  template <typename... Args> void add(const wchar_t *format, Args... args) {
-    CString line;
-    line.Format(format, args...);
-    mLines.Add(line);
-  }
-  void point(const wchar_t *format, const AcGePoint3d &p) { add(format, p.x, p.y, p.z); }
-  void vector(const wchar_t *format, const AcGeVector3d &v) { add(format, v.x, v.y, v.z); }
-
-private:
-  CStringArray &mLines;
-};
 
 } // namespace
 
@@ -232,7 +218,7 @@ void ElbowsComponent::getPrintInfo(CStringArray &lines) const {
   PipingCompData::getPrintInfo(lines);
   // The point getters go through the virtual end point, which is not const.
   auto &self = const_cast<ElbowsComponent &>(*this);
-  Lines out(lines);
+  velmora::ListingLines out(lines);
   const double start = getStraightStartLen();
   const double end = getStraightEndLen();
   out.point(L"straight start pnt (x,y,z): (%0.3f,%0.3f,%0.3f)", self.getStraightStartPoint());

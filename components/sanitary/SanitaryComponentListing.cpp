@@ -1,25 +1,10 @@
 // The listing lines of a sanitary fitting.
 #include "components/sanitary/SanitaryComponent.h"
+#include "toolkit/ListingLines.h"
 
 using namespace velmora::sanitary;
 
 namespace {
-
-class Lines {
-public:
-  explicit Lines(CStringArray &lines) : mLines(lines) {}
-
-  template <class... Args> void add(const wchar_t *format, Args... args) {
-    CString line;
-    line.Format(format, args...);
-    mLines.Add(line);
-  }
-  void point(const wchar_t *format, const AcGePoint3d &p) { add(format, p.x, p.y, p.z); }
-  void vector(const wchar_t *format, const AcGeVector3d &v) { add(format, v.x, v.y, v.z); }
-
-private:
-  CStringArray &mLines;
-};
 
 const wchar_t *validity(int type) {
   return SanitaryComponent::validBodyType(type) ? L"Yes" : L"No";
@@ -34,7 +19,7 @@ void SanitaryComponent::getPrintInfo(CStringArray &lines) const {
   lines.Append(base);
   // The slots are the host's non-const virtuals; listing changes nothing.
   auto *self = const_cast<SanitaryComponent *>(this);
-  Lines out(lines);
+  velmora::ListingLines out(lines);
   out.add(L"connections number: %d", getNumberConnections());
   out.add(L"main length  : %0.3f", getMainLen());
   out.add(L"actual length: %0.3f", getGeoDataValueAt(2));
