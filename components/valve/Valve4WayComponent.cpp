@@ -32,42 +32,19 @@ int Valve4WayComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) co
   return 88;
 }
 
-double Valve4WayComponent::portLen(int connection, double dimension) const {
-  return dimension - getActualLengthOfEndType(connection) + getEndTypeLength(connection);
+double Valve4WayComponent::getTurnToEndLen() const { return portLen(1, getCMain()); }
+double Valve4WayComponent::getRightLen() const { return portLen(3, getCBrh()); }
+
+bool Valve4WayComponent::hasSoundSizes(const std::vector<Port> &all) const {
+  return isSoundShape(all, {getHubOd(), getCMain(), getCBrh()});
 }
 
-double Valve4WayComponent::getTurnLen() const { return portLen(0, getCMain()); }
-double Valve4WayComponent::getTurnToEndLen() const { return portLen(1, getCMain()); }
-double Valve4WayComponent::getLeftLen() const { return portLen(2, getCBrh()); }
-double Valve4WayComponent::getRightLen() const { return portLen(3, getCBrh()); }
-double Valve4WayComponent::getMainLen() const { return getTurnLen() + getTurnToEndLen(); }
-
 bool Valve4WayComponent::isDrawable(const std::vector<Port> &all) const {
-  if (!isSoundShape(all, {getHubOd(), getCMain(), getCBrh()}))
+  if (!hasSoundSizes(all))
     return false;
   const double eps = Create3DSolidFunction::_CALC_EPSILON;
   return getHubOd() >= eps && getTurnLen() >= eps && getTurnToEndLen() >= eps &&
          getLeftLen() >= eps && getRightLen() >= eps;
-}
-
-bool Valve4WayComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
-  const std::vector<Port> p = ports();
-  if (solid == nullptr || !isSoundShape(p, {getHubOd(), getCMain(), getCBrh()}))
-    return false;
-  const double d = getHubOd();
-  if (d < Create3DSolidFunction::_CALC_EPSILON) {
-    velmora::valve::emptyBody(*solid);
-    return false;
-  }
-  const AcGePoint3d t = getTurnPoint();
-  const AcGeVector3d across = getVside() * (d * 0.5), along = direction * (d * 0.5);
-  // The run makes the body; a side cone that cannot be made is left out.
-  return velmora::valve::conesToApex(*solid, built,
-                                     {{p[0].e, p[0].e + across},
-                                      {p[1].e, p[1].e + across},
-                                      {p[2].e, p[2].e + along, false},
-                                      {p[3].e, p[3].e + along, false}},
-                                     t);
 }
 
 bool Valve4WayComponent::centreLine3DGeometry(EntityOutput &out) const {
@@ -86,10 +63,4 @@ void Valve4WayComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3
   p3 = getConnectionPoint(2);
   p4 = getConnectionPoint(1);
   p6 = getConnectionPoint(3);
-}
-
-void Valve4WayComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
-                                                    const AcGePoint3d &p3, const AcGePoint3d &p4,
-                                                    const AcGePoint3d &, const AcGePoint3d &) {
-  placeByAxisAndSide(p2, p4 - p2, p3 - p1);
 }

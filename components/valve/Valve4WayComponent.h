@@ -2,38 +2,26 @@
 // side ports 2 and 3 across the run, on the side vector and against it.
 #pragma once
 
-#include "components/valve/PortValve.h"
+#include "components/valve/RunBranchValve.h"
 #include "data/PipingCompBase_4X.h"
 
-class Valve4WayComponent : public PortValve<PipingCompBase_4X> {
+class Valve4WayComponent : public RunBranchValve<PipingCompBase_4X> {
 public:
   Valve4WayComponent() = default;
   ~Valve4WayComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &nonStandard) const override;
-  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   int getWeightIndex() const override { return 5; }
 
-  // Each port's dimension always corrected by its end type.
-  double getTurnLen() const override;
-  double getTurnToEndLen() const;
-  double getLeftLen() const override;
+  double getTurnToEndLen() const override;
   double getRightLen() const override;
-  double getMainLen() const override;
   // The catalogue's centre-to-face dimension of the run, as stored.
   double getTotalLen() const override { return getCMain(); }
 
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
-  void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
-                                  const AcGePoint3d &p3, const AcGePoint3d &p4,
-                                  const AcGePoint3d &p5, const AcGePoint3d &p6) override;
 
-  double getHubOd() const { return getGeoDataValueAt(2); }
-  void setHubOd(const double &value) { setGeoDataValueAt(2, value); }
-  double getCMain() const { return getGeoDataValueAt(3); }
-  void setCMain(const double &value) { setGeoDataValueAt(3, value); }
-  double getCBrh() const { return getGeoDataValueAt(4); }
+  double getCBrh() const override { return getGeoDataValueAt(4); }
   void setCBrh(const double &value) { setGeoDataValueAt(4, value); }
 
 protected:
@@ -48,6 +36,10 @@ private:
     int f, g;
   };
   static EndOnPair endOnPair(const ViewFrame &frame);
-  double portLen(int connection, double dimension) const;
+  // Each port's dimension always corrected by its end type.
+  bool isRawPort(int) const override { return false; }
+  bool hasSoundSizes(const std::vector<Port> &all) const override;
+  // The run makes the body; a side cone that cannot be made is left out.
+  bool sideConesNeeded() const override { return false; }
   bool isDrawable(const std::vector<Port> &all) const;
 };

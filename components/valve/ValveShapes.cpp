@@ -54,7 +54,7 @@ bool uniteCone(AcDb3dSolid &target, const AcGePoint3d &base, const AcGePoint3d &
   return cone(piece, base, rim, apex) && solidsteps::uniteInto(target, piece);
 }
 
-bool conesToApex(AcDb3dSolid &target, bool &built, std::initializer_list<Cone> cones,
+bool conesToApex(AcDb3dSolid &target, bool &built, const std::vector<Cone> &cones,
                  const AcGePoint3d &apex) {
   // The kernel cannot always unite cones that meet only in their apexes: a
   // bead at the apex, a fiftieth of the widest body across, takes them all

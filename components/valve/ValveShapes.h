@@ -56,7 +56,7 @@ struct Cone {
 // from the target: when a needed one cannot be built or united, false and
 // the target keeps the body it had; otherwise the target takes the new body
 // (without the cones that were not needed and failed) and built is set.
-bool conesToApex(AcDb3dSolid &target, bool &built, std::initializer_list<Cone> cones,
+bool conesToApex(AcDb3dSolid &target, bool &built, const std::vector<Cone> &cones,
                  const AcGePoint3d &apex);
 // The body that is no body: the target subtracted from itself.
 void emptyBody(AcDb3dSolid &target);
