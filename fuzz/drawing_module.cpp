@@ -34,6 +34,7 @@
 #include "platform/gi/ViewProjection.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/PrintCapture.h"
+#include "platform/solid/SharedMeshes.h"
 
 #include <cmath>
 #include <cstring>
@@ -304,5 +305,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   velmora::fuzzing::readDrawingEveryWay(data, size);
   useComponents(std::string(reinterpret_cast<const char *>(data), size));
   velmora::resetModuleStateForTests();
+  // Meshes kept for the next picture would outlive the input, and the
+  // kernel's arrays hold their data through a pointer before its first
+  // element, which the leak check after each input takes for a leak.
+  velmora::forgetSharedMeshes();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/solid/detail/BodyMesh.h"
 
 #include "platform/solid/detail/ShapeMeasure.h"
+#include "platform/solid/SharedMeshes.h"
 
 #include <TopoDS_TShape.hxx>
 
@@ -149,5 +150,7 @@ void BodyMesh::forgetShared() {
   store.meshes.clear();
   store.bytes = 0;
 }
+
+void forgetSharedMeshes() { BodyMesh::forgetShared(); }
 
 } // namespace velmora
