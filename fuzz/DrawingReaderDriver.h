@@ -14,6 +14,7 @@
 #include "platform/db/ModelSpace.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/rx/PrintCapture.h"
+#include "platform/solid/SharedMeshes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,10 @@ inline void readDrawingEveryWay(const std::uint8_t *data, std::size_t size) {
     useEveryWay(db);
     services->setWorkingDatabase(working);
   }
+  // Meshes kept for the next picture would outlive the input, and the
+  // kernel's arrays hold their data through a pointer before its first
+  // element, which the leak check after each input takes for a leak.
+  forgetSharedMeshes();
 }
 
 } // namespace velmora::fuzzing

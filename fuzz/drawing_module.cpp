@@ -305,9 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   velmora::fuzzing::readDrawingEveryWay(data, size);
   useComponents(std::string(reinterpret_cast<const char *>(data), size));
   velmora::resetModuleStateForTests();
-  // Meshes kept for the next picture would outlive the input, and the
-  // kernel's arrays hold their data through a pointer before its first
-  // element, which the leak check after each input takes for a leak.
+  // As after reading: no mesh drawn here may outlive the input.
   velmora::forgetSharedMeshes();
   return 0;
 }
