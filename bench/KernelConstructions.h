@@ -1,0 +1,195 @@
+// The modelling kernel's own constructions the benches measure the
+// module's bodies against, and the side-by-side run of a class's body
+// against one of them: rings, turned profiles, cylinders and legs united
+// and bored in one call each.
+#pragma once
+
+#include "SideBySide.h"
+
+#include "data/PipingCompData.h"
+#include "platform/rx/AcRx.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/detail/BodyShape.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <GProp_GProps.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packet);
+
+namespace velmora::bench {
+
+constexpr double kPi = 3.14159265358979323846;
+// Bodies built each way in one round (fewer for bodies that take a union),
+// and rounds.
+constexpr int kBatch = 20;
+constexpr int kUnitedBatch = 2;
+constexpr int kRounds = 25;
+
+inline void initialiseModule() {
+  static const bool done = [] {
+    static int app = 0;
+    acrxEntryPoint(AcRx::kInitAppMsg, &app);
+    return true;
+  }();
+  (void)done;
+}
+
+// Integrated to a relative error of 1e-10, so that faces bounded by the
+// kernel's approximated intersection curves are measured as closely as
+// analytic ones.
+inline double volumeOf(const TopoDS_Shape &shape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props, 1.0e-10, Standard_True);
+  return props.Mass();
+}
+
+inline TopoDS_Face ring(const gp_Pnt &at, const gp_Dir &facing, double d, double b) {
+  const gp_Ax2 frame(at, facing);
+  const TopoDS_Wire rim = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, d / 2)));
+  const TopoDS_Wire hole = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, b / 2)));
+  BRepBuilderAPI_MakeFace face(gp_Pln(frame), rim);
+  face.Add(TopoDS::Wire(hole.Reversed()));
+  return face.Face();
+}
+
+inline AcArray<double> arrayOf(const std::vector<double> &values) {
+  AcArray<double> array;
+  for (double v : values)
+    array.append(v);
+  return array;
+}
+
+// An end-type block of connection k: code, OAL and pipe engagement, the
+// face and hub sizes of the part's own diameter.
+inline void appendEnd(std::vector<double> &values, int k, int code, double oal, double engagement,
+               double face, double hub) {
+  const double marker = -3000.0 - 1000.0 * k;
+  for (double v : {marker, double(code), 0.0, oal, 0.0, face, face, hub, hub, engagement, hub * 0.9,
+                   hub * 0.9, marker})
+    values.push_back(v);
+}
+
+inline void handOver(PipingCompData &data, const std::vector<double> &values, int type, int group) {
+  data.setGeoData(arrayOf(values), 1);
+  data.set_component_type(type);
+  data.set_component_group(group);
+  bool fallback = false;
+  data.setProgramCode(data.getProgramCodeByCompTypeAndEndType(fallback));
+  data.setStartPointToDraw(AcGePoint3d::kOrigin);
+  data.setDirection(AcGeVector3d(1, 0, 0));
+  data.setNormal(AcGeVector3d(0, 0, 1));
+  data.setTurnLeft(-1);
+  data.setEnhancement(true);
+}
+
+// The closed polygon of (x, r) points in the XY plane turned about x.
+inline TopoDS_Shape turnedPolygon(const std::vector<std::pair<double, double>> &points) {
+  BRepBuilderAPI_MakePolygon polygon;
+  for (const auto &p : points)
+    polygon.Add(gp_Pnt(p.first, p.second, 0));
+  polygon.Close();
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True);
+  return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * kPi).Shape();
+}
+
+inline TopoDS_Shape cylinderOf(const gp_Pnt &from, const gp_Dir &along, double d, double length) {
+  return BRepPrimAPI_MakeCylinder(gp_Ax2(from, along), d / 2, length).Shape();
+}
+
+// A leg of a branch fitting: a cylinder between two of the class's points.
+struct Leg {
+  AcGePoint3d from, to;
+  double d, bore;
+};
+
+inline TopoDS_Shape cylinderBetween(const AcGePoint3d &from, const AcGePoint3d &to, double d) {
+  const gp_Pnt a(from.x, from.y, from.z), b(to.x, to.y, to.z);
+  return cylinderOf(a, gp_Dir(gp_Vec(a, b)), d, a.Distance(b));
+}
+
+// The legs united in one run and their bores cut in another; the ends the
+// legs share at the turn point need the fuzzy tolerance (the kernel cuts
+// only part of the bores without it).
+inline TopoDS_Shape kernelLegs(const std::vector<Leg> &legs) {
+  TopTools_ListOfShape first, others, bores;
+  double span = 0.0;
+  for (const Leg &leg : legs)
+    span = std::max(span, leg.from.distanceTo(leg.to) + leg.d);
+  for (size_t i = 0; i < legs.size(); ++i) {
+    (i == 0 ? first : others).Append(cylinderBetween(legs[i].from, legs[i].to, legs[i].d));
+    bores.Append(cylinderBetween(legs[i].from, legs[i].to, legs[i].bore));
+  }
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(first);
+  fuse.SetTools(others);
+  fuse.SetFuzzyValue(1e-7 * span);
+  fuse.Build();
+  TopTools_ListOfShape body;
+  body.Append(fuse.Shape());
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(body);
+  cut.SetTools(bores);
+  cut.SetFuzzyValue(1e-7 * span);
+  cut.Build();
+  return cut.Shape();
+}
+
+// Builds through the class (its B-rep, as drawing and export need it)
+// against the kernel's construction, a batch each way a round.
+template <class Data>
+void compare(benchmark::State &state, Data &data, const std::function<TopoDS_Shape()> &kernel,
+             int batch = kBatch) {
+  initialiseModule();
+  double classVolume = 0.0;
+  {
+    AcDb3dSolid body;
+    bool made = false;
+    if (!data.create3DSolid(&body, made)) {
+      state.SkipWithError("the class built no body");
+      return;
+    }
+    classVolume = volumeOf(body.body().shape());
+  }
+  const double kernelVolume = volumeOf(kernel());
+  velmora::bench::Ratio r;
+  for (auto _ : state) {
+    r = velmora::bench::sideBySide(
+        kRounds,
+        [&] {
+          for (int i = 0; i < batch; ++i) {
+            AcDb3dSolid body;
+            bool made = false;
+            data.create3DSolid(&body, made);
+            benchmark::DoNotOptimize(body.body().shape().IsNull());
+          }
+        },
+        [&] {
+          for (int i = 0; i < batch; ++i)
+            benchmark::DoNotOptimize(kernel().IsNull());
+        });
+  }
+  velmora::bench::report(state, r);
+  state.counters["volume_rel_diff"] = std::fabs(classVolume - kernelVolume) / kernelVolume;
+}
+
+} // namespace velmora::bench
