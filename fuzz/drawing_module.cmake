@@ -1,1 +1,1 @@
-velmora_fuzzer(fuzz_drawing_module ${CMAKE_CURRENT_LIST_DIR}/drawing_module.cpp velmora_module_code)
+velmora_fuzzer(fuzz_drawing_module ${CMAKE_CURRENT_LIST_DIR}/drawing_module.cpp velmora_module_whole)

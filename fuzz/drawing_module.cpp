@@ -17,101 +17,27 @@
 // value inside one record (a number made huge, tiny, negative or no number,
 // a flag flipped) and saves the drawing again, sound around the changed
 // value. The components are used from a reading past the checksums too.
+#include "ComponentUse.h"
 #include "DrawingReaderDriver.h"
+#include "ValueMutatingFiler.h"
 
 #include "entity/ModuleStateReset.h"
 #include "platform/db/AcDbDatabase.h"
-#include "platform/db/AcDbGripData.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/BlockWalkBudget.h"
 #include "platform/db/DrawingFile.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
-#include "platform/db/entities/AcDbLine.h"
-#include "platform/ge/AcGeMatrix3d.h"
-#include "platform/ge/AcGePlane.h"
-#include "platform/gi/RecordingDraw.h"
-#include "platform/gi/ViewProjection.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/PrintCapture.h"
 #include "platform/solid/SharedMeshes.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <string>
 
-extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packet);
-extern "C" bool velmora_host_set_draw_mode(AcDbEntity *entity, int mode);
-extern "C" bool velmora_host_face_view(AcDbEntity *entity, const AcGeVector3d *toViewer);
 
 namespace {
-
-int gAppId = 0;
-
-// The draw modes the host names, and the views it draws.
-constexpr int kDrawModes[] = {1, 2, 3, 4, 5};
-constexpr velmora::ViewProjection::Kind kViews[] = {
-    velmora::ViewProjection::kPlan, velmora::ViewProjection::kFront, velmora::ViewProjection::kSide,
-    velmora::ViewProjection::kIso};
-
-void drawEveryModeAndView(AcDbDatabase &db, AcDbEntity *entity) {
-  for (int mode : kDrawModes) {
-    if (!velmora_host_set_draw_mode(entity, mode))
-      return; // not a component
-    for (velmora::ViewProjection::Kind kind : kViews) {
-      const velmora::ViewProjection view(kind);
-      velmora_host_face_view(entity, &view.viewDirection());
-      velmora::RecordingDraw draw;
-      draw.setDatabase(&db);
-      draw.setViewDirection(view.viewDirection());
-      draw.drawAsHost(entity);
-    }
-    AcDbVoidPtrArray pieces;
-    entity->explode(pieces);
-    for (int i = 0; i < pieces.length(); ++i)
-      delete static_cast<AcDbObject *>(pieces[i]);
-  }
-}
-
-// What an editing session asks of an entity: its extents, grips, snaps in
-// every mode at its pieces, stretch points and moves, crossings with a line
-// through it, and being moved and turned.
-void editEveryWay(AcDbEntity *entity) {
-  AcDbExtents extents;
-  const bool bounded = entity->getGeomExtents(extents) == Acad::eOk;
-  const AcGePoint3d middle =
-      bounded ? extents.minPoint() + (extents.maxPoint() - extents.minPoint()) * 0.5
-              : AcGePoint3d::kOrigin;
-  AcDbGripDataPtrArray grips;
-  entity->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0);
-  for (int i = 0; i < grips.length(); ++i)
-    delete grips[i];
-  AcGePoint3dArray points;
-  AcDbIntArray modes, geomIds;
-  entity->getGripPoints(points, modes, geomIds);
-  for (int mode = AcDb::kOsModeEnd; mode <= AcDb::kOsModeNear; ++mode)
-    for (Adesk::GsMarker marker : {0, 1, 20, 50, 100, 200}) {
-      AcGePoint3dArray snaps;
-      AcDbIntArray ids;
-      entity->getOsnapPoints(static_cast<AcDb::OsnapMode>(mode), marker, middle, middle,
-                             AcGeMatrix3d(), snaps, ids);
-    }
-  AcGePoint3dArray stretch;
-  entity->getStretchPoints(stretch);
-  AcDbIntArray first;
-  first.append(0);
-  if (!stretch.isEmpty())
-    entity->moveStretchPointsAt(first, AcGeVector3d(1, 0, 0));
-  entity->moveGripPointsAt(first, AcGeVector3d(0, 1, 0));
-  const AcDbLine across(middle - AcGeVector3d(100, 1, 0), middle + AcGeVector3d(100, 1, 0));
-  AcGePoint3dArray crossings;
-  entity->intersectWith(&across, AcDb::kOnBothOperands, crossings);
-  entity->intersectWith(&across, AcDb::kExtendBoth, AcGePlane::kXYPlane, crossings);
-  entity->transformBy(AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis, middle) *
-                      AcGeMatrix3d::translation(AcGeVector3d(3, -2, 1)));
-}
 
 void useComponents(const std::string &bytes) {
   AcDbDatabase db(false, true);
@@ -128,103 +54,12 @@ void useComponents(const std::string &bytes) {
       AcDbEntity *entity = nullptr;
       if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk)
         continue;
-      entity->list();
-      drawEveryModeAndView(db, entity);
-      editEveryWay(entity);
+      velmora::fuzzing::useAsHost(db, entity);
       entity->close();
     }
   }
   services->setWorkingDatabase(working);
 }
-
-// Writes a record as the drawing file does, with the chosen item (counted
-// from 1 over numbers and flags) changed; counts the items it could change.
-class ValueMutatingFiler : public velmora::MemoryFiler {
-public:
-  ValueMutatingFiler(AcDbDatabase *db, long target, std::minstd_rand &random)
-      : MemoryFiler(AcDb::kFileFiler, db, IdEncoding::Handle), mTarget(target), mRandom(random) {}
-  long items() const { return mItems; }
-
-  Acad::ErrorStatus writeDouble(double value) override {
-    return MemoryFiler::writeDouble(due() ? changed(value) : value);
-  }
-  Acad::ErrorStatus writePoint3d(const AcGePoint3d &value) override {
-    AcGePoint3d point = value;
-    if (due()) {
-      const unsigned axis = static_cast<unsigned>(mRandom() % 3);
-      point[axis] = changed(point[axis]);
-    }
-    return MemoryFiler::writePoint3d(point);
-  }
-  Acad::ErrorStatus writeVector3d(const AcGeVector3d &value) override {
-    AcGeVector3d vector = value;
-    if (due()) {
-      const unsigned axis = static_cast<unsigned>(mRandom() % 3);
-      vector[axis] = changed(vector[axis]);
-    }
-    return MemoryFiler::writeVector3d(vector);
-  }
-  Acad::ErrorStatus writePoint2d(const AcGePoint2d &value) override {
-    AcGePoint2d point = value;
-    if (due()) {
-      const unsigned axis = static_cast<unsigned>(mRandom() % 2);
-      point[axis] = changed(point[axis]);
-    }
-    return MemoryFiler::writePoint2d(point);
-  }
-  Acad::ErrorStatus writeInt32(Adesk::Int32 value) override {
-    return MemoryFiler::writeInt32(due() ? changedInt<Adesk::Int32>(value) : value);
-  }
-  Acad::ErrorStatus writeInt16(Adesk::Int16 value) override {
-    return MemoryFiler::writeInt16(due() ? changedInt<Adesk::Int16>(value) : value);
-  }
-  Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override {
-    return MemoryFiler::writeUInt32(due() ? changedInt<Adesk::UInt32>(value) : value);
-  }
-  Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override {
-    return MemoryFiler::writeUInt8(due() ? changedInt<Adesk::UInt8>(value) : value);
-  }
-  Acad::ErrorStatus writeBool(bool value) override {
-    return MemoryFiler::writeBool(due() ? !value : value);
-  }
-  Acad::ErrorStatus writeBoolean(Adesk::Boolean value) override {
-    return MemoryFiler::writeBoolean(due() ? !value : value);
-  }
-
-private:
-  bool due() { return ++mItems == mTarget; }
-  double changed(double value) {
-    const double choices[] = {0.0,
-                              -value,
-                              value * 2.0,
-                              value * 0.5,
-                              value + 1.0,
-                              -1.0,
-                              1.0e-12,
-                              1.0e-6,
-                              1.0e6,
-                              1.0e308,
-                              -1.0e308,
-                              std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::infinity(),
-                              static_cast<double>(mRandom() % 2000) - 1000.0};
-    return choices[mRandom() % (sizeof choices / sizeof choices[0])];
-  }
-  template <typename T> T changedInt(T value) {
-    const T choices[] = {T(0),
-                         T(value + 1),
-                         T(value - 1),
-                         T(-1),
-                         std::numeric_limits<T>::max(),
-                         std::numeric_limits<T>::min(),
-                         T(mRandom() % 256)};
-    return choices[mRandom() % (sizeof choices / sizeof choices[0])];
-  }
-
-  long mItems = 0;
-  long mTarget;
-  std::minstd_rand &mRandom;
-};
 
 // One value of one model-space record changed (sometimes with every other
 // component erased), the drawing saved again; false when the drawing does
@@ -257,10 +92,11 @@ bool mutateOneValue(const std::string &bytes, unsigned seed, std::string &mutate
       }
     AcDbEntity *entity = nullptr;
     if (acdbOpenAcDbEntity(entity, chosen, AcDb::kForWrite) == Acad::eOk) {
-      ValueMutatingFiler counting(&db, 0, random);
+      velmora::fuzzing::ValueMutatingFiler counting(&db, {}, random);
       entity->dwgOutFields(&counting);
       if (counting.items() > 0) {
-        ValueMutatingFiler writer(&db, 1 + static_cast<long>(random() % counting.items()), random);
+        velmora::fuzzing::ValueMutatingFiler writer(
+            &db, {1 + static_cast<long>(random() % counting.items())}, random);
         velmora::MemoryFiler reader(AcDb::kFileFiler, &db,
                                     velmora::MemoryFiler::IdEncoding::Handle);
         if (entity->dwgOutFields(&writer) == Acad::eOk) {
@@ -295,9 +131,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t *data, size_t size, size_
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  velmora::PrintCapture banner;
-  acrxEntryPoint(AcRx::kInitAppMsg, &gAppId);
-  acrxEntryPoint(AcRx::kLoadDwgMsg, &gAppId);
+  velmora::fuzzing::startModule();
   return 0;
 }
 

@@ -1,0 +1,457 @@
+// Entities of the module built straight from the fuzz bytes, without a
+// drawing around them: the bytes pick a kind (each group of the group table,
+// valves by each type of the valve table, the nozzle, the UCS entity) and
+// fill its fields: codes, flags, sizes, placement, dimensions laid out as
+// head values and end-type blocks, a pipe's centre line with its bulges and
+// widths, a support's parts, insulation, topworks, neighbours, attachments
+// and extended data. Its record is then written with a few items changed
+// and read into a fresh entity as a drawing would be read (the body is
+// rebuilt there), and that entity is used as the host uses it: listed,
+// drawn in the chosen draw modes from every view and exploded, edited, its
+// body built and its separate solids taken as export takes them, cloned and
+// written again; within the host's budget of nested blocks.
+//
+// Far cheaper per input than opening a drawing, so that the module's
+// drawing and body code meets many more shapes a second.
+#include "ComponentUse.h"
+#include "ValueMutatingFiler.h"
+
+#include "components/inline/PipeComponent.h"
+#include "data/ComponentKinds.h"
+#include "data/PipingCompData.h"
+#include "entity/ModuleStateReset.h"
+#include "entity/Velmora_Generic_Nozzle.h"
+#include "entity/Velmora_Plant_Component.h"
+#include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/BlockWalkBudget.h"
+#include "platform/db/MemoryFiler.h"
+#include "platform/db/ModelSpace.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/resbuf.h"
+#include "platform/rx/AcRx.h"
+#include "platform/rx/PrintCapture.h"
+#include "platform/solid/SharedMeshes.h"
+#include "supports/PipeSupportComponent.h"
+#include "supports/SupportItemData.h"
+#include "supports/UCSCustom.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+extern "C" AcDb3dSolid *get_insulation_solid(AcDbEntity *entity);
+extern "C" AcDb3dSolid *get_topworks_solid(AcDbEntity *entity);
+extern "C" const char *velmora_host_why_no_body(const AcDbEntity *entity);
+extern "C" const char *velmora_host_component_kind(const AcDbEntity *entity);
+extern "C" bool velmora_host_print_info(const AcDbEntity *entity, CStringArray *lines);
+
+namespace {
+
+constexpr int kNozzleKind = -1;
+constexpr int kUcsKind = -2;
+
+struct Kind {
+  int group; // a component group, or one of the two kinds above
+  int type;  // a valve's type; other groups take theirs from the bytes
+};
+
+std::vector<Kind> everyKind() {
+  std::vector<Kind> kinds;
+#define COMPONENT_GROUP(Name, number, Class, header)                                               \
+  if (number != velmora::kGroupValves)                                                             \
+    kinds.push_back({number, 0});
+#include "data/ComponentGroups.def"
+#define VALVE_TYPE(Name, type, Class, header) kinds.push_back({velmora::kGroupValves, type});
+#include "data/ValveTypes.def"
+  kinds.push_back({velmora::kGroupWithoutClass, 0});
+  kinds.push_back({kNozzleKind, 0});
+  kinds.push_back({kUcsKind, 0});
+  return kinds;
+}
+
+constexpr int kEndTypeCodes[] = {
+#define END_TYPE(Name, number) number,
+#include "data/EndTypes.def"
+};
+
+constexpr int kSupportPartTypes[] = {
+#define SUPPORT_PART_TYPE(Code, Enumerator, ReportText, WeightIndex, JigLengthIndex) Code,
+#include "supports/SupportPartTypes.def"
+};
+
+// Field values from the bytes: mostly values a design application files,
+// now and then one no drawing should hold, rarely any eight bytes. When the
+// bytes run out every field takes its first, plain value.
+class FieldSource {
+public:
+  FieldSource(const std::uint8_t *data, std::size_t size) : mBytes(data, size) {}
+
+  FuzzedDataProvider &bytes() { return mBytes; }
+  bool flag() { return mBytes.ConsumeBool(); }
+  int small(int last) { return mBytes.ConsumeIntegralInRange(0, last); }
+  int code() {
+    const std::uint8_t b = mBytes.ConsumeIntegral<std::uint8_t>();
+    return b < 250 ? b : mBytes.ConsumeIntegral<int>();
+  }
+  template <size_t N> int oneOf(const int (&table)[N]) {
+    const std::uint8_t b = mBytes.ConsumeIntegral<std::uint8_t>();
+    return b < 250 ? table[b % N] : mBytes.ConsumeIntegral<int>();
+  }
+
+  // A size, a length or an angle.
+  double size() { return pick(kSizes); }
+  // A coordinate: the origin's first.
+  double coordinate() { return pick(kCoordinates); }
+  AcGePoint3d point() { return AcGePoint3d(coordinate(), coordinate(), coordinate()); }
+  AcGePoint2d point2d() { return AcGePoint2d(coordinate(), coordinate()); }
+  // A direction, `first` being the plain one.
+  AcGeVector3d vector(int first) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const AcGeVector3d choices[] = {
+        AcGeVector3d(1, 0, 0),     AcGeVector3d(0, 1, 0),     AcGeVector3d(0, 0, 1),
+        AcGeVector3d(-1, 0, 0),    AcGeVector3d(0, -1, 0),    AcGeVector3d(0, 0, -1),
+        AcGeVector3d(1, 1, 0),     AcGeVector3d(1, 1, 1),     AcGeVector3d(0.6, 0, 0.8),
+        AcGeVector3d(0, 0, 0),     AcGeVector3d(1e-12, 0, 0), AcGeVector3d(1e308, 1e308, 0),
+        AcGeVector3d(nan, 0, 0)};
+    constexpr int count = sizeof choices / sizeof choices[0];
+    const std::uint8_t b = mBytes.ConsumeIntegral<std::uint8_t>();
+    if (b >= 250)
+      return AcGeVector3d(raw(), raw(), raw());
+    return choices[(b + first) % count];
+  }
+
+private:
+  static constexpr double kSizes[] = {4.5,  2.375, 1.0,    2.0,    6.0,   9.0,   3.0,
+                                      0.5,  12.0,  0.237,  0.06,   1.5,   5.31,  10.0,
+                                      25.0, 100.0, 1.5707963267948966, 0.7853981633974483,
+                                      3.141592653589793, 0.0};
+  static constexpr double kCoordinates[] = {0.0, 1.0, -1.0, 4.5, 10.0, -10.0, 2.25, 100.0, 0.5};
+  static constexpr double kHostile[] = {
+      -1.0,    -4.5,    1e-12,   1e-9,    1e6,     1e308,   -1e308,
+      -1000.0, -2000.0, -3000.0, -4000.0, -5000.0, -6000.0, 200.0,
+      std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+
+  template <size_t N> double pick(const double (&plain)[N]) {
+    const std::uint8_t b = mBytes.ConsumeIntegral<std::uint8_t>();
+    if (b < 200)
+      return plain[b % N];
+    if (b < 250)
+      return kHostile[b % (sizeof kHostile / sizeof kHostile[0])];
+    return raw();
+  }
+  double raw() {
+    const std::uint64_t bits = mBytes.ConsumeIntegral<std::uint64_t>();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+
+  FuzzedDataProvider mBytes;
+};
+
+// Head values, now and then a block of their own, then one end-type block
+// for each connection: its end type, its lengths and diameters.
+AcArray<double> dimensions(FieldSource &in) {
+  AcArray<double> values;
+  for (int i = in.small(14); i > 0; --i)
+    values.append(in.size());
+  if (in.flag()) {
+    values.append(-2000.0);
+    for (int i = in.small(6); i > 0; --i)
+      values.append(in.size());
+    values.append(-2000.0);
+  }
+  for (int connection = 0, count = in.small(4); connection < count; ++connection) {
+    const double marker = -3000.0 - 1000.0 * connection;
+    values.append(marker);
+    values.append(in.oneOf(kEndTypeCodes));
+    for (int i = 8 + in.small(4); i > 0; --i)
+      values.append(in.size());
+    values.append(marker);
+  }
+  return values;
+}
+
+void fillData(FieldSource &in, PipingCompData &data) {
+  data.setProgramCode(in.code());
+  data.setSubProgramCode(in.code());
+  data.setDrawMode(1 + in.small(4));
+  data.setViewMode(in.small(3));
+  data.setSystemMeasure(1 + in.small(1));
+  data.setTurnLeft(in.small(2) - 1);
+  data.setBHOFMode(in.small(2));
+  data.setBHOFAng(in.size());
+  data.setElbowPlantInDoubleMode(in.small(2));
+  data.setViewSide(in.flag());
+  data.setTurnCenterLine(in.flag());
+  data.setElbowCenterLine(in.flag());
+  data.setEnhancement(in.flag());
+  data.setRemovedXdata(in.flag());
+  data.setMainSize(in.size());
+  data.setReduceSize(in.size());
+  data.setSingleWidth(in.size());
+  data.setFittingWidth(in.size());
+  data.setWeldSize(in.size());
+  data.setStartPointToDraw(in.point());
+  data.setDirection(in.vector(0));
+  data.setNormal(in.vector(2));
+  data.setTopWorkDirection(in.vector(2));
+  data.setTopWorkNormal(in.vector(0));
+  data.setTopWorkSide(in.vector(1));
+  const wchar_t *const topworks[] = {L"", L"handwheel", L"lever", L"gear", L"actuator"};
+  data.setTopWorksName(topworks[in.small(4)]);
+  data.setGeoData(dimensions(in), 1 + in.small(1));
+}
+
+// A light-weight polyline through the bytes' vertices, with bulges and
+// widths, as a pipe along a centre line holds it.
+void fillCentreLine(FieldSource &in, PipeComponent &pipe) {
+  pipe.setTubingType(in.small(3));
+  if (!in.flag())
+    return;
+  AcDbPolyline line;
+  AcGePoint2d at;
+  for (unsigned i = 0, count = static_cast<unsigned>(in.small(12)); i < count; ++i) {
+    at += in.point2d().asVector();
+    const double bulge = in.flag() ? in.size() : 0.0;
+    const double width = in.flag() ? in.size() : 0.0;
+    line.addVertexAt(i, at, bulge, width, width);
+  }
+  pipe.initCurve(&line);
+}
+
+EnhanceConnection connection(FieldSource &in, int number) {
+  EnhanceConnection c;
+  c.connectionNumber = number;
+  c.connectionPoint = in.point();
+  c.connectionVector = in.vector(2);
+  c.alignmentVector = in.vector(0);
+  c.attachType = in.small(3) - 1;
+  return c;
+}
+
+void fillSupportParts(FieldSource &in, PipeSupportComponent &support) {
+  std::vector<SupportItemData> parts;
+  for (int index = 0, count = in.small(4); index < count; ++index) {
+    SupportItemData part;
+    part.partType = in.oneOf(kSupportPartTypes);
+    part.partIndex = index;
+    part.offset = in.size();
+    part.isHorizontal = in.flag();
+    part.lengthByJig = in.flag();
+    for (int i = in.small(20); i > 0; --i)
+      part.values.append(in.size());
+    part.origin = in.point();
+    part.xAxis = in.vector(0);
+    part.yAxis = in.vector(1);
+    part.zAxis = in.vector(2);
+    part.worldDrawUCS = in.flag();
+    for (int number = 0, connections = in.small(3); number < connections; ++number)
+      part.connections.push_back(connection(in, number));
+    parts.push_back(part);
+  }
+  support.setSupportPartsData(parts);
+  support.setActualPipeSupportLength(in.size());
+  support.setPipeSupportOffset(in.size());
+  support.setParentPipeOD(in.size());
+  support.setPipeSupportVerticalOption(in.small(3));
+}
+
+void fillExtendedData(FieldSource &in, AcDbEntity &entity) {
+  const wchar_t *const apps[] = {L"ZMB1", L"ZMB_ADDITIONAL_DATA", L"ZMB_INSULATION",
+                                 L"ADVANCED_EQUIPMENT_COMPONENT"};
+  for (int i = in.small(2); i > 0; --i) {
+    resbuf *data = acutBuildList(1001, apps[in.small(3)], 1000, L"from the bytes", 1071,
+                                 static_cast<Adesk::Int32>(in.code()), 1040, in.size(), 0);
+    entity.setXData(data);
+    acutRelRb(data);
+  }
+}
+
+AcDbEntity *makeComponent(FieldSource &in, const Kind &kind) {
+  auto component =
+      std::make_unique<Velmora_Plant_Component>(kind.group, CString(L"made from fuzz bytes"));
+  const int type = kind.group == velmora::kGroupValves ? kind.type : in.code();
+  component->createNewGeoParam(type, false);
+  if (PipingCompData *data = component->getComDataForWrite()) {
+    fillData(in, *data);
+    if (auto *pipe = dynamic_cast<PipeComponent *>(data))
+      fillCentreLine(in, *pipe);
+    if (auto *support = dynamic_cast<PipeSupportComponent *>(data))
+      fillSupportParts(in, *support);
+  }
+  const int versions[] = {3002, 3003, 3004, 3001};
+  component->set_component_version(versions[in.small(3)]);
+  component->SetHasInsulation(in.flag());
+  component->SetInsulationThickness(in.size());
+  component->SetInsulationDataOnly(in.flag());
+  component->SetShowInsulation(in.flag());
+  component->setTurnOnTopWork(in.small(1));
+  if (in.flag()) {
+    AcArray<double> topworks;
+    for (int i = in.small(12); i > 0; --i)
+      topworks.append(in.size());
+    component->addTopWorksData(topworks, 1 + in.small(1));
+  }
+  component->setVectorSpareField1(in.vector(2));
+  component->setBoolSpareField9(in.flag());
+  component->setIntegerSpareField1(in.small(3));
+  for (int i = in.small(3); i > 0; --i)
+    component->setNeighborAtConnection(in.small(3), AcDbObjectId::kNull, in.small(3), in.small(5));
+  for (int i = in.small(2); i > 0; --i)
+    component->attchOletsToComp(in.code(), AcDbObjectId::kNull, in.size());
+  if (kind.group == velmora::kGroupUserShapes)
+    for (int i = in.small(3); i > 0; --i)
+      component->append2dEntity(new AcDbLine(in.point(), in.point()), in.small(7));
+  fillExtendedData(in, *component);
+  return component.release();
+}
+
+AcDbEntity *makeNozzle(FieldSource &in) {
+  auto nozzle = std::make_unique<Velmora_Generic_Nozzle>();
+  nozzle->setDescription(L"nozzle from the bytes");
+  nozzle->setEquipmentName(L"vessel");
+  nozzle->setNozzleSize(in.size());
+  nozzle->setFlangeRating(L"150");
+  nozzle->setFlangeThickness(in.size());
+  nozzle->setFlangeType(in.code());
+  nozzle->setStartPoint(in.point());
+  nozzle->setEndPoint(in.point());
+  nozzle->setSystemMeasure(1 + in.small(1));
+  nozzle->setEndType(in.oneOf(kEndTypeCodes));
+  nozzle->setDoubleSpareField1(in.size());
+  fillExtendedData(in, *nozzle);
+  return nozzle.release();
+}
+
+AcDbEntity *makeUcs(FieldSource &in) {
+  const AcGePoint3d origin = in.point();
+  const AcGeVector3d x = in.vector(0), y = in.vector(1), z = in.vector(2);
+  auto ucs = std::make_unique<UCSCustom>(origin, x, y, z);
+  ucs->setMainSize(in.size());
+  ucs->setSystemMeasure(1 + in.small(1));
+  std::vector<EnhanceConnection> connections;
+  for (int number = 0, count = in.small(3); number < count; ++number)
+    connections.push_back(connection(in, number));
+  ucs->setConnections(connections);
+  return ucs.release();
+}
+
+AcDbEntity *makeEntity(FieldSource &in) {
+  static const std::vector<Kind> kinds = everyKind();
+  const Kind &kind = kinds[in.bytes().ConsumeIntegralInRange<size_t>(0, kinds.size() - 1)];
+  if (kind.group == kNozzleKind)
+    return makeNozzle(in);
+  if (kind.group == kUcsKind)
+    return makeUcs(in);
+  return makeComponent(in, kind);
+}
+
+// The entity's record written with a few items changed and read into a
+// fresh entity of its class in model space; the made entity itself when the
+// changed record does not read. Answers the id in model space.
+AcDbObjectId throughItsRecord(FieldSource &in, AcDbDatabase &db, AcDbEntity *made) {
+  std::minstd_rand random(in.bytes().ConsumeIntegral<std::uint32_t>());
+  velmora::fuzzing::ValueMutatingFiler counting(&db, {}, random);
+  made->dwgOutFields(&counting);
+  std::vector<long> targets;
+  for (int i = in.small(3); i > 0 && counting.items() > 0; --i)
+    targets.push_back(1 + in.bytes().ConsumeIntegralInRange<long>(0, counting.items() - 1));
+  velmora::fuzzing::ValueMutatingFiler writer(&db, targets, random);
+  made->dwgOutFields(&writer);
+
+  AcDbObjectId id;
+  std::unique_ptr<AcDbEntity> fresh(AcDbEntity::cast(made->isA()->create()));
+  if (fresh != nullptr && velmora::appendToModelSpace(&db, fresh.get(), &id) == Acad::eOk) {
+    fresh.release();
+    AcDbEntity *entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) == Acad::eOk) {
+      velmora::MemoryFiler reader(AcDb::kFileFiler, &db,
+                                  velmora::MemoryFiler::IdEncoding::Handle);
+      reader.setBytes(writer.bytes());
+      const bool read = entity->dwgInFields(&reader) == Acad::eOk;
+      if (!read)
+        entity->erase();
+      entity->close();
+      if (read) {
+        delete made;
+        return id;
+      }
+    }
+  }
+  if (velmora::appendToModelSpace(&db, made, &id) != Acad::eOk) {
+    delete made;
+    return AcDbObjectId::kNull;
+  }
+  return id;
+}
+
+// As export takes a component's bodies: in the solid draw mode, the body
+// and its separate solids, and why there is no body.
+void takeBodies(AcDbEntity *entity) {
+  if (!velmora_host_set_draw_mode(entity, velmora::kDrawModeSolid))
+    return;
+  if (auto *component = Velmora_Plant_Component::cast(entity))
+    component->updateSolid();
+  if (const AcDb3dSolid *solid = AcDb3dSolid::cast(entity))
+    solid->isSound();
+  velmora_host_why_no_body(entity);
+  velmora_host_component_kind(entity);
+  delete get_insulation_solid(entity);
+  delete get_topworks_solid(entity);
+  CStringArray lines;
+  velmora_host_print_info(entity, &lines);
+}
+
+void useEntity(AcDbDatabase &db, const AcDbObjectId &id, unsigned modes) {
+  AcDbEntity *entity = nullptr;
+  if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk)
+    return;
+  velmora::fuzzing::useAsHost(db, entity, modes);
+  takeBodies(entity);
+  delete entity->clone();
+  velmora::MemoryFiler again(AcDb::kFileFiler, &db, velmora::MemoryFiler::IdEncoding::Handle);
+  entity->dwgOutFields(&again);
+  entity->close();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  velmora::fuzzing::startModule();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  FieldSource in(data, size);
+  // The draw modes to use, one bit each; none chosen means every one.
+  unsigned modes = in.bytes().ConsumeIntegral<std::uint8_t>() & velmora::fuzzing::kEveryDrawMode;
+  if (modes == 0)
+    modes = velmora::fuzzing::kEveryDrawMode;
+  {
+    AcDbDatabase db(true, true);
+    AcDbHostApplicationServices *services = acdbHostApplicationServices();
+    AcDbDatabase *working = services->workingDatabase();
+    services->setWorkingDatabase(&db);
+    {
+      velmora::PrintCapture capture;
+      AcDbEntity *made = makeEntity(in);
+      const AcDbObjectId id = throughItsRecord(in, db, made);
+      velmora::BlockWalkBudget budget(&db);
+      if (!id.isNull())
+        useEntity(db, id, modes);
+    }
+    services->setWorkingDatabase(working);
+  }
+  velmora::resetModuleStateForTests();
+  // No mesh drawn here may outlive the input.
+  velmora::forgetSharedMeshes();
+  return 0;
+}
