@@ -45,6 +45,7 @@ class Velmora_Plant_Component;
 namespace velmora {
 class ComponentHost;
 class EntityOutput;
+enum class PickWithDraw;
 class SupportQueries;
 struct BendShape;
 struct RoutedElbow;
@@ -317,6 +318,8 @@ public:
   // The frame of a 2D view for this placement: direction, side vector
   // (getVside) and normal laid out as toolkit/ViewFrame.h says.
   velmora::ViewFrame getViewFrame(int view) const;
+  // How the drawing slots read a find flag that comes with a draw context.
+  velmora::PickWithDraw findWithDraw() const;
   // The layer, colour and linetype of the centre line.
   velmora::CentreLineLook getCentreLineLook() const;
 
@@ -714,6 +717,9 @@ protected:
   // The 3D centre line of the solid and centre-line modes; false when the
   // component has none to show (nothing was delivered).
   virtual bool centreLine3DGeometry(velmora::EntityOutput &out) const;
+  // Whether a find that comes with a draw context draws as well: for a
+  // figure with nothing to find, drawn whenever there is a context.
+  virtual bool drawsWhenFinding() const { return false; }
 
   // ---- what a kind adds to the shared steps -------------------------------
   // A cylinder of the insulation: its axis and outer diameter.

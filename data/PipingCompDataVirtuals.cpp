@@ -32,7 +32,7 @@ AcGeVector3d PipingCompData::getLeft4Vector() { return AcGeVector3d(); }
 void PipingCompData::drawSingleMode(AcGiWorldDraw *draw, AcDbEntity *&entity,
                                     AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
                                     double width, bool find, int selectionMarker) {
-  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker, findWithDraw());
   singleLineGeometry(out, getViewFrame(viewMode), width);
   if (AcDbEntity *picked = out.release())
     entity = picked;
@@ -50,7 +50,7 @@ void PipingCompData::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEnt
                                           AcArray<Adesk::Int64> &markers,
                                           AcArray<void *> *explodeList, bool find,
                                           int selectionMarker) {
-  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker, findWithDraw());
   doubleLineGeometry(out, getViewFrame(view));
   if (AcDbEntity *picked = out.release())
     entity = picked;
@@ -58,7 +58,7 @@ void PipingCompData::drawDoubleModeByView(int view, AcGiWorldDraw *draw, AcDbEnt
 bool PipingCompData::centerLine3D(AcGiWorldDraw *draw, AcDbEntity *&entity,
                                   AcArray<Adesk::Int64> &markers, AcArray<void *> *explodeList,
                                   bool find, int selectionMarker) const {
-  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker);
+  velmora::EntityOutput out(draw, markers, explodeList, find, selectionMarker, findWithDraw());
   const bool shown = centreLine3DGeometry(out);
   if (AcDbEntity *picked = out.release())
     entity = picked;
@@ -69,6 +69,10 @@ void PipingCompData::singleLineGeometry(velmora::EntityOutput &, const velmora::
                                         double) {}
 void PipingCompData::doubleLineGeometry(velmora::EntityOutput &, const velmora::ViewFrame &) {}
 bool PipingCompData::centreLine3DGeometry(velmora::EntityOutput &) const { return false; }
+
+velmora::PickWithDraw PipingCompData::findWithDraw() const {
+  return drawsWhenFinding() ? velmora::PickWithDraw::DrawThenPick : velmora::PickWithDraw::PickOnly;
+}
 
 velmora::ViewFrame PipingCompData::getViewFrame(int view) const {
   return velmora::ViewFrame::of(view, direction, getVside(), normal);

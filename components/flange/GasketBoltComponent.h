@@ -171,6 +171,9 @@ protected:
                           double width) override;
   void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
+  // The bolt set's label has nothing to find: a find with a draw context
+  // still draws it.
+  bool drawsWhenFinding() const override;
 
 private:
   // How the figure is laid out: on the side vector or mirrored across the

@@ -42,6 +42,11 @@ void GasketBoltComponent::doubleLineGeometry(velmora::EntityOutput &out,
   drawFigure(out);
 }
 
+bool GasketBoltComponent::drawsWhenFinding() const {
+  bool fallback = false;
+  return getProgramCodeByCompTypeAndEndType(fallback) == kBoltSet;
+}
+
 void GasketBoltComponent::drawFigure(velmora::EntityOutput &out) const {
   bool fallback = false;
   drawFigure(out, getProgramCodeByCompTypeAndEndType(fallback), Side::Shown);

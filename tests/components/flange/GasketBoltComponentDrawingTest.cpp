@@ -150,6 +150,71 @@ TEST_F(JointFigure, BoltSetLabelTakesItsHeightFromTheBoltLength) {
   }
 }
 
+// Every world-draw slot asked to find with a draw context as well: what it
+// drew and what it found.
+struct FoundWithDraw {
+  std::unique_ptr<velmora::RecordingDraw> draw = std::make_unique<velmora::RecordingDraw>();
+  std::unique_ptr<AcDbEntity> found;
+};
+
+std::vector<FoundWithDraw> findWithDrawInEverySlot(GasketBoltComponent &item, int pickMarker) {
+  std::vector<FoundWithDraw> runs(4);
+  for (size_t slot = 0; slot < runs.size(); ++slot) {
+    AcArray<Adesk::Int64> markers;
+    AcDbEntity *picked = nullptr;
+    AcGiWorldDraw *wd = runs[slot].draw->asWorldDraw();
+    if (slot == 0)
+      item.drawSingleMode(wd, picked, markers, nullptr, 0.1, true, pickMarker);
+    else if (slot == 1)
+      item.drawDoubleMode(wd, picked, markers, nullptr, true, pickMarker);
+    else
+      item.drawDoubleModeByView(static_cast<int>(slot) - 2, wd, picked, markers, nullptr, true,
+                                pickMarker);
+    runs[slot].found.reset(picked);
+  }
+  return runs;
+}
+
+TEST_F(JointFigure, ABoltSetAskedToFindWithADrawStillDrawsItsLabel) {
+  GasketBoltComponent set;
+  setUpJoint(set, 54, 6, {4.5, 4.5, 4, 0.625, 3.0, 3.0, 1}, {}, {0.1});
+  set.setBoltSetLabel(L"B7");
+  set.setStartPointToDraw(AcGePoint3d(1, 2, 3));
+  for (int pickMarker : {0, 1}) {
+    SCOPED_TRACE(pickMarker);
+    for (const FoundWithDraw &run : findWithDrawInEverySlot(set, pickMarker)) {
+      EXPECT_EQ(run.found, nullptr);
+      const auto texts = run.draw->entriesOfKind(velmora::DrawEntryKind::StyledText);
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts[0]->text, L"B7");
+      EXPECT_NEAR(texts[0]->height, 1.5, 1e-9);
+      EXPECT_TRUE(texts[0]->points.at(0).isEqualTo(AcGePoint3d(1, 2, 3)));
+      EXPECT_TRUE(texts[0]->direction.isEqualTo(AcGeVector3d::kXAxis));
+      EXPECT_TRUE(texts[0]->normal.isEqualTo(AcGeVector3d::kZAxis));
+    }
+  }
+}
+
+TEST_F(JointFigure, AGasketOrWeldAskedToFindWithADrawOnlyFinds) {
+  struct Item {
+    const char *what;
+    int componentType;
+    std::vector<double> head;
+    const char *found;
+  };
+  for (const Item &c : {Item{"gasket", 55, {4.5, 4.5, 8.0, 0.125}, "AcDbLine"},
+                        Item{"weld", 56, {4.5, 4.5, 0.25}, "AcDbLine"}}) {
+    SCOPED_TRACE(c.what);
+    GasketBoltComponent item;
+    setUpJoint(item, c.componentType, 6, c.head);
+    for (const FoundWithDraw &run : findWithDrawInEverySlot(item, 1)) {
+      EXPECT_TRUE(run.draw->primitives().empty());
+      ASSERT_NE(run.found, nullptr);
+      EXPECT_EQ(detail::classNameOf(run.found.get()), c.found);
+    }
+  }
+}
+
 // The viewport-draw overload as an output call: the recording draw serves
 // as the viewport draw.
 OutputCall mirroredCallOf(const GasketBoltComponent &item) {
