@@ -314,6 +314,16 @@ public:
   // (valves).
   virtual bool movesHeldByItsRunGrips() const;
 
+  // ---- how a kind's connections meet its neighbours ----------------------
+  // An end type that reaches past the pipe end moves the connection point
+  // out by its engagement; a user shape's connections stay at its points.
+  virtual bool movesConnectionsByEndType() const;
+  // A walk along the run to the nearest pipe ends here instead of going on
+  // to a neighbour joined by its connection neighbourPosition: always at an
+  // olet, at a branch fitting (laterals, strainers, tees, valves) when that
+  // connection is 2; false here.
+  virtual bool endsPipeWalkBefore(int neighbourPosition) const;
+
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector
   // (getVside) and normal laid out as toolkit/ViewFrame.h says.

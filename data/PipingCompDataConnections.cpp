@@ -1,4 +1,3 @@
-#include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
 
@@ -79,7 +78,7 @@ AcGePoint3d PipingCompData::getConnectionPoint(const int &connection) {
   default:
     break;
   }
-  if (component_group == velmora::kGroupUserShapes)
+  if (!movesConnectionsByEndType())
     return point;
   const double adjustment = getAdjustConnectionPointAt(connection);
   if (adjustment != 0.0)
@@ -307,11 +306,7 @@ bool PipingCompData::getPipeNeighborLength(const AcDbObjectId &componentId, int 
       return false;
     const AcDbObjectId next = component->getNeighborIdAtConnection(at);
     const int position = component->getNeighborPosAtConnection(at);
-    const int group = component->getCompGroup();
-    const bool branch = isOneOf<int>(group, {velmora::kGroupLaterals, velmora::kGroupStrainers,
-                                             velmora::kGroupTees, velmora::kGroupValves}) &&
-                        position == 2;
-    if (group == velmora::kGroupOlets || branch)
+    if (component->getComDataForRead()->endsPipeWalkBefore(position))
       return false;
     if (component->getProgramCode() == 1) {
       length = component->getPipeLengthAvariablesCutted(at);

@@ -195,3 +195,5 @@ bool PipingCompData::offersFlipRotateGrip() const { return false; }
 bool PipingCompData::offersSideArrowGrip(const velmora::ComponentHost &) const { return false; }
 bool PipingCompData::offersTeeSideGrip() const { return false; }
 bool PipingCompData::movesHeldByItsRunGrips() const { return false; }
+bool PipingCompData::movesConnectionsByEndType() const { return true; }
+bool PipingCompData::endsPipeWalkBefore(int) const { return false; }

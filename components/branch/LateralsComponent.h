@@ -63,6 +63,7 @@ public:
   // Each arm less what the 45-degree junction takes of it.
   double getStraightLengthOfRunAt(int connection) const override;
   void setCBRH(const double &value) { setGeoDataValueAt(kCBRH, value); }
+  bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
 
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,

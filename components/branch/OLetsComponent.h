@@ -161,6 +161,8 @@ public:
 
   // Connection 0 sits on the header: no arrow stretches it.
   bool hasStretchArrowAt(int connection) const override { return connection != 0; }
+  // The run an olet sits on is its header's, not a way on to a pipe.
+  bool endsPipeWalkBefore(int) const override { return true; }
 
 protected:
   bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,

@@ -94,6 +94,7 @@ public:
   bool hasDrawableShape() const;
 
   bool offersTeeSideGrip() const override { return true; }
+  bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
 
 protected:
   // ---- drawing ---------------------------------------------------------------

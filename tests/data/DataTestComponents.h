@@ -62,6 +62,9 @@ public:
   }
   bool offersTeeSideGrip() const override { return kindGroup == velmora::kGroupTees; }
   bool movesHeldByItsRunGrips() const override { return kindGroup == velmora::kGroupValves; }
+  bool movesConnectionsByEndType() const override {
+    return kindGroup != velmora::kGroupUserShapes;
+  }
   bool insulatesStandardEndTypes() const override {
     return kindGroup != velmora::kGroupCouplings && kindGroup != velmora::kGroupOlets &&
            kindGroup != velmora::kGroupPipe && kindGroup != velmora::kGroupSanitary;

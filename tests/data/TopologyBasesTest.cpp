@@ -270,6 +270,7 @@ TEST(ConnectionPoints, ButtWeldShortensTheBodyButNotTheConnection) {
 TEST(ConnectionPoints, UserShapesAreNeverMovedButTheirStartPointIs) {
   PipeLike shape;
   shape.set_component_group(16);
+  shape.kindGroup = velmora::kGroupUserShapes;
   shape.setGeoData(values({2, 1, -3000, 14, 0, 1.5, 0, 0, 0, 0, 0, 1.0, 0.5, 0.5, -3000}), 1);
   expectPoint(shape.getConnectionPoint(0), {0, 0, 0}, "user shape connection");
   shape.setStartConnectionPoint({0, 0, 0});

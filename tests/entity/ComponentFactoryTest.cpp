@@ -230,6 +230,21 @@ TEST_F(DataFactory, EachClassAnswersWhichGripsItAddsToItsTopology) {
   }
 }
 
+TEST_F(DataFactory, EachClassAnswersHowItsConnectionsMeetItsNeighbours) {
+  for (const FactoryCase &c : kCases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " type " + std::to_string(c.type));
+    Velmora_Plant_Component component(c.group, CString());
+    ASSERT_TRUE(component.createNewGeoParam(c.type, false));
+    const PipingCompData *data = component.getComDataForRead();
+    EXPECT_EQ(data->movesConnectionsByEndType(), c.group != 16);
+    const bool branchFitting = inGroups(c.group, {7, 13, 14, 17});
+    for (int position : {0, 1, 2, 3})
+      EXPECT_EQ(data->endsPipeWalkBefore(position),
+                c.group == 8 || (branchFitting && position == 2))
+          << "neighbour at " << position;
+  }
+}
+
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
   Velmora_Plant_Component reducer(10, CString());
   reducer.setBoolSpareField4(true);
