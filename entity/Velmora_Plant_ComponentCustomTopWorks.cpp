@@ -61,15 +61,11 @@ void Velmora_Plant_Component::setCustomTopWorksLocationFromOpen(const bool &) {
 void Velmora_Plant_Component::convertCustomTopworksFromOpen(const int &units) {
   if (m_topWorksSolid == nullptr || m_data == nullptr)
     return;
-  const int measure = m_data->getSystemMeasure();
-  const bool metricFromImperial = measure == 2 && units == 1;
-  const bool imperialFromMetric = measure == 1 && units == 2;
-  if (!metricFromImperial && !imperialFromMetric)
+  const double factor = velmora::units::lengthFactorInto(m_data->getSystemMeasure(), units);
+  if (factor == 0.0)
     return;
   assertWriteEnabled();
-  const AcGeMatrix3d scale = AcGeMatrix3d::scaling(
-      metricFromImperial ? velmora::units::kInchToMillimetre : velmora::units::kMillimetreToInch,
-      m_data->getTurnPoint());
+  const AcGeMatrix3d scale = AcGeMatrix3d::scaling(factor, m_data->getTurnPoint());
   m_topWorksSolid->transformBy(scale);
   m_pointSpares[0].transformBy(scale);
 }

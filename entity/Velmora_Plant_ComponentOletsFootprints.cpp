@@ -8,6 +8,7 @@
 #include "data/SupportQueries.h"
 #include "toolkit/OpenedObject.h"
 #include "toolkit/ToolkitConstants.h"
+#include "toolkit/UnitFactors.h"
 
 #include <algorithm>
 #include <utility>
@@ -183,7 +184,8 @@ bool Velmora_Plant_Component::getOletsOnPipeBetweenTwoPoint(AcGePoint3d const &p
   const double b = p2.distanceTo(origin);
   const double low = std::min(a, b);
   const double high = std::max(a, b);
-  const double tolerance = m_data != nullptr && m_data->getSystemMeasure() == 1 ? 0.05 : 0.5;
+  const double tolerance = m_data != nullptr && m_data->getSystemMeasure() == velmora::units::kMeasureImperial
+                               ? 0.05 : 0.5;
   const double length = getMainLen();
   const AcGeVector3d run = getDirection();
   for (const ComponentAttachedData &record : m_attachments) {

@@ -11,6 +11,7 @@
 #include "platform/db/AcDbExtents.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/UnitFactors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,7 +246,7 @@ void Velmora_Plant_Component::calculateWeight(const double &density, const doubl
     auto perAngle = [&](double reference) { return volume * density * reference / angle; };
     switch (m_data->getBentDataFromFile()) {
     case 1:
-      weight = volume * density * (m_data->getSystemMeasure() == 1 ? 12.0 : 1000.0) /
+      weight = volume * density * (m_data->getSystemMeasure() == velmora::units::kMeasureImperial ? 12.0 : 1000.0) /
                m_data->getMainLen();
       break;
     case 2:

@@ -226,12 +226,7 @@ void Velmora_Plant_Component::convertCustomTopworks(const int &measure) {
   assertWriteEnabled();
   if (m_data == nullptr)
     return;
-  const int own = m_data->getSystemMeasure();
-  double factor = 0.0;
-  if (own == 2 && measure == 1)
-    factor = velmora::units::kInchToMillimetre;
-  else if (own == 1 && measure == 2)
-    factor = velmora::units::kMillimetreToInch;
+  const double factor = velmora::units::lengthFactorInto(m_data->getSystemMeasure(), measure);
   if (factor == 0.0 || m_topWorksSolid == nullptr)
     return;
   transformTopWorks(AcGeMatrix3d::scaling(factor, m_data->getTurnPoint()));

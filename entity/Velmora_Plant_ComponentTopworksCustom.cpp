@@ -8,23 +8,6 @@
 #include "data/SupportQueries.h"
 #include "toolkit/UnitFactors.h"
 
-namespace {
-
-using velmora::units::kInchToMillimetre;
-using velmora::units::kMillimetreToInch;
-
-// The factor that takes values stored in `from` units to the `to` system;
-// 0 when the pair is not inch and millimetre.
-double unitFactor(int to, int from) {
-  if (to == 2 && from == 1)
-    return kInchToMillimetre;
-  if (to == 1 && from == 2)
-    return kMillimetreToInch;
-  return 0.0;
-}
-
-} // namespace
-
 void Velmora_Plant_Component::setCustomTopWorksLocationWhenConvertLagercy(
     const AcGeVector3d &first, const AcGeVector3d &second, const AcGeVector3d &third) {
   if (m_topWorksSolid == nullptr)
@@ -39,7 +22,8 @@ void Velmora_Plant_Component::convertDataIfNeed() {
   assertWriteEnabled();
   if (m_data == nullptr || m_data->getSystemMeasure() == m_data->getGeometryDataUnits())
     return;
-  const double factor = unitFactor(m_data->getSystemMeasure(), m_data->getGeometryDataUnits());
+  const double factor = velmora::units::lengthFactorInto(m_data->getSystemMeasure(),
+                                                         m_data->getGeometryDataUnits());
   const AcGePoint3d turn = m_data->getTurnPoint();
   if (factor != 0.0) {
     const int topWorks = m_data->getTopWorksType();

@@ -14,4 +14,14 @@ namespace velmora::units {
 inline constexpr int kMeasureImperial = 1;
 inline constexpr int kMeasureMetric = 2;
 
+// The factor that takes lengths kept in the stored system into the target
+// one; 0 unless one is imperial and the other metric.
+constexpr double lengthFactorInto(int target, int stored) {
+  if (target == kMeasureMetric && stored == kMeasureImperial)
+    return kInchToMillimetre;
+  if (target == kMeasureImperial && stored == kMeasureMetric)
+    return kMillimetreToInch;
+  return 0.0;
+}
+
 } // namespace velmora::units
