@@ -6,7 +6,7 @@
 #include "toolkit/ListingLines.h"
 
 namespace {
-const wchar_t *yesNo(bool value) { return value ? L"yes" : L"no"; }
+using velmora::ListingLines;
 
 // The name of a symbol table record, empty when it cannot be opened or read.
 template <typename Record> CString recordName(const AcDbObjectId &id) {
@@ -47,11 +47,11 @@ void PipingCompData::getPrintInfo(CStringArray &lines) const {
 
   out.add(L"draw mode: %d", drawMode);
   out.add(L"view mode: %d", viewMode);
-  out.add(L"view side?: %s", yesNo(viewSide));
+  out.add(L"view side?: %s", ListingLines::yesNo(viewSide));
   out.add(L"system measure: %d", systemMeasure);
   out.add(L"Center line layer: %s", layer.GetString());
-  out.add(L"units converted?: %s", yesNo(systemMeasure == geometryDataUnits));
-  out.add(L"turn center line?: %s", yesNo(turnCenterLine));
+  out.add(L"units converted?: %s", ListingLines::yesNo(systemMeasure == geometryDataUnits));
+  out.add(L"turn center line?: %s", ListingLines::yesNo(turnCenterLine));
   out.add(L"program code: %d", programCode);
   out.add(L"start pnt (x,y,z)   : (%0.3f,%0.3f,%0.3f)", start.x, start.y, start.z);
   out.add(L"direction (Vx,Vy,Vz): (%0.3f,%0.3f,%0.3f)", direction.x, direction.y, direction.z);
@@ -70,7 +70,7 @@ void PipingCompData::getPrintInfo(CStringArray &lines) const {
     out.add(L"enhancement? :  %s", L"no");
   out.add(L"bolt hole orient on flange:  %d (%s)", BHOFMode, boltHoleOrientationName(BHOFMode));
   out.add(L"bolt hole angle on flange :  %0.2f", BHOFAng);
-  out.add(L"project elbow to plane end point? :  %s", yesNo(elbowPlantInDoubleMode == 1));
+  out.add(L"project elbow to plane end point? :  %s", ListingLines::yesNo(elbowPlantInDoubleMode == 1));
   out.add(L"topwork name   : '%s'", topWorksName.GetString());
   out.add(L"topwork weight :  %0.3f", topworksWeight);
   out.add(L"topwork dir (Vx,Vy,Vz): (%0.3f,%0.3f,%0.3f)", topWorkDirection.x, topWorkDirection.y,
@@ -79,8 +79,8 @@ void PipingCompData::getPrintInfo(CStringArray &lines) const {
           topWorkNormal.z);
   out.add(L"topwork side(Vx,Vy,Vz): (%0.3f,%0.3f,%0.3f)", topWorkSide.x, topWorkSide.y,
           topWorkSide.z);
-  out.add(L"remove xData?      : %s", yesNo(removedXdata));
-  out.add(L"elbow center line? : %s", yesNo(elbowCenterLine));
+  out.add(L"remove xData?      : %s", ListingLines::yesNo(removedXdata));
+  out.add(L"elbow center line? : %s", ListingLines::yesNo(elbowCenterLine));
   out.add(L"layer by line number mode : %d", layerByLineNumberMode);
   out.add(L"geom data length  : %d", GeoData.length());
   out.add(L"Center line type: %s", linetype.GetString());

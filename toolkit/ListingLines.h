@@ -20,6 +20,8 @@ public:
   // A format with three values takes the coordinates in order.
   void point(const wchar_t *format, const AcGePoint3d &p) { add(format, p.x, p.y, p.z); }
   void vector(const wchar_t *format, const AcGeVector3d &v) { add(format, v.x, v.y, v.z); }
+  // The word a listing gives a switch, for a %s.
+  static const wchar_t *yesNo(bool value) { return value ? L"yes" : L"no"; }
 
 private:
   CStringArray &mLines;

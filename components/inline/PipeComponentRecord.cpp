@@ -11,6 +11,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/rx/AcRxRegistry.h"
 #include "toolkit/GeometryChecks.h"
+#include "toolkit/ListingLines.h"
 #include "toolkit/ModuleClass.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/TwoDEntityCodec.h"
@@ -228,22 +229,17 @@ Acad::ErrorStatus PipeComponent::dwgInFields(AcDbDwgFiler *filer) {
 
 void PipeComponent::getPrintInfo(CStringArray &lines) const {
   PipingCompData::getPrintInfo(lines);
-  CString line;
-  line.Format(L"tubing type: %d", tubingType);
-  lines.Add(line);
+  velmora::ListingLines out(lines);
+  out.add(L"tubing type: %d", tubingType);
   if (centerLine == nullptr) {
-    lines.Add(CString(L"No center line available"));
+    out.add(L"No center line available");
     return;
   }
-  line.Format(L"center line isA: %s", centerLine->isA()->name());
-  lines.Add(line);
+  out.add(L"center line isA: %s", centerLine->isA()->name());
   if (const AcDb2dPolyline *polyline = AcDb2dPolyline::cast(centerLine)) {
-    line.Format(L"CL elevation  : %0.3f", polyline->elevation());
-    lines.Add(line);
-    line.Format(L"CL closed?    : %s", polyline->isClosed() ? L"yes" : L"no");
-    lines.Add(line);
-    line.Format(L"vertax counter: %d", static_cast<int>(polyline->shapeVertices().size()));
-    lines.Add(line);
+    out.add(L"CL elevation  : %0.3f", polyline->elevation());
+    out.add(L"CL closed?    : %s", velmora::ListingLines::yesNo(polyline->isClosed()));
+    out.add(L"vertax counter: %d", static_cast<int>(polyline->shapeVertices().size()));
   }
 }
 

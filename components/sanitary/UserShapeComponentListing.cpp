@@ -3,6 +3,7 @@
 
 #include "components/sanitary/GeoDataConversion.h"
 #include "data/GeoDataUnits.h"
+#include "toolkit/ListingLines.h"
 
 using namespace velmora::usershape;
 
@@ -17,34 +18,23 @@ void UserShapeComponent::getPrintInfo(CStringArray &lines) const {
   CStringArray base;
   PipingCompData::getPrintInfo(base);
   lines.Append(base);
-  CString line;
-  line.Format(L"User Shape type        : %d", userShapeType);
-  lines.Add(line);
-  line.Format(L"User Shape name        : '%s'", name.GetString());
-  lines.Add(line);
-  line.Format(L"profile points number  : %d", listProfilePoint.length());
-  lines.Add(line);
-  line.Format(L"is reducing?   : %s", reducing ? L"yes" : L"no");
-  lines.Add(line);
+  velmora::ListingLines out(lines);
+  out.add(L"User Shape type        : %d", userShapeType);
+  out.add(L"User Shape name        : '%s'", name.GetString());
+  out.add(L"profile points number  : %d", listProfilePoint.length());
+  out.add(L"is reducing?   : %s", velmora::ListingLines::yesNo(reducing));
   for (int i = 0; i < listConnectionEndType.length(); ++i) {
     const int code = listConnectionEndType[i];
-    line.Format(L"conn#%d: NS=%0.3f, end type='%s' (%d)", i + 1, getSizeAtPost(i),
-                getEndTypeShortName(code).GetString(), code);
-    lines.Add(line);
-    const AcGePoint3d p = i < listConnectionPoint.length() ? listConnectionPoint[i] : AcGePoint3d();
-    line.Format(L"         point=(%0.3f,%0.3f,%0.3f)", p.x, p.y, p.z);
-    lines.Add(line);
-    const AcGeVector3d v =
-        i < listConnectionVector.length() ? listConnectionVector[i] : AcGeVector3d();
-    line.Format(L"         vector=(%0.3f,%0.3f,%0.3f)", v.x, v.y, v.z);
-    lines.Add(line);
+    out.add(L"conn#%d: NS=%0.3f, end type='%s' (%d)", i + 1, getSizeAtPost(i),
+            getEndTypeShortName(code).GetString(), code);
+    out.point(L"         point=(%0.3f,%0.3f,%0.3f)",
+              i < listConnectionPoint.length() ? listConnectionPoint[i] : AcGePoint3d());
+    out.vector(L"         vector=(%0.3f,%0.3f,%0.3f)",
+               i < listConnectionVector.length() ? listConnectionVector[i] : AcGeVector3d());
   }
-  line.Format(L"3d template  :'%s'", fileName3dSolid.GetString());
-  lines.Add(line);
-  line.Format(L"2DD template :'%s'", fileName2dDoubleLine.GetString());
-  lines.Add(line);
-  line.Format(L"2DS template :'%s'", fileName2dSingleLine.GetString());
-  lines.Add(line);
+  out.add(L"3d template  :'%s'", fileName3dSolid.GetString());
+  out.add(L"2DD template :'%s'", fileName2dDoubleLine.GetString());
+  out.add(L"2DS template :'%s'", fileName2dSingleLine.GetString());
 }
 
 void UserShapeComponent::scaleBy(double length, double weight, bool referencePoints) {
