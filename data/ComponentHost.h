@@ -4,7 +4,7 @@
 // below the entity reaches another component only through it.
 //
 //   velmora::OpenedHost neighbour(id);                 // opened for read
-//   if (neighbour && neighbour->getCompGroup() == velmora::kGroupGasketBolt)
+//   if (neighbour && neighbour->getCompGroup() == velmora::kGroupGasketBoltSets)
 //     next = neighbour->getNeighborIdAtConnection(1);
 //
 //   const velmora::ComponentHost *self = velmora::ComponentHost::of(entity);

@@ -1,6 +1,7 @@
 #include "components/inline/CouplingsComponent.h"
 
 #include "data/ComponentHost.h"
+#include "data/ComponentKinds.h"
 #include "data/GeoDataUnits.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/OpenedObject.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int kExtensionBlock = -2000;
-constexpr int kGasketBoltGroup = 6;
 
 Acad::ErrorStatus answer(int value) { return static_cast<Acad::ErrorStatus>(value); }
 
@@ -143,7 +143,7 @@ Acad::ErrorStatus CouplingsComponent::moveGripPointsAt(AcDbObject *entity,
     {
       velmora::OpenedHost joint(neighbour);
       // A weld, gasket or bolt set between: the pipe beyond it moves.
-      if (joint && joint->getCompGroup() == kGasketBoltGroup) {
+      if (joint && joint->getCompGroup() == velmora::kGroupGasketBoltSets) {
         const int opposite = position == 0 ? 1 : position == 1 ? 0 : position;
         const AcDbObjectId beyond = joint->getNeighborIdAtConnection(opposite);
         if (!beyond.isNull())
