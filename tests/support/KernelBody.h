@@ -16,6 +16,7 @@
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <Bnd_Box.hxx>
+#include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,30 @@ inline TopoDS_Shape kernelTurnedPolygon(const std::vector<std::pair<double, doub
     polygon.Add(gp_Pnt(p.first, p.second, 0));
   polygon.Close();
   const TopoDS_Face profile = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True);
+  return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
+}
+
+// A profile's corner (x along the axis, y from it) and the edge to it from
+// the one before: straight, or an arc through `through`.
+struct KernelProfileStep {
+  double x, y;
+  std::optional<std::pair<double, double>> through{};
+};
+
+// The closed profile in the XY plane, from its first corner round its
+// steps back to it, turned once about x.
+inline TopoDS_Shape kernelTurnedProfile(const std::vector<KernelProfileStep> &corners) {
+  BRepBuilderAPI_MakeWire wire;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const KernelProfileStep &from = corners[i], &to = corners[(i + 1) % corners.size()];
+    const gp_Pnt a(from.x, from.y, 0), b(to.x, to.y, 0);
+    if (to.through)
+      wire.Add(BRepBuilderAPI_MakeEdge(
+          GC_MakeArcOfCircle(a, gp_Pnt(to.through->first, to.through->second, 0), b).Value()));
+    else
+      wire.Add(BRepBuilderAPI_MakeEdge(a, b));
+  }
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True);
   return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
 }
 

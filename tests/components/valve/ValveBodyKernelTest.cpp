@@ -1,0 +1,154 @@
+// The valves' bodies of revolution against the modelling kernel's own
+// construction of the same shape, one turn of the whole outline: tapers
+// from the end rims to the turn point (each apex 0.001 past it) under a
+// sphere or a double cone, and a sphere on its rod. Volume, extents and
+// faces are the kernel's.
+#include "ValveSamples.h"
+
+#include "components/valve/ValveBallComponent.h"
+#include "components/valve/ValveControlComponent.h"
+#include "components/valve/ValveGlobeComponent.h"
+#include "components/valve/ValvePlugComponent.h"
+#include "components/valve/ValveRotaryComponent.h"
+#include "support/KernelBody.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using namespace velmora::test;
+
+class ValveBodyKernel : public ValveFixture {};
+
+using Point = std::pair<double, double>;
+
+// Where the line through a and b crosses the line through c and d.
+Point crossing(Point a, Point b, Point c, Point d) {
+  const double ux = b.first - a.first, uy = b.second - a.second;
+  const double vx = d.first - c.first, vy = d.second - c.second;
+  const double s = ((c.first - a.first) * vy - (c.second - a.second) * vx) / (ux * vy - uy * vx);
+  return {a.first + s * ux, a.second + s * uy};
+}
+
+// Where the line from a towards b enters the circle of radius r about
+// (cx, 0).
+Point entering(Point a, Point b, double cx, double r) {
+  const double ux = b.first - a.first, uy = b.second - a.second;
+  const double wx = a.first - cx, wy = a.second;
+  const double A = ux * ux + uy * uy, B = 2 * (ux * wx + uy * wy), C = wx * wx + wy * wy - r * r;
+  const double s = (-B - std::sqrt(B * B - 4 * A * C)) / (2 * A);
+  return {a.first + s * ux, a.second + s * uy};
+}
+
+// The point of that circle halfway round from a to b.
+Point between(Point a, Point b, double cx, double r) {
+  const double angle =
+      0.5 * (std::atan2(a.second, a.first - cx) + std::atan2(b.second, b.first - cx));
+  return {cx + r * std::cos(angle), r * std::sin(angle)};
+}
+
+template <class Valve> void expectBody(Open<Valve> &valve, const TopoDS_Shape &kernel) {
+  AcDb3dSolid body;
+  bool built = false;
+  ASSERT_TRUE(valve.create3DSolid(&body, built));
+  EXPECT_TRUE(built);
+  expectKernelsBody(body, kernel);
+}
+
+TEST_F(ValveBodyKernel, TwoTapersAreOneTurnOfTheirOutline) {
+  // D 2 over 10: the tapers' outlines cross just by the turn point at 5.
+  Open<ValveControlComponent> control;
+  ValveShape shape;
+  shape.type = 44;
+  setUp(control, shape);
+  const Point X = crossing({0, 1}, {5.001, 0}, {10, 1}, {4.999, 0});
+  expectBody(control, kernelTurnedProfile({{0, 0}, {0, 1}, {X.first, X.second}, {10, 1}, {10, 0}}));
+}
+
+TEST_F(ValveBodyKernel, BallAndGlobeAreTheirTapersUnderTheSphere) {
+  struct Case {
+    const char *name;
+    double length;
+    int ends;
+  };
+  // Butt-weld ends, and none (the generic code: the sphere 0.3 D).
+  for (const Case &c : {Case{"butt weld", 6.0, 1}, Case{"generic", 10.0, 0}}) {
+    SCOPED_TRACE(c.name);
+    ValveShape shape;
+    shape.head = {2.0, 2.0, 2.0, c.length, 1.0};
+    shape.end0.code = c.ends;
+    shape.end1.code = c.ends;
+    Open<ValveBallComponent> ball;
+    shape.type = 40;
+    setUp(ball, shape);
+    Open<ValveGlobeComponent> globe;
+    shape.type = 48;
+    setUp(globe, shape);
+    const double L = c.length, t = L / 2, r = ball.getRadius();
+    ASSERT_GT(r, 0.0);
+    EXPECT_DOUBLE_EQ(globe.getRadius(), r);
+    const Point a = entering({0, 1}, {t + 0.001, 0}, t, r);
+    const Point b = entering({L, 1}, {t - 0.001, 0}, t, r);
+    const TopoDS_Shape kernel = kernelTurnedProfile(
+        {{0, 0}, {0, 1}, {a.first, a.second}, {b.first, b.second, between(a, b, t, r)}, {L, 1},
+         {L, 0}});
+    expectBody(ball, kernel);
+    expectBody(globe, kernel);
+  }
+}
+
+TEST_F(ValveBodyKernel, PlugIsItsTapersAndTheDoubleCone) {
+  // D 1 over 10, the double cone of radius 0.65 across the turn point.
+  Open<ValvePlugComponent> plug;
+  ValveShape shape;
+  shape.type = 51;
+  shape.head = {2.0, 2.0, 1.0, 10.0, 1.0};
+  setUp(plug, shape);
+  const double r = plug.getRadius(), t = 5.0;
+  const Point a = crossing({0, 0.5}, {t + 0.001, 0}, {t - r, 0}, {t, r});
+  const Point b = crossing({10, 0.5}, {t - 0.001, 0}, {t, r}, {t + r + 0.001, 0});
+  expectBody(plug, kernelTurnedProfile({{0, 0},
+                                        {0, 0.5},
+                                        {a.first, a.second},
+                                        {t, r},
+                                        {b.first, b.second},
+                                        {10, 0.5},
+                                        {10, 0}}));
+}
+
+TEST_F(ValveBodyKernel, RotaryIsItsSphereWithWhatOfTheRodStandsOut) {
+  struct Case {
+    const char *name;
+    double length;
+  };
+  // R 4: the rod (radius 0.1) ends inside the sphere of 4.05; R 200: its
+  // end's rim (radius 5) stands out of the sphere of 200.05.
+  for (const Case &c : {Case{"rod inside", 8.0}, Case{"rod standing out", 400.0}}) {
+    SCOPED_TRACE(c.name);
+    Open<ValveRotaryComponent> rotary;
+    ValveShape shape;
+    shape.type = 53;
+    shape.head = {2.0, 2.0, 0.0, c.length, 1.0};
+    setUp(rotary, shape);
+    const double R = rotary.getRadius(), centre = c.length / 2, r = R + 0.05, rod = R * 0.025;
+    ASSERT_DOUBLE_EQ(R, c.length / 2);
+    if (centre * centre + rod * rod <= r * r) {
+      expectBody(rotary, kernelTurnedProfile({{centre - r, 0}, {centre + r, 0, Point{centre, r}}}));
+      continue;
+    }
+    // The sphere's pole stands 0.05 past the rod's end face, inside its rim.
+    const Point joint{centre - std::sqrt(r * r - rod * rod), rod};
+    const Point cap{0, std::sqrt(r * r - centre * centre)};
+    ASSERT_LT(cap.second, rod);
+    expectBody(rotary, kernelTurnedProfile({{centre - r, 0},
+                                            {cap.first, cap.second, between({centre - r, 0}, cap, centre, r)},
+                                            {0, rod},
+                                            {joint.first, joint.second},
+                                            {centre + r, 0, between(joint, {centre + r, 0}, centre, r)}}));
+  }
+}
+
+} // namespace
