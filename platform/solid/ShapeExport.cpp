@@ -103,17 +103,13 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
   if (std::fwrite(header, 1, sizeof header, file.get()) != sizeof header)
     return false;
   constexpr size_t kTriangleBytes = 50;
-  std::vector<char> block;
-  block.reserve(std::size_t(1) << 20);
+  constexpr size_t kBlockBytes = kTriangleBytes << 15;
+  std::vector<char> block(kBlockBytes);
+  size_t used = 0;
   auto flush = [&] {
-    const bool written = std::fwrite(block.data(), 1, block.size(), file.get()) == block.size();
-    block.clear();
+    const bool written = std::fwrite(block.data(), 1, used, file.get()) == used;
+    used = 0;
     return written;
-  };
-  auto put = [&block](float value) {
-    char bytes[4];
-    std::memcpy(bytes, &value, 4);
-    block.insert(block.end(), bytes, bytes + 4);
   };
   std::uint64_t triangleCount = 0;
   std::vector<gp_Pnt> nodes;
@@ -129,24 +125,33 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
     if (triangleCount > 0xFFFFFFFFu)
       return false;
     const bool moved = placed.placement.Form() != gp_Identity;
-    nodes.clear();
-    for (const gp_Pnt &node : mesh.nodes)
-      nodes.push_back(moved ? node.Transformed(placed.placement) : node);
+    const std::vector<gp_Pnt> *placedNodes = &mesh.nodes;
+    if (moved) {
+      nodes.clear();
+      for (const gp_Pnt &node : mesh.nodes)
+        nodes.push_back(node.Transformed(placed.placement));
+      placedNodes = &nodes;
+    }
     for (const auto &triangle : mesh.triangles) {
-      const gp_Pnt &a = nodes[static_cast<size_t>(triangle[0])];
-      const gp_Pnt &b = nodes[static_cast<size_t>(triangle[1])];
-      const gp_Pnt &c = nodes[static_cast<size_t>(triangle[2])];
+      const gp_Pnt &a = (*placedNodes)[static_cast<size_t>(triangle[0])];
+      const gp_Pnt &b = (*placedNodes)[static_cast<size_t>(triangle[1])];
+      const gp_Pnt &c = (*placedNodes)[static_cast<size_t>(triangle[2])];
       gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
       if (normal.Magnitude() > 0.0)
         normal.Normalize();
-      for (double v : {normal.X(), normal.Y(), normal.Z()})
-        put(static_cast<float>(v));
-      for (const gp_Pnt *corner : {&a, &b, &c})
-        for (double v : {corner->X(), corner->Y(), corner->Z()})
-          put(static_cast<float>(v));
-      block.push_back(0);
-      block.push_back(0);
-      if (block.size() + kTriangleBytes > block.capacity() && !flush())
+      // The normal, the three corners and a zero attribute count.
+      const float values[12] = {static_cast<float>(normal.X()), static_cast<float>(normal.Y()),
+                                static_cast<float>(normal.Z()), static_cast<float>(a.X()),
+                                static_cast<float>(a.Y()),      static_cast<float>(a.Z()),
+                                static_cast<float>(b.X()),      static_cast<float>(b.Y()),
+                                static_cast<float>(b.Z()),      static_cast<float>(c.X()),
+                                static_cast<float>(c.Y()),      static_cast<float>(c.Z())};
+      char *at = block.data() + used;
+      std::memcpy(at, values, sizeof values);
+      at[48] = 0;
+      at[49] = 0;
+      used += kTriangleBytes;
+      if (used + kTriangleBytes > block.size() && !flush())
         return false;
     }
   }
