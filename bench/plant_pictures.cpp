@@ -105,8 +105,8 @@ Velmora_Plant_Component *componentOf(const Placed &p) {
   const double end = p.kind == kReducer ? kReduced[p.size] : d;
   switch (p.kind) {
   case kPipe:
-    for (double v : {d, d, 0.0, 0.0, 10.8, 0.0, 0.0, 0.0, -2000.0, p.length, 0.0, 0.0, 0.0, 0.0,
-                     -2000.0})
+    for (double v :
+         {d, d, 0.0, 0.0, 10.8, 0.0, 0.0, 0.0, -2000.0, p.length, 0.0, 0.0, 0.0, 0.0, -2000.0})
       values.append(v);
     break;
   case kElbow:
@@ -136,7 +136,9 @@ std::vector<Placed> plant(int count) {
     const int share = percent(random);
     p.kind = share < 50 ? kPipe : share < 83 ? kElbow : kReducer;
     p.size = size(random);
-    p.length = p.kind == kPipe ? 12.0 * cut(random) : p.kind == kElbow ? (share % 2 ? kQuarter : kQuarter / 2) : 0.0;
+    p.length = p.kind == kPipe    ? 12.0 * cut(random)
+               : p.kind == kElbow ? (share % 2 ? kQuarter : kQuarter / 2)
+                                  : 0.0;
     p.start = AcGePoint3d(2000 * unit(random), 2000 * unit(random), 300 * unit(random));
     AcGeVector3d along(unit(random), unit(random), unit(random));
     if (along.length() < 0.1)
@@ -158,7 +160,7 @@ struct Plant {
   std::vector<TopoDS_Shape> distinct, copies;
   // The drawing's bodies without their placements, each once.
   std::vector<TopoDS_Shape> meshed;
-  std::string svgPath, stlPath, svg, stl;
+  std::string folder, svgPath, stlPath, svg, stl;
 };
 
 std::string fileText(const std::string &path) {
@@ -193,10 +195,10 @@ void drawAndExport(Plant &p) {
       recording.clearEntries();
     }
   }
-  const std::string svg = picture.document();
   std::FILE *out = std::fopen(p.svgPath.c_str(), "wb");
   if (out != nullptr) {
-    std::fwrite(svg.data(), 1, svg.size(), out);
+    picture.write(
+        [out](const char *text, size_t size) { return std::fwrite(text, 1, size, out) == size; });
     std::fclose(out);
   }
   std::vector<AcDbEntity *> opened;
@@ -232,8 +234,8 @@ void meshDistinctAndWrite(const Plant &p) {
     }
   }
   benchmark::DoNotOptimize(triangles);
-  for (const auto &[path, bytes] : {std::make_pair(p.svgPath + ".copy", &p.svg),
-                                    std::make_pair(p.stlPath + ".copy", &p.stl)}) {
+  for (const auto &[path, bytes] :
+       {std::make_pair(p.svgPath + ".copy", &p.svg), std::make_pair(p.stlPath + ".copy", &p.stl)}) {
     std::FILE *out = std::fopen(path.c_str(), "wb");
     if (out == nullptr)
       continue;
@@ -288,6 +290,7 @@ Plant &thePlant() {
     }
     char folder[] = "/tmp/velmora-plant-XXXXXX";
     const char *made = mkdtemp(folder);
+    p.folder = made != nullptr ? made : "";
     const std::string base = made != nullptr ? made : "/tmp";
     p.svgPath = base + "/plant.svg";
     p.stlPath = base + "/plant.stl";
@@ -298,6 +301,14 @@ Plant &thePlant() {
     return p;
   }();
   return made;
+}
+
+// The files are large (gigabytes for the full plant): none outlives the run.
+void removeFiles(const Plant &p) {
+  for (const std::string &path : {p.svgPath, p.stlPath, p.svgPath + ".copy", p.stlPath + ".copy"})
+    std::remove(path.c_str());
+  if (!p.folder.empty())
+    rmdir(p.folder.c_str());
 }
 
 void BM_DrawAndExportAgainstMeshingEachDistinctBodyOnce(benchmark::State &state) {
@@ -320,6 +331,7 @@ void BM_DrawAndExportAgainstMeshingEachDistinctBodyOnce(benchmark::State &state)
   state.counters["shared_bodies"] = static_cast<double>(p.meshed.size());
   state.counters["svg_MB"] = static_cast<double>(p.svg.size()) / 1e6;
   state.counters["stl_MB"] = static_cast<double>(p.stl.size()) / 1e6;
+  removeFiles(p);
 }
 BENCHMARK(BM_DrawAndExportAgainstMeshingEachDistinctBodyOnce)
     ->Arg(5)

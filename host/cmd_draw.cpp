@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -297,12 +296,14 @@ int runDraw(const std::vector<std::string> &args) {
       std::fprintf(stderr, "velmora-host draw: block references nested past what the drawing's "
                            "size allows were left out\n");
   }
-  std::string svg = picture.document();
-  const bool written = writeReplacing(parsed.svg, [&svg](const std::string &path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << svg;
-    out.close();
-    return static_cast<bool>(out);
+  // Streamed to the file: a picture of a large drawing is never held whole.
+  const bool written = writeReplacing(parsed.svg, [&picture](const std::string &path) {
+    std::FILE *out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr)
+      return false;
+    const bool all = picture.write(
+        [out](const char *text, size_t size) { return std::fwrite(text, 1, size, out) == size; });
+    return std::fclose(out) == 0 && all;
   });
   if (!written) {
     std::fprintf(stderr, "velmora-host draw: cannot write '%s'\n", parsed.svg.c_str());

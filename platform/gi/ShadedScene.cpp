@@ -21,9 +21,9 @@ bool key(const AcGePoint3d &p, std::array<long long, 3> &out) {
   return true;
 }
 
-// Where an edge's key starts looking in a table whose size is a power of
+// Where a corner's key starts looking in a table whose size is a power of
 // two.
-size_t hashOf(const std::array<long long, 6> &key) {
+size_t hashOf(const std::array<long long, 3> &key) {
   std::uint64_t h = 0x9E3779B97F4A7C15ull;
   for (long long v : key) {
     h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -42,46 +42,83 @@ double shownHundredths(double value) {
   return std::fabs(value) < 1.0e15 ? std::nearbyint(value * 100.0) + 0.0 : value;
 }
 
-void appendNumber(std::string &out, double value) {
+// Writes the number at `at` (at most 48 characters for any float, more
+// only for doubles past any picture) and answers the end.
+char *putNumber(char *at, double value) {
   if (std::fabs(value) < 1.0e15) {
     const long long hundredths = static_cast<long long>(shownHundredths(value));
     unsigned long long n = hundredths < 0 ? 0ull - static_cast<unsigned long long>(hundredths)
                                           : static_cast<unsigned long long>(hundredths);
     char digits[32];
     char *const end = digits + sizeof digits;
-    char *at = end;
-    *--at = static_cast<char>('0' + n % 10);
+    char *from = end;
+    *--from = static_cast<char>('0' + n % 10);
     n /= 10;
-    *--at = static_cast<char>('0' + n % 10);
+    *--from = static_cast<char>('0' + n % 10);
     n /= 10;
-    *--at = '.';
+    *--from = '.';
     do {
-      *--at = static_cast<char>('0' + n % 10);
+      *--from = static_cast<char>('0' + n % 10);
       n /= 10;
     } while (n != 0);
     if (hundredths < 0)
-      *--at = '-';
-    out.append(at, static_cast<size_t>(end - at));
-    return;
+      *--from = '-';
+    const size_t length = static_cast<size_t>(end - from);
+    std::memcpy(at, from, length);
+    return at + length;
   }
-  char buffer[64];
+  char buffer[400];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   if (result.ec != std::errc()) {
-    out += '0';
-    return;
+    *at = '0';
+    return at + 1;
   }
   const char *from = buffer;
   if (result.ptr - buffer == 5 && std::memcmp(buffer, "-0.00", 5) == 0)
     ++from;
-  out.append(from, static_cast<size_t>(result.ptr - from));
+  const size_t length = static_cast<size_t>(result.ptr - from);
+  std::memcpy(at, from, length);
+  return at + length;
 }
 
-void appendHex(std::string &out, std::uint32_t rgb) {
+char *putHex(char *at, std::uint32_t rgb) {
   static const char kHex[] = "0123456789abcdef";
-  char text[7] = {'#'};
+  *at++ = '#';
   for (int i = 0; i < 6; ++i)
-    text[1 + i] = kHex[(rgb >> (20 - 4 * i)) & 15];
-  out.append(text, sizeof text);
+    *at++ = kHex[(rgb >> (20 - 4 * i)) & 15];
+  return at;
+}
+
+template <size_t N> char *putText(char *at, const char (&text)[N]) {
+  std::memcpy(at, text, N - 1);
+  return at + N - 1;
+}
+
+// The slot of `key` in a table probed in turn from the key's hash: the one
+// that holds it, else the free one (not of `mark`) where it goes. When one
+// more key would fill it past half, the table first grows to a power of two
+// past four times the `held` keys, and the slots of `mark` are placed again.
+template <class Slot, class Key, class Hash>
+Slot &slotOf(std::vector<Slot> &slots, const Key &key, size_t held, std::uint32_t mark,
+             const Hash &hash) {
+  if (2 * (held + 1) > slots.size()) {
+    size_t size = 64;
+    while (size < 4 * (held + 1))
+      size *= 2;
+    std::vector<Slot> kept(size, Slot{});
+    slots.swap(kept);
+    for (const Slot &slot : kept)
+      if (slot.mark == mark)
+        for (size_t i = hash(slot.key) & (size - 1);; i = (i + 1) & (size - 1))
+          if (slots[i].mark != mark) {
+            slots[i] = slot;
+            break;
+          }
+  }
+  const size_t mask = slots.size() - 1;
+  for (size_t i = hash(key) & mask;; i = (i + 1) & mask)
+    if (slots[i].mark != mark || slots[i].key == key)
+      return slots[i];
 }
 
 // The colour lit by how squarely the face looks at the camera, over a
@@ -105,6 +142,23 @@ void ShadedScene::addShell(const DrawEntry &shell, std::uint32_t rgb, std::uint3
                            const ToPicture &toPicture) {
   const std::vector<AcGePoint3d> &points = shell.worldPoints;
   const std::vector<Adesk::Int32> &faces = shell.faces;
+  // Each point keyed, placed and measured once, however many triangles
+  // meet there.
+  mShellPoints.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i)
+    mShellPoints[i] = {cornerAt(points[i]), 0, 0.0f, 0.0f, 0.0};
+  const auto placed = [&](Adesk::Int32 index) -> ShellPoint * {
+    ShellPoint &point = mShellPoints[static_cast<size_t>(index)];
+    if (point.placed == 0) {
+      double x = 0, y = 0;
+      const bool shown = toPicture(points[static_cast<size_t>(index)], x, y);
+      point.placed = shown ? 1 : -1;
+      point.x = static_cast<float>(x);
+      point.y = static_cast<float>(y);
+      point.depth = depthOf(points[static_cast<size_t>(index)]);
+    }
+    return point.placed > 0 ? &point : nullptr;
+  };
   for (size_t at = 0; at < faces.size();) {
     const Adesk::Int32 count = faces[at];
     if (count <= 0 || at + 1 + static_cast<size_t>(count) > faces.size())
@@ -124,41 +178,30 @@ void ShadedScene::addShell(const DrawEntry &shell, std::uint32_t rgb, std::uint3
         continue;
       const double facing = normal.dotProduct(mToViewer) / length;
       const bool front = facing > 0.0;
-      // Each corner keyed once, each edge found by its two keys.
-      const AcGePoint3d *at[3] = {&a, &b, &c};
-      std::array<long long, 3> keys[3];
-      bool keyed[3];
-      for (int i = 0; i < 3; ++i)
-        keyed[i] = key(*at[i], keys[i]);
+      const AcGePoint3d *at3[3] = {&a, &b, &c};
       for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
-        if (!keyed[i] || !keyed[j])
+        const std::uint32_t from = mShellPoints[static_cast<size_t>(corner[i])].corner;
+        const std::uint32_t to = mShellPoints[static_cast<size_t>(corner[j])].corner;
+        if (from == kNoCorner || to == kNoCorner)
           continue;
-        const std::array<long long, 3> &p = keys[i], &q = keys[j];
-        const bool swap = q < p;
-        const std::array<long long, 6> edgeKey = {swap ? q[0] : p[0], swap ? q[1] : p[1],
-                                                  swap ? q[2] : p[2], swap ? p[0] : q[0],
-                                                  swap ? p[1] : q[1], swap ? p[2] : q[2]};
-        Edge &edge = openEdge(edgeKey);
-        edge.a = *at[i];
-        edge.b = *at[j];
+        Edge &edge = openEdge(from, to);
+        edge.a = *at3[i];
+        edge.b = *at3[j];
         edge.rgb = rgb;
         ++(front ? edge.front : edge.back);
       }
       if (!front)
         continue;
-      Item item{};
-      bool drawn = true;
-      const AcGePoint3d *corners[3] = {&a, &b, &c};
-      for (int i = 0; i < 3; ++i) {
-        double x = 0, y = 0;
-        drawn = drawn && toPicture(*corners[i], x, y);
-        item.x[i] = static_cast<float>(x);
-        item.y[i] = static_cast<float>(y);
-      }
-      if (!drawn)
+      const ShellPoint *shown[3] = {placed(corner[0]), placed(corner[1]), placed(corner[2])};
+      if (shown[0] == nullptr || shown[1] == nullptr || shown[2] == nullptr)
         continue;
-      item.depth = static_cast<float>((depthOf(a) + depthOf(b) + depthOf(c)) / 3.0);
+      Item item{};
+      for (int i = 0; i < 3; ++i) {
+        item.x[i] = shown[i]->x;
+        item.y[i] = shown[i]->y;
+      }
+      item.depth = static_cast<float>((shown[0]->depth + shown[1]->depth + shown[2]->depth) / 3.0);
       item.rgb = lit(rgb, facing);
       item.group = group;
       item.face = true;
@@ -171,54 +214,50 @@ void ShadedScene::addShell(const DrawEntry &shell, std::uint32_t rgb, std::uint3
 
 void ShadedScene::addLine(const std::vector<AcGePoint3d> &points, std::uint32_t rgb,
                           std::uint32_t group, const ToPicture &toPicture) {
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    Item item{};
-    double x0, y0, x1, y1;
-    if (!toPicture(points[i], x0, y0) || !toPicture(points[i + 1], x1, y1))
-      continue;
-    item.x[0] = static_cast<float>(x0);
-    item.y[0] = static_cast<float>(y0);
-    item.x[1] = static_cast<float>(x1);
-    item.y[1] = static_cast<float>(y1);
-    // A line on a surface is drawn over the faces that carry it.
-    item.depth = static_cast<float>(std::max(depthOf(points[i]), depthOf(points[i + 1])));
-    item.rgb = outlineColour(rgb);
-    item.group = group;
-    item.face = false;
-    mItems.push_back(item);
-  }
+  for (size_t i = 0; i + 1 < points.size(); ++i)
+    addSegment(points[i], points[i + 1], rgb, group, toPicture);
 }
 
-ShadedScene::Edge &ShadedScene::openEdge(const EdgeKey &key) {
-  if (2 * (mOpenEdges.size() + 1) > mEdgeSlots.size()) {
-    // Grown to a power of two past four times the edges, and every edge
-    // placed again.
-    size_t size = 64;
-    while (size < 4 * (mOpenEdges.size() + 1))
-      size *= 2;
-    std::vector<EdgeSlot> slots(size, EdgeSlot{{}, 0});
-    mEdgeSlots.swap(slots);
-    for (const EdgeSlot &slot : slots)
-      if (slot.edge != 0)
-        for (size_t at = hashOf(slot.key) & (mEdgeSlots.size() - 1);;
-             at = (at + 1) & (mEdgeSlots.size() - 1))
-          if (mEdgeSlots[at].edge == 0) {
-            mEdgeSlots[at] = slot;
-            break;
-          }
+void ShadedScene::addSegment(const AcGePoint3d &a, const AcGePoint3d &b, std::uint32_t rgb,
+                             std::uint32_t group, const ToPicture &toPicture) {
+  Item item{};
+  double x0, y0, x1, y1;
+  if (!toPicture(a, x0, y0) || !toPicture(b, x1, y1))
+    return;
+  item.x[0] = static_cast<float>(x0);
+  item.y[0] = static_cast<float>(y0);
+  item.x[1] = static_cast<float>(x1);
+  item.y[1] = static_cast<float>(y1);
+  // A line on a surface is drawn over the faces that carry it.
+  item.depth = static_cast<float>(std::max(depthOf(a), depthOf(b)));
+  item.rgb = outlineColour(rgb);
+  item.group = group;
+  item.face = false;
+  mItems.push_back(item);
+}
+
+std::uint32_t ShadedScene::cornerAt(const AcGePoint3d &point) {
+  std::array<long long, 3> at;
+  if (!key(point, at))
+    return kNoCorner;
+  CornerSlot &slot = slotOf(mCornerSlots, at, mCorners, mMark, hashOf);
+  if (slot.mark != mMark)
+    slot = {at, mCorners++, mMark};
+  return slot.corner;
+}
+
+ShadedScene::Edge &ShadedScene::openEdge(std::uint32_t from, std::uint32_t to) {
+  const std::uint64_t key =
+      from < to ? (std::uint64_t(from) << 32) | to : (std::uint64_t(to) << 32) | from;
+  EdgeSlot &slot = slotOf(mEdgeSlots, key, mOpenEdges.size(), mMark, [](std::uint64_t k) {
+    k *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(k ^ (k >> 29));
+  });
+  if (slot.mark != mMark) {
+    mOpenEdges.emplace_back();
+    slot = {key, static_cast<std::uint32_t>(mOpenEdges.size() - 1), mMark};
   }
-  const size_t mask = mEdgeSlots.size() - 1;
-  for (size_t at = hashOf(key) & mask;; at = (at + 1) & mask) {
-    EdgeSlot &slot = mEdgeSlots[at];
-    if (slot.edge == 0) {
-      mOpenEdges.emplace_back();
-      slot.key = key;
-      slot.edge = mOpenEdges.size();
-      return mOpenEdges.back();
-    }
-    if (slot.key == key)
-      return mOpenEdges[slot.edge - 1];
-  }
+  return mOpenEdges[slot.edge];
 }
 
 void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
@@ -226,11 +265,19 @@ void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
     // The outline: where a face the camera sees meets one it does not, or
     // a mesh ends.
     if (edge.front > 0 && (edge.back > 0 || edge.front == 1))
-      addLine({edge.a, edge.b}, edge.rgb, group, toPicture);
+      addSegment(edge.a, edge.b, edge.rgb, group, toPicture);
   }
   mOpenEdges.clear();
-  for (EdgeSlot &slot : mEdgeSlots)
-    slot.edge = 0;
+  mCorners = 0;
+  // A new mark frees every slot; once the marks run out, the slots are
+  // freed by hand.
+  if (++mMark == 0) {
+    for (CornerSlot &slot : mCornerSlots)
+      slot.mark = 0;
+    for (EdgeSlot &slot : mEdgeSlots)
+      slot.mark = 0;
+    mMark = 1;
+  }
 }
 
 namespace {
@@ -244,53 +291,115 @@ struct Box {
   bool meets(const Box &o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
 };
 
+// Text gathered in a block and handed on when the block fills.
+class BlockWriter {
+public:
+  static constexpr size_t kBlock = size_t(1) << 20;
+  // Room enough for any one face or outline element.
+  static constexpr size_t kElement = 512;
+
+  explicit BlockWriter(const ShadedScene::Sink &sink) : mSink(sink), mBlock(kBlock) {}
+
+  // Where at least kElement characters may be written; `done` then says
+  // where they ended.
+  char *room() {
+    if (mAt + kElement > mBlock.size())
+      flush();
+    return mBlock.data() + mAt;
+  }
+  void done(const char *end) { mAt = static_cast<size_t>(end - mBlock.data()); }
+  void put(const std::string &text) {
+    if (mAt + text.size() > mBlock.size())
+      flush();
+    if (text.size() > mBlock.size()) {
+      mFailed = mFailed || !mSink(text.data(), text.size());
+      return;
+    }
+    std::memcpy(mBlock.data() + mAt, text.data(), text.size());
+    mAt += text.size();
+  }
+  // False once the sink failed; nothing more is handed to it then.
+  bool flush() {
+    if (mAt > 0 && !mFailed)
+      mFailed = !mSink(mBlock.data(), mAt);
+    mAt = 0;
+    return !mFailed;
+  }
+
+private:
+  const ShadedScene::Sink &mSink;
+  std::vector<char> mBlock;
+  size_t mAt = 0;
+  bool mFailed = false;
+};
+
+// The order of depths as unsigned numbers (one zero).
+std::uint32_t depthOrder(float depth) {
+  depth += 0.0f;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &depth, sizeof bits);
+  return (bits & 0x80000000u) != 0 ? ~bits : (bits | 0x80000000u);
+}
+
 } // namespace
 
-std::string ShadedScene::elements(const std::function<std::string(std::uint32_t)> &open,
-                                  const std::string &close, double strokeWidth) {
+std::vector<std::uint32_t> ShadedScene::farToNear() const {
+  // Far to near; at one depth a face before the lines on it, and otherwise
+  // in the order added: a stable sort by depth and kind, eleven bits a
+  // pass, of the pieces' places.
+  const size_t n = mItems.size();
+  std::vector<std::uint64_t> keys(n);
+  for (size_t i = 0; i < n; ++i)
+    keys[i] = (std::uint64_t(depthOrder(mItems[i].depth)) << 1) | (mItems[i].face ? 0u : 1u);
+  std::vector<std::uint32_t> order(n), next(n);
+  for (size_t i = 0; i < n; ++i)
+    order[i] = static_cast<std::uint32_t>(i);
+  constexpr int kBits = 11;
+  constexpr size_t kBuckets = size_t(1) << kBits;
+  std::vector<size_t> counts(kBuckets);
+  for (int shift = 0; shift < 33; shift += kBits) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (size_t i = 0; i < n; ++i)
+      ++counts[(keys[i] >> shift) & (kBuckets - 1)];
+    size_t total = 0;
+    for (size_t &count : counts) {
+      const size_t here = count;
+      count = total;
+      total += here;
+    }
+    for (std::uint32_t place : order)
+      next[counts[(keys[place] >> shift) & (kBuckets - 1)]++] = place;
+    order.swap(next);
+  }
+  return order;
+}
+
+std::string ShadedScene::elements(const GroupOpening &open, const std::string &close,
+                                  double strokeWidth) {
   std::string out;
-  appendElements(out, open, close, strokeWidth);
+  writeElements(
+      [&out](const char *text, size_t size) {
+        out.append(text, size);
+        return true;
+      },
+      open, close, strokeWidth);
   return out;
 }
 
-void ShadedScene::appendElements(std::string &out,
-                                 const std::function<std::string(std::uint32_t)> &open,
-                                 const std::string &close, double strokeWidth) {
-  // Far to near; at one depth a face before the lines on it, and otherwise
-  // in the order added. Each piece is sorted as one number (its depth's bits
-  // in the order of the depths, its kind, its place), and the pieces then
-  // put in that order: far less to move than the pieces themselves.
-  const size_t n = mItems.size();
-  if (n < (size_t(1) << 31)) {
-    std::vector<std::uint64_t> keys(n);
-    for (size_t i = 0; i < n; ++i) {
-      const float depth = mItems[i].depth + 0.0f; // one zero
-      std::uint32_t bits = 0;
-      std::memcpy(&bits, &depth, sizeof bits);
-      bits = (bits & 0x80000000u) != 0 ? ~bits : (bits | 0x80000000u);
-      keys[i] = (std::uint64_t(bits) << 32) | (std::uint64_t(mItems[i].face ? 0 : 1) << 31) | i;
-    }
-    std::sort(keys.begin(), keys.end());
-    std::vector<Item> sorted;
-    sorted.reserve(n);
-    for (std::uint64_t key : keys)
-      sorted.push_back(mItems[static_cast<size_t>(key & 0x7FFFFFFFu)]);
-    mItems.swap(sorted);
-  } else {
-    std::stable_sort(mItems.begin(), mItems.end(), [](const Item &p, const Item &q) {
-      if (p.depth != q.depth)
-        return p.depth < q.depth;
-      return p.face && !q.face;
-    });
-  }
-  // The depth each piece shows (in hundredths, as it is written), and the
-  // box it covers with its stroke.
-  std::vector<double> depths(n);
-  std::vector<Box> boxes(n);
+bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
+                                const std::string &close, double strokeWidth) {
+  if (mItems.size() >= (size_t(1) << 32))
+    return false; // past what a place in the order holds
+  const std::vector<std::uint32_t> sorted = farToNear();
+  const size_t n = sorted.size();
+  // Within a run of pieces that show one depth (in hundredths, as it is
+  // written), the order is free where pieces do not overlap (in the box
+  // each covers with its stroke): a group's pieces go together, the group
+  // drawn last first, and a piece waits only for an earlier one it
+  // overlaps.
   const float reach = static_cast<float>(std::max(0.5, strokeWidth));
-  for (size_t i = 0; i < n; ++i) {
-    const Item &item = mItems[i];
-    depths[i] = shownHundredths(item.depth);
+  const auto boxOf = [this, reach](std::uint32_t place) {
+    const Item &item = mItems[place];
     const int corners = item.face ? 3 : 2;
     Box box{item.x[0], item.y[0], item.x[0], item.y[0]};
     for (int k = 1; k < corners; ++k) {
@@ -299,98 +408,113 @@ void ShadedScene::appendElements(std::string &out,
       box.x1 = std::max(box.x1, item.x[k]);
       box.y1 = std::max(box.y1, item.y[k]);
     }
-    boxes[i] = {box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
-  }
-  // Within a run of pieces that show one depth, the order is free where
-  // pieces do not overlap: a group's pieces go together, the group drawn
-  // last first, and a piece waits only for an earlier one it overlaps.
-  std::vector<size_t> order;
-  order.reserve(n);
+    return Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
+  };
+  BlockWriter out(sink);
+  char stroke[64];
+  const size_t strokeLength = static_cast<size_t>(putNumber(stroke, strokeWidth) - stroke);
+  bool inGroup = false;
+  std::uint32_t current = 0;
+  const auto write = [&](std::uint32_t place) {
+    const Item &item = mItems[place];
+    if (!inGroup || item.group != current) {
+      if (inGroup)
+        out.put(close);
+      out.put(open(item.group));
+      inGroup = true;
+      current = item.group;
+    }
+    char *at = out.room();
+    if (item.face) {
+      // Stroked in its own colour, so that neighbouring faces leave no seam;
+      // the stroke's width is the group's.
+      at = putText(at, "<polygon data-kind=\"face\" data-depth=\"");
+      at = putNumber(at, item.depth);
+      at = putText(at, "\" points=\"");
+      for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+          *at++ = ' ';
+        at = putNumber(at, item.x[k]);
+        *at++ = ',';
+        at = putNumber(at, item.y[k]);
+      }
+      at = putText(at, "\" fill=\"");
+      at = putHex(at, item.rgb);
+      at = putText(at, "\" stroke=\"");
+      at = putHex(at, item.rgb);
+      at = putText(at, "\"/>\n");
+    } else {
+      at = putText(at, "<line data-kind=\"outline\" data-depth=\"");
+      at = putNumber(at, item.depth);
+      at = putText(at, "\" x1=\"");
+      at = putNumber(at, item.x[0]);
+      at = putText(at, "\" y1=\"");
+      at = putNumber(at, item.y[0]);
+      at = putText(at, "\" x2=\"");
+      at = putNumber(at, item.x[1]);
+      at = putText(at, "\" y2=\"");
+      at = putNumber(at, item.y[1]);
+      at = putText(at, "\" stroke=\"");
+      at = putHex(at, item.rgb);
+      at = putText(at, "\" stroke-width=\"");
+      std::memcpy(at, stroke, strokeLength);
+      at += strokeLength;
+      at = putText(at, "\" stroke-linecap=\"round\"/>\n");
+    }
+    out.done(at);
+  };
+
+  std::vector<Box> boxes;
   std::vector<char> done;
   bool anyGroup = false;
   std::uint32_t last = 0;
   for (size_t i = 0; i < n;) {
+    const double shown = shownHundredths(mItems[sorted[i]].depth);
     size_t j = i + 1;
-    while (j < n && j - i < kWidestTie && depths[j] == depths[i])
+    while (j < n && j - i < kWidestTie && shownHundredths(mItems[sorted[j]].depth) == shown)
       ++j;
+    if (j == i + 1) {
+      // Alone at its depth: nothing to order.
+      write(sorted[i]);
+      last = mItems[sorted[i]].group;
+      anyGroup = true;
+      i = j;
+      continue;
+    }
+    boxes.clear();
+    for (size_t k = i; k < j; ++k)
+      boxes.push_back(boxOf(sorted[k]));
     done.assign(j - i, 0);
     size_t left = j - i;
-    std::uint32_t group = anyGroup ? last : mItems[i].group;
+    std::uint32_t group = anyGroup ? last : mItems[sorted[i]].group;
+    std::uint32_t lastWritten = group;
     while (left > 0) {
       for (size_t k = i; k < j; ++k) {
-        if (done[k - i] || mItems[k].group != group)
+        if (done[k - i] || mItems[sorted[k]].group != group)
           continue;
         bool waits = false;
         for (size_t m = i; m < k && !waits; ++m)
-          waits = !done[m - i] && boxes[m].meets(boxes[k]);
+          waits = !done[m - i] && boxes[m - i].meets(boxes[k - i]);
         if (waits)
           continue;
-        order.push_back(k);
+        write(sorted[k]);
+        lastWritten = group;
         done[k - i] = 1;
         --left;
       }
       for (size_t k = i; k < j && left > 0; ++k)
         if (!done[k - i]) {
-          group = mItems[k].group;
+          group = mItems[sorted[k]].group;
           break;
         }
     }
-    last = mItems[order.back()].group;
+    last = lastWritten;
     anyGroup = true;
     i = j;
   }
-
-  bool inGroup = false;
-  std::uint32_t current = 0;
-  std::string stroke;
-  appendNumber(stroke, strokeWidth);
-  for (size_t index : order) {
-    const Item &item = mItems[index];
-    if (!inGroup || item.group != current) {
-      if (inGroup)
-        out += close;
-      out += open(item.group);
-      inGroup = true;
-      current = item.group;
-    }
-    if (item.face) {
-      // Stroked in its own colour, so that neighbouring faces leave no seam;
-      // the stroke's width is the group's.
-      out += "<polygon data-kind=\"face\" data-depth=\"";
-      appendNumber(out, item.depth);
-      out += "\" points=\"";
-      for (int k = 0; k < 3; ++k) {
-        if (k > 0)
-          out += ' ';
-        appendNumber(out, item.x[k]);
-        out += ',';
-        appendNumber(out, item.y[k]);
-      }
-      out += "\" fill=\"";
-      appendHex(out, item.rgb);
-      out += "\" stroke=\"";
-      appendHex(out, item.rgb);
-      out += "\"/>\n";
-    } else {
-      out += "<line data-kind=\"outline\" data-depth=\"";
-      appendNumber(out, item.depth);
-      out += "\" x1=\"";
-      appendNumber(out, item.x[0]);
-      out += "\" y1=\"";
-      appendNumber(out, item.y[0]);
-      out += "\" x2=\"";
-      appendNumber(out, item.x[1]);
-      out += "\" y2=\"";
-      appendNumber(out, item.y[1]);
-      out += "\" stroke=\"";
-      appendHex(out, item.rgb);
-      out += "\" stroke-width=\"";
-      out += stroke;
-      out += "\" stroke-linecap=\"round\"/>\n";
-    }
-  }
   if (inGroup)
-    out += close;
+    out.put(close);
+  return out.flush();
 }
 
 } // namespace velmora

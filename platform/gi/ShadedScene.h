@@ -47,17 +47,22 @@ public:
   bool empty() const { return mItems.empty(); }
   size_t faceCount() const { return mFaceCount; }
 
+  // Where the elements go, a large block at a time; false when they could
+  // not be taken.
+  using Sink = std::function<bool(const char *, size_t)>;
+  // The start of a run of the group's pieces; it gives faces their stroke
+  // width, kShadedFaceStroke.
+  using GroupOpening = std::function<const std::string &(std::uint32_t)>;
+
   // The SVG elements far to near; `open(group)` answers the element that
-  // starts a run of the group's pieces (it gives faces their stroke width,
-  // kShadedFaceStroke), `close` the one that ends it.
+  // starts a run of the group's pieces, `close` the one that ends it.
   // Pieces whose depths read the same in the picture and that do not
   // overlap there are drawn a group's at a time, so that a group's run is
   // not broken where nothing needs it.
-  std::string elements(const std::function<std::string(std::uint32_t)> &open,
-                       const std::string &close, double strokeWidth);
-  // The same, appended to `out`.
-  void appendElements(std::string &out, const std::function<std::string(std::uint32_t)> &open,
-                      const std::string &close, double strokeWidth);
+  std::string elements(const GroupOpening &open, const std::string &close, double strokeWidth);
+  // The same, handed to `sink` in large blocks; false when the sink failed.
+  bool writeElements(const Sink &sink, const GroupOpening &open, const std::string &close,
+                     double strokeWidth);
 
 private:
   struct Item {
@@ -73,25 +78,54 @@ private:
     std::uint32_t rgb = 0;
   };
 
-  using EdgeKey = std::array<long long, 6>;
-  // The open edge of a key, made when new: a table of slots probed in turn,
-  // twice as many as edges at least, its slots kept from one drawable to
-  // the next.
-  Edge &openEdge(const EdgeKey &key);
+  // One piece of an outline or line, from a to b.
+  void addSegment(const AcGePoint3d &a, const AcGePoint3d &b, std::uint32_t rgb,
+                  std::uint32_t group, const ToPicture &toPicture);
+  // The number of the drawable's corner at a point: points of its shells
+  // that round to one place are one corner. kNoCorner for a point that is
+  // no number or lies past any drawing.
+  std::uint32_t cornerAt(const AcGePoint3d &point);
+  // The open edge between two corners (in either order), made when new.
+  Edge &openEdge(std::uint32_t from, std::uint32_t to);
+  // The pieces' places far to near.
+  std::vector<std::uint32_t> farToNear() const;
 
   double depthOf(const AcGePoint3d &p) const { return p.asVector().dotProduct(mToViewer); }
+
+  static constexpr std::uint32_t kNoCorner = 0xFFFFFFFFu;
 
   AcGeVector3d mToViewer;
   std::vector<Item> mItems;
   size_t mFaceCount = 0;
-  // The edges of the triangles of the drawable being added, in the order
-  // first met, found by their end points (rounded, lower first).
-  std::vector<Edge> mOpenEdges;
-  struct EdgeSlot {
-    EdgeKey key;
-    size_t edge; // place in mOpenEdges + 1; 0 for a free slot
+  // The drawable being added: its corners, found by the point's rounded
+  // coordinates, and its edges in the order first met, found by their two
+  // corners. Both tables are probed in turn from a hash, at most half
+  // full, and kept from one drawable to the next: a slot is taken only
+  // when it carries the drawable's mark.
+  struct CornerSlot {
+    std::array<long long, 3> key;
+    std::uint32_t corner;
+    std::uint32_t mark;
   };
+  struct EdgeSlot {
+    std::uint64_t key;
+    std::uint32_t edge;
+    std::uint32_t mark;
+  };
+  std::vector<CornerSlot> mCornerSlots;
+  std::uint32_t mCorners = 0;
+  std::vector<Edge> mOpenEdges;
   std::vector<EdgeSlot> mEdgeSlots;
+  std::uint32_t mMark = 1;
+  // For each point of the shell being added: its corner, and its place in
+  // the picture and depth once worked out.
+  struct ShellPoint {
+    std::uint32_t corner;
+    std::int8_t placed; // 0 not yet, 1 placed, -1 no number in the picture
+    float x, y;
+    double depth;
+  };
+  std::vector<ShellPoint> mShellPoints;
 };
 
 } // namespace velmora

@@ -312,7 +312,10 @@ void SvgPicture::measure(const RecordingDraw &recording) {
     if (e->kind == DrawEntryKind::Shell) {
       // The corners of its faces, as its outline holds them, without
       // making the outline; a face that names a point it lacks is none.
+      // Each corner is taken once, however many faces meet there.
       const std::vector<Adesk::Int32> &f = e->faces;
+      std::vector<char> &corner = mShellCorners;
+      corner.assign(e->worldPoints.size(), 0);
       for (size_t i = 0; i < f.size();) {
         const size_t count = static_cast<size_t>(std::labs(static_cast<long>(f[i])));
         if (count == 0 || count > f.size() - i - 1)
@@ -322,11 +325,14 @@ void SvgPicture::measure(const RecordingDraw &recording) {
           valid = f[i + k] >= 0 && static_cast<size_t>(f[i + k]) < e->worldPoints.size();
         if (valid)
           for (size_t k = 1; k <= count; ++k)
-            add(e->worldPoints[static_cast<size_t>(f[i + k])]);
+            corner[static_cast<size_t>(f[i + k])] = 1;
         // A face of n corners: n - 2 triangles and as many lines as edges.
         mShellPieces += count >= 3 ? 2 * count - 2 : 0;
         i += count + 1;
       }
+      for (size_t k = 0; k < corner.size(); ++k)
+        if (corner[k] != 0)
+          add(e->worldPoints[k]);
       continue;
     }
     for (const OutlinePath &path : outlineOf(*e).paths)
@@ -417,24 +423,40 @@ void SvgPicture::add(const RecordingDraw &recording) {
 }
 
 std::string SvgPicture::document() {
-  fixFrame();
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(mWidth) + "\" height=\"" +
-         number(mHeight) + "\" viewBox=\"0 0 " + number(mWidth) + " " + number(mHeight) + "\">\n";
-  svg += "<rect class=\"ground\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  if (!mScene.empty()) {
-    const auto open = [this](std::uint32_t group) {
-      const SceneGroup &g = mSceneGroups[group];
-      return "<g class=\"entity\" data-class=\"" + escapeXml(g.className) + "\" data-id=\"" +
-             integer(g.id) + "\"" + handleAttribute(g.handle) + " data-shaded=\"1\" stroke-width=\"" +
-             ShadedScene::kShadedFaceStroke + "\">\n";
-    };
-    svg.reserve(svg.size() + mScene.faceCount() * 160 + mBody.size());
-    mScene.appendElements(svg, open, "</g>\n", baseStrokeWidth(mOptions));
-  }
-  svg += mBody;
-  svg += "</svg>\n";
+  std::string svg;
+  write([&svg](const char *text, size_t size) {
+    svg.append(text, size);
+    return true;
+  });
   return svg;
+}
+
+bool SvgPicture::write(const std::function<bool(const char *, size_t)> &sink) {
+  fixFrame();
+  std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(mWidth) + "\" height=\"" +
+          number(mHeight) + "\" viewBox=\"0 0 " + number(mWidth) + " " + number(mHeight) + "\">\n";
+  head += "<rect class=\"ground\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  if (!sink(head.data(), head.size()))
+    return false;
+  if (!mScene.empty()) {
+    // Each group's opening made once, however many runs it starts.
+    std::vector<std::string> openings(mSceneGroups.size());
+    const auto open = [this, &openings](std::uint32_t group) -> const std::string & {
+      std::string &opening = openings[group];
+      if (opening.empty()) {
+        const SceneGroup &g = mSceneGroups[group];
+        opening = "<g class=\"entity\" data-class=\"" + escapeXml(g.className) + "\" data-id=\"" +
+                  integer(g.id) + "\"" + handleAttribute(g.handle) +
+                  " data-shaded=\"1\" stroke-width=\"" + ShadedScene::kShadedFaceStroke + "\">\n";
+      }
+      return opening;
+    };
+    if (!mScene.writeElements(sink, open, "</g>\n", baseStrokeWidth(mOptions)))
+      return false;
+  }
+  static const std::string kEnd = "</svg>\n";
+  return sink(mBody.data(), mBody.size()) && sink(kEnd.data(), kEnd.size());
 }
 
 std::string svgOfRecording(const RecordingDraw &recording, const SvgOptions &options) {

@@ -40,7 +40,7 @@ struct SvgOptions {
 //   SvgPicture picture(options);
 //   for each part: draw it, picture.measure(rec), rec.clearEntries();
 //   for each part: draw it, picture.add(rec), rec.clearEntries();
-//   std::string svg = picture.document();
+//   std::string svg = picture.document();  // or picture.write(sink)
 class SvgPicture {
 public:
   explicit SvgPicture(SvgOptions options);
@@ -51,6 +51,9 @@ public:
   // The recording's groups, placed in the frame.
   void add(const RecordingDraw &recording);
   std::string document();
+  // The same document handed to `sink` in large blocks, so that a large
+  // picture need not be held whole; false as soon as the sink fails.
+  bool write(const std::function<bool(const char *, size_t)> &sink);
 
 private:
   void widen(double u, double v);
@@ -65,6 +68,8 @@ private:
   // Faces and lines the shaded drawables' shells may give, counted while
   // measuring.
   size_t mShellPieces = 0;
+  // Which points of the shell being measured its faces name.
+  std::vector<char> mShellCorners;
   double mScale = 1.0;
   double mWidth = 0.0;
   double mHeight = 0.0;

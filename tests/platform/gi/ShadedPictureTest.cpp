@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <utility>
@@ -19,10 +20,14 @@ using velmora::ViewProjection;
 
 namespace {
 
-// A closed box from `low` to `high`, its faces outward, as one shell.
+// A closed box from `low` to `high`, its faces outward, as one shell; or
+// as six shells, one a side, each with its own copies of its corners, moved
+// by `jitter` (well below the rounding that makes them one point) on every
+// other side.
 class Box : public AcGiDrawable {
 public:
-  Box(AcGePoint3d low, AcGePoint3d high, int colour) : mLow(low), mHigh(high), mColour(colour) {}
+  Box(AcGePoint3d low, AcGePoint3d high, int colour, bool sidesApart = false, double jitter = 0.0)
+      : mLow(low), mHigh(high), mColour(colour), mSidesApart(sidesApart), mJitter(jitter) {}
 
 protected:
   Adesk::UInt32 subSetAttributes(AcGiDrawableTraits *traits) override {
@@ -35,13 +40,26 @@ protected:
                               {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
     const Adesk::Int32 faces[] = {4, 0, 3, 2, 1, 4, 4, 5, 6, 7, 4, 0, 1, 5, 4,
                                   4, 1, 2, 6, 5, 4, 2, 3, 7, 6, 4, 3, 0, 4, 7};
-    wd->geometry().shell(8, p, sizeof faces / sizeof faces[0], faces);
+    if (!mSidesApart) {
+      wd->geometry().shell(8, p, sizeof faces / sizeof faces[0], faces);
+      return Adesk::kTrue;
+    }
+    for (int side = 0; side < 6; ++side) {
+      const double moved = side % 2 == 1 ? mJitter : 0.0;
+      AcGePoint3d corners[4];
+      for (int k = 0; k < 4; ++k)
+        corners[k] = p[faces[5 * side + 1 + k]] + AcGeVector3d(moved, -moved, moved);
+      const Adesk::Int32 face[] = {4, 0, 1, 2, 3};
+      wd->geometry().shell(4, corners, 5, face);
+    }
     return Adesk::kTrue;
   }
 
 private:
   AcGePoint3d mLow, mHigh;
   int mColour;
+  bool mSidesApart;
+  double mJitter;
 };
 
 // Triangles facing up (+z), each a face of its own, at the heights given.
@@ -110,16 +128,13 @@ bool isRed(const std::string &hex) {
   return hex.size() == 7 && hex.substr(3, 4) == "0000" && hex.substr(1, 2) != "00";
 }
 
-std::string shadedPicture(ViewProjection::Kind view, std::vector<AcGiDrawable *> boxes) {
+// The drawables drawn into a shaded picture in the view, in two passes.
+SvgPicture &drawShaded(SvgPicture &picture, const std::vector<AcGiDrawable *> &drawables) {
   RecordingDraw recording;
   recording.setRegenType(kAcGiShadedDisplay);
-  SvgOptions options;
-  options.view = ViewProjection(view);
-  options.shaded = true;
-  SvgPicture picture(options);
   for (bool measuring : {true, false}) {
-    for (AcGiDrawable *box : boxes) {
-      recording.drawAsHost(box);
+    for (AcGiDrawable *drawable : drawables) {
+      recording.drawAsHost(drawable);
       if (measuring)
         picture.measure(recording);
       else
@@ -127,7 +142,19 @@ std::string shadedPicture(ViewProjection::Kind view, std::vector<AcGiDrawable *>
       recording.clearEntries();
     }
   }
-  return picture.document();
+  return picture;
+}
+
+SvgOptions shadedIn(ViewProjection::Kind view) {
+  SvgOptions options;
+  options.view = ViewProjection(view);
+  options.shaded = true;
+  return options;
+}
+
+std::string shadedPicture(ViewProjection::Kind view, std::vector<AcGiDrawable *> boxes) {
+  SvgPicture picture(shadedIn(view));
+  return drawShaded(picture, boxes).document();
 }
 
 TEST(ShadedPicture, NearerBodiesAreDrawnOverFartherOnesWhateverTheirDrawingOrder) {
@@ -166,7 +193,8 @@ size_t groupsIn(const std::string &svg) {
 TEST(ShadedPicture, PiecesThatShowOneDepthAndDoNotOverlapAreDrawnADrawableAtATime) {
   // Far to near the two drawables take turns, a thousandth apart: the
   // picture shows all four at one depth, and apart they stay two groups.
-  Triangles left({{0, 0, 1.000, 1}, {0, 5, 1.002, 1}}, 1), right({{5, 0, 1.001, 1}, {5, 5, 1.003, 1}}, 3);
+  Triangles left({{0, 0, 1.000, 1}, {0, 5, 1.002, 1}}, 1),
+      right({{5, 0, 1.001, 1}, {5, 5, 1.003, 1}}, 3);
   const std::string svg = shadedPicture(ViewProjection::kPlan, {&left, &right});
   EXPECT_EQ(groupsIn(svg), 2u);
   const std::vector<Piece> pieces = piecesOf(svg);
@@ -230,6 +258,61 @@ TEST(ShadedPicture, FacesTurnedAwayAreLeftOutAndTheSilhouetteOutlined) {
        at = svg.find("fill=\"" + lit + "\"", at + 1))
     ++same;
   EXPECT_EQ(same, 6u);
+}
+
+TEST(ShadedPicture, ShellsThatMeetAtTheirCornersAreOutlinedAsOneSurface) {
+  // Sides drawn apart meet on their edges: only the silhouette is outlined,
+  // as for the box drawn as one shell.
+  Box whole({0, 0, 0}, {1, 2, 3}, 5);
+  Box sides({0, 0, 0}, {1, 2, 3}, 5, true, 1.0e-9);
+  const std::string one = shadedPicture(ViewProjection::kIso, {&whole});
+  const std::string six = shadedPicture(ViewProjection::kIso, {&sides});
+  const std::vector<Piece> ofOne = piecesOf(one), ofSix = piecesOf(six);
+  ASSERT_EQ(ofSix.size(), ofOne.size());
+  for (size_t i = 0; i < ofOne.size(); ++i) {
+    EXPECT_EQ(ofSix[i].kind, ofOne[i].kind) << i;
+    EXPECT_EQ(ofSix[i].fill, ofOne[i].fill) << i;
+  }
+  size_t outlines = 0;
+  for (const Piece &p : ofSix)
+    outlines += p.kind == "outline" ? 1 : 0;
+  EXPECT_EQ(outlines, 6u);
+}
+
+TEST(ShadedPicture, APictureWrittenInBlocksIsItsDocument) {
+  std::vector<Triangles::Triangle> many;
+  for (int i = 0; i < 20000; ++i)
+    many.push_back({2.0 * (i % 200), 2.0 * (i / 200), 0.001 * i, 1});
+  Triangles mesh(many, 1);
+  SvgPicture picture(shadedIn(ViewProjection::kPlan));
+  drawShaded(picture, {&mesh});
+  std::string written;
+  size_t blocks = 0, largest = 0;
+  ASSERT_TRUE(picture.write([&](const char *text, size_t size) {
+    written.append(text, size);
+    ++blocks;
+    largest = std::max(largest, size);
+    return true;
+  }));
+  EXPECT_EQ(written, picture.document());
+  // Some megabytes in a few large blocks, not an element at a time.
+  EXPECT_GT(written.size(), size_t(4) << 20);
+  EXPECT_LT(blocks, 20u);
+  EXPECT_GE(largest, size_t(1) << 19);
+}
+
+TEST(ShadedPicture, WritingStopsWhereTheSinkFails) {
+  std::vector<Triangles::Triangle> many;
+  for (int i = 0; i < 20000; ++i)
+    many.push_back({2.0 * (i % 200), 2.0 * (i / 200), 1.0, 1});
+  Triangles mesh(many, 1);
+  SvgPicture picture(shadedIn(ViewProjection::kPlan));
+  drawShaded(picture, {&mesh});
+  // A sink that takes the head and one block, then fails: nothing more is
+  // handed to it, and the write says it failed.
+  int calls = 0;
+  EXPECT_FALSE(picture.write([&calls](const char *, size_t) { return ++calls <= 2; }));
+  EXPECT_EQ(calls, 3);
 }
 
 TEST(ShadedPicture, AWirePictureKeepsTheShellsOwnOutline) {
