@@ -3,7 +3,8 @@
 // engaged ends, a bevelled butt weld, flanges faced and wafer, the sanitary
 // ferrules, cones and clamps, socket, threaded, square and bull ends. A
 // spool flanged at one end with a plain end at the other carries the
-// flange's outline and the wall over the plain end.
+// flange's outline and the wall over the plain end, open as a pipe's or
+// closed as a flanged fitting's.
 #include "SampleRun.h"
 
 namespace velmora::host {
@@ -19,7 +20,8 @@ constexpr double kFerrule = 5.0;
 constexpr double kHub = 5.75;
 
 // A spool's program code as the design application files it: 1 for a pipe
-// with plain or butt-weld ends, 125 for one with any other end.
+// with plain or butt-weld ends, 125 for one with any other end (a flanged
+// fitting's code, 126 to 131, for the last spool).
 struct Spool {
   const wchar_t *tag;
   EndPrep end;
@@ -64,6 +66,11 @@ SampleRun endTypeRun() {
   const EndPrep flange{2, 1.25, 0.19, kFlange, kRaisedFace, kFlangeHub, kPipe};
   const EndPrep plain{55, 1.0};
   run.add(placedAt(pipeSpool(L"end types: FLG and NONE", 125, length, flange, plain),
+                   AcGePoint3d(x, y, 0), AcGeVector3d(1, 0, 0)));
+  x += length + gap;
+  // The same spool filed under a flanged fitting's code: the wall over its
+  // plain end is closed into a box.
+  run.add(placedAt(pipeSpool(L"end types: FLG and NONE, fitting code", 126, length, flange, plain),
                    AcGePoint3d(x, y, 0), AcGeVector3d(1, 0, 0)));
   return run;
 }

@@ -65,8 +65,8 @@ struct Expected {
 // wafer's, socket's, thread's and square end's rectangle, a ferrule's
 // rectangle and two lines, the clamps' rounded face (two arcs and a face
 // line), a bull end's dome and face line, and over a plain end the wall
-// carried on as two lines; engaged, simple, special and cone ends have no
-// outline.
+// carried on as two lines, or closed into a rectangle under a flanged
+// fitting's code; engaged, simple, special and cone ends have no outline.
 const Expected kSpools[] = {
     {L"ENG", {kBand, kBand}, {kNothing, kNothing}},
     {L"BW", {kWeldDot, kWeldDot}, {{1, {0}}, {1, {0}}}},
@@ -90,6 +90,7 @@ const Expected kSpools[] = {
     {L"THRD_ENG", {kBand, kBand}, {kNothing, kNothing}},
     {L"WAFER", {kOutlineBox, kOutlineBox}, {{1, {0}}, {1, {0}}}},
     {L"FLG and NONE", {kOutlineBox, kBand}, {{1, {0}}, {2, {0, 1}}}},
+    {L"FLG and NONE, fitting code", {kOutlineBox, kBand}, {{1, {0}}, {1, {0}}}},
 };
 
 class SampleEndTypeRun : public HostSampleRunFixture {
