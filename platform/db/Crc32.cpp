@@ -5,6 +5,7 @@
 // standard polynomial by carry-less products); elsewhere, and for what is
 // left past the last sixteen, tables take sixteen bytes a step.
 #include "platform/db/DrawingFile.h"
+#include "platform/db/LittleEndian.h"
 
 #include <array>
 #include <cstdint>
@@ -40,13 +41,6 @@ struct Tables {
 const Tables &tables() {
   static const Tables made;
   return made;
-}
-
-std::uint64_t littleEndian64(const unsigned char *p) {
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i)
-    v = (v << 8) | p[i];
-  return v;
 }
 
 #ifdef VELMORA_CRC_FOLDING
@@ -121,8 +115,8 @@ Adesk::UInt32 crc32(const char *data, size_t size) {
         ::crc32_z(c ^ 0xFFFFFFFFu, p, static_cast<z_size_t>(size)));
   const auto &t = tables().table;
   for (; size >= 16; p += 16, size -= 16) {
-    const std::uint64_t a = littleEndian64(p) ^ c;
-    const std::uint64_t b = littleEndian64(p + 8);
+    const std::uint64_t a = detail::loadLittleEndian<8>(p) ^ c;
+    const std::uint64_t b = detail::loadLittleEndian<8>(p + 8);
     c = t[15][a & 255] ^ t[14][(a >> 8) & 255] ^ t[13][(a >> 16) & 255] ^ t[12][(a >> 24) & 255] ^
         t[11][(a >> 32) & 255] ^ t[10][(a >> 40) & 255] ^ t[9][(a >> 48) & 255] ^ t[8][a >> 56] ^
         t[7][b & 255] ^ t[6][(b >> 8) & 255] ^ t[5][(b >> 16) & 255] ^ t[4][(b >> 24) & 255] ^

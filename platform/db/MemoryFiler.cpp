@@ -2,6 +2,7 @@
 
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbIdMapping.h"
+#include "platform/db/LittleEndian.h"
 #include "platform/db/ObjectStub.h"
 #include "platform/mfc/Utf8.h"
 
@@ -62,16 +63,6 @@ Adesk::UInt64 loadU64(const char *p, size_t n) {
   Adesk::UInt64 v = 0;
   for (size_t i = 0; i < n; ++i)
     v |= static_cast<Adesk::UInt64>(static_cast<unsigned char>(p[i])) << (8 * i);
-  return v;
-}
-
-// The same for a size known when compiling: the compiler makes it one load.
-template <size_t N> Adesk::UInt64 loadLittle(const char *p) {
-  unsigned char bytes[N];
-  std::memcpy(bytes, p, N);
-  Adesk::UInt64 v = 0;
-  for (size_t i = 0; i < N; ++i)
-    v |= static_cast<Adesk::UInt64>(bytes[i]) << (8 * i);
   return v;
 }
 
@@ -238,13 +229,13 @@ void MemoryFiler::putDoubles(const double *values, int n) {
 }
 
 Adesk::UInt64 MemoryFiler::takeU64() {
-  Adesk::UInt64 v = loadLittle<8>(mBytes.data() + mReadPos);
+  Adesk::UInt64 v = detail::loadLittleEndian<8>(mBytes.data() + mReadPos);
   mReadPos += 8;
   return v;
 }
 
 Adesk::UInt32 MemoryFiler::takeU32() {
-  Adesk::UInt32 v = static_cast<Adesk::UInt32>(loadLittle<4>(mBytes.data() + mReadPos));
+  Adesk::UInt32 v = static_cast<Adesk::UInt32>(detail::loadLittleEndian<4>(mBytes.data() + mReadPos));
   mReadPos += 4;
   return v;
 }
@@ -433,7 +424,7 @@ Acad::ErrorStatus MemoryFiler::writeBinary(const std::string &bytes) {
   Acad::ErrorStatus MemoryFiler::read##Name(Type *value) {                                                     \
     if (!beginRead(FilerItemKind::Kind, Bytes))                                                                \
       return mStatus;                                                                                          \
-    Adesk::UInt64 raw = loadLittle<Bytes>(mBytes.data() + mReadPos);                                           \
+    Adesk::UInt64 raw = detail::loadLittleEndian<Bytes>(mBytes.data() + mReadPos);                                           \
     mReadPos += Bytes;                                                                                         \
     if (value != nullptr)                                                                                      \
       *value = static_cast<Type>(raw);                                                                         \
