@@ -5,6 +5,7 @@
 #include "platform/db/AcDbProxyEntity.h"
 #include "platform/db/AcDbProxyObject.h"
 #include "platform/db/DatabaseInternals.h"
+#include "platform/db/LittleEndian.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/Ownership.h"
 #include "platform/mfc/Utf8.h"
@@ -86,18 +87,14 @@ public:
     const char *at;
     if (!take(4, at))
       return false;
-    v = 0;
-    for (int i = 0; i < 4; ++i)
-      v |= static_cast<Adesk::UInt32>(static_cast<unsigned char>(at[i])) << (8 * i);
+    v = static_cast<Adesk::UInt32>(detail::loadLittleEndian<4>(at));
     return true;
   }
   bool u64(Adesk::UInt64 &v) {
     const char *at;
     if (!take(8, at))
       return false;
-    v = 0;
-    for (int i = 0; i < 8; ++i)
-      v |= static_cast<Adesk::UInt64>(static_cast<unsigned char>(at[i])) << (8 * i);
+    v = detail::loadLittleEndian<8>(at);
     return true;
   }
 
@@ -502,9 +499,10 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
                     "the drawing file is corrupted (its tables or drawing variables are damaged)",
                     message);
   }
-  for (std::string &repair : detail::repairOwnership(db))
-    counts.notes.push_back("repaired: " + repair);
-  for (const AcDbObjectId &id : detail::unreachableObjects(db, nullptr))
+  detail::OwnershipRepair repair = detail::repairOwnership(db);
+  for (std::string &note : repair.notes)
+    counts.notes.push_back("repaired: " + note);
+  for (const AcDbObjectId &id : repair.unreachable)
     counts.notes.push_back("object " + detail::describeObject(id.stub()->object) +
                            " cannot be reached from the drawing's tables: the drawing cannot be "
                            "saved while it stays so");

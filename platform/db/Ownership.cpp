@@ -162,7 +162,9 @@ std::string hexOf(const AcDbObjectId &id) {
 
 // The object of an id of this database, erased or not.
 AcDbObject *objectOf(const AcDbObjectId &id, const AcDbDatabase *db) {
-  return id.isResident() && id.database() == db ? id.stub()->object : nullptr;
+  const ObjectStub *stub = id.stub();
+  return stub != nullptr && stub->object != nullptr && stub->database == db ? stub->object
+                                                                             : nullptr;
 }
 
 bool isProxy(const AcDbObject *object) {
@@ -191,34 +193,50 @@ private:
   std::vector<const AcDbObject *> mRoots;
 };
 
-void clearMarks(const std::vector<AcDbObjectId> &ids) {
-  for (const AcDbObjectId &id : ids)
-    id.stub()->ownershipMarks = 0;
+// The drawing's objects in handle order, for one check: their marks
+// cleared and the kind of list each keeps noted in them. The kind follows
+// from the class, and a drawing holds few classes, mostly one after the
+// other: each class is classified once.
+std::vector<AcDbObjectId> checkedObjects(const AcDbDatabase *db) {
+  std::vector<AcDbObjectId> ids;
+  db->getObjectIds(ids);
+  std::vector<std::pair<const AcRxClass *, Kind>> kinds;
+  const AcRxClass *lastClass = nullptr;
+  Kind lastKind = Kind::kNone;
+  for (const AcDbObjectId &id : ids) {
+    const AcDbObject *object = id.stub()->object;
+    const AcRxClass *cls = object->isA();
+    if (cls != lastClass) {
+      auto known = std::find_if(kinds.begin(), kinds.end(),
+                                [cls](const auto &kind) { return kind.first == cls; });
+      if (known == kinds.end())
+        known = kinds.insert(kinds.end(), {cls, OwnedLists::classify(object)});
+      lastClass = cls;
+      lastKind = known->second;
+    }
+    id.stub()->ownershipMarks =
+        static_cast<unsigned char>(kKindKnown | (static_cast<unsigned>(lastKind) << kKindShift));
+  }
+  return ids;
 }
 
-// Whether an object's owner lists it. The checks only ever ask that of an
-// object and the owner it names, so one mark an object answers it, set by
-// one pass over the lists of every owner that keeps one.
-class ListedObjects {
-public:
-  ListedObjects(const AcDbDatabase *db, const std::vector<AcDbObjectId> &ids) {
-    std::vector<AcDbObjectId> scratch;
-    for (const AcDbObjectId &id : ids) {
-      const AcDbObject *owner = id.stub()->object;
-      if (OwnedLists::kindOf(owner) == Kind::kNone)
-        continue;
-      for (const AcDbObjectId &listed : OwnedLists::ids(owner, scratch))
-        if (AcDbObject *entry = objectOf(listed, db))
-          if (entry->ownerId() == id)
-            marksOf(entry) |= kListedByOwner;
-    }
+// Whether an object's owner keeps a list and lists it. The checks only ever
+// ask that of an object and the owner it names, so one mark answers it.
+bool isListedByOwner(const AcDbObject *object) { return (marksOf(object) & kListedByOwner) != 0; }
+
+// Sets that mark by one pass over the lists of every owner that keeps one.
+void markListedByOwner(const AcDbDatabase *db, const std::vector<AcDbObjectId> &ids) {
+  std::vector<AcDbObjectId> scratch;
+  for (const AcDbObjectId &id : ids) {
+    const AcDbObject *owner = id.stub()->object;
+    if (OwnedLists::kindOf(owner) == Kind::kNone)
+      continue;
+    for (const AcDbObjectId &listed : OwnedLists::ids(owner, scratch))
+      if (AcDbObject *entry = objectOf(listed, db))
+        if (entry->ownerId() == id)
+          marksOf(entry) |= kListedByOwner;
   }
-  // owner is the one the object names.
-  bool lists(const AcDbObject *, const AcDbObject *object) const {
-    return (marksOf(object) & kListedByOwner) != 0;
-  }
-  void add(const AcDbObject *, const AcDbObject *object) { marksOf(object) |= kListedByOwner; }
-};
+}
 
 void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
                 std::vector<std::string> &notes) {
@@ -251,8 +269,10 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
       drop(i, describeObject(object) + ", a root of the drawing");
       continue;
     }
-    if (object->ownerId() == owner->objectId())
+    if (object->ownerId() == owner->objectId()) {
+      marksOf(object) |= kListedByOwner;
       continue;
+    }
     AcDbObject *named = objectOf(object->ownerId(), db);
     if (named != nullptr && (isProxy(named) || OwnedLists::accepts(named, object))) {
       drop(i, describeObject(object) + ", which " + describeObject(named) + " owns");
@@ -263,6 +283,7 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
                     " as its owner, which cannot hold it: now owned by " + describeObject(owner) +
                     ", which lists it");
     ObjectAccess::setOwner(object, owner->objectId());
+    marksOf(object) |= kListedByOwner;
   }
   for (AcDbObject *object : seen)
     marksOf(object) &= static_cast<unsigned char>(~kSeen);
@@ -270,61 +291,13 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
     OwnedLists::keep(owner, kept);
 }
 
-} // namespace
-
-std::string describeObject(const AcDbObject *object) {
-  std::string text = hexOf(object->objectId()) + " (";
-  if (const auto *proxy = AcDbProxyObject::cast(object))
-    text += utf8FromWide(proxy->originalClassName()) + ", kept as it was saved";
-  else if (const auto *proxyEntity = AcDbProxyEntity::cast(object))
-    text += utf8FromWide(proxyEntity->originalClassName()) + ", kept as it was saved";
-  else
-    text += utf8FromWide(object->isA()->name());
-  if (const auto *record = AcDbSymbolTableRecord::cast(object))
-    text += " \"" + utf8FromWide(record->name()) + "\"";
-  return text + ")";
-}
-
-std::vector<std::string> repairOwnership(AcDbDatabase *db) {
-  std::vector<std::string> notes;
-  std::vector<AcDbObjectId> ids;
-  db->getObjectIds(ids);
-  const Roots roots(db);
-  for (const AcDbObject *root : roots) {
-    if (root->ownerId().isNull())
-      continue;
-    notes.push_back(describeObject(root) + " is a root of the drawing but named " +
-                    hexOf(root->ownerId()) + " as its owner: it has none now");
-    ObjectAccess::setOwner(const_cast<AcDbObject *>(root), AcDbObjectId::kNull);
-  }
-  clearMarks(ids);
-  for (const AcDbObjectId &id : ids)
-    if (OwnedLists::kindOf(id.stub()->object) != Kind::kNone)
-      repairList(id.stub()->object, db, roots, notes);
-
-  ListedObjects listed(db, ids);
-  for (const AcDbObjectId &id : ids) {
-    AcDbObject *object = id.stub()->object;
-    AcDbObject *owner = objectOf(object->ownerId(), db);
-    if (owner == nullptr || roots.count(object) != 0 || OwnedLists::kindOf(owner) == Kind::kNone ||
-        listed.lists(owner, object) || !OwnedLists::accepts(owner, object))
-      continue;
-    OwnedLists::append(owner, object);
-    listed.add(owner, object);
-    notes.push_back(describeObject(owner) + " did not list " + describeObject(object) +
-                    ", which it owns: listed again");
-  }
-  return notes;
-}
-
-std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
-                                             std::vector<AcDbObjectId> *leftOutWithErasedOwner) {
+// Walks up from each object to a root or an object already settled,
+// without recursion (a chain of owners may be as long as the drawing).
+// The marks hold each object's kind and whether its owner lists it.
+std::vector<AcDbObjectId> unreachableFrom(const AcDbDatabase *db,
+                                          const std::vector<AcDbObjectId> &ids, const Roots &roots,
+                                          std::vector<AcDbObjectId> *leftOutWithErasedOwner) {
   enum class State { kUnknown, kVisiting, kReached, kUnreachable, kErasedOwner };
-  std::vector<AcDbObjectId> ids;
-  db->getObjectIds(ids);
-  const Roots roots(db);
-  clearMarks(ids);
-  ListedObjects listed(db, ids);
   // The state of each object, kept in its marks.
   struct States {
     State operator[](const AcDbObject *object) const {
@@ -336,8 +309,6 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
                                          (static_cast<unsigned>(state) << kStateShift));
     }
   } states;
-  // Walks up from each object to a root or an object already settled,
-  // without recursion (a chain of owners may be as long as the drawing).
   std::vector<const AcDbObject *> path;
   for (const AcDbObjectId &id : ids) {
     const AcDbObject *start = id.stub()->object;
@@ -362,14 +333,14 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
       }
       // An owner of another database is not filed: the object is a root
       // of this one.
-      if (at->ownerId().isNull() || at->ownerId().database() != db || roots.count(at) != 0) {
+      if (at->ownerId().isNull() || at->ownerId().stub()->database != db || roots.count(at) != 0) {
         states.set(at, State::kReached);
         settled = State::kReached;
         break;
       }
       const AcDbObject *owner = objectOf(at->ownerId(), db);
       if (owner == nullptr ||
-          (OwnedLists::kindOf(owner) != Kind::kNone && !listed.lists(owner, at))) {
+          (OwnedLists::kindOf(owner) != Kind::kNone && !isListedByOwner(at))) {
         states.set(at, State::kUnreachable);
         settled = State::kUnreachable;
         break;
@@ -393,6 +364,63 @@ std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
       leftOutWithErasedOwner->push_back(id);
   }
   return unreachable;
+}
+
+} // namespace
+
+std::string describeObject(const AcDbObject *object) {
+  std::string text = hexOf(object->objectId()) + " (";
+  if (const auto *proxy = AcDbProxyObject::cast(object))
+    text += utf8FromWide(proxy->originalClassName()) + ", kept as it was saved";
+  else if (const auto *proxyEntity = AcDbProxyEntity::cast(object))
+    text += utf8FromWide(proxyEntity->originalClassName()) + ", kept as it was saved";
+  else
+    text += utf8FromWide(object->isA()->name());
+  if (const auto *record = AcDbSymbolTableRecord::cast(object))
+    text += " \"" + utf8FromWide(record->name()) + "\"";
+  return text + ")";
+}
+
+OwnershipRepair repairOwnership(AcDbDatabase *db) {
+  OwnershipRepair repair;
+  std::vector<std::string> &notes = repair.notes;
+  const std::vector<AcDbObjectId> ids = checkedObjects(db);
+  const Roots roots(db);
+  for (const AcDbObject *root : roots) {
+    if (root->ownerId().isNull())
+      continue;
+    notes.push_back(describeObject(root) + " is a root of the drawing but named " +
+                    hexOf(root->ownerId()) + " as its owner: it has none now");
+    ObjectAccess::setOwner(const_cast<AcDbObject *>(root), AcDbObjectId::kNull);
+  }
+  // Repairing the lists marks every object its owner still lists, as a
+  // pass over the lists would.
+  for (const AcDbObjectId &id : ids)
+    if (OwnedLists::kindOf(id.stub()->object) != Kind::kNone)
+      repairList(id.stub()->object, db, roots, notes);
+
+  for (const AcDbObjectId &id : ids) {
+    AcDbObject *object = id.stub()->object;
+    if (isListedByOwner(object))
+      continue;
+    AcDbObject *owner = objectOf(object->ownerId(), db);
+    if (owner == nullptr || roots.count(object) != 0 || OwnedLists::kindOf(owner) == Kind::kNone ||
+        !OwnedLists::accepts(owner, object))
+      continue;
+    OwnedLists::append(owner, object);
+    marksOf(object) |= kListedByOwner;
+    notes.push_back(describeObject(owner) + " did not list " + describeObject(object) +
+                    ", which it owns: listed again");
+  }
+  repair.unreachable = unreachableFrom(db, ids, roots, nullptr);
+  return repair;
+}
+
+std::vector<AcDbObjectId> unreachableObjects(AcDbDatabase *db,
+                                             std::vector<AcDbObjectId> *leftOutWithErasedOwner) {
+  const std::vector<AcDbObjectId> ids = checkedObjects(db);
+  markListedByOwner(db, ids);
+  return unreachableFrom(db, ids, Roots(db), leftOutWithErasedOwner);
 }
 
 } // namespace velmora::detail

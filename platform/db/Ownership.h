@@ -24,7 +24,13 @@ namespace velmora::detail {
 // dropped; an object its owner does not list goes back into that list. A
 // root that names an owner loses it, and a listed object whose owner cannot
 // hold it takes the list's owner as its own.
-std::vector<std::string> repairOwnership(AcDbDatabase *db);
+// The objects that still cannot be reached are given too, as
+// unreachableObjects would give them.
+struct OwnershipRepair {
+  std::vector<std::string> notes;
+  std::vector<AcDbObjectId> unreachable;
+};
+OwnershipRepair repairOwnership(AcDbDatabase *db);
 
 // Objects that are not erased and cannot be reached from the roots through
 // their owners; those whose owner (or an owner's owner) is erased are left
