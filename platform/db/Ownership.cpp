@@ -41,11 +41,14 @@ struct OwnedLists {
 
   // Asked of every object more than once in a check, so kept in its marks
   // (which every check clears first) after the first time.
-  static Kind kindOf(const AcDbObject *object) {
-    unsigned char &marks = marksOf(object);
+  static Kind kindOf(const AcDbObject *object) { return kindAt(ObjectAccess::stub(object)); }
+  // The same through the object's slot, which a pass over ids reaches
+  // without the object.
+  static Kind kindAt(ObjectStub *slot) {
+    unsigned char &marks = slot->ownershipMarks;
     if ((marks & kKindKnown) != 0)
       return static_cast<Kind>((marks & kKindMask) >> kKindShift);
-    const Kind kind = classify(object);
+    const Kind kind = classify(slot->object);
     marks = static_cast<unsigned char>((marks & ~kKindMask) | kKindKnown |
                                        (static_cast<unsigned>(kind) << kKindShift));
     return kind;
@@ -228,9 +231,9 @@ bool isListedByOwner(const AcDbObject *object) { return (marksOf(object) & kList
 void markListedByOwner(const AcDbDatabase *db, const std::vector<AcDbObjectId> &ids) {
   std::vector<AcDbObjectId> scratch;
   for (const AcDbObjectId &id : ids) {
-    const AcDbObject *owner = id.stub()->object;
-    if (OwnedLists::kindOf(owner) == Kind::kNone)
+    if (OwnedLists::kindAt(id.stub()) == Kind::kNone)
       continue;
+    const AcDbObject *owner = id.stub()->object;
     for (const AcDbObjectId &listed : OwnedLists::ids(owner, scratch))
       if (AcDbObject *entry = objectOf(listed, db))
         if (entry->ownerId() == id)
@@ -238,12 +241,15 @@ void markListedByOwner(const AcDbDatabase *db, const std::vector<AcDbObjectId> &
   }
 }
 
+// Marks are reached through the ids' slots rather than the objects, so that
+// a pass over a long list touches each object once.
 void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
                 std::vector<std::string> &notes) {
   std::vector<AcDbObjectId> scratch;
   const std::vector<AcDbObjectId> &listed = OwnedLists::ids(owner, scratch);
+  const AcDbObjectId ownerId = owner->objectId();
   std::vector<bool> kept(listed.size(), true);
-  std::vector<AcDbObject *> seen;
+  std::vector<ObjectStub *> seen;
   bool dropped = false;
   auto drop = [&](size_t i, const std::string &why) {
     kept[i] = false;
@@ -256,21 +262,22 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
       drop(i, hexOf(listed[i]) + ", which the drawing does not hold");
       continue;
     }
-    if ((marksOf(object) & kSeen) != 0) {
+    unsigned char &marks = listed[i].stub()->ownershipMarks;
+    if ((marks & kSeen) != 0) {
       kept[i] = false;
       dropped = true;
       notes.push_back(describeObject(owner) + " listed " + describeObject(object) +
                       " twice: listed once");
       continue;
     }
-    marksOf(object) |= kSeen;
-    seen.push_back(object);
+    marks |= kSeen;
+    seen.push_back(listed[i].stub());
     if (roots.count(object) != 0) {
       drop(i, describeObject(object) + ", a root of the drawing");
       continue;
     }
-    if (object->ownerId() == owner->objectId()) {
-      marksOf(object) |= kListedByOwner;
+    if (object->ownerId() == ownerId) {
+      marks |= kListedByOwner;
       continue;
     }
     AcDbObject *named = objectOf(object->ownerId(), db);
@@ -282,11 +289,11 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
                     (named != nullptr ? describeObject(named) : "no owner") +
                     " as its owner, which cannot hold it: now owned by " + describeObject(owner) +
                     ", which lists it");
-    ObjectAccess::setOwner(object, owner->objectId());
-    marksOf(object) |= kListedByOwner;
+    ObjectAccess::setOwner(object, ownerId);
+    marks |= kListedByOwner;
   }
-  for (AcDbObject *object : seen)
-    marksOf(object) &= static_cast<unsigned char>(~kSeen);
+  for (ObjectStub *slot : seen)
+    slot->ownershipMarks &= static_cast<unsigned char>(~kSeen);
   if (dropped)
     OwnedLists::keep(owner, kept);
 }
@@ -300,8 +307,9 @@ std::vector<AcDbObjectId> unreachableFrom(const AcDbDatabase *db,
   enum class State { kUnknown, kVisiting, kReached, kUnreachable, kErasedOwner };
   // The state of each object, kept in its marks.
   struct States {
-    State operator[](const AcDbObject *object) const {
-      return static_cast<State>((marksOf(object) & kStateMask) >> kStateShift);
+    State operator[](const AcDbObject *object) const { return of(ObjectAccess::stub(object)); }
+    State of(const ObjectStub *slot) const {
+      return static_cast<State>((slot->ownershipMarks & kStateMask) >> kStateShift);
     }
     void set(const AcDbObject *object, State state) const {
       unsigned char &marks = marksOf(object);
@@ -311,8 +319,10 @@ std::vector<AcDbObjectId> unreachableFrom(const AcDbDatabase *db,
   } states;
   std::vector<const AcDbObject *> path;
   for (const AcDbObjectId &id : ids) {
+    if (states.of(id.stub()) != State::kUnknown)
+      continue;
     const AcDbObject *start = id.stub()->object;
-    if (start->isErased() || states[start] != State::kUnknown)
+    if (start->isErased())
       continue;
     path.clear();
     const AcDbObject *at = start;
@@ -354,13 +364,14 @@ std::vector<AcDbObjectId> unreachableFrom(const AcDbDatabase *db,
   }
   std::vector<AcDbObjectId> unreachable;
   for (const AcDbObjectId &id : ids) {
-    const AcDbObject *object = id.stub()->object;
-    if (object->isErased())
+    const State state = states.of(id.stub());
+    if (state != State::kUnreachable && state != State::kErasedOwner)
       continue;
-    State state = states[object];
+    if (id.stub()->object->isErased())
+      continue;
     if (state == State::kUnreachable)
       unreachable.push_back(id);
-    else if (state == State::kErasedOwner && leftOutWithErasedOwner != nullptr)
+    else if (leftOutWithErasedOwner != nullptr)
       leftOutWithErasedOwner->push_back(id);
   }
   return unreachable;
@@ -396,13 +407,13 @@ OwnershipRepair repairOwnership(AcDbDatabase *db) {
   // Repairing the lists marks every object its owner still lists, as a
   // pass over the lists would.
   for (const AcDbObjectId &id : ids)
-    if (OwnedLists::kindOf(id.stub()->object) != Kind::kNone)
+    if (OwnedLists::kindAt(id.stub()) != Kind::kNone)
       repairList(id.stub()->object, db, roots, notes);
 
   for (const AcDbObjectId &id : ids) {
-    AcDbObject *object = id.stub()->object;
-    if (isListedByOwner(object))
+    if ((id.stub()->ownershipMarks & kListedByOwner) != 0)
       continue;
+    AcDbObject *object = id.stub()->object;
     AcDbObject *owner = objectOf(object->ownerId(), db);
     if (owner == nullptr || roots.count(object) != 0 || OwnedLists::kindOf(owner) == Kind::kNone ||
         !OwnedLists::accepts(owner, object))
