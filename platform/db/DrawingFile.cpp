@@ -10,6 +10,7 @@
 #include "platform/db/Ownership.h"
 #include "platform/mfc/Utf8.h"
 #include "platform/rx/AcRxRegistry.h"
+#include "platform/rx/HeapArena.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -424,6 +425,8 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
   ClassLookup classes;
   // One filer reads every record, its buffer reused.
   MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
+  // The objects are made in runs of memory rather than one by one.
+  HeapArenaScope madeTogether;
   // Most objects share their owner with the one before (model space).
   Adesk::UInt64 lastOwnerHandle = 0;
   AcDbObjectId lastOwner;

@@ -10,6 +10,8 @@
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/rx/AcRxRegistry.h"
+#include "platform/rx/AcHeap.h"
+#include "platform/rx/HeapArena.h"
 #include "platform/rx/PlatformReset.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,33 @@ TEST_F(DrawingFiles, UnknownClassesAndRefusedRecordsBecomeProxiesWrittenBackUnch
     EXPECT_EQ(first, second) << c.what;
     DbTestMarker::refuseToRead = false;
     velmora::resetPlatformForTests();
+  }
+}
+
+// Objects read are made together in runs of memory; closing the drawing
+// frees every one of them and gives the runs back, also when records were
+// refused and their objects deleted while reading.
+TEST_F(DrawingFiles, ClosingAnOpenedDrawingFreesItsObjectsAndTheirMemory) {
+  auto db = makeSampleDrawing();
+  std::string bytes;
+  ASSERT_EQ(DrawingFile::write(db.get(), bytes), Acad::eOk);
+  for (bool refused : {false, true}) {
+    DbTestMarker::refuseToRead = refused;
+    const size_t runsBefore = velmora::HeapArenaScope::runsInUse();
+    const long long liveBefore = velmora::heapCounts().liveBlocks();
+    {
+      AcDbDatabase back(false);
+      DrawingFile::ReadInfo info;
+      std::string message;
+      ASSERT_EQ(DrawingFile::read(bytes, &back, &message, &info), Acad::eOk) << message;
+      EXPECT_EQ(info.proxies, refused ? 2 : 0);
+      EXPECT_GT(velmora::heapCounts().liveBlocks(), liveBefore + info.objects - 1);
+      std::string again;
+      ASSERT_EQ(DrawingFile::write(&back, again), Acad::eOk);
+      EXPECT_EQ(again, bytes) << "refused: " << refused;
+    }
+    EXPECT_EQ(velmora::heapCounts().liveBlocks(), liveBefore) << "refused: " << refused;
+    EXPECT_EQ(velmora::HeapArenaScope::runsInUse(), runsBefore) << "refused: " << refused;
   }
 }
 

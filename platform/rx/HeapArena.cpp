@@ -1,0 +1,136 @@
+#include "platform/rx/HeapArena.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <new>
+#include <sys/mman.h>
+
+// Address-checking builds see every block only when it comes from the C heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_HEAP_RUNS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_HEAP_RUNS 0
+#endif
+#endif
+#ifndef VELMORA_HEAP_RUNS
+#define VELMORA_HEAP_RUNS 1
+#endif
+
+namespace velmora {
+
+namespace detail {
+
+// At the start of its mapping. Its holds are its blocks not yet freed and,
+// while a scope fills it, the scope's charge: one hold for the scope and
+// one for each block the run could still give, so that taking a block
+// changes nothing another thread reads.
+struct HeapRun {
+  std::atomic<std::size_t> holds;
+  std::size_t size;
+  char *next;
+  char *end;
+};
+
+} // namespace detail
+
+namespace {
+
+using detail::HeapRun;
+
+constexpr bool kRunsInThisBuild = VELMORA_HEAP_RUNS != 0;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+// A scope's first run is small, so that reading a small drawing costs no
+// huge page; each next one is larger, up to two huge pages.
+constexpr std::size_t kFirstRun = std::size_t(256) << 10;
+constexpr std::size_t kLargestRun = 2 * kHugePage;
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+// Larger blocks come from the C heap: a run is for many small ones.
+constexpr std::size_t kLargestBlock = std::size_t(64) << 10;
+
+thread_local HeapArenaScope *tCurrent = nullptr;
+std::atomic<std::size_t> gRunsInUse{0};
+
+std::size_t aligned(std::size_t size) { return (size + kAlignment - 1) & ~(kAlignment - 1); }
+// More than the blocks a run can give.
+std::size_t chargeOf(std::size_t runSize) { return runSize / kAlignment; }
+
+// A run of `size` bytes; one of huge pages is aligned to them, so that the
+// system can back all of it with them.
+HeapRun *newRun(std::size_t size) {
+  const bool huge = size >= kHugePage;
+  const std::size_t slack = huge ? kHugePage : 0;
+  const std::size_t mappedSize = size + slack;
+  void *mapped =
+      ::mmap(nullptr, mappedSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED)
+    return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t begin = huge ? (start + kHugePage - 1) & ~(kHugePage - 1) : start;
+  const std::uintptr_t end = begin + size;
+  if (begin > start)
+    ::munmap(mapped, begin - start);
+  if (start + mappedSize > end)
+    ::munmap(reinterpret_cast<void *>(end), start + mappedSize - end);
+#ifdef MADV_HUGEPAGE
+  if (huge)
+    ::madvise(reinterpret_cast<void *>(begin), size, MADV_HUGEPAGE);
+#endif
+  ++gRunsInUse;
+  auto *run = new (reinterpret_cast<void *>(begin)) HeapRun;
+  run->holds.store(chargeOf(size) + 1, std::memory_order_relaxed);
+  run->size = size;
+  run->next = reinterpret_cast<char *>(begin) + aligned(sizeof(HeapRun));
+  run->end = reinterpret_cast<char *>(end);
+  return run;
+}
+
+void release(HeapRun *run, std::size_t holds) {
+  if (run->holds.fetch_sub(holds, std::memory_order_acq_rel) == holds) {
+    const std::size_t size = run->size;
+    run->~HeapRun();
+    ::munmap(run, size);
+    --gRunsInUse;
+  }
+}
+
+} // namespace
+
+HeapArenaScope::HeapArenaScope() : mOuter(tCurrent) { tCurrent = this; }
+
+HeapArenaScope::~HeapArenaScope() {
+  if (mRun != nullptr)
+    release(mRun, mUnused + 1);
+  tCurrent = mOuter;
+}
+
+void *HeapArenaScope::take(std::size_t size, detail::HeapRun *&run) {
+  HeapArenaScope *scope = tCurrent;
+  if (!kRunsInThisBuild || scope == nullptr || size > kLargestBlock)
+    return nullptr;
+  const std::size_t wanted = aligned(size);
+  HeapRun *current = scope->mRun;
+  if (current == nullptr || static_cast<std::size_t>(current->end - current->next) < wanted) {
+    const std::size_t size =
+        current == nullptr ? kFirstRun : std::min(4 * current->size, kLargestRun);
+    HeapRun *fresh = newRun(size);
+    if (fresh == nullptr)
+      return nullptr;
+    if (current != nullptr)
+      release(current, scope->mUnused + 1);
+    scope->mRun = current = fresh;
+    scope->mUnused = chargeOf(size);
+  }
+  void *block = current->next;
+  current->next += wanted;
+  --scope->mUnused;
+  run = current;
+  return block;
+}
+
+void HeapArenaScope::give(detail::HeapRun *run) { release(run, 1); }
+
+std::size_t HeapArenaScope::runsInUse() { return gRunsInUse.load(); }
+
+} // namespace velmora
