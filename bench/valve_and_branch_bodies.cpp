@@ -38,6 +38,7 @@
 
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <gp_Trsf.hxx>
@@ -140,6 +141,17 @@ TopoDS_Shape unitedLess(const std::vector<TopoDS_Shape> &pieces,
 
 TopoDS_Shape cylinderFromTo(const gp_Pnt &a, const gp_Pnt &b, double d) {
   return cylinderOf(a, gp_Dir(gp_Vec(a, b)), d, a.Distance(b));
+}
+
+// A disc drawn out from one point to another, as the classes draw their
+// cylinders: where such a cylinder meets a cone the kernel approximates
+// the intersection alike (a primitive cylinder's differs by some 1.5e-9 of
+// the volume).
+TopoDS_Shape drawnDisc(const gp_Pnt &a, const gp_Pnt &b, double d) {
+  const gp_Ax2 frame(a, gp_Dir(gp_Vec(a, b)));
+  const TopoDS_Face disc = BRepBuilderAPI_MakeFace(
+      gp_Pln(frame), BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, d / 2))));
+  return BRepPrimAPI_MakePrism(disc, gp_Vec(a, b)).Shape();
 }
 
 // A cone of base radius r at base, its apex at apex.
@@ -516,7 +528,7 @@ void lateralOletBench(benchmark::State &state) {
       state, olet,
       [=] {
         return unitedLess({turnedProfile({T, 0}, {{{T, h}}, {{B, r}}, {{q0.x - 0.001, 0}}, {{T, 0}}})},
-                          {cylinderFromTo(from, to, header),
+                          {drawnDisc(from, to, header),
                            cylinderFromTo(b, pointOf(q0), hub - wall * 8.0),
                            cylinderFromTo(t, b, 1.5 - 2 * 0.2)});
       },

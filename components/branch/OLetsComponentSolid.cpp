@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -141,24 +142,27 @@ bool OLetsComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
     });
     if (!cuts)
       return true;
+    // Cut together; a cut that fails leaves the body as it was.
+    std::vector<velmora::branch::Cylinder> pieces;
     const double header = getMainDiameterCompAttach();
     if (header > kEps) {
       // The header pipe trims the base to its surface.
       const double L = q1.distanceTo(q0);
       const AcGeVector3d n = AcGeVector3d(s).normalize();
       const AcGeVector3d w = (q1 - n * (std::fabs(std::tan(a)) * L) - q0).normalize();
-      subtractCylinder(*solid, q0 + w * (2.0 * L * std::cos(a)), q0 - w * (2.0 * L * std::cos(a)),
-                  header);
-      subtractCylinder(*solid, B, q0, hub - wall * 8.0);
+      pieces.push_back(
+          {q0 + w * (2.0 * L * std::cos(a)), q0 - w * (2.0 * L * std::cos(a)), header});
+      pieces.push_back({B, q0, hub - wall * 8.0});
     }
     if (!bore.fitsHub()) {
-      subtractCylinder(*solid, T, B, hub - wall * 2.0);
+      pieces.push_back({T, B, hub - wall * 2.0});
     } else if (code == 122) {
-      subtractCylinder(*solid, T, B, bore.pipeOd - 2.0 * bore.pipeWall);
+      pieces.push_back({T, B, bore.pipeOd - 2.0 * bore.pipeWall});
     } else {
-      subtractCylinder(*solid, T, end, bore.pipeOd);
-      subtractCylinder(*solid, B, end, bore.pipeOd - 2.0 * bore.pipeWall);
+      pieces.push_back({T, end, bore.pipeOd});
+      pieces.push_back({B, end, bore.pipeOd - 2.0 * bore.pipeWall});
     }
+    velmora::branch::subtractCylinders(*solid, pieces);
     return true;
   }
   case kStem: {

@@ -8,6 +8,8 @@
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 
+#include <vector>
+
 bool StrainersComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   // A component type the class does not serve has no leg of its own.
   bool nonStandard = false;
@@ -24,13 +26,16 @@ bool StrainersComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   // The leg has the run's diameter.
   if (!velmora::branch::uniteCylinder(*solid, turn, e2, od))
     return false;
+  // The bores and the trim are cut together; what the cut answers does not
+  // change the body's answer.
   const double wall = getMainThickNess();
-  if (enhancement && wall > velmora::kCalcEpsilon) {
-    velmora::branch::subtractCylinder(*solid, e0, e1, od - 2.0 * wall);
-    velmora::branch::subtractCylinder(*solid, turn, e2, od - 2.0 * wall);
-  }
   const AcGePoint3d behind = e0 + getStartVector() * (od * 0.5 + getActualLengthOfEndType(0));
-  velmora::branch::subtractCylinder(*solid, e0, behind, 1.5 * od);
+  std::vector<velmora::branch::Cylinder> cuts = {{e0, behind, 1.5 * od}};
+  if (enhancement && wall > velmora::kCalcEpsilon) {
+    cuts.push_back({e0, e1, od - 2.0 * wall});
+    cuts.push_back({turn, e2, od - 2.0 * wall});
+  }
+  velmora::branch::subtractCylinders(*solid, cuts);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "components/valve/SphereValve.h"
 
+#include "components/valve/TurnedOutline.h"
 #include "components/valve/ValveMarkers.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
 
 #include <cmath>
 
@@ -102,8 +104,44 @@ void SphereValve::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
     circle(out, kDoubleLineCircle, t, r, symbol.frame);
 }
 
+bool SphereValve::tapersUnderSphere(AcDb3dSolid &target, const Ends &ends, const AcGePoint3d &t,
+                                    double r) const {
+  using velmora::valve::OutlinePoint;
+  const AcGeVector3d run = ends.p[1] - ends.p[0], side = getVside();
+  if (!velmora::solidsteps::isDirection(run) || !velmora::solidsteps::isDirection(side))
+    return false;
+  const AcGeVector3d axis = run.normal(), across = side.normal();
+  const double length = run.length(), R = side.length() * getHubOd() * 0.5;
+  const double at = (t - ends.p[0]).dotProduct(axis);
+  const double tolerance = 1e-9 * (length + R);
+  if (std::fabs(axis.dotProduct(across)) > 1e-9 ||
+      (ends.p[0] + axis * at).distanceTo(t) > tolerance)
+    return false;
+  // The sphere between the end faces, each rim outside it and the apexes
+  // (0.001 past the turn point) inside it.
+  if (!(r > 0.001) || !(at - r > tolerance) || !(at + r < length - tolerance))
+    return false;
+  OutlinePoint enter0, enter1;
+  if (!velmora::valve::entering({0.0, R}, {at + 0.001, 0.0}, at, r, enter0) ||
+      !velmora::valve::entering({length, R}, {at - 0.001, 0.0}, at, r, enter1))
+    return false;
+  return velmora::valve::turnOutline(target, ends.p[0], axis, across,
+                                     {{{0.0, 0.0}},
+                                      {{0.0, R}},
+                                      {enter0},
+                                      {enter1, true, at},
+                                      {{length, R}},
+                                      {{length, 0.0}}});
+}
+
 bool SphereValve::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const AcGePoint3d t = getTurnPoint();
+  // One turn of the outline the tapers and the sphere make together, where
+  // it is that simple; the pieces one by one otherwise.
+  if (tapersUnderSphere(target, ends, t, getRadius())) {
+    built = true;
+    return true;
+  }
   if (!twoTapers(target, built, ends, t, getHubOd()))
     return false;
   const double r = getRadius();

@@ -22,6 +22,11 @@ protected:
 
   int codeFor() const;
   bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  // The tapers under the sphere of radius r about t as one turn of their
+  // outline; false (the target as it was) when the sphere does not lie
+  // between the end faces and inside the rims, taking in the apexes.
+  bool tapersUnderSphere(AcDb3dSolid &target, const Ends &ends, const AcGePoint3d &t,
+                         double r) const;
   SingleLineRule singleLineRule() const override;
   void singleLineBody(EntityOutput &out, const Symbol &symbol, double width) override;
   void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;

@@ -1,8 +1,13 @@
 #include "components/valve/ValveRotaryComponent.h"
 
+#include "components/valve/TurnedOutline.h"
 #include "components/valve/ValveMarkers.h"
 #include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,9 +70,46 @@ void ValveRotaryComponent::doubleLineBody(EntityOutput &out, const Symbol &symbo
   out.circle(kOutlineBall, getTurnPoint(), getRadius(), symbol.frame.normal);
 }
 
+bool ValveRotaryComponent::sphereOnRod(AcDb3dSolid &target, const AcGePoint3d &rodEnd,
+                                       const AcGePoint3d &centre, double rod,
+                                       double sphere) const {
+  using velmora::valve::OutlineCorner;
+  const AcGeVector3d run = centre - rodEnd;
+  if (!velmora::solidsteps::isDirection(run) || !velmora::solidsteps::isSize(rod) ||
+      !velmora::solidsteps::isSize(sphere) || !(rod < sphere))
+    return false;
+  const double L = run.length();
+  if (L * L + rod * rod <= sphere * sphere) {
+    // The rod ends inside the sphere: the sphere is all there is.
+    AcDb3dSolid ball;
+    return Create3DSolidFunction::createSphereSolid(&ball, centre, sphere) &&
+           target.shareBodyOf(&ball) == Acad::eOk;
+  }
+  const AcGeVector3d axis = run.normal(), across = axis.perpVector().normal();
+  const double joint = L - std::sqrt(sphere * sphere - rod * rod);
+  std::vector<OutlineCorner> corners;
+  if (sphere > L) {
+    // The sphere's pole stands past the rod's end face, inside its rim.
+    corners.push_back({{L - sphere, 0.0}});
+    corners.push_back({{0.0, std::sqrt(sphere * sphere - L * L)}, true, L});
+  } else {
+    corners.push_back({{0.0, 0.0}});
+  }
+  corners.push_back({{0.0, rod}});
+  corners.push_back({{joint, rod}});
+  corners.push_back({{L + sphere, 0.0}, true, L});
+  return velmora::valve::turnOutline(target, rodEnd, axis, across, corners);
+}
+
 bool ValveRotaryComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const double radius = getRadius();
   const AcGePoint3d centre = getTurnPoint();
+  // One turn of the outline the sphere and its rod make together; the
+  // pieces one by one where that makes no body.
+  if (sphereOnRod(target, ends.p[0], centre, radius * 0.025, radius + 0.05)) {
+    built = true;
+    return true;
+  }
   if (!Create3DSolidFunction::createCylinder(&target, centre, ends.p[0], radius * 0.05))
     return false;
   built = true;

@@ -27,5 +27,10 @@ protected:
   double bodyLength() const override { return getLen(); }
   void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
   bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
+  // The sphere of that radius about the centre on its rod of that radius
+  // from rodEnd, as one turn of their outline (the sphere alone when the
+  // rod ends inside it); false (the target as it was) when it makes none.
+  bool sphereOnRod(AcDb3dSolid &target, const AcGePoint3d &rodEnd, const AcGePoint3d &centre,
+                   double rod, double sphere) const;
   void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 };

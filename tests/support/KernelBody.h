@@ -8,17 +8,21 @@
 #include "platform/solid/detail/BodyShape.h"
 #include "support/PointChecks.h"
 
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
@@ -77,6 +81,40 @@ inline TopoDS_Shape kernelTurnedProfile(const std::vector<KernelProfileStep> &co
   return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
 }
 
+// A cylinder of diameter d from one point to another.
+inline TopoDS_Shape kernelCylinder(const gp_Pnt &from, const gp_Pnt &to, double d) {
+  return BRepPrimAPI_MakeCylinder(gp_Ax2(from, gp_Dir(gp_Vec(from, to))), d / 2, from.Distance(to))
+      .Shape();
+}
+
+// The pieces united in one call, then the cuts made in one call.
+inline TopoDS_Shape kernelUnitedLess(const std::vector<TopoDS_Shape> &pieces,
+                                     const std::vector<TopoDS_Shape> &cuts) {
+  TopoDS_Shape body = pieces.front();
+  if (pieces.size() > 1) {
+    TopTools_ListOfShape first, others;
+    first.Append(pieces.front());
+    for (size_t i = 1; i < pieces.size(); ++i)
+      others.Append(pieces[i]);
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(first);
+    fuse.SetTools(others);
+    fuse.Build();
+    body = fuse.Shape();
+  }
+  if (cuts.empty())
+    return body;
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(body);
+  for (const TopoDS_Shape &c : cuts)
+    tools.Append(c);
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(arguments);
+  cut.SetTools(tools);
+  cut.Build();
+  return cut.Shape();
+}
+
 // Integrated to a relative error of 1e-10, so that faces bounded by the
 // kernel's approximated intersection curves are measured as closely as
 // analytic ones.
@@ -107,6 +145,15 @@ inline void expectKernelsBody(const AcDb3dSolid &body, const TopoDS_Shape &kerne
   ASSERT_EQ(body.getGeomExtents(extents), Acad::eOk);
   EXPECT_TRUE(nearPoint(extents.minPoint(), AcGePoint3d(x0, y0, z0), 1e-6));
   EXPECT_TRUE(nearPoint(extents.maxPoint(), AcGePoint3d(x1, y1, z1), 1e-6));
+}
+
+// The body the data builds (and says it built) is the kernel's.
+template <class Data> void expectBuildsKernelsBody(Data &data, const TopoDS_Shape &kernel) {
+  AcDb3dSolid body;
+  bool built = false;
+  ASSERT_TRUE(data.create3DSolid(&body, built));
+  EXPECT_TRUE(built);
+  expectKernelsBody(body, kernel);
 }
 
 } // namespace velmora::test

@@ -107,6 +107,41 @@ TEST_F(BranchBodyKernel, ABoredCrossIsItsRunAndBranchLessBothBores) {
                                      false));
 }
 
+TEST_F(BranchBodyKernel, ABoredLateralIsItsRunAndBranchLessBothBoresAndWhatStandsBehindIt) {
+  // A run of 16 along x from the origin, the branch of 10 at 45 degrees from
+  // 6 along it, both of 4 with walls of 0.5; the part behind connection 0
+  // trimmed away in the same cut.
+  struct Case {
+    const char *name;
+    double shortEnd;
+  };
+  for (const Case &c : {Case{"the branch clear of the run's end", 6.0},
+                        Case{"the branch standing out behind it", 1.0}}) {
+    SCOPED_TRACE(c.name);
+    LateralShape shape;
+    shape.shortEnd = c.shortEnd;
+    LateralsComponent lateral;
+    setUpLateral(lateral, 61, sameEnds(3, End{1}), shape);
+    std::vector<double> values = valuesOf(lateral);
+    values.insert(values.end(), {-1000.0, 0.5, 0.5, -1000.0});
+    lateral.setGeoData(toArray(values), 1);
+    lateral.setEnhancement(true);
+    const double out = 10.0 * std::sqrt(0.5), run = c.shortEnd + 10.0;
+    const gp_Pnt turn(c.shortEnd, 0, 0), branchEnd(c.shortEnd + out, out, 0);
+    ASSERT_TRUE(nearPoint(lateral.getEndTypeConnectionPoint(1), AcGePoint3d(run, 0, 0)));
+    ASSERT_TRUE(nearPoint(lateral.getEndTypeConnectionPoint(2),
+                          AcGePoint3d(branchEnd.X(), branchEnd.Y(), 0), 1e-9));
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(lateral.create3DSolid(&body, built));
+    expectKernelsBody(body, kernelUnitedLess({kernelCylinder(gp::Origin(), gp_Pnt(run, 0, 0), 4.0),
+                                              kernelCylinder(turn, branchEnd, 4.0)},
+                                             {kernelCylinder(gp::Origin(), gp_Pnt(run, 0, 0), 3.0),
+                                              kernelCylinder(turn, branchEnd, 3.0),
+                                              kernelCylinder(gp::Origin(), gp_Pnt(-2, 0, 0), 4.0)}));
+  }
+}
+
 TEST_F(BranchBodyKernel, ABoredWyeIsItsThreeLegsLessTheirBores) {
   // The inlet 250 along x, both outlets 200 at 45 degrees either side.
   YShapeComponent wye;

@@ -50,14 +50,6 @@ Point between(Point a, Point b, double cx, double r) {
   return {cx + r * std::cos(angle), r * std::sin(angle)};
 }
 
-template <class Valve> void expectBody(Open<Valve> &valve, const TopoDS_Shape &kernel) {
-  AcDb3dSolid body;
-  bool built = false;
-  ASSERT_TRUE(valve.create3DSolid(&body, built));
-  EXPECT_TRUE(built);
-  expectKernelsBody(body, kernel);
-}
-
 TEST_F(ValveBodyKernel, TwoTapersAreOneTurnOfTheirOutline) {
   // D 2 over 10: the tapers' outlines cross just by the turn point at 5.
   Open<ValveControlComponent> control;
@@ -65,7 +57,7 @@ TEST_F(ValveBodyKernel, TwoTapersAreOneTurnOfTheirOutline) {
   shape.type = 44;
   setUp(control, shape);
   const Point X = crossing({0, 1}, {5.001, 0}, {10, 1}, {4.999, 0});
-  expectBody(control, kernelTurnedProfile({{0, 0}, {0, 1}, {X.first, X.second}, {10, 1}, {10, 0}}));
+  expectBuildsKernelsBody(control, kernelTurnedProfile({{0, 0}, {0, 1}, {X.first, X.second}, {10, 1}, {10, 0}}));
 }
 
 TEST_F(ValveBodyKernel, BallAndGlobeAreTheirTapersUnderTheSphere) {
@@ -95,8 +87,8 @@ TEST_F(ValveBodyKernel, BallAndGlobeAreTheirTapersUnderTheSphere) {
     const TopoDS_Shape kernel = kernelTurnedProfile(
         {{0, 0}, {0, 1}, {a.first, a.second}, {b.first, b.second, between(a, b, t, r)}, {L, 1},
          {L, 0}});
-    expectBody(ball, kernel);
-    expectBody(globe, kernel);
+    expectBuildsKernelsBody(ball, kernel);
+    expectBuildsKernelsBody(globe, kernel);
   }
 }
 
@@ -110,7 +102,7 @@ TEST_F(ValveBodyKernel, PlugIsItsTapersAndTheDoubleCone) {
   const double r = plug.getRadius(), t = 5.0;
   const Point a = crossing({0, 0.5}, {t + 0.001, 0}, {t - r, 0}, {t, r});
   const Point b = crossing({10, 0.5}, {t - 0.001, 0}, {t, r}, {t + r + 0.001, 0});
-  expectBody(plug, kernelTurnedProfile({{0, 0},
+  expectBuildsKernelsBody(plug, kernelTurnedProfile({{0, 0},
                                         {0, 0.5},
                                         {a.first, a.second},
                                         {t, r},
@@ -136,14 +128,14 @@ TEST_F(ValveBodyKernel, RotaryIsItsSphereWithWhatOfTheRodStandsOut) {
     const double R = rotary.getRadius(), centre = c.length / 2, r = R + 0.05, rod = R * 0.025;
     ASSERT_DOUBLE_EQ(R, c.length / 2);
     if (centre * centre + rod * rod <= r * r) {
-      expectBody(rotary, kernelTurnedProfile({{centre - r, 0}, {centre + r, 0, Point{centre, r}}}));
+      expectBuildsKernelsBody(rotary, kernelTurnedProfile({{centre - r, 0}, {centre + r, 0, Point{centre, r}}}));
       continue;
     }
     // The sphere's pole stands 0.05 past the rod's end face, inside its rim.
     const Point joint{centre - std::sqrt(r * r - rod * rod), rod};
     const Point cap{0, std::sqrt(r * r - centre * centre)};
     ASSERT_LT(cap.second, rod);
-    expectBody(rotary, kernelTurnedProfile({{centre - r, 0},
+    expectBuildsKernelsBody(rotary, kernelTurnedProfile({{centre - r, 0},
                                             {cap.first, cap.second, between({centre - r, 0}, cap, centre, r)},
                                             {0, rod},
                                             {joint.first, joint.second},
