@@ -46,26 +46,37 @@ double shownHundredths(double value) {
 // only for doubles past any picture) and answers the end.
 char *putNumber(char *at, double value) {
   if (std::fabs(value) < 1.0e15) {
+    static const char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233"
+        "34353637383940414243444546474849505152535455565758596061626364656667"
+        "6869707172737475767778798081828384858687888990919293949596979899";
     const long long hundredths = static_cast<long long>(shownHundredths(value));
     unsigned long long n = hundredths < 0 ? 0ull - static_cast<unsigned long long>(hundredths)
                                           : static_cast<unsigned long long>(hundredths);
-    char digits[32];
-    char *const end = digits + sizeof digits;
-    char *from = end;
-    *--from = static_cast<char>('0' + n % 10);
-    n /= 10;
-    *--from = static_cast<char>('0' + n % 10);
-    n /= 10;
-    *--from = '.';
-    do {
-      *--from = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n != 0);
+    // The whole part's digits, one at least.
+    size_t digits = 1;
+    for (unsigned long long whole = n / 100; whole >= 10; whole /= 10)
+      ++digits;
     if (hundredths < 0)
-      *--from = '-';
-    const size_t length = static_cast<size_t>(end - from);
-    std::memcpy(at, from, length);
-    return at + length;
+      *at++ = '-';
+    char *const end = at + digits + 3;
+    char *from = end;
+    from -= 2;
+    std::memcpy(from, kPairs + 2 * (n % 100), 2);
+    *--from = '.';
+    n /= 100;
+    while (n >= 100) {
+      from -= 2;
+      std::memcpy(from, kPairs + 2 * (n % 100), 2);
+      n /= 100;
+    }
+    if (n >= 10) {
+      from -= 2;
+      std::memcpy(from, kPairs + 2 * n, 2);
+    } else {
+      *--from = static_cast<char>('0' + n);
+    }
+    return end;
   }
   char buffer[400];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
@@ -464,8 +475,11 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
     out.done(at);
   };
 
-  std::vector<Box> boxes;
-  std::vector<char> done;
+  static_assert(kWidestTie <= 64, "a run's pieces are one bit each");
+  Box boxes[kWidestTie];
+  std::uint32_t groups[kWidestTie];
+  // For each piece of a run, the earlier ones it overlaps.
+  std::uint64_t overlapped[kWidestTie];
   bool anyGroup = false;
   std::uint32_t last = 0;
   for (size_t i = 0; i < n;) {
@@ -481,32 +495,34 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
       i = j;
       continue;
     }
-    boxes.clear();
-    for (size_t k = i; k < j; ++k)
-      boxes.push_back(boxOf(sorted[k]));
-    done.assign(j - i, 0);
-    size_t left = j - i;
-    std::uint32_t group = anyGroup ? last : mItems[sorted[i]].group;
+    const size_t count = j - i;
+    for (size_t k = 0; k < count; ++k) {
+      boxes[k] = boxOf(sorted[i + k]);
+      groups[k] = mItems[sorted[i + k]].group;
+      overlapped[k] = 0;
+      for (size_t m = 0; m < k; ++m)
+        if (boxes[m].meets(boxes[k]))
+          overlapped[k] |= std::uint64_t(1) << m;
+    }
+    const std::uint64_t all = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+    std::uint64_t done = 0;
+    std::uint32_t group = anyGroup ? last : groups[0];
     std::uint32_t lastWritten = group;
-    while (left > 0) {
-      for (size_t k = i; k < j; ++k) {
-        if (done[k - i] || mItems[sorted[k]].group != group)
+    while (done != all) {
+      for (size_t k = 0; k < count; ++k) {
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        if ((done & bit) != 0 || groups[k] != group || (overlapped[k] & ~done) != 0)
           continue;
-        bool waits = false;
-        for (size_t m = i; m < k && !waits; ++m)
-          waits = !done[m - i] && boxes[m - i].meets(boxes[k - i]);
-        if (waits)
-          continue;
-        write(sorted[k]);
+        write(sorted[i + k]);
         lastWritten = group;
-        done[k - i] = 1;
-        --left;
+        done |= bit;
       }
-      for (size_t k = i; k < j && left > 0; ++k)
-        if (!done[k - i]) {
-          group = mItems[sorted[k]].group;
-          break;
-        }
+      if (done != all) {
+        size_t first = 0;
+        while ((done >> first) & 1)
+          ++first;
+        group = groups[first];
+      }
     }
     last = lastWritten;
     anyGroup = true;
