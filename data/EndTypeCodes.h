@@ -9,4 +9,19 @@ enum EndTypeCode : int {
 #include "data/EndTypes.def"
 };
 
+// End types that add no length of their own at a connection: the ferrule,
+// ferrule hub, socket weld, threaded and square ends.
+constexpr bool addsNoLength(int code) {
+  switch (code) {
+  case kEndFerrule:
+  case kEndFerruleHub:
+  case kEndSocketWeld:
+  case kEndThreaded:
+  case kEndSquare:
+    return true;
+  default:
+    return false;
+  }
+}
+
 } // namespace velmora

@@ -2,6 +2,7 @@
 #include "data/TruncatedInt.h"
 
 #include "data/ComponentHost.h"
+#include "data/EndTypeCodes.h"
 #include "platform/db/AcDbObject.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -167,11 +168,11 @@ AcGePoint3d PipingCompData::getEndTypeConnectionPoint(const int &connection) {
   getEndTypeDataAt(connection, block);
   const int code = block.isEmpty() ? 0 : velmora::truncatedInt(blockValue(block, 0), -1);
   if (IsForceEndTypeLengthWithinComponentLength(connection)) {
-    if (block.isEmpty() || isOneOf(code, {3, 4, 14, 15, 16, 17}))
+    if (block.isEmpty() || velmora::addsNoLength(code) || code == velmora::kEndBull)
       return point;
     return point - outward * getActualLengthOfEndType(connection);
   }
-  if (!block.isEmpty() && (isOneOf(code, {3, 4, 14, 15, 16}) || programCode == 157))
+  if (!block.isEmpty() && (velmora::addsNoLength(code) || programCode == 157))
     return point;
   return point - outward * getEndTypeLength(connection);
 }

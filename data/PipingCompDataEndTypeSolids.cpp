@@ -3,6 +3,7 @@
 // and bull plugs, joined to the component's body; and their tube meshes.
 #include "data/PipingCompData.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
 #include "platform/db/entities/AcDbArc.h"
@@ -324,7 +325,7 @@ bool PipingCompData::drawEndType3DModeMesh(AcGiGeometry *geometry, const bool &s
   if (velmora::isOneOf(code, {-1, 0, 5, 6, 7, 8, 18, 19, 55}))
     return true;
   double d = 0.0;
-  if (velmora::isOneOf(code, {3, 4, 14, 15, 16})) {
+  if (velmora::addsNoLength(code)) {
     d = valueAt(block, 6);
   } else {
     if (block.length() < 4)

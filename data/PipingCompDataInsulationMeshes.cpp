@@ -1,6 +1,7 @@
 // Insulated end types shown as tube meshes while an elbow is dragged.
 #include "data/PipingCompData.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/TruncatedInt.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -45,7 +46,7 @@ bool PipingCompData::drawInsulationEndType3DMesh(AcGiGeometry *geometry, const b
   if (velmora::isOneOf(code, {-1, 0, 1, 5, 6, 7, 8, 18, 19, 55}))
     return true;
   double d = 0.0;
-  if (velmora::isOneOf(code, {3, 4, 14, 15, 16})) {
+  if (velmora::addsNoLength(code)) {
     d = valueAt(block, 6);
   } else {
     if (block.length() < 4)

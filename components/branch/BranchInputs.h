@@ -3,6 +3,7 @@
 // make a shape at all.
 #pragma once
 
+#include "data/EndTypeCodes.h"
 #include "data/PipingCompData.h"
 #include "toolkit/ToolkitConstants.h"
 
@@ -11,14 +12,8 @@
 
 namespace velmora::branch {
 
-// End types the branch fittings' program codes name.
-inline constexpr int kButtweldEnd = 1;
-inline constexpr int kFlangedEnd = 2;
-inline constexpr int kSocketWeldEnd = 14;
-inline constexpr int kThreadedEnd = 15;
-inline constexpr int kNoEnd = 55;
-
-constexpr bool isPlainEnd(int endType) { return endType == kButtweldEnd || endType == kNoEnd; }
+// A butt-welded end or none: what the plain program codes take.
+constexpr bool isPlainEnd(int endType) { return endType == kEndButtweld || endType == kEndNone; }
 
 // The end types of the connections, in order.
 template <int N> struct EndTypes {
@@ -75,10 +70,10 @@ inline void moveBandEnds(const PipingCompData &data, std::initializer_list<int> 
                          AcGePoint3d *ends, const AcGePoint3d *points,
                          const AcGeVector3d *outward) {
   for (int k : connections)
-    if (data.getEndTypeAt(k) == kThreadedEnd)
+    if (data.getEndTypeAt(k) == kEndThreaded)
       ends[k] = ends[k] + outward[k] * data.getActualLengthOfEndType(k);
   for (int k : connections)
-    if (data.getEndTypeAt(k) == kSocketWeldEnd)
+    if (data.getEndTypeAt(k) == kEndSocketWeld)
       ends[k] = points[k];
 }
 

@@ -13,9 +13,9 @@ int LateralsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) con
   case kEqualType:
     if (ends.allPlain())
       return kPlainCode;
-    if (ends.all(kSocketWeldEnd))
+    if (ends.all(velmora::kEndSocketWeld))
       return kSocketWeldCode;
-    if (ends.all(kThreadedEnd))
+    if (ends.all(velmora::kEndThreaded))
       return kThreadedCode;
     return kOtherEndsCode;
   case kReducingType:

@@ -13,11 +13,11 @@ int TeesComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
   const bool equal = component_type == kEqualTee;
   if (ends.allPlain())
     return equal ? kPlainEqualCode : kPlainReducingCode;
-  if (equal && ends.all(kFlangedEnd))
+  if (equal && ends.all(velmora::kEndFlanged))
     return kFlangedEqualCode;
-  if (ends.all(kSocketWeldEnd))
+  if (ends.all(velmora::kEndSocketWeld))
     return equal ? kSocketEqualCode : kSocketReducingCode;
-  if (ends.all(kThreadedEnd))
+  if (ends.all(velmora::kEndThreaded))
     return equal ? kThreadedEqualCode : kThreadedReducingCode;
   return equal ? kOtherEqualCode : kOtherReducingCode;
 }

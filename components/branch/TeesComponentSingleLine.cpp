@@ -53,9 +53,9 @@ void TeesComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame
     P[k] = getEndTypeConnectionPoint(k);
     if (!shows[k])
       continue;
-    if (getEndTypeAt(k) == velmora::branch::kThreadedEnd)
+    if (getEndTypeAt(k) == velmora::kEndThreaded)
       P[k] = P[k] + v[k] * getActualLengthOfEndType(k);
-    if (getEndTypeAt(k) == velmora::branch::kSocketWeldEnd)
+    if (getEndTypeAt(k) == velmora::kEndSocketWeld)
       P[k] = getConnectionPoint(k);
   }
   const AcGePoint3d T = getTurnPoint();
@@ -63,9 +63,8 @@ void TeesComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame
   // The pieces in drawing order; a pick stops at the first that answers.
   std::vector<Piece> pieces;
   auto band = [&](const AcGePoint3d &from, const AcGePoint3d &to) {
-    pieces.push_back([=, &out](EntityOutput &) {
-      Toolkit::createfillPoly(out, kCounter, from, to, W, width);
-    });
+    pieces.push_back(
+        [=, &out](EntityOutput &) { Toolkit::createfillPoly(out, kCounter, from, to, W, width); });
   };
   auto dot = [&](const AcGePoint3d &at) {
     pieces.push_back(
@@ -91,9 +90,8 @@ void TeesComponent::singleLineGeometry(EntityOutput &out, const ViewFrame &frame
                {velmora::chain(1, {*lineFrom, *lineTo}), velmora::circle(2, T, radius, W)},
                {1, 0}};
     } else {
-      shown = {{1, 2},
-               {velmora::circle(1, T, radius, W), velmora::chain(2, {*lineFrom, *lineTo})},
-               {}};
+      shown = {
+          {1, 2}, {velmora::circle(1, T, radius, W), velmora::chain(2, {*lineFrom, *lineTo})}, {}};
     }
     shown.pieces.front() = velmora::branch::fillNeverFirst(shown.pieces.front());
     pieces.push_back(

@@ -3,13 +3,12 @@
 #include "components/branch/BranchArmLength.h"
 #include "components/branch/BranchInputs.h"
 
-
 int YShapeComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
   nonStandard = false;
   const velmora::branch::EndTypes<3> ends = velmora::branch::endTypesOf<3>(*this);
   if (ends.allPlain())
     return kPlainCode;
-  if (ends.all(velmora::branch::kFlangedEnd))
+  if (ends.all(velmora::kEndFlanged))
     return kFlangedCode;
   return kOtherCode;
 }
@@ -30,9 +29,9 @@ double YShapeComponent::getLeftLen() const {
 
 double YShapeComponent::getTotalLen() const { return getTurnLen(); }
 
-void YShapeComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2,
-                                                  AcGePoint3d &p3, AcGePoint3d &p4,
-                                                  AcGePoint3d &p5, AcGePoint3d &p6) {
+void YShapeComponent::getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
+                                                  AcGePoint3d &p4, AcGePoint3d &p5,
+                                                  AcGePoint3d &p6) {
   p1 = getTurnPoint();
   p2 = getConnectionPoint(0);
   p3 = getConnectionPoint(2);
@@ -49,8 +48,8 @@ void YShapeComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const Ac
   normal = direction.crossProduct(outlet).normalize();
   // Negative for every normal that leaves the axis: outlet 1, the direction
   // turned by +45 degrees about that normal, is then the side of turnLeft -1.
-  const double turn = direction.crossProduct(normal).dotProduct(
-      normal.crossProduct(direction).normalize());
+  const double turn =
+      direction.crossProduct(normal).dotProduct(normal.crossProduct(direction).normalize());
   turnLeft = turn < 0.0 ? -1 : 1;
   StartPointToDraw = p2;
   setStartConnectionPoint(p2);

@@ -13,10 +13,6 @@
 namespace {
 
 constexpr int kExtensionBlock = -2000;
-constexpr int kButtWeld = 1;
-constexpr int kFlanged = 2;
-constexpr int kSocketEngagement = 18;
-constexpr int kThreadEngagement = 19;
 constexpr int kUnsetEndType = -1;
 // The shortest second straight a routed run keeps.
 constexpr double kShortestSecondPipe = 5 * velmora::kCalcEpsilon;
@@ -49,11 +45,11 @@ AngleClass angleClassOf(double degrees) {
 }
 
 bool isPlainEnd(int endType) {
-  return velmora::isOneOf<int>(endType, {kUnsetEndType, kButtWeld, velmora::kEndNone});
+  return velmora::isOneOf<int>(endType, {kUnsetEndType, velmora::kEndButtweld, velmora::kEndNone});
 }
 
 bool isEngagement(int endType) {
-  return endType == kSocketEngagement || endType == kThreadEngagement;
+  return endType == velmora::kEndSocketEngagement || endType == velmora::kEndThreadedEngagement;
 }
 
 // One end of the kind, the other an engagement, in either order.
@@ -159,7 +155,7 @@ int ElbowsComponent::getProgramCodeByCompTypeAndEndType(bool &fallback) const {
       return row.socket;
     if (both && e0 == velmora::kEndThreaded)
       return row.threaded;
-    if (both && e0 == kFlanged)
+    if (both && e0 == velmora::kEndFlanged)
       return row.flanged;
     return row.other;
   }

@@ -2,6 +2,7 @@
 // conversion and record.
 #include "components/flange/FLangesComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
 #include "platform/db/AcDbDwgFiler.h"
@@ -34,10 +35,6 @@ const Kind *kindOfCode(int code) {
   return nullptr;
 }
 
-constexpr int kFlanged = 2;
-constexpr int kButtweld = 1;
-constexpr int kNoEnd = 55;
-
 } // namespace
 
 // ---- kinds and end types -----------------------------------------------------
@@ -48,7 +45,7 @@ int FLangesComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) cons
     // The data model's own end types: the flange's depend on this answer.
     const int e0 = PipingCompData::getEndTypeAt(0);
     const int e1 = PipingCompData::getEndTypeAt(1);
-    const auto plain = [](int e) { return e == kButtweld || e == kNoEnd; };
+    const auto plain = [](int e) { return e == velmora::kEndButtweld || e == velmora::kEndNone; };
     return plain(e0) && plain(e1) ? kStubEnd : kStubEndWithEnds;
   }
   for (const Kind &kind : kKinds)
@@ -61,11 +58,11 @@ int FLangesComponent::getEndTypeAt(const int &connection) const {
   if (programCode == kStubEndWithEnds)
     return PipingCompData::getEndTypeAt(connection == 0 ? 0 : 1);
   if (connection == 0)
-    return kFlanged;
+    return velmora::kEndFlanged;
   if (programCode == kStubEnd)
-    return kButtweld;
+    return velmora::kEndButtweld;
   const Kind *kind = kindOfCode(programCode);
-  return kind != nullptr ? kind->farEnd : kNoEnd;
+  return kind != nullptr ? kind->farEnd : velmora::kEndNone;
 }
 
 int FLangesComponent::getActualEndTypeAt(const int &connection) const {

@@ -2,6 +2,7 @@
 // extended-data points, unit conversion and listing.
 #include "components/flange/GasketBoltComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
 #include "platform/db/AcDbDatabase.h"
@@ -16,9 +17,6 @@ using namespace velmora::joint;
 using velmora::kCalcEpsilon;
 using velmora::kPi;
 
-constexpr int kButtweld = 1;
-constexpr int kFlanged = 2;
-constexpr int kNoEnd = 55;
 constexpr double kEnhanceMarker = -1000.0;
 constexpr int kExtensionValues = 5;
 
@@ -50,11 +48,11 @@ int GasketBoltComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) c
 int GasketBoltComponent::getEndTypeAt(const int &) const {
   switch (programCode) {
   case kWeld:
-    return kButtweld;
+    return velmora::kEndButtweld;
   case kGasket:
-    return kFlanged;
+    return velmora::kEndFlanged;
   default:
-    return kNoEnd;
+    return velmora::kEndNone;
   }
 }
 
@@ -198,8 +196,8 @@ void GasketBoltComponent::setBoltLengthFromXdata(const double &length) {
     return;
   const bool twoSided = getBoltType() == 2;
   const double sides = twoSided ? 2.0 : 1.0;
-  const double stack = sides * getNumberNuts() * getNutThickness() +
-                       sides * getBoltExtension() + sides * getBoltWasherThk();
+  const double stack = sides * getNumberNuts() * getNutThickness() + sides * getBoltExtension() +
+                       sides * getBoltWasherThk();
   const double assembly = length > stack ? length - stack : stored - stack;
   setBoltLength(length);
   setBoltAssemblyLength(assembly);
@@ -247,7 +245,7 @@ void GasketBoltComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, cons
   axis.normalize();
   direction = axis;
   normal = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol) ? AcGeVector3d::kZAxis
-                                                              : axis.perpVector().normalize();
+                                                             : axis.perpVector().normalize();
   AcGeVector3d side = normal.crossProduct(direction);
   AcGeVector3d ucsX = AcGeVector3d::kXAxis;
   if (const AcDbDatabase *db = acdbHostApplicationServices()->workingDatabase())

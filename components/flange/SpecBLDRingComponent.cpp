@@ -2,6 +2,7 @@
 // extended-data points and unit conversion.
 #include "components/flange/SpecBLDRingComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -9,8 +10,6 @@
 namespace {
 
 using namespace velmora::spectacle;
-
-constexpr int kFlanged = 2;
 
 bool hasFlangedFaces(int code) { return code == kSingleDisc || code == kSpectacle; }
 
@@ -31,11 +30,12 @@ int SpecBLDRingComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) 
 }
 
 int SpecBLDRingComponent::getEndTypeAt(const int &connection) const {
-  return hasFlangedFaces(programCode) ? kFlanged : PipingCompBase_2I::getEndTypeAt(connection);
+  return hasFlangedFaces(programCode) ? velmora::kEndFlanged
+                                      : PipingCompBase_2I::getEndTypeAt(connection);
 }
 
 int SpecBLDRingComponent::getActualEndTypeAt(const int &connection) const {
-  return hasFlangedFaces(programCode) ? kFlanged
+  return hasFlangedFaces(programCode) ? velmora::kEndFlanged
                                       : PipingCompBase_2I::getActualEndTypeAt(connection);
 }
 

@@ -2,6 +2,7 @@
 // assembly, the points of a U-bend, and the connection list of both.
 #include "components/sanitary/SanitaryComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
@@ -18,14 +19,11 @@ struct Port {
   AcGeVector3d vector;
 };
 
-// End types that add no length of their own at a port.
-bool addsNoLength(int endType) { return velmora::isOneOf(endType, {3, 4, 14, 15, 16}); }
-
 } // namespace
 
 bool SanitaryComponent::keepsRawLength(int connection) const {
   return !IsForceEndTypeLengthWithinComponentLength(connection) &&
-         addsNoLength(getEndTypeAt(connection));
+         velmora::addsNoLength(getEndTypeAt(connection));
 }
 
 // ---- valve assembly -----------------------------------------------------

@@ -2,6 +2,7 @@
 // valve bodies (with their port end types), and the U-bend's run and branch.
 #include "components/sanitary/SanitaryComponent.h"
 
+#include "data/EndTypeCodes.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
@@ -12,8 +13,6 @@ using namespace velmora::sanitary;
 using F = Create3DSolidFunction;
 
 namespace {
-
-bool addsNoLength(int endType) { return velmora::isOneOf(endType, {3, 4, 14, 15, 16}); }
 
 // Unites what build makes in a new solid into the target.
 template <class Build> bool uniteNew(AcDb3dSolid &target, Build &&build) {
@@ -149,7 +148,8 @@ bool SanitaryComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   if (!F::createElbowNonFlange(solid, P0, SS, mid, SE, P1, direction, D1, D1, R, A))
     return false;
   flag = true;
-  const bool raw = !IsForceEndTypeLengthWithinComponentLength(2) && addsNoLength(getEndTypeAt(2));
+  const bool raw =
+      !IsForceEndTypeLengthWithinComponentLength(2) && velmora::addsNoLength(getEndTypeAt(2));
   const double Lb = raw ? getUbenBranchPrj() : getUbenBranchPrj() - getActualLengthOfEndType(2);
   const AcGePoint3d root = getCenUben(), tip = root + uBendBranchVector() * Lb;
   if (uBendHasBranch &&

@@ -1,10 +1,11 @@
 // The user shape's counts, end types, sizes and program codes.
 #include "components/sanitary/UserShapeComponent.h"
 
+#include "data/EndTypeCodes.h"
+
 using namespace velmora::usershape;
 
 namespace {
-constexpr int kNoEndType = 55;
 constexpr int kWeightIndex = 2;
 constexpr int kLengthIndex = 3;
 
@@ -37,7 +38,7 @@ int UserShapeComponent::getEndTypeAt(const int &connection) const {
   if (added_endtype_to_user_shape)
     return PipingCompData::getEndTypeAt(connection);
   if (connection < 0 || connection >= listConnectionEndType.length())
-    return kNoEndType;
+    return velmora::kEndNone;
   return listConnectionEndType[connection];
 }
 
@@ -45,7 +46,7 @@ int UserShapeComponent::getActualEndTypeAt(const int &connection) const {
   if (added_endtype_to_user_shape)
     return PipingCompData::getActualEndTypeAt(connection);
   if (connection < 0 || connection >= listConnectionEndType.length())
-    return kNoEndType;
+    return velmora::kEndNone;
   return listConnectionEndType[connection];
 }
 
