@@ -12,9 +12,10 @@
 #include "platform/gi/AcGiSubEntityTraits.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>
@@ -38,7 +39,6 @@ enum Marker : int {
   kHalfDisc = 9,
   kFirstBand = 10,
   kSecondBand = 11,
-  kAxis = 50,
 };
 // The hub of the welding-neck flanges opens by this angle (radians).
 constexpr double kHubAngle = 0.2618;
@@ -70,9 +70,8 @@ void FLangesComponent::singleLineGeometry(velmora::EntityOutput &out,
   const AcGePoint3d q = s + a * t;
 
   const auto band = [&](Adesk::Int64 marker, const AcGePoint3d &from, const AcGePoint3d &to) {
-    return velmora::Piece([=](velmora::EntityOutput &o) {
-      F::createfillPoly(o, marker, from, to, nv, width);
-    });
+    return velmora::Piece(
+        [=](velmora::EntityOutput &o) { F::createfillPoly(o, marker, from, to, nv, width); });
   };
   const auto dot = [&](const AcGePoint3d &at) {
     return velmora::Piece(
@@ -106,9 +105,9 @@ void FLangesComponent::singleLineGeometry(velmora::EntityOutput &out,
   case kPlainWeld: {
     const double h = (m - t) * std::tan(kHubAngle) + getReduceSizeOD() * 0.5;
     noteAll(out, outlineMarkers);
-    noteAll(out, {kFirstBand, kSecondBand, kAxis});
+    noteAll(out, {kFirstBand, kSecondBand, velmora::kMarkerCentreLine});
     deliver(out, {outline, band(kFirstBand, q + b * h, e), band(kSecondBand, q - b * h, e),
-                  chain(kAxis, {s, e}), dot(e)});
+                  chain(velmora::kMarkerCentreLine, {s, e}), dot(e)});
     return;
   }
   case kSlipOn:
@@ -135,8 +134,8 @@ void FLangesComponent::singleLineGeometry(velmora::EntityOutput &out,
       pieces.push_back(hook(kStartHook, true, a, b));
       pieces.push_back(hook(kEndHook, false, a, b));
     }
-    noteAll(out, {kAxis});
-    pieces.push_back(chain(kAxis, {s, s + direction * m}));
+    noteAll(out, {velmora::kMarkerCentreLine});
+    pieces.push_back(chain(velmora::kMarkerCentreLine, {s, s + direction * m}));
     deliver(out, pieces);
     return;
   }

@@ -12,6 +12,7 @@
 #include "toolkit/DrawList.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/UnitFactors.h"
 #include "toolkit/ViewFrame.h"
@@ -27,13 +28,13 @@ using velmora::chain;
 using velmora::deliver;
 using velmora::noteAll;
 
-enum Marker : int { kStartFace = 1, kEndFace = 4, kEndTick = 50 };
+enum Marker : int { kStartFace = 1, kEndFace = 4 };
 constexpr int kFirstLeg = 1;
 
 } // namespace
 
-void GasketBoltComponent::singleLineGeometry(velmora::EntityOutput &out,
-                                             const velmora::ViewFrame &, double) {
+void GasketBoltComponent::singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &,
+                                             double) {
   drawFigure(out);
 }
 
@@ -55,11 +56,9 @@ void GasketBoltComponent::drawFigure(velmora::EntityOutput &out) const {
 void GasketBoltComponent::draw(AcGiViewportDraw *viewportDraw, AcDbEntity *&picked,
                                AcArray<Adesk::Int64> &gsMarkers, AcArray<void *> *explodeOut,
                                bool pick, int pickMarker) const {
-  AcDbEntity *found =
-      velmora::drawOnViewport(viewportDraw, gsMarkers, explodeOut, pick, pickMarker,
-                              [&](velmora::EntityOutput &out) {
-                                drawFigure(out, programCode, Side::Mirrored);
-                              });
+  AcDbEntity *found = velmora::drawOnViewport(
+      viewportDraw, gsMarkers, explodeOut, pick, pickMarker,
+      [&](velmora::EntityOutput &out) { drawFigure(out, programCode, Side::Mirrored); });
   if (found)
     picked = found;
 }
@@ -111,8 +110,8 @@ void GasketBoltComponent::drawFigure(velmora::EntityOutput &out, int code, Side 
     // Against a coupling there is no end tick, nor its marker to list.
     if (out.done() || NeighborWithCoupling)
       return;
-    noteAll(out, {kEndTick});
-    deliver(out, {chain(kEndTick, {e + v * (1.1 * r), e + v * (1.2 * r)})});
+    noteAll(out, {velmora::kMarkerCentreLine});
+    deliver(out, {chain(velmora::kMarkerCentreLine, {e + v * (1.1 * r), e + v * (1.2 * r)})});
     return;
   }
   if (code == kBoltSet)
@@ -133,8 +132,8 @@ void GasketBoltComponent::drawLabel(velmora::EntityOutput &out, Side side) const
   if (!velmora::isFinite(height) || !velmora::allFinite({StartPointToDraw}))
     return;
   const auto textEntity = [&]() {
-    auto *text = new AcDbText(AcGePoint3d::kOrigin, label.GetString(), AcDbObjectId::kNull,
-                              height, 0.0);
+    auto *text =
+        new AcDbText(AcGePoint3d::kOrigin, label.GetString(), AcDbObjectId::kNull, height, 0.0);
     AcGeMatrix3d place;
     place.setCoordSystem(StartPointToDraw, direction, normal.crossProduct(direction).normal(),
                          normal);

@@ -8,9 +8,10 @@
 #include "data/EndTypeShapes.h"
 #include "platform/gi/AcGiFillType.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/DrawList.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
-#include "toolkit/DrawList.h"
+#include "toolkit/GraphicsMarkers.h"
 #include "toolkit/ViewFrame.h"
 
 #include <cmath>
@@ -23,7 +24,6 @@ using velmora::chain;
 using velmora::deliver;
 using velmora::noteAll;
 
-constexpr int kAxis = 50;
 // The convolutions: upper and lower half rounds, and in double line the
 // lines that close each between them, numbered from these plus 1.
 constexpr int kUpperRounds = 1000, kLowerRounds = 2000, kFirstEnds = 3000, kSecondEnds = 4000;
@@ -44,8 +44,7 @@ Axes axesOf(const velmora::ViewFrame &frame) {
 // The four corners of a rectangle as mitred bands, each corner under its
 // own two markers from `first` on, in every mode.
 void rectangleBands(velmora::EntityOutput &out, int first, const AcGePoint3d (&firsts)[4],
-                    const AcGePoint3d (&corners)[4], const AcGePoint3d (&lasts)[4],
-                    double width) {
+                    const AcGePoint3d (&corners)[4], const AcGePoint3d (&lasts)[4], double width) {
   for (int i = 0; i < 4 && !out.done(); ++i) {
     int own = first + i;
     F::createFillPolygonal(out, own, firsts[i], corners[i], lasts[i], width);
@@ -84,10 +83,10 @@ void SpecBLDRingComponent::singleLineGeometry(velmora::EntityOutput &out,
     const AcGePoint3d q2 = e1 + x.b * (f * 0.5) - x.a * width;
     const AcGePoint3d q3 = e1 - x.b * (f * 0.5) - x.a * width;
     const AcGePoint3d q4 = e0 - x.b * (f * 0.5) + x.a * width;
-    noteAll(out, {1, 2, 3, 4, 5, kAxis});
+    noteAll(out, {1, 2, 3, 4, 5, velmora::kMarkerCentreLine});
     rectangleBands(out, 1, {q1, q2, q3, q4}, {q2, q3, q4, q1}, {q3, q4, q1, q2}, width);
     if (!out.done())
-      deliver(out, {chain(kAxis, {s, end})});
+      deliver(out, {chain(velmora::kMarkerCentreLine, {s, end})});
     return;
   }
 
@@ -95,17 +94,16 @@ void SpecBLDRingComponent::singleLineGeometry(velmora::EntityOutput &out,
     const bool open = isSpecTacleOpen();
     if (frame.isVertical()) {
       const AcGePoint3d second = e0 + x.b * coal;
-      noteAll(out, {1, 2, 3, 4, kAxis});
-      deliver(out, {[&](velmora::EntityOutput &o) {
-                      F::createfillPoly(o, 1, e0 + x.b * (f * 0.5), e0 + x.b * (coal - f * 0.5),
-                                        x.c, width);
-                    },
-                    [&](velmora::EntityOutput &o) {
-                      o.circle(2, open ? e0 : second, od * 0.5, x.c);
-                    },
-                    [&](velmora::EntityOutput &o) { o.circle(3, e0, f * 0.5, x.c); },
-                    [&](velmora::EntityOutput &o) { o.circle(4, second, f * 0.5, x.c); },
-                    chain(kAxis, {s, end})});
+      noteAll(out, {1, 2, 3, 4, velmora::kMarkerCentreLine});
+      deliver(out,
+              {[&](velmora::EntityOutput &o) {
+                 F::createfillPoly(o, 1, e0 + x.b * (f * 0.5), e0 + x.b * (coal - f * 0.5), x.c,
+                                   width);
+               },
+               [&](velmora::EntityOutput &o) { o.circle(2, open ? e0 : second, od * 0.5, x.c); },
+               [&](velmora::EntityOutput &o) { o.circle(3, e0, f * 0.5, x.c); },
+               [&](velmora::EntityOutput &o) { o.circle(4, second, f * 0.5, x.c); },
+               chain(velmora::kMarkerCentreLine, {s, end})});
       return;
     }
     if (!side)
@@ -125,9 +123,9 @@ void SpecBLDRingComponent::singleLineGeometry(velmora::EntityOutput &out,
           o.setFillType(kAcGiFillNever);
       });
     };
-    noteAll(out, {1, 2, 3, kAxis});
+    noteAll(out, {1, 2, 3, velmora::kMarkerCentreLine});
     deliver(out, {chain(1, {m, k}), circle(2, c2, open), circle(3, c1, !open),
-                  chain(kAxis, {s, end}), [&](velmora::EntityOutput &o) {
+                  chain(velmora::kMarkerCentreLine, {s, end}), [&](velmora::EntityOutput &o) {
                     F::createHatchSolidCircle(o, open ? c2 : c1, r, x.a, x.b, x.c);
                   }});
     return;
@@ -135,8 +133,8 @@ void SpecBLDRingComponent::singleLineGeometry(velmora::EntityOutput &out,
 
   if (code == kConvoluted) {
     if (!side) {
-      noteAll(out, {kAxis});
-      deliver(out, {chain(kAxis, {s, end})});
+      noteAll(out, {velmora::kMarkerCentreLine});
+      deliver(out, {chain(velmora::kMarkerCentreLine, {s, end})});
       return;
     }
     const AcGePoint3d a = e0 + x.a * t, b = e1 - x.a * t;
@@ -184,8 +182,8 @@ void SpecBLDRingComponent::singleLineGeometry(velmora::EntityOutput &out,
                           velmora::firstEndTypeMarker(1), true, false);
     if (out.done())
       return;
-    noteAll(out, {kAxis});
-    deliver(out, {chain(kAxis, {s, end})});
+    noteAll(out, {velmora::kMarkerCentreLine});
+    deliver(out, {chain(velmora::kMarkerCentreLine, {s, end})});
   }
 }
 
@@ -245,8 +243,9 @@ void SpecBLDRingComponent::doubleLineGeometry(velmora::EntityOutput &out,
       if (!out.done() && square >= 0.0) {
         const double sq = std::sqrt(square);
         noteAll(out, {4, 5});
-        deliver(out, {chain(4, {p0 + x.b * sq + x.a * (r / 4), p0 + x.b * (k - sq) + x.a * (r / 4)}),
-                      chain(5, {p0 + x.b * sq - x.a * (r / 4), p0 + x.b * (k - sq) - x.a * (r / 4)})});
+        deliver(out,
+                {chain(4, {p0 + x.b * sq + x.a * (r / 4), p0 + x.b * (k - sq) + x.a * (r / 4)}),
+                 chain(5, {p0 + x.b * sq - x.a * (r / 4), p0 + x.b * (k - sq) - x.a * (r / 4)})});
       }
     } else {
       return;
@@ -277,10 +276,10 @@ void SpecBLDRingComponent::doubleLineGeometry(velmora::EntityOutput &out,
     }
     if (out.done())
       return;
-    deliver(out, {velmora::endType(*this, 0, p0, getStartVector(), x.c,
-                                   velmora::firstEndTypeMarker(0), -1),
-                  velmora::endType(*this, 1, p1, getEndVector(), x.c,
-                                   velmora::firstEndTypeMarker(1), -1)});
+    deliver(
+        out,
+        {velmora::endType(*this, 0, p0, getStartVector(), x.c, velmora::firstEndTypeMarker(0), -1),
+         velmora::endType(*this, 1, p1, getEndVector(), x.c, velmora::firstEndTypeMarker(1), -1)});
   }
   centreLine(StartPointToDraw, getEndPoint());
 }

@@ -8,14 +8,15 @@
 #include "data/CentreLineStyle.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/EntityOutput.h"
 #include "toolkit/DrawList.h"
+#include "toolkit/EntityOutput.h"
+#include "toolkit/GraphicsMarkers.h"
 
 namespace {
 
 using velmora::EntityOutput;
 
-enum Marker { kOutline = 1, kDome = 1, kOpenOutline = 2, kSecondSide = 3, kCentre = 50 };
+enum Marker { kOutline = 1, kDome = 1, kOpenOutline = 2, kSecondSide = 3 };
 
 bool isDomed(int code) { return code == 12 || code == 156; }
 bool isClosedBox(int code) { return code == 38 || code == 52; }
@@ -147,9 +148,9 @@ void CapsComponent::drawSingleLine(EntityOutput &out, int code, bool fallback,
 void CapsComponent::drawCentreLine(EntityOutput &out, bool withLook) {
   const AcGePoint3d c0 = getConnectionPoint(0);
   const AcGePoint3d end = StartPointToDraw + direction * getMainLen();
-  out.note(kCentre);
+  out.note(velmora::kMarkerCentreLine);
   out.pieceCollectAs(
-      kCentre,
+      velmora::kMarkerCentreLine,
       [&](AcGiWorldDraw &wd) {
         if (withLook)
           velmora::setCentreLineTraits(wd, *this);

@@ -6,16 +6,18 @@
 
 #include "components/inline/InlineShapes.h"
 #include "data/CentreLineStyle.h"
+#include "data/EndTypeCodes.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/EntityOutput.h"
 #include "toolkit/DrawList.h"
+#include "toolkit/EntityOutput.h"
+#include "toolkit/GraphicsMarkers.h"
 
 namespace {
 
 using velmora::EntityOutput;
 
-enum Marker { kBand = 1, kHub = 1, kAxis = 2, kInnerCircle = 1, kHubCircle = 2, kCentre = 50 };
+enum Marker { kBand = 1, kHub = 1, kAxis = 2, kInnerCircle = 1, kHubCircle = 2 };
 constexpr int kBodyLessCode = 157;
 
 bool hasBody(int code) { return velmora::isOneOf(code, {39, 40, 53, 54, 118, 119}); }
@@ -75,8 +77,8 @@ void CouplingsComponent::drawSingleLine(EntityOutput &out, int code,
   }
   if (code == kBodyLessCode && planOrHorizontal) {
     const AcGePoint3d end = getEndPoint();
-    out.note(kCentre);
-    out.line(kCentre, start, end);
+    out.note(velmora::kMarkerCentreLine);
+    out.line(velmora::kMarkerCentreLine, start, end);
     if (out.done())
       return;
     // The symbols point into the coupling.
@@ -122,9 +124,9 @@ void CouplingsComponent::drawDoubleLine(EntityOutput &out, int code,
     AcGePoint3d q0 = p0;
     AcGePoint3d q1 = p1;
     if (hardCoded) {
-      if (velmora::isOneOf(getEndTypeAt(0), {3, 4, 14, 15, 16}))
+      if (velmora::addsNoLength(getEndTypeAt(0)))
         q0 = p0 - direction * getActualLengthOfEndType(0);
-      if (velmora::isOneOf(getEndTypeAt(1), {3, 4, 14, 15, 16}))
+      if (velmora::addsNoLength(getEndTypeAt(1)))
         q1 = p1 + direction * getActualLengthOfEndType(1);
     }
     if (planOrHorizontal) {
@@ -166,9 +168,9 @@ void CouplingsComponent::drawDoubleLine(EntityOutput &out, int code,
     return;
   const AcGePoint3d c0 = getConnectionPoint(0);
   const AcGePoint3d c1 = getConnectionPoint(1);
-  out.note(kCentre);
+  out.note(velmora::kMarkerCentreLine);
   out.pieceCollectAs(
-      kCentre,
+      velmora::kMarkerCentreLine,
       [&](AcGiWorldDraw &wd) {
         velmora::setCentreLineTraits(wd, *this);
         velmora::drawSegment(wd, c0, c1);

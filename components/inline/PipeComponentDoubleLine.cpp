@@ -30,7 +30,6 @@ enum Marker {
   kEndCross = 5,
   kOuterArc = 6,
   kInnerArc = 7,
-  kCentreLine = 50,
 };
 
 } // namespace
@@ -115,9 +114,9 @@ void PipeComponent::drawDoubleLine(EntityOutput &out, int code, const velmora::V
     return;
   const AcGePoint3d start = StartPointToDraw;
   const AcGePoint3d end = getEndPoint();
-  out.note(kCentreLine);
+  out.note(velmora::kMarkerCentreLine);
   out.pieceCollectAs(
-      kCentreLine,
+      velmora::kMarkerCentreLine,
       [&](AcGiWorldDraw &wd) {
         velmora::setCentreLineTraits(wd, *this);
         drawSegment(wd, start, end);
@@ -177,9 +176,9 @@ void PipeComponent::drawBentTubeOutline(EntityOutput &out) {
   if (out.done() || !turnCenterLine)
     return;
   const AcGePoint3d middle = midPointTubingElbow();
-  out.note(kCentreLine);
+  out.note(velmora::kMarkerCentreLine);
   out.pieceCollectAs(
-      kCentreLine,
+      velmora::kMarkerCentreLine,
       [&](AcGiWorldDraw &wd) {
         velmora::setCentreLineTraits(wd, *this, velmora::CentreTraitsOrder::ColourLayerLinetype);
         wd.geometry().circularArc(start, middle, end);
