@@ -3,6 +3,7 @@
 #include "components/flange/FLangesComponent.h"
 
 #include "data/ComponentHost.h"
+#include "data/ComponentKinds.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -118,7 +119,7 @@ AcGePoint3d FLangesComponent::tapPoint(int tap) const {
 
 bool FLangesComponent::hasTaps() const {
   const int taps = getOTN();
-  return (enhancement || drawMode == 3) && taps > 0 && taps <= kMostHoles &&
+  return (enhancement || drawMode == velmora::kDrawModeSolid) && taps > 0 && taps <= kMostHoles &&
          getOTD() > kCalcEpsilon;
 }
 

@@ -3,6 +3,7 @@
 // around the pipe; and the 3D centre line of a gasket or weld.
 #include "components/flange/GasketBoltComponent.h"
 
+#include "data/ComponentKinds.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbCircle.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -25,8 +26,6 @@ using velmora::kCalcEpsilon;
 using velmora::kPi;
 namespace steps = velmora::solidsteps;
 
-constexpr int kEnhancedMode = 5;
-constexpr int kSolidMode = 3;
 // Counts past this are no catalogue's: nothing is built for them.
 constexpr int kMostPieces = 1024;
 // The side of the stand-in cube of a bolt set shown flat.
@@ -69,19 +68,19 @@ bool GasketBoltComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
 }
 
 bool GasketBoltComponent::buildMassBody(AcDb3dSolid *solid) {
-  if (programCode != kBoltSet || drawMode != kSolidMode)
+  if (programCode != kBoltSet || drawMode != velmora::kDrawModeSolid)
     return false;
   // The bolts are built as the enhanced mode builds them.
-  drawMode = kEnhancedMode;
+  drawMode = velmora::kDrawModeEnhanced;
   const bool made = drawBoltEnhanceMode(solid);
-  drawMode = kSolidMode;
+  drawMode = velmora::kDrawModeSolid;
   return made;
 }
 
 bool GasketBoltComponent::drawBoltEnhanceMode(AcDb3dSolid *solid) {
   if (solid == nullptr || !steps::isPlace(StartPointToDraw) || !steps::isDirection(direction))
     return false;
-  if (drawMode != kEnhancedMode && !enhancement) {
+  if (drawMode != velmora::kDrawModeEnhanced && !enhancement) {
     // A stand-in that keeps the body where the set is.
     AcDb3dSolid cube;
     if (cube.createBox(kStandInSide, kStandInSide, kStandInSide) != Acad::eOk)
@@ -166,8 +165,7 @@ bool GasketBoltComponent::drawBoltEnhanceMode(AcDb3dSolid *solid) {
 bool GasketBoltComponent::drawGasKetEnhanceMode(AcDb3dSolid *solid) {
   if (solid == nullptr || !steps::isPlace(StartPointToDraw) || !steps::isDirection(direction))
     return false;
-  const double thickness =
-      getGeoDataValueAt(3) > kCalcEpsilon ? getGeoDataValueAt(3) : kThinGasket;
+  const double thickness = getGeoDataValueAt(3) > kCalcEpsilon ? getGeoDataValueAt(3) : kThinGasket;
   const AcGePoint3d s = StartPointToDraw;
   const AcGePoint3d e = s + direction * thickness;
   const double od = NeighborWithCoupling ? getMainSizeOD() : getGeoDataValueAt(2);
@@ -291,7 +289,7 @@ bool GasketBoltComponent::drawWeldEnhanceMode(AcDb3dSolid *solid) {
 }
 
 bool GasketBoltComponent::centreLine3DGeometry(velmora::EntityOutput &out) const {
-  if (drawMode != kSolidMode && drawMode != kEnhancedMode) {
+  if (drawMode != velmora::kDrawModeSolid && drawMode != velmora::kDrawModeEnhanced) {
     // Outside the 3D modes the item is its 2D figure.
     drawFigure(out);
     return false;

@@ -1,12 +1,12 @@
 #include "components/valve/ValveGageComponent.h"
 
 #include "components/valve/ValveMarkers.h"
+#include "data/ComponentKinds.h"
 #include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
 
-constexpr int kGageType = 50;
 enum Code : int { kSocketEngaged = 99, kThreadEngaged = 100 };
 enum GageMarker : int {
   // Single line.
@@ -33,7 +33,7 @@ bool isEngagement(int end) {
 
 int ValveGageComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
-  if (component_type != kGageType)
+  if (component_type != velmora::kValveGage)
     return -1;
   using velmora::kEndButtweld, velmora::kEndSocketWeld, velmora::kEndThreaded,
       velmora::kEndSocketEngagement, velmora::kEndThreadedEngagement;
