@@ -1,12 +1,11 @@
 #include "entity/Velmora_Plant_Component.h"
 
+#include "data/AttachTypes.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kBaseBall = 20;
 
 bool opensAsComponent(const AcDbObjectId &id) {
   Velmora_Plant_Component *component = nullptr;
@@ -32,8 +31,7 @@ void Velmora_Plant_Component::attchOletsToComp(int const &type, AcDbObjectId con
 }
 
 void Velmora_Plant_Component::setAttachOletId(AcDbObjectId const &id, int const &type,
-                                              AcGeVector3d const &direction,
-                                              double const &value) {
+                                              AcGeVector3d const &direction, double const &value) {
   assertWriteEnabled();
   AcGeVector3d stored =
       direction.isZeroLength(Create3DSolidFunction::m_tol) ? AcGeVector3d::kZAxis : direction;
@@ -52,20 +50,21 @@ void Velmora_Plant_Component::setAttachBaseBalls(AcDbObjectId const &id, int con
   assertWriteEnabled();
   bool found = false;
   for (ComponentAttachedData &record : m_attachments) {
-    if (record.attachType == kBaseBall && record.attachedId == id) {
+    if (record.attachType == velmora::kAttachBaseBall && record.attachedId == id) {
       record.attachValue = static_cast<double>(number);
       found = true;
     }
   }
   if (!found)
-    m_attachments.emplace_back(id, kBaseBall, static_cast<double>(number), AcGeVector3d::kZAxis);
+    m_attachments.emplace_back(id, velmora::kAttachBaseBall, static_cast<double>(number),
+                               AcGeVector3d::kZAxis);
 }
 
 void Velmora_Plant_Component::getAttachBaseBalls(AcArray<AcDbObjectId> &ids,
                                                  AcArray<int> &numbers) const {
   assertReadEnabled();
   for (const ComponentAttachedData &record : m_attachments) {
-    if (record.attachType != kBaseBall)
+    if (record.attachType != velmora::kAttachBaseBall)
       continue;
     ids.append(record.attachedId);
     double value = record.attachValue;
@@ -75,19 +74,19 @@ void Velmora_Plant_Component::getAttachBaseBalls(AcArray<AcDbObjectId> &ids,
 
 void Velmora_Plant_Component::removeBaseBall(AcDbObjectId const &id) {
   assertWriteEnabled();
-  auto found = std::find_if(m_attachments.begin(), m_attachments.end(),
-                            [&id](const ComponentAttachedData &record) {
-                              return record.attachedId == id && record.attachType == kBaseBall;
-                            });
+  auto found = std::find_if(
+      m_attachments.begin(), m_attachments.end(), [&id](const ComponentAttachedData &record) {
+        return record.attachedId == id && record.attachType == velmora::kAttachBaseBall;
+      });
   if (found != m_attachments.end())
     m_attachments.erase(found);
 }
 
 void Velmora_Plant_Component::removeOlet(AcDbObjectId const &id) {
   assertWriteEnabled();
-  auto found = std::find_if(
-      m_attachments.begin(), m_attachments.end(),
-      [&id](const ComponentAttachedData &record) { return record.attachedId == id; });
+  auto found =
+      std::find_if(m_attachments.begin(), m_attachments.end(),
+                   [&id](const ComponentAttachedData &record) { return record.attachedId == id; });
   if (found != m_attachments.end())
     m_attachments.erase(found);
 }
@@ -108,8 +107,9 @@ int Velmora_Plant_Component::getAttachTypeFromId(AcDbObjectId const &id) const {
 
 bool Velmora_Plant_Component::isHaveAttachOlet(AcDbObjectId const &id) const {
   assertReadEnabled();
-  return std::any_of(m_attachments.begin(), m_attachments.end(),
-                     [&id](const ComponentAttachedData &record) { return record.attachedId == id; });
+  return std::any_of(
+      m_attachments.begin(), m_attachments.end(),
+      [&id](const ComponentAttachedData &record) { return record.attachedId == id; });
 }
 
 void Velmora_Plant_Component::getOletAttachInfor(AcDbObjectId const &id, int &type, double &value,
@@ -127,9 +127,10 @@ void Velmora_Plant_Component::getOletAttachInfor(AcDbObjectId const &id, int &ty
 
 int Velmora_Plant_Component::getAttachCount() const {
   assertReadEnabled();
-  return static_cast<int>(std::count_if(
-      m_attachments.begin(), m_attachments.end(),
-      [](const ComponentAttachedData &record) { return record.attachType != kBaseBall; }));
+  return static_cast<int>(std::count_if(m_attachments.begin(), m_attachments.end(),
+                                        [](const ComponentAttachedData &record) {
+                                          return record.attachType != velmora::kAttachBaseBall;
+                                        }));
 }
 
 void Velmora_Plant_Component::getAllAttachData(std::vector<ComponentAttachedData> &records) const {
@@ -192,7 +193,7 @@ void Velmora_Plant_Component::getListAttachCompIncludedPipeSupportAssembly(
   ids.removeAll();
   types.removeAll();
   for (const ComponentAttachedData &record : m_attachments) {
-    if (record.attachType == kBaseBall)
+    if (record.attachType == velmora::kAttachBaseBall)
       continue;
     ids.append(record.attachedId);
     types.append(record.attachType);
@@ -203,7 +204,7 @@ void Velmora_Plant_Component::getListOletsId(AcArray<AcDbObjectId> &ids) const {
   assertReadEnabled();
   ids.removeAll();
   for (const ComponentAttachedData &record : m_attachments) {
-    if (record.attachType != kBaseBall && opensAsComponent(record.attachedId))
+    if (record.attachType != velmora::kAttachBaseBall && opensAsComponent(record.attachedId))
       ids.append(record.attachedId);
   }
 }
@@ -214,8 +215,7 @@ void Velmora_Plant_Component::getAttachQuorelStartPoint(AcDbObjectId &id, int &v
   value = m_quorelStartPointValue;
 }
 
-void Velmora_Plant_Component::setAttachQuorelStartPoint(AcDbObjectId const &id,
-                                                        int const &value) {
+void Velmora_Plant_Component::setAttachQuorelStartPoint(AcDbObjectId const &id, int const &value) {
   assertWriteEnabled();
   m_quorelStartPointId = id;
   m_quorelStartPointValue = value;

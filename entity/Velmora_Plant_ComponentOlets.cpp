@@ -5,6 +5,7 @@
 #include "entity/AttachedComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include "data/AttachTypes.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/TruncatedInt.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kEps = velmora::kCalcEpsilon;
 constexpr double kHalfPi = velmora::kPi / 2.0;
-constexpr int kBaseBall = 20;
 constexpr int kRunOlet = 1;
 constexpr int kRunOletPlain = 21;
 constexpr int kLapJointFlangeCode = 16;
@@ -486,7 +486,7 @@ AcGeVector3d Velmora_Plant_Component::getOletPlugVector(AcDbObjectId const &id) 
   const ComponentAttachedData *record = firstRecordOf(m_attachments, id);
   if (record == nullptr)
     return getNormal();
-  if (record->attachType != 19)
+  if (record->attachType != velmora::kAttachDrain)
     return record->attachDirection;
   AcGeVector3d vector = m_data != nullptr ? AcGeVector3d(0, 0, 0) : getNormal();
   getVectorAtConnection(velmora::truncatedInt(record->attachValue, -1), vector);
@@ -518,7 +518,7 @@ void Velmora_Plant_Component::resetListOletPosition() {
   if (m_data == nullptr)
     return;
   for (ComponentAttachedData &record : m_attachments) {
-    if (record.attachType == kBaseBall)
+    if (record.attachType == velmora::kAttachBaseBall)
       continue;
     // A component that cannot be opened has no position to take: its value
     // stays.

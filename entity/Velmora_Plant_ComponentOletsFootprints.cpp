@@ -3,6 +3,7 @@
 #include "entity/AttachedComponent.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include "data/AttachTypes.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/SupportQueries.h"
@@ -19,7 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr double kHalfPi = kPi / 2.0;
-constexpr int kBaseBall = 20;
 constexpr int kTapConnection = 210;
 constexpr int kSupportCode = 204;
 constexpr int kPipeSupportNozzleCode = 211;
@@ -184,12 +184,13 @@ bool Velmora_Plant_Component::getOletsOnPipeBetweenTwoPoint(AcGePoint3d const &p
   const double b = p2.distanceTo(origin);
   const double low = std::min(a, b);
   const double high = std::max(a, b);
-  const double tolerance = m_data != nullptr && m_data->getSystemMeasure() == velmora::units::kMeasureImperial
-                               ? 0.05 : 0.5;
+  const double tolerance =
+      m_data != nullptr && m_data->getSystemMeasure() == velmora::units::kMeasureImperial ? 0.05
+                                                                                          : 0.5;
   const double length = getMainLen();
   const AcGeVector3d run = getDirection();
   for (const ComponentAttachedData &record : m_attachments) {
-    if (record.attachType == velmora::kBaseBall)
+    if (record.attachType == velmora::kAttachBaseBall)
       continue;
     double leftHalf = 0.0;
     double rightHalf = 0.0;
@@ -226,7 +227,7 @@ void Velmora_Plant_Component::getListOletsIdFromHead(int const &end, double cons
   assertReadEnabled();
   std::vector<std::pair<double, AcDbObjectId>> placed;
   for (const ComponentAttachedData &record : m_attachments)
-    if (record.attachType != velmora::kBaseBall)
+    if (record.attachType != velmora::kAttachBaseBall)
       placed.emplace_back(record.attachValue, record.attachedId);
   // Equal values keep the order of the list.
   std::stable_sort(placed.begin(), placed.end(),

@@ -2,6 +2,7 @@
 
 #include "components/branch/BranchArmLength.h"
 #include "components/branch/BranchInputs.h"
+#include "data/AttachTypes.h"
 #include "data/ComponentHost.h"
 #include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
@@ -24,7 +25,7 @@ bool isNoEnd(int endType) { return endType == -1 || endType == velmora::kEndNone
 
 bool StrainersComponent::isTakenByAttachment(const velmora::ComponentHost &host,
                                              int connection) const {
-  return connection == 2 && host.hasAttachment(19, 2);
+  return connection == 2 && host.hasAttachment(velmora::kAttachDrain, 2);
 }
 
 int StrainersComponent::getProgramCodeByCompTypeAndEndType(bool &nonStandard) const {
