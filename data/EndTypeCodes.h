@@ -9,6 +9,11 @@ enum EndTypeCode : int {
 #include "data/EndTypes.def"
 };
 
+// A socket-weld or threaded end.
+constexpr bool isSocketWeldOrThreaded(int code) {
+  return code == kEndSocketWeld || code == kEndThreaded;
+}
+
 // End types that add no length of their own at a connection: the ferrule,
 // ferrule hub, socket weld, threaded and square ends.
 constexpr bool addsNoLength(int code) {

@@ -1,3 +1,4 @@
+#include "data/EndTypeCodes.h"
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
@@ -121,7 +122,8 @@ bool PipingCompData::CheckEndTypeDataToDraw(const AcArray<double> &block,
     return true;
   if (oal - face > 0.0 && g(block, 6) > 0.0 && g(block, 7) > 0.0)
     return true;
-  if (code == 2 || code == 14 || code == 15 || code == 56)
+  if (code == velmora::kEndFlanged || velmora::isSocketWeldOrThreaded(code) ||
+      code == velmora::kEndWafer)
     return g(block, 5) > 0.0 || g(block, 6) > 0.0 || g(block, 7) > 0.0;
   return false;
 }

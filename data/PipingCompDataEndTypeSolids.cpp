@@ -257,7 +257,7 @@ bool PipingCompData::drawEndType3DMode(AcDb3dSolid *target, const AcGePoint3d &P
   }
   if (hub > 0.0 && v6 > 0.0 && v7 > 0.0) {
     measure = std::max(v6, v7);
-    if (!built && (code == 14 || code == 15)) {
+    if (!built && velmora::isSocketWeldOrThreaded(code)) {
       face = 0.0;
       hub = length;
     }
@@ -272,7 +272,9 @@ bool PipingCompData::drawEndType3DMode(AcDb3dSolid *target, const AcGePoint3d &P
       built = result;
     }
   }
-  if (!built && overall > 0.0 && velmora::isOneOf(code, {2, 14, 15, 56})) {
+  if (!built && overall > 0.0 &&
+      velmora::isOneOf<int>(code, {velmora::kEndFlanged, velmora::kEndSocketWeld,
+                                   velmora::kEndThreaded, velmora::kEndWafer})) {
     const double d0 = v5 > 0.0 || v4 > 0.0 ? v5 : 0.0;
     const double d1 = v7 != 0.0 ? v7 : v6;
     if (d0 != 0.0 || d1 != 0.0) {

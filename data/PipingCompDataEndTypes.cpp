@@ -188,15 +188,16 @@ CString PipingCompData::getEndTypeShortName(const int &code) {
 }
 
 int PipingCompData::getSocketThreadedMixedEndType(const int &a, const int &b) {
-  auto isJoint = [](int c) { return c == 14 || c == 15 || c == 18 || c == 19; };
+  using namespace velmora;
+  auto isJoint = [](int c) {
+    return isSocketWeldOrThreaded(c) || c == kEndSocketEngagement || c == kEndThreadedEngagement;
+  };
   if (!isJoint(a) || !isJoint(b))
     return -1;
-  if (a == 14)
-    return 14;
-  if (a == 15)
-    return 15;
-  if (a == 18)
-    return b == 15 ? 15 : 14;
-  // a == 19
-  return b == 14 ? 14 : 15;
+  if (isSocketWeldOrThreaded(a))
+    return a;
+  if (a == kEndSocketEngagement)
+    return b == kEndThreaded ? kEndThreaded : kEndSocketWeld;
+  // a threaded engagement
+  return b == kEndSocketWeld ? kEndSocketWeld : kEndThreaded;
 }

@@ -1,6 +1,7 @@
 #include "components/inline/CapsComponent.h"
 
 #include "data/ComponentHost.h"
+#include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -15,14 +16,14 @@ int CapsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   if (component_type == 1) {
     if (velmora::isOneOf(e, {1, -1, 55}))
       return 12;
-    if (e == 14)
+    if (e == velmora::kEndSocketWeld)
       return 38;
-    if (e == 15)
+    if (e == velmora::kEndThreaded)
       return 52;
     return 156;
   }
   if (component_type == 2) {
-    usedDefault = e != 18 && e != 19;
+    usedDefault = e != velmora::kEndSocketEngagement && e != velmora::kEndThreadedEngagement;
     return 56;
   }
   return -1;

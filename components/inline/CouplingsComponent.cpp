@@ -2,6 +2,7 @@
 
 #include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
+#include "data/EndTypeCodes.h"
 #include "data/GeoDataUnits.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/OpenedObject.h"
@@ -21,9 +22,9 @@ Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action, int connection) {
 // The code of a socket-weld end, a threaded end, and otherwise the first
 // with the fallback flag raised.
 int byEndPreparation(int end, int socketWeld, int threaded, bool &usedDefault) {
-  if (end == 14)
+  if (end == velmora::kEndSocketWeld)
     return socketWeld;
-  if (end == 15)
+  if (end == velmora::kEndThreaded)
     return threaded;
   usedDefault = true;
   return socketWeld;
@@ -53,13 +54,13 @@ int CouplingsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) co
 bool CouplingsComponent::DrawComponentByHardCode() const {
   const int e0 = getEndTypeAt(0);
   const int e1 = getEndTypeAt(1);
-  const bool engaged1 = e1 == 14 || e1 == 15;
+  const bool engaged1 = velmora::isSocketWeldOrThreaded(e1);
   switch (component_type) {
   case 30:
   case 32:
     if (IsCustomEndTypeAtConnection(0) || IsCustomEndTypeAtConnection(1))
       return false;
-    return (e0 == 14 || e0 == 15) && e1 == e0;
+    return velmora::isSocketWeldOrThreaded(e0) && e1 == e0;
   case 31:
     return !IsCustomEndTypeAtConnection(1) && engaged1;
   default:

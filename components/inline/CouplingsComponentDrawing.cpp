@@ -49,13 +49,13 @@ void CouplingsComponent::drawSingleLine(EntityOutput &out, int code,
     const int e0 = getEndTypeAt(0);
     const int e1 = getEndTypeAt(1);
     AcGePoint3d q[2] = {getEndTypeConnectionPoint(0), getEndTypeConnectionPoint(1)};
-    if (e0 == 15)
+    if (e0 == velmora::kEndThreaded)
       q[0] = q[0] - direction * getActualLengthOfEndType(0);
-    if (e1 == 15)
+    if (e1 == velmora::kEndThreaded)
       q[1] = q[1] + direction * getActualLengthOfEndType(1);
-    if (e0 == 14)
+    if (e0 == velmora::kEndSocketWeld)
       q[0] = getConnectionPoint(0);
-    if (e1 == 14)
+    if (e1 == velmora::kEndSocketWeld)
       q[1] = getConnectionPoint(1);
     Create3DSolidFunction::createfillPoly(out, kBand, q[0], q[1], frame.normal, width);
     if (out.done())

@@ -19,7 +19,6 @@ using velmora::codes::isStraightBodyReducer;
 constexpr int kEndTypeWithoutInsulation = 5;
 
 bool isFlangedEccentric(int code) { return code == 130 || code == 153; }
-bool isSocketOrThread(int endType) { return endType == 14 || endType == 15; }
 bool isThickness(double t) { return t > kCalcEpsilon; }
 
 // Subtracts the bore; a bore that fails to build or cut leaves the body
@@ -103,9 +102,9 @@ bool ReducerComponent::create3DSolid(AcDb3dSolid *target, bool &built) {
     // The body covers the sockets and threads, which lie inside it.
     AcGePoint3d X = P0;
     AcGePoint3d Y = P1;
-    if (isSocketOrThread(getEndTypeAt(0)))
+    if (velmora::isSocketWeldOrThreaded(getEndTypeAt(0)))
       X -= direction * getActualLengthOfEndType(0);
-    if (isSocketOrThread(getEndTypeAt(1)))
+    if (velmora::isSocketWeldOrThreaded(getEndTypeAt(1)))
       Y += direction * getActualLengthOfEndType(1);
     if (!hasBodyDimensions(code, X, Y) || (P1 - P0).dotProduct(direction) < 0.0)
       return false;
