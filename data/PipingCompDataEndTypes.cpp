@@ -112,7 +112,7 @@ double PipingCompData::getEndTypeLength(const int &connection) const {
     return 0.0;
   if (block.isEmpty())
     return 0.0;
-  if (programCode == 200 && subProgramCode != 120)
+  if (programCode == velmora::codes::kBendCode && subProgramCode != velmora::codes::kMitredSubCode)
     return 0.0;
   int code = truncatedCode(block[0], -2);
   if (inLengthSet(code) || (code == 55 && velmora::codes::isPlainPipeVariant(programCode)))

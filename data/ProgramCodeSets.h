@@ -41,6 +41,9 @@ constexpr bool isReducingElbow(int code) { return isOneOf(code, {4, 31, 45, 145}
 // program code).
 inline constexpr int kBendCode = 200;
 inline constexpr int kMitredSubCode = 120;
+// The attachments that components tell apart by their program code.
+inline constexpr int kSaddleMarkCode = 204;
+inline constexpr int kTapConnectionCode = 210;
 // Every smooth elbow.
 constexpr bool isElbow(int code) {
   return isOneOf(code, {2,  3,  4,   5,   6,   7,   29,  30,  31,  32,  43, 44,
@@ -92,7 +95,8 @@ constexpr bool isUnboredEndTypes(int code) { return inRange(code, 158, 165); }
 // length for these, at the base point for the next set, a quarter past the
 // length for every other code.
 constexpr bool endTypeSymbolAtItsLength(int code, int subCode) {
-  return isOneOf(code, {125, 144, 145, 146, 156, 157, 169, 170}) || (code == 200 && subCode == 120);
+  return isOneOf(code, {125, 144, 145, 146, 156, 157, 169, 170}) ||
+         (code == kBendCode && subCode == kMitredSubCode);
 }
 constexpr bool endTypeSymbolAtItsBase(int code) {
   return isOneOf(code, {36, 50, 151, 154, 171, 172});

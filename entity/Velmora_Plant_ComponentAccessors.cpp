@@ -2,6 +2,7 @@
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 #include "platform/ge/AcGeContext.h"
 
 namespace {
@@ -9,11 +10,10 @@ namespace {
 const wchar_t *const kProjectMarker = L"[PRJ_GUI]";
 constexpr int kProjectMarkerLength = 9;
 
-const int kReducingProgramCodes[] = {4,   9,   10,  11,  14,  27,  28,  31,  34,  37,  45,
-                                     48,  51,  57,  58,  59,  60,  61,  62,  79,  80,  81,
-                                     99,  100, 111, 112, 113, 114, 115, 116, 117, 118, 119,
-                                     120, 121, 122, 123, 124, 129, 130, 145, 148, 150, 152,
-                                     153, 171, 172};
+const int kReducingProgramCodes[] = {4,   9,   10,  11,  14,  27,  28,  31,  34,  37,  45,  48,
+                                     51,  57,  58,  59,  60,  61,  62,  79,  80,  81,  99,  100,
+                                     111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122,
+                                     123, 124, 129, 130, 145, 148, 150, 152, 153, 171, 172};
 
 } // namespace
 
@@ -322,8 +322,8 @@ void Velmora_Plant_Component::setProgramCode(const int &code) {
   if (m_data == nullptr)
     return;
   m_data->programCode = code;
-  if (m_type == 120 && code == 200)
-    m_data->subProgramCode = 120;
+  if (m_type == velmora::codes::kMitredSubCode && code == velmora::codes::kBendCode)
+    m_data->subProgramCode = velmora::codes::kMitredSubCode;
 }
 
 int Velmora_Plant_Component::getDrawMode() const {

@@ -2,16 +2,12 @@
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
 
-namespace {
-
-constexpr int kTapConnection = 210;
-constexpr int kSharedEndsCode = 204;
-
-} // namespace
+namespace {} // namespace
 
 AcGePoint3d Velmora_Plant_Component::getStartPoint() const {
   assertReadEnabled();
@@ -146,9 +142,10 @@ bool findConnection(PipingCompData *data, const AcGePoint3d &point, const AcGeMa
     p.transformBy(xform);
     return p;
   };
-  if (count > 0 && data->getProgramCode() != kTapConnection && pointAt(0).isEqualTo(point, tol)) {
+  if (count > 0 && data->getProgramCode() != velmora::codes::kTapConnectionCode &&
+      pointAt(0).isEqualTo(point, tol)) {
     connection = 0;
-    if (sharedEndsRule && data->getProgramCode() == kSharedEndsCode && count > 1 &&
+    if (sharedEndsRule && data->getProgramCode() == velmora::codes::kSaddleMarkCode && count > 1 &&
         pointAt(1).isEqualTo(point, tol))
       connection = 1;
     return true;

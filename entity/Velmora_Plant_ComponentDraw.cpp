@@ -6,6 +6,7 @@
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 #include "data/SupportQueries.h"
 #include "entity/ComponentLook.h"
 #include "platform/db/AcDbBlockTableRecord.h"
@@ -32,7 +33,6 @@ using namespace velmora;
 namespace {
 
 constexpr int kByLayer = 256;
-constexpr int kAttachmentTapCode = 210;
 constexpr int kNeedleValveType = 49;
 constexpr int kUBendWithBranchCode = 172;
 
@@ -346,7 +346,7 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
     run.draw = draw;
     AcArray<Adesk::Int64> markers;
     delete runPieces(*m_data, PieceRoutine::DoubleLine, run, markers);
-    return m_data->programCode == kAttachmentTapCode ? Adesk::kFalse : Adesk::kTrue;
+    return m_data->programCode == velmora::codes::kTapConnectionCode ? Adesk::kFalse : Adesk::kTrue;
   }
   if (IsShowingBlockMode())
     return subWorldDrawBlockMode(draw);
@@ -592,7 +592,7 @@ void Velmora_Plant_Component::subViewportDraw(AcGiViewportDraw *draw) {
     return;
   AcGiSubEntityTraits &traits = draw->subEntityTraits();
   traits.setSectionable(true);
-  if (m_data->programCode == kAttachmentTapCode) {
+  if (m_data->programCode == velmora::codes::kTapConnectionCode) {
     AcDbEntity *entity = nullptr;
     AcArray<Adesk::Int64> markers;
     m_data->drawDoubleMode(draw, entity, markers, nullptr, false, 0);

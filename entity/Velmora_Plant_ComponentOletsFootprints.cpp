@@ -6,6 +6,7 @@
 #include "data/AttachTypes.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "data/ProgramCodeSets.h"
 #include "data/SupportQueries.h"
 #include "toolkit/OpenedObject.h"
 #include "toolkit/ToolkitConstants.h"
@@ -20,8 +21,6 @@ namespace velmora {
 namespace {
 
 constexpr double kHalfPi = kPi / 2.0;
-constexpr int kTapConnection = 210;
-constexpr int kSupportCode = 204;
 constexpr int kPipeSupportNozzleCode = 211;
 constexpr int kSeatedOnDimension3Type = 31;
 
@@ -65,7 +64,7 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
   if (m_type == velmora::kSeatedOnDimension3Type)
     return m_data->getGeoDataValueAt(3);
   const int code = m_data->getProgramCode();
-  if (code == velmora::kPipeSupportNozzleCode || code == velmora::kSupportCode) {
+  if (code == velmora::kPipeSupportNozzleCode || code == velmora::codes::kSaddleMarkCode) {
     velmora::OpenedObject<Velmora_Plant_Component> neighbor(getNeighborIdAtConnection(1));
     if (!neighbor)
       return 0.0;
@@ -76,7 +75,7 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
     const velmora::SupportQueries *support = m_data->supportQueries();
     return support != nullptr ? support->getSupportWidthOnPipe() : m_data->getGeoDataValueAt(0);
   }
-  if (code == velmora::kTapConnection) {
+  if (code == velmora::codes::kTapConnectionCode) {
     const int position = getNeighborPosAtConnection(1);
     velmora::OpenedObject<Velmora_Plant_Component> neighbor(getNeighborIdAtConnection(1));
     if (neighbor) {
@@ -197,7 +196,7 @@ bool Velmora_Plant_Component::getOletsOnPipeBetweenTwoPoint(AcGePoint3d const &p
     const AttachedComponent attached = readAttached(record.attachedId);
     if (attached.opened) {
       out = attached.connectionPoint0;
-      if (attached.programCode != velmora::kTapConnection)
+      if (attached.programCode != velmora::codes::kTapConnectionCode)
         leftHalf = rightHalf = attached.footprint / 2.0;
       if (attached.type == velmora::kLateralOletType) {
         const bool leansBack = run.angleTo(record.attachDirection) >= velmora::kHalfPi;

@@ -71,7 +71,7 @@ bool Velmora_Plant_Component::endTypesBelongToBody() const {
     return false;
   if (velmora::codes::isBodyWithoutEndTypes(code))
     return false;
-  return !(code == 200 && m_type != 120);
+  return !(code == velmora::codes::kBendCode && m_type != velmora::codes::kMitredSubCode);
 }
 
 bool Velmora_Plant_Component::buildCanonicalBody(bool &endTypesOk) {
@@ -246,7 +246,8 @@ void Velmora_Plant_Component::calculateWeight(const double &density, const doubl
     auto perAngle = [&](double reference) { return volume * density * reference / angle; };
     switch (m_data->getBentDataFromFile()) {
     case 1:
-      weight = volume * density * (m_data->getSystemMeasure() == velmora::units::kMeasureImperial ? 12.0 : 1000.0) /
+      weight = volume * density *
+               (m_data->getSystemMeasure() == velmora::units::kMeasureImperial ? 12.0 : 1000.0) /
                m_data->getMainLen();
       break;
     case 2:

@@ -3,6 +3,7 @@
 #include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
 #include "data/PipeGripData.h"
+#include "data/ProgramCodeSets.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/EntityOutput.h"
 #include "toolkit/GeometryChecks.h"
@@ -18,9 +19,9 @@
 #include "platform/db/entities/AcDbText.h"
 #include "platform/ge/AcGeCircArc2d.h"
 #include "platform/gi/AcGiContext.h"
+#include "platform/gi/AcGiSubEntityTraits.h"
 #include "platform/gi/AcGiViewportDraw.h"
 #include "platform/gi/AcGiViewportGeometry.h"
-#include "platform/gi/AcGiSubEntityTraits.h"
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 
@@ -33,10 +34,10 @@ namespace {
 using velmora::EntityOutput;
 
 enum AttachmentCode : int {
-  kSaddleMark = 204,
+  kSaddleMark = velmora::codes::kSaddleMarkCode,
   kBar = 205,
   kOctagonMark = 209,
-  kTapConnection = 210,
+  kTapConnection = velmora::codes::kTapConnectionCode,
   kLineMark = 211,
   kRingMark = 212,
   kLocationOnly = 2,
@@ -74,8 +75,8 @@ struct MarkFrame {
   AcGePoint3d q(double x, double y) const { return AcGePoint3d(x, y, 0.0).transformBy(plan); }
 };
 
-std::unique_ptr<AcDbHatch> markHatch(const MarkFrame &f, const AcGePoint2dArray *octagon,
-                                     bool ring, const AcDbObjectId &layer, int colour) {
+std::unique_ptr<AcDbHatch> markHatch(const MarkFrame &f, const AcGePoint2dArray *octagon, bool ring,
+                                     const AcDbObjectId &layer, int colour) {
   std::unique_ptr<AcDbHatch> hatch(
       WideArcs::createHatch(L"ANSI31", AcGeVector3d::kZAxis, 0.5, layer));
   if (!hatch)
@@ -167,8 +168,8 @@ AcGePoint3d AttachmentComponent::getEndPoint() {
 // ---- snaps and grips --------------------------------------------------------
 
 bool AttachmentComponent::snapsAtStartOnly() const {
-  return velmora::isOneOf(programCode, {int(kSaddleMark), int(kOctagonMark), int(kTapConnection),
-                                        int(kRingMark)});
+  return velmora::isOneOf(
+      programCode, {int(kSaddleMark), int(kOctagonMark), int(kTapConnection), int(kRingMark)});
 }
 
 Acad::ErrorStatus AttachmentComponent::getGripPoints(const AcDbObject *entity,
@@ -317,7 +318,7 @@ void AttachmentComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, cons
 }
 
 void AttachmentComponent::placeMarkFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
-                                                    const AcGePoint3d &p3, const AcGePoint3d &p4) {
+                                                   const AcGePoint3d &p3, const AcGePoint3d &p4) {
   const AcGeVector3d along = p2 - p1;
   const double length = along.length();
   if (!(length >= Create3DSolidFunction::_CALC_EPSILON)) {
@@ -435,9 +436,9 @@ void AttachmentComponent::symbol(EntityOutput &out) {
     f.a = a;
     f.b = b;
     f.unit = unit;
-    const AcGeVector3d x =
-        direction.isPerpendicularTo(normal, Create3DSolidFunction::m_tol) ? direction
-                                                                          : normal.perpVector();
+    const AcGeVector3d x = direction.isPerpendicularTo(normal, Create3DSolidFunction::m_tol)
+                               ? direction
+                               : normal.perpVector();
     const AcGeVector3d z = normal;
     f.plan = alignTo(s, AcGeVector3d(x).normalize(), z.crossProduct(x).normalize(),
                      AcGeVector3d(z).normalize());
@@ -491,8 +492,7 @@ void AttachmentComponent::symbol(EntityOutput &out) {
     out.pieceCollectAs(
         EntityOutput::kUnmarked,
         [&](AcGiWorldDraw &wd) {
-          if (auto hatch =
-                  markHatch(f, loop, !octagonMark, wd.subEntityTraits().layerId(), colour))
+          if (auto hatch = markHatch(f, loop, !octagonMark, wd.subEntityTraits().layerId(), colour))
             hatch->worldDraw(&wd);
         },
         [&](EntityOutput &o) {
@@ -572,8 +572,8 @@ void AttachmentComponent::tapConnectionPieces(EntityOutput &out) {
     return;
   const Adesk::UInt16 colour =
       out.worldDraw() ? out.worldDraw()->subEntityTraits().color() : Adesk::UInt16(0);
-  TapPieces p = tapPieces(StartPointToDraw, direction, getVside(), normal,
-                          symbolUnit(systemMeasure), colour);
+  TapPieces p =
+      tapPieces(StartPointToDraw, direction, getVside(), normal, symbolUnit(systemMeasure), colour);
   // Exploded as text, circle, Y line, X line; drawn and picked under 1 to 4.
   out.entity(1, p.text.release());
   out.entity(2, p.circle.release());
@@ -619,8 +619,7 @@ void AttachmentComponent::drawDoubleMode(AcGiViewportDraw *draw, AcDbEntity *&en
   if (programCode != kTapConnection || !velmora::isFinite(StartPointToDraw) ||
       !velmora::isFinite(direction) || !velmora::isFinite(normal))
     return;
-  if (draw != nullptr && !find && draw->context() != nullptr &&
-      draw->context()->isPlotGeneration())
+  if (draw != nullptr && !find && draw->context() != nullptr && draw->context()->isPlotGeneration())
     return;
   const double unit = symbolUnit(systemMeasure);
   const Adesk::UInt16 colour = draw ? draw->subEntityTraits().color() : Adesk::UInt16(0);

@@ -4,6 +4,7 @@
 
 #include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
+#include "data/ProgramCodeSets.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/OpenedObject.h"
 
@@ -21,7 +22,6 @@ constexpr int kBranchArrowGrip = 3;
 // Headers of these component types take a moved branch end with them.
 bool isHeldHeaderType(int type) { return type == 16 || type == 18; }
 // A tap connection, between an olet and its header.
-constexpr int kTapConnectionCode = 210;
 
 Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
   return static_cast<Acad::ErrorStatus>(value);
@@ -39,7 +39,7 @@ bool headerHoldsBranchEnd(const velmora::ComponentHost &olet) {
     return false;
   if (isHeldHeaderType(header->getCompType()))
     return true;
-  if (header->getProgramCode() != kTapConnectionCode)
+  if (header->getProgramCode() != velmora::codes::kTapConnectionCode)
     return false;
   velmora::OpenedHost beyond(header->getNeighborIdAtConnection(0));
   return beyond && isHeldHeaderType(beyond->getCompType());
