@@ -6,6 +6,7 @@
 #include "platform/db/AcDbObjectId.h"
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
+#include "platform/rx/AcadErrorStatus.h"
 
 // One shown grip. A free record has type -1 and a null entity.
 struct pipe_grip_data {
@@ -65,6 +66,18 @@ enum Action {
 
 // Answers of moveGripPointsAt.
 enum MoveResult { kNothing = 0, kNotHandled = 1, kDescribed = 10 };
+// The answer as the host's status carries it.
+inline Acad::ErrorStatus answer(MoveResult value) { return static_cast<Acad::ErrorStatus>(value); }
+
+// A described move: the action asked, and the connection it names.
+inline Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action) {
+  info.gripAction = action;
+  return answer(kDescribed);
+}
+inline Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action, int connection) {
+  info.connectionIndex = connection;
+  return described(info, action);
+}
 
 // The connection of the tee side grip's stretch.
 constexpr int kTeeSideConnection = 102;

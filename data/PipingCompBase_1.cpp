@@ -10,9 +10,5 @@ void PipingCompBase_1::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(0));
 }
 
-void PipingCompBase_1::getPrintInfo(CStringArray &lines) const {
-  PipingCompData::getPrintInfo(lines);
-}
-
 void PipingCompBase_1::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -5,9 +5,6 @@
 
 class PipingCompBase_2C : public PipingCompData {
 public:
-  PipingCompBase_2C() = default;
-  ~PipingCompBase_2C() override = default;
-
   int getNumberConnections() const override;
   void getListConnections(AcArray<int> &connections) const override;
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
@@ -20,10 +17,9 @@ public:
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
 
   bool isReducingConnection(const int &connection) const override;
-  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                  double viewUnitSize, int gripSize,
-                                  const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
+
+protected:
+  // Its grips, grip moves and snap points.
+  bool addGripsAhead(const GripSet &set) override;
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
 };

@@ -5,9 +5,6 @@
 
 class PipingCompBase_2V : public PipingCompData {
 public:
-  PipingCompBase_2V() = default;
-  ~PipingCompBase_2V() override = default;
-
   int getNumberConnections() const override;
   void getListConnections(AcArray<int> &connections) const override;
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
@@ -24,16 +21,13 @@ public:
   AcGePoint3d getTurnPoint() override;
   bool isReducingConnection(const int &connection) const override;
   void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
-  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
-                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
-                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
-                                   const AcGeMatrix3d &insertionMat) override;
-  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                  double viewUnitSize, int gripSize,
-                                  const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
                            const int &lineMode) override;
+
+protected:
+  // Its grips, grip moves and snap points.
+  bool addGripsAhead(const GripSet &set) override;
+  void addGripsAfter(const GripSet &set) override;
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
+  void addSnapPoints(const velmora::SnapRequest &request) override;
 };

@@ -40,10 +40,6 @@ void PipingCompBase_3T::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(1));
 }
 
-void PipingCompBase_3T::getPrintInfo(CStringArray &lines) const {
-  PipingCompData::getPrintInfo(lines);
-}
-
 double PipingCompBase_3T::getAngle() const { return velmora::kPi * 0.25; }
 
 void PipingCompBase_3T::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,

@@ -1,13 +1,5 @@
 #include "data/PipingCompBase_3y.h"
 
-int PipingCompBase_3y::getNumberConnections() const {
-  return PipingCompBase_3T::getNumberConnections();
-}
-
-void PipingCompBase_3y::getListConnections(AcArray<int> &connections) const {
-  PipingCompBase_3T::getListConnections(connections);
-}
-
 AcGeVector3d PipingCompBase_3y::getEndVector() {
   return AcGeVector3d(direction).rotateBy(-turnLeft * getAngle(), normal).normalize();
 }
@@ -27,10 +19,6 @@ AcGePoint3d PipingCompBase_3y::getLeftPoint() {
 void PipingCompBase_3y::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(0));
   points.append(getTurnPoint());
-}
-
-void PipingCompBase_3y::getPrintInfo(CStringArray &lines) const {
-  PipingCompBase_3T::getPrintInfo(lines);
 }
 
 double PipingCompBase_3y::getStartSize() const { return mainSize; }

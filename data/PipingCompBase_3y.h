@@ -5,11 +5,6 @@
 
 class PipingCompBase_3y : public PipingCompBase_3T {
 public:
-  PipingCompBase_3y() = default;
-  ~PipingCompBase_3y() override = default;
-
-  int getNumberConnections() const override;
-  void getListConnections(AcArray<int> &connections) const override;
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                   const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
                                   int thisMarker, int otherMarker) override;
@@ -30,18 +25,13 @@ public:
   AcGePoint3d getLeftPoint() override;
   AcGeVector3d getLeftVector() override;
   void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
-  void getPrintInfo(CStringArray &lines) const override;
-  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
-                                   const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
-                                   AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
-                                   const AcGeMatrix3d &insertionMat) override;
-  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                  double viewUnitSize, int gripSize,
-                                  const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
                            const int &lineMode) override;
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
+
+protected:
+  // Its grips, grip moves and snap points.
+  bool addGripsAhead(const GripSet &set) override;
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
+  void addSnapPoints(const velmora::SnapRequest &request) override;
 };

@@ -21,9 +21,5 @@ bool PipingCompBase_4X::isReducingConnection(const int &connection) const {
   return (connection == 2 || connection == 3) && velmora::codes::isReducingCross(programCode);
 }
 
-void PipingCompBase_4X::getPrintInfo(CStringArray &lines) const {
-  PipingCompBase_3T::getPrintInfo(lines);
-}
-
 void PipingCompBase_4X::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
                                                     AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -47,6 +47,7 @@ class ComponentHost;
 class EntityOutput;
 enum class PickWithDraw;
 class SupportQueries;
+struct SnapRequest;
 struct BendShape;
 struct RoutedElbow;
 } // namespace velmora
@@ -563,6 +564,12 @@ public:
                                             const bool &drawArrow) const;
   // The grip points of the used records, and nothing else.
   void addGripPoint(AcArray<AcGePoint3d> &points) const;
+  // The moves of the grips every component may show, whatever its topology:
+  // a stretch arrow, the topworks and the flip-and-rotate grip, described at
+  // the end point; nothing (kNothing) for an object that is no component.
+  Acad::ErrorStatus moveCommonGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
+                                           const AcGeVector3d &offset, int flags,
+                                           PIPE_GRIP_INFOR &info);
   static void getGripAppDataForMoving(const AcArray<void *> &appData, pipe_grip_data *&record);
   // The record of the grip the component is asked to move, with the move
   // description's entity, group and base point taken from it; null when
@@ -687,6 +694,65 @@ protected:
   // Sleeves around the end types of a standard component too; false where
   // only a non-standard one has them (couplings, olets).
   virtual bool insulatesStandardEndTypes() const;
+
+  // ---- grips, grip moves and snaps: what a topology writes ----------------
+  // getGripPoints, moveGripPointsAt and getOsnapPoints run the fixed steps
+  // once for every component: the object is a component, the grips ahead of
+  // the connections', the connections' own (addConnectionGrips), the grips
+  // after them; for a move, the component and its hot grip found before the
+  // topology says what moving it asks; for a snap, the drawn pieces under
+  // the marker before the topology's points. A topology writes only those:
+  //
+  //   bool PipingCompBase_3y::addGripsAhead(const GripSet &set) {
+  //     addTurnGrip(set, PipeGrip::kTurnPoint);
+  //     return true;
+  //   }
+  //   Acad::ErrorStatus PipingCompBase_1::moveGrip(const GripMove &move,
+  //                                                PIPE_GRIP_INFOR &info) {
+  //     if (move.record.type != 1) return PipeGrip::answer(PipeGrip::kNotHandled);
+  //     return describeCommonMove(move, info);
+  //   }
+  //
+  // The grips being shown: where they go and for which component.
+  struct GripSet {
+    const AcDbObject *entity;
+    const velmora::ComponentHost &component;
+    AcArray<AcDbGripData *> &grips;
+    const AcGeVector3d &viewDirection;
+  };
+  // The grip being moved: the host's arguments, the component and the
+  // record of its hot grip.
+  struct GripMove {
+    AcDbObject *entity;
+    const AcArray<void *> &appData;
+    const AcGeVector3d &offset;
+    int flags;
+    velmora::ComponentHost &component;
+    pipe_grip_data &record;
+  };
+  // The grips shown before the connections'; false when they are the whole
+  // list. None here.
+  virtual bool addGripsAhead(const GripSet &set);
+  // The grips shown after the connections' and the topworks'; none here.
+  virtual void addGripsAfter(const GripSet &set);
+  // A grip at each connection, a stretch arrow beyond each open one, and the
+  // topworks and flip-and-rotate grips where the kind offers them.
+  void addConnectionGrips(const GripSet &set);
+  // A plain grip at the turn point, of the type given.
+  void addTurnGrip(const GripSet &set, int type);
+  // What moving the hot grip asks of the design application; the common
+  // moves here.
+  virtual Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info);
+  // The moves of the grips every component may show (moveCommonGripPointsAt)
+  // once the grip is found.
+  Acad::ErrorStatus describeCommonMove(const GripMove &move, PIPE_GRIP_INFOR &info);
+  // The move description's entity, group and base point, from the record.
+  static void describeFromRecord(const GripMove &move, PIPE_GRIP_INFOR &info);
+  // The snap points of the pieces drawn under the marker; true when a 2D
+  // drawing answered the whole query.
+  virtual bool snapDrawnPieces(const velmora::SnapRequest &request);
+  // The snap points of the component in 3D; none here.
+  virtual void addSnapPoints(const velmora::SnapRequest &request);
 
   // ---- unit conversion: the fixed steps ----------------------------------
   // The factors from the units GeoData is kept in into the system measure

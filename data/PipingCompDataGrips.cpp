@@ -51,26 +51,14 @@ bool hasAttachedComponent(const velmora::ComponentHost *component) {
 
 bool isArrowType(int type) { return type >= 1 && type <= 17 && type % 2 == 1; }
 
-Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action) {
-  info.gripAction = action;
-  return static_cast<Acad::ErrorStatus>(PipeGrip::kDescribed);
-}
-
-Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action, int connection) {
-  info.connectionIndex = connection;
-  return described(info, action);
-}
-
-Acad::ErrorStatus result(PipeGrip::MoveResult value) {
-  return static_cast<Acad::ErrorStatus>(value);
-}
+using PipeGrip::described;
 
 // The branch grip of tees and wyes: a free branch end moves by itself.
 Acad::ErrorStatus moveBranchGrip(const velmora::ComponentHost *component, PIPE_GRIP_INFOR &info) {
   if (hasNeighbour(component, 2))
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   if (component->getPosToNozzle() == 2)
-    return result(PipeGrip::kNothing);
+    return answer(PipeGrip::kNothing);
   return described(info, PipeGrip::kMoveFreeEnd, 2);
 }
 
@@ -89,7 +77,7 @@ Acad::ErrorStatus moveInlineCommonGrip(int type, PIPE_GRIP_INFOR &info) {
   case PipeGrip::kFlipRotate:
     return described(info, PipeGrip::kFlipRotateAction);
   default:
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   }
 }
 } // namespace
@@ -289,7 +277,7 @@ bool PipingCompData::gripWorldDraw_Flip_Rot_GraphicOverlay(AcDbGripData *grip, A
                          &Create3DSolidFunction::createFlip_Rot_GraphicOverlayGripPoint);
 }
 
-// ---- the generic grips -------------------------------------------------
+// ---- the fixed steps ---------------------------------------------------
 
 Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
                                                 AcArray<AcDbGripData *> &grips, double, int,
@@ -297,9 +285,41 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
   const velmora::ComponentHost *component = componentOf(entity);
   if (component == nullptr)
     return Acad::eOk;
+  const GripSet set{entity, *component, grips, viewDirection};
+  if (!addGripsAhead(set))
+    return Acad::eOk;
+  addConnectionGrips(set);
+  addGripsAfter(set);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity,
+                                                   const AcArray<void *> &appData,
+                                                   const AcGeVector3d &offset, int flags,
+                                                   PIPE_GRIP_INFOR &info) {
+  velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
+  pipe_grip_data *record = nullptr;
+  if (component != nullptr)
+    getGripAppDataForMoving(appData, record);
+  if (record == nullptr)
+    return answer(PipeGrip::kNotHandled);
+  return moveGrip(GripMove{entity, appData, offset, flags, *component, *record}, info);
+}
+
+bool PipingCompData::addGripsAhead(const GripSet &) { return true; }
+
+void PipingCompData::addGripsAfter(const GripSet &) {}
+
+void PipingCompData::addTurnGrip(const GripSet &set, int type) {
+  const AcGePoint3d turn = getTurnPoint();
+  addGripPoint(set.entity, set.grips, turn, set.viewDirection, type, turn, false);
+}
+
+void PipingCompData::addConnectionGrips(const GripSet &set) {
+  const velmora::ComponentHost &component = set.component;
   const int connections = getNumberConnections();
   const double arrowOffset = 0.2 * getActualSizeAtPost(0);
-  const int position = component->getPosToNozzle();
+  const int position = component.getPosToNozzle();
   bool arrowsAllowed = true;
   if (programCode == 173 && position == kNozzleFreeWeld &&
       getConnectionPoint(0).distanceTo(getConnectionPoint(1)) < kCalcEpsilon)
@@ -310,216 +330,179 @@ Acad::ErrorStatus PipingCompData::getGripPoints(const AcDbObject *entity,
     // A connection a damaged shape puts at no number has no grip to drag.
     if (!velmora::isFinite(point))
       continue;
-    addGripPoint(entity, grips, point, viewDirection, 2 * k, point, false);
+    addGripPoint(set.entity, set.grips, point, set.viewDirection, 2 * k, point, false);
     if (removedXdata || !hasStretchArrowAt(k))
       continue;
-    const AcDbObjectId neighbour = component->getNeighborIdAtConnectionIncludeNozzle(k);
-    const bool occupied = !neighbour.isNull() || isTakenByAttachment(*component, k);
+    const AcDbObjectId neighbour = component.getNeighborIdAtConnectionIncludeNozzle(k);
+    const bool occupied = !neighbour.isNull() || isTakenByAttachment(component, k);
     bool open = (!occupied && position != k) ||
                 (!neighbour.isNull() && PipingCompData::isZeroPipe(neighbour));
     if (k <= 1 && !arrowsAllowed)
       open = false;
     if (open)
-      addGripPoint(entity, grips, point + getEndTypeConnectionVector(k) * arrowOffset,
-                   viewDirection, 2 * k + 1, point, true);
+      addGripPoint(set.entity, set.grips, point + getEndTypeConnectionVector(k) * arrowOffset,
+                   set.viewDirection, 2 * k + 1, point, true);
   }
 
   if (offersTopworksGrip()) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * size - topWorkSide * (size * 0.5);
-    addGripPoint_ReplaceTopwork(entity, grips, at, viewDirection, PipeGrip::kReplaceTopworks, at,
-                                true);
+    addGripPoint_ReplaceTopwork(set.entity, set.grips, at, set.viewDirection,
+                                PipeGrip::kReplaceTopworks, at, true);
   }
-  if (offersFlipRotateGrip() && component->getFlipRotateGripSwitch() == 1) {
+  if (offersFlipRotateGrip() && component.getFlipRotateGripSwitch() == 1) {
     const AcGePoint3d turn = getTurnPoint();
     const double size = getActualSizeAtPost(0);
     const AcGePoint3d at = turn + topWorkDirection * (size * 1.5) + topWorkSide * (size * 0.75);
-    addGripPoint_Flip_Rot_GraphicOverlay(entity, grips, at, viewDirection, PipeGrip::kFlipRotate,
-                                         at, true);
+    addGripPoint_Flip_Rot_GraphicOverlay(set.entity, set.grips, at, set.viewDirection,
+                                         PipeGrip::kFlipRotate, at, true);
   }
-  return Acad::eOk;
 }
 
-Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity,
-                                                   const AcArray<void *> &appData,
-                                                   const AcGeVector3d &, int,
-                                                   PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
+Acad::ErrorStatus PipingCompData::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  return describeCommonMove(move, info);
+}
+
+Acad::ErrorStatus PipingCompData::moveCommonGripPointsAt(AcDbObject *entity,
+                                                         const AcArray<void *> &appData,
+                                                         const AcGeVector3d &offset, int flags,
+                                                         PIPE_GRIP_INFOR &info) {
+  velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
   if (component == nullptr)
-    return result(PipeGrip::kNothing);
+    return answer(PipeGrip::kNothing);
   pipe_grip_data *record = nullptr;
   getGripAppDataForMoving(appData, record);
   if (record == nullptr)
-    return result(PipeGrip::kNotHandled);
-  info.entity = record->entity;
-  info.componentGroup = component->getCompGroup();
+    return answer(PipeGrip::kNotHandled);
+  return describeCommonMove(GripMove{entity, appData, offset, flags, *component, *record}, info);
+}
+
+Acad::ErrorStatus PipingCompData::describeCommonMove(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  const int type = move.record.type;
+  info.entity = move.record.entity;
+  info.componentGroup = move.component.getCompGroup();
   info.point = getEndPoint();
-  if (isArrowType(record->type))
-    return described(info, PipeGrip::kStretch, (record->type - 1) / 2);
-  if (record->type == PipeGrip::kReplaceTopworks)
+  if (isArrowType(type))
+    return described(info, PipeGrip::kStretch, (type - 1) / 2);
+  if (type == PipeGrip::kReplaceTopworks)
     return described(info, PipeGrip::kReplaceTopworksAction);
-  if (record->type == PipeGrip::kFlipRotate)
+  if (type == PipeGrip::kFlipRotate)
     return described(info, PipeGrip::kFlipRotateAction);
-  return result(PipeGrip::kNotHandled);
+  return answer(PipeGrip::kNotHandled);
+}
+
+void PipingCompData::describeFromRecord(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  info.entity = move.record.entity;
+  info.componentGroup = move.component.getCompGroup();
+  info.point = move.record.basePoint;
 }
 
 // ---- the topology bases -------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_1::getGripPoints(const AcDbObject *entity,
-                                                  AcArray<AcDbGripData *> &grips, double unitSize,
-                                                  int gripSize, const AcGeVector3d &viewDirection,
-                                                  int flags) {
-  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  return Acad::eOk;
+Acad::ErrorStatus PipingCompBase_1::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  if (move.record.type != 1)
+    return answer(PipeGrip::kNotHandled);
+  return describeCommonMove(move, info);
 }
 
-Acad::ErrorStatus PipingCompBase_1::moveGripPointsAt(AcDbObject *entity,
-                                                     const AcArray<void *> &appData,
-                                                     const AcGeVector3d &offset, int flags,
-                                                     PIPE_GRIP_INFOR &info) {
-  pipe_grip_data *record = nullptr;
-  getGripAppDataForMoving(appData, record);
-  if (record == nullptr || record->type != 1)
-    return result(PipeGrip::kNotHandled);
-  return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
+// The turn of an elbow has grips of its own kind only.
+bool PipingCompBase_2C::addGripsAhead(const GripSet &) { return false; }
+
+Acad::ErrorStatus PipingCompBase_2C::moveGrip(const GripMove &, PIPE_GRIP_INFOR &) {
+  return answer(PipeGrip::kNotHandled);
 }
 
-Acad::ErrorStatus PipingCompBase_2C::getGripPoints(const AcDbObject *, AcArray<AcDbGripData *> &,
-                                                   double, int, const AcGeVector3d &, int) {
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus PipingCompBase_2C::moveGripPointsAt(AcDbObject *, const AcArray<void *> &,
-                                                      const AcGeVector3d &, int,
-                                                      PIPE_GRIP_INFOR &) {
-  return result(PipeGrip::kNotHandled);
-}
-
-Acad::ErrorStatus PipingCompBase_2I::getGripPoints(const AcDbObject *entity,
-                                                   AcArray<AcDbGripData *> &grips, double unitSize,
-                                                   int gripSize, const AcGeVector3d &viewDirection,
-                                                   int flags) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  if (component == nullptr)
-    return Acad::eOk;
+bool PipingCompBase_2I::addGripsAhead(const GripSet &set) {
   if (programCode == 24) {
     const AcGePoint3d point = getConnectionPoint(0);
-    addGripPoint(entity, grips, point, viewDirection, 0, point, false);
-    return Acad::eOk;
+    addGripPoint(set.entity, set.grips, point, set.viewDirection, 0, point, false);
+    return false;
   }
   const AcGePoint3d turn = getTurnPoint();
   const AcGeVector3d side = getVside();
   const double size = getActualSizeAtPost(0);
-  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kInlineMid, turn, false);
-  if (offersSideArrowGrip(*component) && !removedXdata && !hasAttachedComponent(component))
-    addGripPoint(entity, grips, turn + side * (size * 0.7), viewDirection,
+  addTurnGrip(set, PipeGrip::kInlineMid);
+  if (offersSideArrowGrip(set.component) && !removedXdata && !hasAttachedComponent(&set.component))
+    addGripPoint(set.entity, set.grips, turn + side * (size * 0.7), set.viewDirection,
                  PipeGrip::kReducerSideArrow, StartPointToDraw, true);
   if (offersReplaceGrip() && !removedXdata) {
-    const AcGePoint3d at =
-        Create3DSolidFunction::CalculateTriangleGripPoint(turn, side, normal, viewDirection, size);
-    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
+    const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
+        turn, side, normal, set.viewDirection, size);
+    addGripPoint_Replace(set.entity, set.grips, at, set.viewDirection, PipeGrip::kReplace, at,
+                         true);
   }
-  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  return Acad::eOk;
+  return true;
 }
 
-Acad::ErrorStatus PipingCompBase_2I::moveGripPointsAt(AcDbObject *entity,
-                                                      const AcArray<void *> &appData,
-                                                      const AcGeVector3d &, int,
-                                                      PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return result(PipeGrip::kNotHandled);
-  switch (record->type) {
+Acad::ErrorStatus PipingCompBase_2I::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  describeFromRecord(move, info);
+  switch (move.record.type) {
   case 0:
   case 2:
   case PipeGrip::kInlineMid:
-    if (hasNeighbour(component, 0) || hasNeighbour(component, 1))
+    if (hasNeighbour(&move.component, 0) || hasNeighbour(&move.component, 1))
       return described(info, PipeGrip::kMoveHeld, 0);
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   default:
-    return moveInlineCommonGrip(record->type, info);
+    return moveInlineCommonGrip(move.record.type, info);
   }
 }
 
-Acad::ErrorStatus PipingCompBase_2V::getGripPoints(const AcDbObject *entity,
-                                                   AcArray<AcDbGripData *> &grips, double unitSize,
-                                                   int gripSize, const AcGeVector3d &viewDirection,
-                                                   int flags) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  if (component == nullptr)
-    return Acad::eOk;
-  const AcGePoint3d turn = getTurnPoint();
-  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
-  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  if (offersReplaceGrip()) {
-    const AcGePoint3d at = turn + direction * (getActualSizeAtPost(0) * 0.4);
-    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
-  }
-  return Acad::eOk;
+bool PipingCompBase_2V::addGripsAhead(const GripSet &set) {
+  addTurnGrip(set, PipeGrip::kTurnPoint);
+  return true;
 }
 
-Acad::ErrorStatus PipingCompBase_2V::moveGripPointsAt(AcDbObject *entity,
-                                                      const AcArray<void *> &appData,
-                                                      const AcGeVector3d &, int,
-                                                      PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return result(PipeGrip::kNotHandled);
-  const bool n0 = hasNeighbour(component, 0);
-  const bool n1 = hasNeighbour(component, 1);
-  const int position = component->getPosToNozzle();
-  switch (record->type) {
+void PipingCompBase_2V::addGripsAfter(const GripSet &set) {
+  if (!offersReplaceGrip())
+    return;
+  const AcGePoint3d at = getTurnPoint() + direction * (getActualSizeAtPost(0) * 0.4);
+  addGripPoint_Replace(set.entity, set.grips, at, set.viewDirection, PipeGrip::kReplace, at, true);
+}
+
+Acad::ErrorStatus PipingCompBase_2V::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  describeFromRecord(move, info);
+  const bool n0 = hasNeighbour(&move.component, 0);
+  const bool n1 = hasNeighbour(&move.component, 1);
+  const int position = move.component.getPosToNozzle();
+  switch (move.record.type) {
   case 0:
     if (!n0 && n1 && position != 0)
       return described(info, PipeGrip::kMoveFreeEnd, 0);
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   case 2:
     if (!n1 && n0 && position != 1)
       return described(info, PipeGrip::kMoveFreeEnd, 1);
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   default:
-    return moveInlineCommonGrip(record->type, info);
+    return moveInlineCommonGrip(move.record.type, info);
   }
 }
 
-Acad::ErrorStatus PipingCompBase_3T::getGripPoints(const AcDbObject *entity,
-                                                   AcArray<AcDbGripData *> &grips, double unitSize,
-                                                   int gripSize, const AcGeVector3d &viewDirection,
-                                                   int flags) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  if (component == nullptr)
-    return Acad::eOk;
+bool PipingCompBase_3T::addGripsAhead(const GripSet &set) {
   const AcGePoint3d turn = getTurnPoint();
   const AcGeVector3d side = getVside();
   const double size = getActualSizeAtPost(0);
-  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
-  if (offersTeeSideGrip() && !removedXdata && !hasAttachedComponent(component)) {
-    const AcGePoint3d at =
-        Create3DSolidFunction::CalculateTriangleGripPoint(turn, -side, normal, viewDirection, size);
-    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kTeeSide, StartPointToDraw,
-                         true);
+  addTurnGrip(set, PipeGrip::kTurnPoint);
+  if (offersTeeSideGrip() && !removedXdata && !hasAttachedComponent(&set.component)) {
+    const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
+        turn, -side, normal, set.viewDirection, size);
+    addGripPoint_Replace(set.entity, set.grips, at, set.viewDirection, PipeGrip::kTeeSide,
+                         StartPointToDraw, true);
   }
   if (offersReplaceGrip() && !removedXdata) {
     const AcGePoint3d at = turn - side * (size * 0.4);
-    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
+    addGripPoint_Replace(set.entity, set.grips, at, set.viewDirection, PipeGrip::kReplace, at,
+                         true);
   }
-  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  return Acad::eOk;
+  return true;
 }
 
-Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
-                                                      const AcArray<void *> &appData,
-                                                      const AcGeVector3d &offset, int flags,
-                                                      PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return result(PipeGrip::kNotHandled);
-  const int type = record->type;
+Acad::ErrorStatus PipingCompBase_3T::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  describeFromRecord(move, info);
+  const velmora::ComponentHost *component = &move.component;
+  const int type = move.record.type;
   const bool n0 = hasNeighbour(component, 0);
   const bool n1 = hasNeighbour(component, 1);
   const bool n2 = hasNeighbour(component, 2);
@@ -527,17 +510,17 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
   const bool alwaysTried = type == 1 || type == 3 || type == 5 || type == PipeGrip::kReplace ||
                            type == PipeGrip::kReplaceTopworks || teeSide;
   if (!alwaysTried && !n0 && !n1 && !n2)
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   const bool runGrip = type == 0 || type == 2 || type == PipeGrip::kTurnPoint;
   if (runGrip && n2 && !n0 && !n1) {
     if (type == PipeGrip::kTurnPoint)
-      return result(PipeGrip::kNotHandled);
+      return answer(PipeGrip::kNotHandled);
     return described(info, PipeGrip::kMoveFreeEnd, type == 2 ? 1 : 0);
   }
   if (runGrip && (n0 || n1))
     return described(info, PipeGrip::kMoveHeld, type == 2 ? 1 : 0);
   if (type == 1 || type == 3 || type == 5)
-    return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
+    return describeCommonMove(move, info);
   if (type == 4)
     return moveBranchGrip(component, info);
   if (teeSide)
@@ -546,37 +529,25 @@ Acad::ErrorStatus PipingCompBase_3T::moveGripPointsAt(AcDbObject *entity,
     return described(info, PipeGrip::kReplaceComponent);
   if (type == PipeGrip::kReplaceTopworks && offersTopworksGrip())
     return described(info, PipeGrip::kReplaceTopworksAction);
-  return result(PipeGrip::kNotHandled);
+  return answer(PipeGrip::kNotHandled);
 }
 
-Acad::ErrorStatus PipingCompBase_3y::getGripPoints(const AcDbObject *entity,
-                                                   AcArray<AcDbGripData *> &grips, double unitSize,
-                                                   int gripSize, const AcGeVector3d &viewDirection,
-                                                   int flags) {
-  if (componentOf(entity) == nullptr)
-    return Acad::eOk;
-  const AcGePoint3d turn = getTurnPoint();
-  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
-  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  return Acad::eOk;
+bool PipingCompBase_3y::addGripsAhead(const GripSet &set) {
+  addTurnGrip(set, PipeGrip::kTurnPoint);
+  return true;
 }
 
-Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
-                                                      const AcArray<void *> &appData,
-                                                      const AcGeVector3d &offset, int flags,
-                                                      PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  const pipe_grip_data *record = PipingCompData::grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return result(PipeGrip::kNotHandled);
-  const int type = record->type;
+Acad::ErrorStatus PipingCompBase_3y::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  describeFromRecord(move, info);
+  const velmora::ComponentHost *component = &move.component;
+  const int type = move.record.type;
   if (type == 1 || type == 3 || type == 5)
-    return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
+    return describeCommonMove(move, info);
   const bool n0 = hasNeighbour(component, 0);
   const bool n1 = hasNeighbour(component, 1);
   const bool n2 = hasNeighbour(component, 2);
   if (!n0 && !n1 && !n2)
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   if (type == 0 || type == 2 || type == PipeGrip::kTurnPoint) {
     if (!n2 || movesHeldByItsRunGrips())
       return described(info, PipeGrip::kMoveHeld, type == 2 ? 1 : 0);
@@ -585,42 +556,32 @@ Acad::ErrorStatus PipingCompBase_3y::moveGripPointsAt(AcDbObject *entity,
       return described(info, PipeGrip::kMoveRunWithBranch);
     }
     if (type == PipeGrip::kTurnPoint)
-      return result(PipeGrip::kNotHandled);
+      return answer(PipeGrip::kNotHandled);
     return described(info, PipeGrip::kMoveFreeEnd, type == 2 ? 1 : 0);
   }
   if (type == 4)
     return moveBranchGrip(component, info);
-  return result(PipeGrip::kNotHandled);
+  return answer(PipeGrip::kNotHandled);
 }
 
-Acad::ErrorStatus PipingCompBase_4X::getGripPoints(const AcDbObject *entity,
-                                                   AcArray<AcDbGripData *> &grips, double unitSize,
-                                                   int gripSize, const AcGeVector3d &viewDirection,
-                                                   int flags) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  if (component == nullptr)
-    return Acad::eOk;
-  const AcGePoint3d turn = getTurnPoint();
-  addGripPoint(entity, grips, turn, viewDirection, PipeGrip::kTurnPoint, turn, false);
-  PipingCompData::getGripPoints(entity, grips, unitSize, gripSize, viewDirection, flags);
-  if (offersReplaceGrip() && !removedXdata) {
-    const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
-        turn, -getVside(), normal, viewDirection, getActualSizeAtPost(0));
-    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
-  }
-  return Acad::eOk;
+bool PipingCompBase_4X::addGripsAhead(const GripSet &set) {
+  addTurnGrip(set, PipeGrip::kTurnPoint);
+  return true;
 }
 
-Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
-                                                      const AcArray<void *> &appData,
-                                                      const AcGeVector3d &, int,
-                                                      PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  if (component != nullptr)
-    getGripAppDataForMoving(appData, record);
-  if (record == nullptr)
-    return result(PipeGrip::kNotHandled);
+void PipingCompBase_4X::addGripsAfter(const GripSet &set) {
+  if (!offersReplaceGrip() || removedXdata)
+    return;
+  const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
+      getTurnPoint(), -getVside(), normal, set.viewDirection, getActualSizeAtPost(0));
+  addGripPoint_Replace(set.entity, set.grips, at, set.viewDirection, PipeGrip::kReplace, at, true);
+}
+
+// A cross fills the move description only for the grips it handles, each at
+// the point that grip moves.
+Acad::ErrorStatus PipingCompBase_4X::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  const velmora::ComponentHost *component = &move.component;
+  const pipe_grip_data *record = &move.record;
   const int type = record->type;
   const int position = component->getPosToNozzle();
   bool n[4];
@@ -637,7 +598,7 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
     info.componentGroup = component->getCompGroup();
     info.gripAction = action;
     info.point = point;
-    return result(PipeGrip::kDescribed);
+    return answer(PipeGrip::kDescribed);
   };
   auto describeAt = [&](int action, int connection, const AcGePoint3d &point) {
     info.connectionIndex = connection;
@@ -647,13 +608,13 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
   const bool alwaysTried = type == 1 || type == 3 || type == 5 || type == 7 ||
                            type == PipeGrip::kReplace || type == PipeGrip::kReplaceTopworks;
   if (!alwaysTried && !n[0] && !n[1] && !n[2] && !n[3] && !nozzleHere)
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   switch (type) {
   case 0:
   case 2: {
     const AcGePoint3d point = type == 0 ? StartPointToDraw : getEndPoint();
     if (runFree && noBranchNeighbour)
-      return result(PipeGrip::kNotHandled);
+      return answer(PipeGrip::kNotHandled);
     if (runFree)
       return describeAt(PipeGrip::kMoveFreeEnd, type == 0 ? 0 : 1, point);
     return describe(PipeGrip::kMoveHeld, point);
@@ -670,7 +631,7 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
   case 6: {
     const AcGePoint3d point = type == 4 ? getLeftPoint() : getRightPoint();
     if (runFree && noBranchNeighbour && !nozzleHere)
-      return result(PipeGrip::kNotHandled);
+      return answer(PipeGrip::kNotHandled);
     if (runFree)
       return describe(PipeGrip::kMoveHeld, getTurnPoint());
     if (branchFree)
@@ -688,7 +649,7 @@ Acad::ErrorStatus PipingCompBase_4X::moveGripPointsAt(AcDbObject *entity,
     info.componentGroup = component->getCompGroup();
     return described(info, PipeGrip::kReplaceTopworksAction);
   default:
-    return result(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "data/PipingCompBase_3y.h"
 #include "data/PipingCompBase_4X.h"
 #include "data/ProgramCodeSets.h"
+#include "data/SnapRequest.h"
 #include "data/TruncatedInt.h"
 
 #include "platform/db/entities/AcDbCircle.h"
@@ -21,33 +22,7 @@ namespace {
 using velmora::kCalcEpsilon;
 using velmora::kPi;
 
-// Everything a snap query passes on to the host's own snap queries.
-struct SnapRequest {
-  AcDb::OsnapMode mode;
-  int marker;
-  const AcGePoint3d &pick;
-  const AcGePoint3d &last;
-  const AcGeMatrix3d &view;
-  AcArray<AcGePoint3d> &points;
-  AcArray<int> &geomIds;
-  const AcGeMatrix3d &insertion;
-
-  AcGeVector3d viewDirection() const { return AcGeVector3d(view(2, 0), view(2, 1), view(2, 2)); }
-
-  // Distance of two points as the view shows them.
-  double viewDistance(const AcGePoint3d &a, const AcGePoint3d &b) const {
-    const AcGeVector3d along = viewDirection().normal();
-    const AcGeVector3d offset = b - a;
-    if (along.isZeroLength())
-      return offset.length();
-    return (offset - along * offset.dotProduct(along)).length();
-  }
-
-  void hostSnap(const AcDbEntity *entity) const {
-    entity->getOsnapPoints(mode, static_cast<Adesk::GsMarker>(marker), pick, last, view, points,
-                           geomIds, insertion);
-  }
-};
+using velmora::SnapRequest;
 
 void snapAndDelete(const SnapRequest &request, AcDbEntity *entity) {
   if (entity == nullptr)
@@ -57,12 +32,6 @@ void snapAndDelete(const SnapRequest &request, AcDbEntity *entity) {
 }
 
 using velmora::PieceRoutine;
-
-// Snaps take the 3D centre line in every draw mode without 2D pieces.
-PieceRoutine snapRoutineOf(const PipingCompData &data) {
-  const PieceRoutine routine = velmora::pieceRoutineOf(data.getDrawMode());
-  return routine == PieceRoutine::None ? PieceRoutine::CentreLine : routine;
-}
 
 // The snap points of the drawn pieces; true when a 2D draw mode answered
 // the whole query.
@@ -205,17 +174,32 @@ std::vector<double> orificeTapAngles(double count, double tapDiameter, double st
 }
 } // namespace
 
+// ---- the fixed steps ---------------------------------------------------
+
+Acad::ErrorStatus PipingCompData::getOsnapPoints(AcDb::OsnapMode mode, int marker,
+                                                 const AcGePoint3d &pick, const AcGePoint3d &last,
+                                                 const AcGeMatrix3d &view,
+                                                 AcArray<AcGePoint3d> &points,
+                                                 AcArray<int> &geomIds,
+                                                 const AcGeMatrix3d &insertion) {
+  const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
+  if (!snapDrawnPieces(request))
+    addSnapPoints(request);
+  return Acad::eOk;
+}
+
+bool PipingCompData::snapDrawnPieces(const SnapRequest &request) {
+  return snapDrawing(*this, velmora::snapPieceRoutineOf(drawMode), request);
+}
+
+void PipingCompData::addSnapPoints(const SnapRequest &) {}
+
 // ---- PipingCompBase_1 ---------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_1::getOsnapPoints(AcDb::OsnapMode mode, int marker,
-                                                   const AcGePoint3d &pick, const AcGePoint3d &last,
-                                                   const AcGeMatrix3d &view,
-                                                   AcArray<AcGePoint3d> &points,
-                                                   AcArray<int> &geomIds,
-                                                   const AcGeMatrix3d &insertion) {
-  const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (snapDrawing(*this, snapRoutineOf(*this), request))
-    return Acad::eOk;
+void PipingCompBase_1::addSnapPoints(const SnapRequest &request) {
+  const AcDb::OsnapMode mode = request.mode;
+  const AcGePoint3d &pick = request.pick;
+  AcArray<AcGePoint3d> &points = request.points;
   const AcGePoint3d c0 = getConnectionPoint(0);
   const double r0 = getActualSizeAtPost(0) * 0.5;
   const AcGeVector3d side = direction.crossProduct(normal).normal();
@@ -254,7 +238,6 @@ Acad::ErrorStatus PipingCompBase_1::getOsnapPoints(AcDb::OsnapMode mode, int mar
   default:
     break;
   }
-  return Acad::eOk;
 }
 
 // ---- PipingCompBase_2I --------------------------------------------------
@@ -264,28 +247,27 @@ using velmora::codes::hasOrificeTaps;
 using velmora::codes::isReducer;
 } // namespace
 
-Acad::ErrorStatus
-PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                  const AcGeMatrix3d &insertion) {
-  const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  const AcGePoint3d c0 = getConnectionPoint(0);
-  const AcGePoint3d c1 = getConnectionPoint(1);
+bool PipingCompBase_2I::snapDrawnPieces(const SnapRequest &request) {
   // Bolt sets, gaskets and welds without a body of their own snap as their
   // 2D figure.
   const bool figureItem = velmora::codes::isJointFigure(programCode);
   const bool shownAsFigure =
       figureItem && (drawMode != velmora::kDrawModeEnhanced ||
                      (programCode == 25 && getGeoDataValueAt(3) < kCalcEpsilon));
-  PieceRoutine routine = snapRoutineOf(*this);
+  PieceRoutine routine = velmora::snapPieceRoutineOf(drawMode);
   if (drawMode == velmora::kDrawModeDoubleLine || shownAsFigure) {
     routine = PieceRoutine::DoubleLine;
-    points.append(c0);
-    points.append(c1);
+    request.points.append(getConnectionPoint(0));
+    request.points.append(getConnectionPoint(1));
   }
-  if (snapDrawing(*this, routine, request))
-    return Acad::eOk;
+  return snapDrawing(*this, routine, request);
+}
+
+void PipingCompBase_2I::addSnapPoints(const SnapRequest &request) {
+  const AcDb::OsnapMode mode = request.mode;
+  AcArray<AcGePoint3d> &points = request.points;
+  const AcGePoint3d c0 = getConnectionPoint(0);
+  const AcGePoint3d c1 = getConnectionPoint(1);
   const AcGeVector3d side = direction.crossProduct(normal).normal();
   switch (mode) {
   case AcDb::kOsModeEnd:
@@ -338,19 +320,13 @@ PipingCompBase_2I::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
   default:
     break;
   }
-  return Acad::eOk;
 }
 
 // ---- PipingCompBase_2V --------------------------------------------------
 
-Acad::ErrorStatus
-PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                  const AcGeMatrix3d &insertion) {
-  const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (snapDrawing(*this, snapRoutineOf(*this), request))
-    return Acad::eOk;
+void PipingCompBase_2V::addSnapPoints(const SnapRequest &request) {
+  const AcDb::OsnapMode mode = request.mode;
+  AcArray<AcGePoint3d> &points = request.points;
   const AcGePoint3d c0 = getConnectionPoint(0);
   const AcGePoint3d c1 = getConnectionPoint(1);
   const AcGePoint3d turn = getTurnPoint();
@@ -389,7 +365,6 @@ PipingCompBase_2V::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
   default:
     break;
   }
-  return Acad::eOk;
 }
 
 // ---- PipingCompBase_3T and PipingCompBase_3y ----------------------------
@@ -462,38 +437,24 @@ void addBranchSnapPoints(PipingCompData &data, const SnapRequest &request, bool 
 }
 } // namespace
 
-Acad::ErrorStatus
-PipingCompBase_3T::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                  const AcGeMatrix3d &insertion) {
-  const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (!snapDrawing(*this, snapRoutineOf(*this), request))
-    addBranchSnapPoints(*this, request, false, StartPointToDraw, direction, normal, turnCenterLine);
-  return Acad::eOk;
+bool PipingCompBase_3T::snapDrawnPieces(const SnapRequest &request) {
+  return PipingCompData::snapDrawnPieces(request);
 }
 
-Acad::ErrorStatus
-PipingCompBase_3y::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                  const AcGeMatrix3d &insertion) {
-  const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (!snapDrawing(*this, snapRoutineOf(*this), request))
-    addBranchSnapPoints(*this, request, true, StartPointToDraw, direction, normal, turnCenterLine);
-  return Acad::eOk;
+void PipingCompBase_3T::addSnapPoints(const SnapRequest &request) {
+  addBranchSnapPoints(*this, request, false, StartPointToDraw, direction, normal, turnCenterLine);
+}
+
+void PipingCompBase_3y::addSnapPoints(const SnapRequest &request) {
+  addBranchSnapPoints(*this, request, true, StartPointToDraw, direction, normal, turnCenterLine);
 }
 
 // ---- PipingCompBase_4X --------------------------------------------------
 
-Acad::ErrorStatus
-PipingCompBase_4X::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePoint3d &pick,
-                                  const AcGePoint3d &last, const AcGeMatrix3d &view,
-                                  AcArray<AcGePoint3d> &points, AcArray<int> &geomIds,
-                                  const AcGeMatrix3d &insertion) {
-  const SnapRequest request{mode, marker, pick, last, view, points, geomIds, insertion};
-  if (snapDrawing(*this, snapRoutineOf(*this), request))
-    return Acad::eOk;
+void PipingCompBase_4X::addSnapPoints(const SnapRequest &request) {
+  const AcDb::OsnapMode mode = request.mode;
+  const AcGePoint3d &pick = request.pick;
+  AcArray<AcGePoint3d> &points = request.points;
   const AcGePoint3d c[4] = {getConnectionPoint(0), getConnectionPoint(1), getConnectionPoint(2),
                             getConnectionPoint(3)};
   double r[4];
@@ -551,5 +512,4 @@ PipingCompBase_4X::getOsnapPoints(AcDb::OsnapMode mode, int marker, const AcGePo
   default:
     break;
   }
-  return Acad::eOk;
 }

@@ -101,13 +101,6 @@ void PipingCompData::transformBy(const AcGeMatrix3d &xform) {
   turnLeft = side.dotProduct(oldSide) < 0.0 ? -1 : 1;
 }
 
-Acad::ErrorStatus PipingCompData::getOsnapPoints(AcDb::OsnapMode, int, const AcGePoint3d &,
-                                                 const AcGePoint3d &, const AcGeMatrix3d &,
-                                                 AcArray<AcGePoint3d> &, AcArray<int> &,
-                                                 const AcGeMatrix3d &) {
-  return Acad::eOk;
-}
-
 Acad::ErrorStatus PipingCompData::moveStretchPointsAt(AcDbObject *, const AcArray<int> &,
                                                       const AcGeVector3d &) {
   return Acad::eOk;

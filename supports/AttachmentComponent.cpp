@@ -182,15 +182,11 @@ Acad::ErrorStatus AttachmentComponent::getGripPoints(const AcDbObject *entity,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AttachmentComponent::moveGripPointsAt(AcDbObject *entity,
-                                                        const AcArray<void *> &appData,
-                                                        const AcGeVector3d &offset, int,
-                                                        PIPE_GRIP_INFOR &info) {
-  const auto answer = [](int value) { return static_cast<Acad::ErrorStatus>(value); };
-  velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  const pipe_grip_data *record = grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return answer(PipeGrip::kNotHandled);
+Acad::ErrorStatus AttachmentComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  velmora::ComponentHost *component = &move.component;
+  const pipe_grip_data *record = &move.record;
+  const AcGeVector3d &offset = move.offset;
+  describeFromRecord(move, info);
   const int gripType = record->type;
   if (programCode == kBar) {
     const AcGePoint3d end = gripType == 2 ? record->basePoint + offset : getEndPoint();

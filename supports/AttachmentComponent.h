@@ -22,9 +22,6 @@ public:
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   double getMainSizeOD() const override;
@@ -66,6 +63,8 @@ public:
                                 bool find, int selectionMarker);
 
 protected:
+  // What moving each of its grips asks.
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   bool insulatesAlongItsRun() const override { return true; }
   // The octagon, tap connection and ring marks: p1 the place, p2 the body's
   // far end, p3 a step along the normal, p4 one along the side.

@@ -22,10 +22,6 @@ bool isComponentObject(const AcDbObject *object) {
          object->isA()->isDerivedFrom(component);
 }
 
-Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
-  return static_cast<Acad::ErrorStatus>(value);
-}
-
 } // namespace
 
 void PipeSupportComponent::setAssemblyContext(const AcGeVector3d &run,

@@ -23,10 +23,6 @@ constexpr int kBranchArrowGrip = 3;
 bool isHeldHeaderType(int type) { return type == 16 || type == 18; }
 // A tap connection, between an olet and its header.
 
-Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
-  return static_cast<Acad::ErrorStatus>(value);
-}
-
 const velmora::ComponentHost *componentOf(const AcDbObject *object) {
   return velmora::ComponentHost::of(object);
 }

@@ -121,12 +121,6 @@ public:
   void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                   const AcGePoint3d &p3, const AcGePoint3d &p4,
                                   const AcGePoint3d &p5, const AcGePoint3d &p6) override;
-  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                  double viewUnitSize, int gripSize,
-                                  const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
                                    const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
                                    AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
@@ -214,6 +208,10 @@ private:
   bool buildMitredBody(AcDb3dSolid &solid, bool &built, BodyPoints points);
 
 protected:
+  // Its grips ahead of the connections' (mitre corners, the middle, the
+  // corner) and what moving each asks.
+  bool addGripsAhead(const GripSet &set) override;
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   // The single line in the data's view mode, the double line (the routine
   // of the view, the program code and the sub program code; none for a bend
   // that cannot be drawn) and the 3D centre line.

@@ -14,10 +14,6 @@ constexpr double kEps = velmora::kCalcEpsilon;
 // The connection a corner stretch names.
 constexpr int kCornerConnection = 102;
 
-const velmora::ComponentHost *componentOf(const AcDbObject *object) {
-  return velmora::ComponentHost::of(object);
-}
-
 bool hasAttachedComponent(const velmora::ComponentHost &component) {
   AcArray<AcDbObjectId> ids;
   AcArray<int> types;
@@ -25,19 +21,12 @@ bool hasAttachedComponent(const velmora::ComponentHost &component) {
   return !ids.isEmpty();
 }
 
-Acad::ErrorStatus answer(PipeGrip::MoveResult value) {
-  return static_cast<Acad::ErrorStatus>(value);
-}
-
 } // namespace
 
-Acad::ErrorStatus ElbowsComponent::getGripPoints(const AcDbObject *entity,
-                                                 AcArray<AcDbGripData *> &grips,
-                                                 double viewUnitSize, int gripSize,
-                                                 const AcGeVector3d &viewDirection, int flags) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  if (component == nullptr)
-    return Acad::eOk;
+bool ElbowsComponent::addGripsAhead(const GripSet &set) {
+  const AcDbObject *entity = set.entity;
+  AcArray<AcDbGripData *> &grips = set.grips;
+  const AcGeVector3d &viewDirection = set.viewDirection;
   const double angle = getAngle();
   const bool quarter = std::fabs(angle - velmora::kPi / 2) < kEps;
   // A bend with no real shape offers only the grips of its connections.
@@ -58,22 +47,15 @@ Acad::ErrorStatus ElbowsComponent::getGripPoints(const AcDbObject *entity,
     const AcGePoint3d middle = midPoint();
     addGripPoint_Replace(entity, grips, middle, viewDirection, PipeGrip::kReplace, middle, true);
   }
-  if (quarter && sound && !removedXdata && !hasAttachedComponent(*component))
+  if (quarter && sound && !removedXdata && !hasAttachedComponent(set.component))
     addGripPoint_Replace(entity, grips, cornerPoint(), viewDirection, PipeGrip::kTeeSide,
                          StartPointToDraw, true);
-  PipingCompData::getGripPoints(entity, grips, viewUnitSize, gripSize, viewDirection, flags);
-  return Acad::eOk;
+  return true;
 }
 
-Acad::ErrorStatus ElbowsComponent::moveGripPointsAt(AcDbObject *entity,
-                                                    const AcArray<void *> &appData,
-                                                    const AcGeVector3d &, int,
-                                                    PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = componentOf(entity);
-  pipe_grip_data *record = nullptr;
-  getGripAppDataForMoving(appData, record);
-  if (record == nullptr || component == nullptr)
-    return answer(PipeGrip::kNotHandled);
+Acad::ErrorStatus ElbowsComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  const velmora::ComponentHost *component = &move.component;
+  const pipe_grip_data *record = &move.record;
   const AcDbObjectId start = component->getNeighborIdAtConnection(0);
   const AcDbObjectId end = component->getNeighborIdAtConnection(1);
   const int nozzle = component->getPosToNozzle();

@@ -52,9 +52,6 @@ public:
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
 
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
@@ -189,6 +186,8 @@ public:
   double getStraightLengthOfRunAt(int connection) const override;
 
 protected:
+  // What moving each of its grips asks.
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;
   void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;

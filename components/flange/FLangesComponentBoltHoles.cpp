@@ -23,8 +23,6 @@ constexpr int kBlindEndAction = 10;
 
 enum BoltHoleMode { kBetweenHoles = 0, kOnHole = 1, kUserAngle = 2 };
 
-Acad::ErrorStatus answer(int value) { return static_cast<Acad::ErrorStatus>(value); }
-
 bool isStubOrBlind(int code) {
   return code == kStubEnd || code == kStubEndWithEnds || code == kBlind;
 }
@@ -240,14 +238,10 @@ Acad::ErrorStatus FLangesComponent::getGripPoints(const AcDbObject *entity,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus FLangesComponent::moveGripPointsAt(AcDbObject *entity,
-                                                     const AcArray<void *> &appData,
-                                                     const AcGeVector3d &, int,
-                                                     PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  const pipe_grip_data *record = grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return answer(PipeGrip::kNotHandled);
+Acad::ErrorStatus FLangesComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  const velmora::ComponentHost *component = &move.component;
+  const pipe_grip_data *record = &move.record;
+  describeFromRecord(move, info);
   bool fallback = false;
   const int code = getProgramCodeByCompTypeAndEndType(fallback);
   switch (record->type) {

@@ -4,12 +4,6 @@
 #include "data/EndTypeCodes.h"
 #include "toolkit/Create3DSolidFunction.h"
 
-namespace {
-
-Acad::ErrorStatus answer(int value) { return static_cast<Acad::ErrorStatus>(value); }
-
-} // namespace
-
 int CapsComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) const {
   usedDefault = false;
   const int e = getEndTypeAt(0);
@@ -45,35 +39,24 @@ AcGePoint3d CapsComponent::getEndPointToInsertOlet() const {
 
 // ---- grips -----------------------------------------------------------------
 
-Acad::ErrorStatus CapsComponent::getGripPoints(const AcDbObject *entity,
-                                               AcArray<AcDbGripData *> &grips, double viewUnitSize,
-                                               int gripSize, const AcGeVector3d &viewDirection,
-                                               int flags) {
-  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  const bool attached = component != nullptr && component->getAttachCount() > 0;
-  if (!attached && !removedXdata) {
+bool CapsComponent::addGripsAhead(const GripSet &set) {
+  if (set.component.getAttachCount() <= 0 && !removedXdata) {
     const double length = getMainLen();
     const AcGePoint3d end = StartPointToDraw + direction * length;
     const AcGePoint3d middle = StartPointToDraw + direction * (length * 0.5);
     const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
-        middle, getVside(), normal, viewDirection, getActualSizeAtPost(0));
-    addGripPoint_Replace(entity, grips, at, viewDirection, PipeGrip::kReplace, at, true);
-    addGripPoint(entity, grips, end, viewDirection, 3, end, true);
+        middle, getVside(), normal, set.viewDirection, getActualSizeAtPost(0));
+    addGripPoint_Replace(set.entity, set.grips, at, set.viewDirection, PipeGrip::kReplace, at,
+                         true);
+    addGripPoint(set.entity, set.grips, end, set.viewDirection, 3, end, true);
   }
-  PipingCompData::getGripPoints(entity, grips, viewUnitSize, gripSize, viewDirection, flags);
-  return Acad::eOk;
+  return true;
 }
 
-Acad::ErrorStatus CapsComponent::moveGripPointsAt(AcDbObject *entity,
-                                                  const AcArray<void *> &appData,
-                                                  const AcGeVector3d &, int,
-                                                  PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  const pipe_grip_data *record = grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return answer(PipeGrip::kNotHandled);
-  info.entity = entity->objectId();
-  switch (record->type) {
+Acad::ErrorStatus CapsComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  describeFromRecord(move, info);
+  info.entity = move.entity->objectId();
+  switch (move.record.type) {
   case 1:
     info.gripAction = PipeGrip::kStretch;
     info.connectionIndex = 0;

@@ -25,12 +25,6 @@ public:
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                         const int &type) override;
 
-  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                  double viewUnitSize, int gripSize,
-                                  const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
@@ -56,6 +50,10 @@ public:
   AcGePoint3d getEndPointToInsertOlet() const;
 
 protected:
+  // Its replace grip and far-end arrow ahead of the connection's, and what
+  // moving each asks.
+  bool addGripsAhead(const GripSet &set) override;
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;
   void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;

@@ -11,13 +11,7 @@ namespace {
 
 constexpr int kExtensionBlock = -2000;
 
-Acad::ErrorStatus answer(int value) { return static_cast<Acad::ErrorStatus>(value); }
-
-Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action, int connection) {
-  info.gripAction = action;
-  info.connectionIndex = connection;
-  return answer(PipeGrip::kDescribed);
-}
+using PipeGrip::described;
 
 // The code of a socket-weld end, a threaded end, and otherwise the first
 // with the fallback flag raised.

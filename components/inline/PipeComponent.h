@@ -63,12 +63,6 @@ public:
                                    const AcGePoint3d &lastPoint, const AcGeMatrix3d &viewXform,
                                    AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
                                    const AcGeMatrix3d &insertionMat) override;
-  Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
-                                  double viewUnitSize, int gripSize,
-                                  const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   Acad::ErrorStatus moveStretchPointsAt(AcDbObject *entity, const AcArray<int> &indices,
                                         const AcGeVector3d &offset) override;
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
@@ -193,6 +187,10 @@ public:
   bool setRolledPipeCenterLine(const AcDbObjectId &id);
 
 protected:
+  // Its grips ahead of the connections' (the middle or the centre line's
+  // vertices, the arrow across) and what moving each asks.
+  bool addGripsAhead(const GripSet &set) override;
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;
   void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;

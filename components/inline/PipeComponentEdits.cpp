@@ -28,13 +28,7 @@ using velmora::PieceRoutine;
 enum PipeGripAction { kMoveEnd = 0, kMoveMiddle = 1, kMoveAcross = 5 };
 constexpr int kMidpointConnection = 101;
 
-Acad::ErrorStatus answer(int value) { return static_cast<Acad::ErrorStatus>(value); }
-
-Acad::ErrorStatus described(PIPE_GRIP_INFOR &info, int action, int connection) {
-  info.gripAction = action;
-  info.connectionIndex = connection;
-  return answer(PipeGrip::kDescribed);
-}
+using PipeGrip::described;
 
 // The interior vertices of a centre-line polyline, in world coordinates.
 void interiorVertices(const AcDbCurve *curve, AcArray<AcGePoint3d> &points) {
@@ -62,20 +56,18 @@ int turnSideOf(const AcGeVector3d &normal, const AcGeVector3d &direction) {
 
 // ---- grips --------------------------------------------------------------------
 
-Acad::ErrorStatus PipeComponent::getGripPoints(const AcDbObject *entity,
-                                               AcArray<AcDbGripData *> &grips, double viewUnitSize,
-                                               int gripSize, const AcGeVector3d &viewDirection,
-                                               int flags) {
+bool PipeComponent::addGripsAhead(const GripSet &set) {
+  const AcDbObject *entity = set.entity;
+  AcArray<AcDbGripData *> &grips = set.grips;
+  const AcGeVector3d &viewDirection = set.viewDirection;
   if (programCode != 201 && programCode != 202) {
     const AcGePoint3d end = getEndPoint();
     const AcGePoint3d middle =
         isBentTube() ? midPointTubingElbow() : StartPointToDraw + (end - StartPointToDraw) * 0.5;
     // A damaged bend (an angle or radius of no number) puts its middle at
     // no number: no grip there, nor an arrow beside it.
-    if (!velmora::isFinite(middle)) {
-      PipingCompData::getGripPoints(entity, grips, viewUnitSize, gripSize, viewDirection, flags);
-      return Acad::eOk;
-    }
+    if (!velmora::isFinite(middle))
+      return true;
     addGripPoint(entity, grips, middle, viewDirection, PipeGrip::kInlineMid, middle, false);
     if ((programCode == 1 || programCode == 125) && !removedXdata) {
       const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
@@ -89,20 +81,14 @@ Acad::ErrorStatus PipeComponent::getGripPoints(const AcDbObject *entity,
       addGripPoint(entity, grips, vertices[i], viewDirection, PipeGrip::kInlineMid, vertices[i],
                    false);
   }
-  PipingCompData::getGripPoints(entity, grips, viewUnitSize, gripSize, viewDirection, flags);
-  return Acad::eOk;
+  return true;
 }
 
-Acad::ErrorStatus PipeComponent::moveGripPointsAt(AcDbObject *entity,
-                                                  const AcArray<void *> &appData,
-                                                  const AcGeVector3d &, int,
-                                                  PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  const pipe_grip_data *record = grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return answer(PipeGrip::kNotHandled);
-  info.entity = entity->objectId();
-  const int type = record->type;
+Acad::ErrorStatus PipeComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  const velmora::ComponentHost *component = &move.component;
+  describeFromRecord(move, info);
+  info.entity = move.entity->objectId();
+  const int type = move.record.type;
   // Both end arrows stretch the pipe, whatever its kind (but a bent tube).
   const bool endArrow = type == 1 || type == 3;
   const int arrowConnection = type == 1 ? 0 : 1;

@@ -238,26 +238,15 @@ void ReducerComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const A
 
 // ---- grips ---------------------------------------------------------------
 
-Acad::ErrorStatus ReducerComponent::moveGripPointsAt(AcDbObject *entity,
-                                                     const AcArray<void *> &appData,
-                                                     const AcGeVector3d &, int,
-                                                     PIPE_GRIP_INFOR &info) {
-  const auto answer = [](PipeGrip::MoveResult value) {
-    return static_cast<Acad::ErrorStatus>(value);
-  };
+Acad::ErrorStatus ReducerComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
   const auto described = [&](int action, int connection) {
     info.gripAction = action;
     info.connectionIndex = connection;
     return answer(PipeGrip::kDescribed);
   };
-  pipe_grip_data *record = nullptr;
-  getGripAppDataForMoving(appData, record);
-  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  if (record == nullptr || component == nullptr)
-    return answer(PipeGrip::kNotHandled);
-  info.point = record->basePoint;
-  info.entity = record->entity;
-  info.componentGroup = component->getCompGroup();
+  const velmora::ComponentHost *component = &move.component;
+  const pipe_grip_data *record = &move.record;
+  describeFromRecord(move, info);
   const bool held0 = !component->getNeighborIdAtConnection(0).isNull();
   const bool held1 = !component->getNeighborIdAtConnection(1).isNull();
   const int type = component->getCompType();

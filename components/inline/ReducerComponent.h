@@ -31,9 +31,6 @@ public:
   int getProgramCodeByCompTypeAndEndType(bool &approximated) const override;
   AcGePoint3d getEndPoint() override;
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   double getMainSizeOD() const override;
@@ -91,6 +88,8 @@ public:
   bool offersSideArrowGrip(const velmora::ComponentHost &host) const override;
 
 protected:
+  // What moving each of its grips asks.
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;
   void doubleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame) override;

@@ -13,10 +13,6 @@ class PipingCompData;
 
 namespace velmora::sanitary {
 
-inline Acad::ErrorStatus moveAnswer(PipeGrip::MoveResult value) {
-  return static_cast<Acad::ErrorStatus>(value);
-}
-
 // The snap points of the 3D centre-line piece under the marker, if there
 // is one; the answer is success either way.
 Acad::ErrorStatus snapOnCentreLine(const PipingCompData &data, AcDb::OsnapMode mode, int marker,

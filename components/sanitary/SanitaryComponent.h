@@ -109,9 +109,6 @@ public:
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                   const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
                                   int thisMarker, int otherMarker) override;
@@ -256,6 +253,8 @@ public:
   bool draw(AcDb3dSolid *solid, const int &type, const AcGePoint3d &top, const bool &isLast);
 
 protected:
+  // What moving each of its grips asks.
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   // The drawings, each its geometry only.
   bool centreLine3DGeometry(velmora::EntityOutput &out) const override;
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,

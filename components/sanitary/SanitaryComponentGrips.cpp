@@ -59,15 +59,10 @@ Acad::ErrorStatus SanitaryComponent::getGripPoints(const AcDbObject *entity,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
-                                                      const AcArray<void *> &appData,
-                                                      const AcGeVector3d &offset, int flags,
-                                                      PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  const pipe_grip_data *record = grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return moveAnswer(PipeGrip::kNotHandled);
-  const int type = record->type;
+Acad::ErrorStatus SanitaryComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  const velmora::ComponentHost *component = &move.component;
+  describeFromRecord(move, info);
+  const int type = move.record.type;
   auto held = [&](int connection) {
     return connection >= 0 && component->getNeighborIdAtConnection(connection).isValid();
   };
@@ -76,26 +71,26 @@ Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
     info.gripAction = action;
     if (connection >= 0)
       info.connectionIndex = connection;
-    return moveAnswer(PipeGrip::kDescribed);
+    return answer(PipeGrip::kDescribed);
   };
   if (type == PipeGrip::kInlineMid)
     return act(PipeGrip::kMoveHeld, 2);
   if (type < 0 || type > 15)
-    return moveAnswer(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   if (type % 2 == 1)
-    return PipingCompData::moveGripPointsAt(entity, appData, offset, flags, info);
+    return describeCommonMove(move, info);
   if (isUBend()) {
     if (type == 0) {
       if (nb0 || nb2)
         return act(PipeGrip::kMoveHeldEnd, -1);
-      return nbE ? act(PipeGrip::kMoveFreeEnd, 0) : moveAnswer(PipeGrip::kNotHandled);
+      return nbE ? act(PipeGrip::kMoveFreeEnd, 0) : answer(PipeGrip::kNotHandled);
     }
     if (type == 2) {
       if (nbE || nb2)
         return act(PipeGrip::kMoveHeldEnd, -1);
-      return nb0 ? act(PipeGrip::kMoveFreeEnd, 1) : moveAnswer(PipeGrip::kNotHandled);
+      return nb0 ? act(PipeGrip::kMoveFreeEnd, 1) : answer(PipeGrip::kNotHandled);
     }
-    return nb0 || nb2 || nbE ? act(PipeGrip::kMoveHeldEnd, -1) : moveAnswer(PipeGrip::kNotHandled);
+    return nb0 || nb2 || nbE ? act(PipeGrip::kMoveHeldEnd, -1) : answer(PipeGrip::kNotHandled);
   }
   if (type == 0) {
     if (nb0 || component->getPosToNozzle() == 0)
@@ -109,7 +104,7 @@ Acad::ErrorStatus SanitaryComponent::moveGripPointsAt(AcDbObject *entity,
       return act(PipeGrip::kMoveHeld, 2);
     return act(PipeGrip::kMoveFreeEnd, j);
   }
-  return nbE ? act(PipeGrip::kMoveHeldEnd, -1) : moveAnswer(PipeGrip::kNotHandled);
+  return nbE ? act(PipeGrip::kMoveHeldEnd, -1) : answer(PipeGrip::kNotHandled);
 }
 
 Acad::ErrorStatus

@@ -84,9 +84,6 @@ public:
   Acad::ErrorStatus getGripPoints(const AcDbObject *entity, AcArray<AcDbGripData *> &grips,
                                   double viewUnitSize, int gripSize,
                                   const AcGeVector3d &viewDirection, int flags) override;
-  Acad::ErrorStatus moveGripPointsAt(AcDbObject *entity, const AcArray<void *> &appData,
-                                     const AcGeVector3d &offset, int flags,
-                                     PIPE_GRIP_INFOR &info) override;
   Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                   const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
                                   int thisMarker, int otherMarker) override;
@@ -178,6 +175,8 @@ public:
   AcGeVector3d vectorOfSlot(int connection) const;
 
 protected:
+  // What moving each of its grips asks.
+  Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   // A revolved-profile shape only; the entity draws a block shape.
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
                           double width) override;

@@ -7,7 +7,6 @@
 #include "toolkit/Create3DSolidFunction.h"
 
 using namespace velmora::usershape;
-using velmora::sanitary::moveAnswer;
 
 namespace {
 
@@ -49,27 +48,21 @@ Acad::ErrorStatus UserShapeComponent::getGripPoints(const AcDbObject *entity,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus UserShapeComponent::moveGripPointsAt(AcDbObject *entity,
-                                                       const AcArray<void *> &appData,
-                                                       const AcGeVector3d &, int,
-                                                       PIPE_GRIP_INFOR &info) {
-  const velmora::ComponentHost *component = velmora::ComponentHost::of(entity);
-  const pipe_grip_data *record = grippedRecord(component, appData, info);
-  if (record == nullptr)
-    return moveAnswer(PipeGrip::kNotHandled);
-  const int type = record->type;
+Acad::ErrorStatus UserShapeComponent::moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) {
+  describeFromRecord(move, info);
+  const int type = move.record.type;
   if (type == kNoMoveGrip)
-    return moveAnswer(PipeGrip::kNotHandled);
+    return answer(PipeGrip::kNotHandled);
   if (type == PipeGrip::kInlineMid) {
     info.connectionIndex = PipeGrip::kInlineMid;
     info.gripAction = PipeGrip::kMoveHeld;
-    return moveAnswer(PipeGrip::kDescribed);
+    return answer(PipeGrip::kDescribed);
   }
   const int arrows = listConnectionPoint.length() + listReferencePoint.length();
   if (type >= arrows) {
     info.connectionIndex = type - arrows;
     info.gripAction = PipeGrip::kStretch;
-    return moveAnswer(PipeGrip::kDescribed);
+    return answer(PipeGrip::kDescribed);
   }
-  return moveAnswer(PipeGrip::kNotHandled);
+  return answer(PipeGrip::kNotHandled);
 }

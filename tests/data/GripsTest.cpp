@@ -337,7 +337,7 @@ TEST_F(Grips, ObjectsThatAreNotComponentsGetNoGrips) {
   PIPE_GRIP_INFOR info;
   EXPECT_EQ(pipe.moveGripPointsAt(&line, AcArray<void *>(), {1, 0, 0}, 0, info), 1);
   CapLike cap;
-  EXPECT_EQ(cap.PipingCompData::moveGripPointsAt(&line, AcArray<void *>(), {1, 0, 0}, 0, info), 0);
+  EXPECT_EQ(cap.moveCommonGripPointsAt(&line, AcArray<void *>(), {1, 0, 0}, 0, info), 0);
 }
 
 TEST_F(Grips, RecordListGrowsThenShrinksByOne) {
@@ -398,8 +398,7 @@ TEST_F(Grips, GenericMovesStretchArrowsOnly) {
     AcDbGripData grip(at, nullptr);
     PipingCompData::hotGripfunc(&grip, AcDbObjectId(), 0);
     PIPE_GRIP_INFOR info;
-    const int result =
-        pipe.PipingCompData::moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info);
+    const int result = pipe.moveCommonGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info);
     return std::vector<int>{result, info.gripAction, info.connectionIndex};
   };
   EXPECT_EQ(genericMove({1, 1, 1}), (std::vector<int>{10, 4, 8}));
