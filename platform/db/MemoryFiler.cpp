@@ -154,7 +154,7 @@ Acad::ErrorStatus MemoryFiler::fail(Acad::ErrorStatus status) {
   return mStatus;
 }
 
-bool MemoryFiler::beginItem() {
+inline bool MemoryFiler::beginItem() {
   if (mStatus != Acad::eOk)
     return false;
   ++mItemCount;
@@ -165,14 +165,14 @@ bool MemoryFiler::beginItem() {
   return true;
 }
 
-bool MemoryFiler::beginWrite(FilerItemKind kind) {
+inline bool MemoryFiler::beginWrite(FilerItemKind kind) {
   if (!beginItem())
     return false;
   mBytes.push_back(static_cast<char>(kind));
   return true;
 }
 
-bool MemoryFiler::beginRead(FilerItemKind kind, size_t size) {
+inline bool MemoryFiler::beginRead(FilerItemKind kind, size_t size) {
   if (!beginItem())
     return false;
   if (mReadPos >= mBytes.size()) {
@@ -228,13 +228,13 @@ void MemoryFiler::putDoubles(const double *values, int n) {
   }
 }
 
-Adesk::UInt64 MemoryFiler::takeU64() {
+inline Adesk::UInt64 MemoryFiler::takeU64() {
   Adesk::UInt64 v = detail::loadLittleEndian<8>(mBytes.data() + mReadPos);
   mReadPos += 8;
   return v;
 }
 
-Adesk::UInt32 MemoryFiler::takeU32() {
+inline Adesk::UInt32 MemoryFiler::takeU32() {
   Adesk::UInt32 v = static_cast<Adesk::UInt32>(detail::loadLittleEndian<4>(mBytes.data() + mReadPos));
   mReadPos += 4;
   return v;

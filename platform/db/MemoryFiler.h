@@ -161,13 +161,15 @@ public:
   Acad::ErrorStatus writeScale3d(const AcGeScale3d &value) override;
 
 private:
+  // The helpers every item goes through are inline (MemoryFiler.cpp alone
+  // calls them): a record reads some twenty items.
   // Starts an item: false (status set) when the stream has failed or the
   // injected fault fires.
-  bool beginItem();
-  bool beginWrite(FilerItemKind kind);
+  inline bool beginItem();
+  inline bool beginWrite(FilerItemKind kind);
   // Checks the kind of the next item and that `size` value bytes follow;
   // on success the read position is at the value.
-  bool beginRead(FilerItemKind kind, size_t size);
+  inline bool beginRead(FilerItemKind kind, size_t size);
   // For counted values: the count (UInt32) is read and checked against
   // the bytes left.
   bool beginCountedRead(FilerItemKind kind, Adesk::UInt32 &count);
@@ -175,8 +177,8 @@ private:
   void putU64(Adesk::UInt64 value);
   void putU32(Adesk::UInt32 value);
   void putDoubles(const double *values, int n);
-  Adesk::UInt64 takeU64();
-  Adesk::UInt32 takeU32();
+  inline Adesk::UInt64 takeU64();
+  inline Adesk::UInt32 takeU32();
   void takeDoubles(double *values, int n);
   // One item of kind holding the values.
   Acad::ErrorStatus writeDoubles(FilerItemKind kind, std::initializer_list<double> values);
