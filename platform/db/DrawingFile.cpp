@@ -181,13 +181,20 @@ AcDbObject *createObject(const ClassFound &found, bool isEntity) {
   }
   return object;
 }
+// A file's bytes, in memory that reading the file fills without clearing it
+// first.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+};
+
 // Reads a drawing file: only a regular file (a device or a FIFO would give
 // bytes without end, or none ever), the magic before anything else, and
 // never past the size the file had when opened. headOnly stops after the
 // magic and the format version.
-Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool headOnly,
+Acad::ErrorStatus readFile(const std::string &path, FileBytes &bytes, bool headOnly,
                            std::string *message) {
-  bytes.clear();
+  bytes = FileBytes();
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0)
     return failWith(Acad::eKeyNotFound, "cannot open " + path + ": " + std::strerror(errno),
@@ -199,13 +206,21 @@ Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool hea
   }
   const size_t size = static_cast<size_t>(info.st_size);
   const size_t wanted = headOnly ? std::min(size, sizeof kMagic + 4) : size;
+  size_t room = 0;
   int error = 0;
-  // Reads into bytes from `got` up to `until`; false on a read error.
+  // Reads into bytes from what they hold up to `until`; false on a read
+  // error.
   auto readUpTo = [&](size_t until) {
-    size_t got = bytes.size();
-    bytes.resize(until);
+    if (until > room) {
+      std::unique_ptr<char[]> larger(new char[until]);
+      if (bytes.size > 0)
+        std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+      bytes.data = std::move(larger);
+      room = until;
+    }
+    size_t got = bytes.size;
     while (got < until) {
-      ssize_t n = ::read(fd, bytes.data() + got, until - got);
+      ssize_t n = ::read(fd, bytes.data.get() + got, until - got);
       if (n < 0 && errno == EINTR)
         continue;
       if (n < 0) {
@@ -216,24 +231,26 @@ Acad::ErrorStatus readFile(const std::string &path, std::string &bytes, bool hea
         break; // the file shrank: what is there is read
       got += static_cast<size_t>(n);
     }
-    bytes.resize(got);
+    bytes.size = got;
     return error == 0;
+  };
+  const auto isDrawing = [&bytes] {
+    return bytes.size >= sizeof kMagic && std::memcmp(bytes.data.get(), kMagic, sizeof kMagic) == 0;
   };
   try {
     // The magic first, so that no more of a file that is no drawing is read.
-    if (readUpTo(std::min(wanted, sizeof kMagic)) && bytes.size() == sizeof kMagic &&
-        std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0)
+    if (readUpTo(std::min(wanted, sizeof kMagic)) && isDrawing())
       readUpTo(wanted);
   } catch (const std::bad_alloc &) {
     ::close(fd);
-    bytes.clear();
+    bytes = FileBytes();
     return failWith(Acad::eOutOfMemory, "cannot read " + path + ": it is too large", message);
   }
   ::close(fd);
   if (error != 0)
     return failWith(Acad::eKeyNotFound, "cannot read " + path + ": " + std::strerror(error),
                     message);
-  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+  if (!isDrawing())
     return failWith(Acad::eInvalidInput, "not a drawing file", message);
   return Acad::eOk;
 }
@@ -331,6 +348,11 @@ Acad::ErrorStatus DrawingFile::write(AcDbDatabase *db, std::string &bytes, std::
 
 Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
                                     std::string *message, ReadInfo *info, bool verifyChecksums) {
+  return read(bytes.data(), bytes.size(), db, message, info, verifyChecksums);
+}
+
+Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase *db,
+                                    std::string *message, ReadInfo *info, bool verifyChecksums) {
   if (info != nullptr)
     *info = ReadInfo();
   if (db == nullptr)
@@ -338,7 +360,7 @@ Acad::ErrorStatus DrawingFile::read(const std::string &bytes, AcDbDatabase *db,
   if (db->approxNumObjects() != 0)
     return failWith(Acad::eInvalidInput, "the database to read into is not empty", message);
 
-  Reader in(bytes.data(), bytes.size());
+  Reader in(data, size);
   const char *magic = nullptr;
   if (!in.take(sizeof kMagic, magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0)
     return failWith(Acad::eInvalidInput, "not a drawing file", message);
@@ -581,19 +603,19 @@ Acad::ErrorStatus DrawingFile::load(const std::string &path, AcDbDatabase *db, s
                                     ReadInfo *info) {
   if (info != nullptr)
     *info = ReadInfo();
-  std::string bytes;
+  FileBytes bytes;
   Acad::ErrorStatus es = readFile(path, bytes, false, message);
   if (es != Acad::eOk)
     return es;
-  return read(bytes, db, message, info);
+  return read(bytes.data.get(), bytes.size, db, message, info);
 }
 
 Acad::ErrorStatus DrawingFile::check(const std::string &path, std::string *message) {
-  std::string head;
+  FileBytes head;
   Acad::ErrorStatus es = readFile(path, head, true, message);
   if (es != Acad::eOk)
     return es;
-  Reader in(head.data(), head.size());
+  Reader in(head.data.get(), head.size);
   Adesk::UInt32 version = 0;
   const char *magic = nullptr;
   in.take(sizeof kMagic, magic);

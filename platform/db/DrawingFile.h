@@ -68,6 +68,10 @@ public:
   // with damaged streams.
   static Acad::ErrorStatus read(const std::string &bytes, AcDbDatabase *db, std::string *message = nullptr,
                                 ReadInfo *info = nullptr, bool verifyChecksums = true);
+  // The same from the bytes where the caller holds them.
+  static Acad::ErrorStatus read(const char *data, size_t size, AcDbDatabase *db,
+                                std::string *message = nullptr, ReadInfo *info = nullptr,
+                                bool verifyChecksums = true);
 
   static Acad::ErrorStatus save(AcDbDatabase *db, const std::string &path, std::string *message = nullptr);
   // Only regular files are read (anything else answers eKeyNotFound), and
