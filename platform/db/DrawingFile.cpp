@@ -174,12 +174,15 @@ AcDbObject *createObject(const ClassFound &found, bool isEntity) {
   if (cls == nullptr || found.entity != isEntity)
     return nullptr;
   AcRxObject *made = cls->create();
-  AcDbObject *object = AcDbObject::cast(made);
-  if (object == nullptr || object->isA() != cls) {
+  if (made == nullptr)
+    return nullptr;
+  // The class is a database object's (findClass): an object of exactly the
+  // class is one.
+  if (made->isA() != cls) {
     delete made;
     return nullptr;
   }
-  return object;
+  return static_cast<AcDbObject *>(made);
 }
 // A file's bytes, in memory that reading the file fills without clearing it
 // first.
@@ -423,12 +426,18 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
   if (in.left() != 0)
     return failWith(Acad::eInvalidInput,
                     "the drawing file is corrupted (data after the last entry)", message);
+  // Most entries name the owner the one before named (model space).
+  Adesk::UInt64 lastKnownOwner = 0;
   for (const Entry &entry : entries) {
     if (entry.owner != 0 && entry.owner != entry.handle) {
+      if (entry.owner == lastKnownOwner)
+        continue;
       auto found = std::lower_bound(entries.begin(), entries.end(), entry.owner,
                                     [](const Entry &e, Adesk::UInt64 h) { return e.handle < h; });
-      if (found != entries.end() && found->handle == entry.owner)
+      if (found != entries.end() && found->handle == entry.owner) {
+        lastKnownOwner = entry.owner;
         continue;
+      }
     }
     if (entry.owner != 0)
       return failWith(Acad::eInvalidInput,
