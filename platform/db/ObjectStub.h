@@ -4,6 +4,8 @@
 
 #include "platform/db/AcDbHandle.h"
 
+#include <cstdint>
+
 class AcDbDatabase;
 class AcDbObject;
 
@@ -16,7 +18,7 @@ struct ObjectStub {
   // Scratch of the ownership checks, which run one at a time and set it
   // afresh for every object they look at: a table of a drawing's size
   // would cost them more than the rest of opening it.
-  unsigned char ownershipMarks = 0;
+  std::uint16_t ownershipMarks = 0;
 };
 
 } // namespace velmora::detail

@@ -12,6 +12,7 @@
 #include "platform/rx/AcRxClass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace velmora::detail {
@@ -19,7 +20,7 @@ namespace velmora::detail {
 namespace {
 
 // The scratch marks of an object's slot.
-enum Mark : unsigned char {
+enum Mark : std::uint16_t {
   kListedByOwner = 1, // its owner keeps a list and lists it
   kSeen = 2,          // met once already in the list being repaired
   kStateShift = 2,    // then the state of the walk up its owners
@@ -27,9 +28,10 @@ enum Mark : unsigned char {
   kKindKnown = 1 << 5, // then the kind of list it keeps, once asked
   kKindShift = 6,
   kKindMask = 3 << kKindShift,
+  kRoot = 1 << 8, // a table or the named object dictionary
 };
 
-unsigned char &marksOf(const AcDbObject *object) {
+std::uint16_t &marksOf(const AcDbObject *object) {
   return ObjectAccess::stub(object)->ownershipMarks;
 }
 
@@ -45,11 +47,11 @@ struct OwnedLists {
   // The same through the object's slot, which a pass over ids reaches
   // without the object.
   static Kind kindAt(ObjectStub *slot) {
-    unsigned char &marks = slot->ownershipMarks;
+    std::uint16_t &marks = slot->ownershipMarks;
     if ((marks & kKindKnown) != 0)
       return static_cast<Kind>((marks & kKindMask) >> kKindShift);
     const Kind kind = classify(slot->object);
-    marks = static_cast<unsigned char>((marks & ~kKindMask) | kKindKnown |
+    marks = static_cast<std::uint16_t>((marks & ~kKindMask) | kKindKnown |
                                        (static_cast<unsigned>(kind) << kKindShift));
     return kind;
   }
@@ -174,7 +176,9 @@ bool isProxy(const AcDbObject *object) {
   return AcDbProxyObject::cast(object) != nullptr || AcDbProxyEntity::cast(object) != nullptr;
 }
 
-// The tables and the named object dictionary: ten at most, so a list.
+// The tables and the named object dictionary, marked as roots in their
+// slots (once a check has cleared the marks), so that asking whether an
+// object is one costs nothing.
 class Roots {
 public:
   explicit Roots(const AcDbDatabase *db) {
@@ -183,12 +187,12 @@ public:
       ids.push_back(db->symbolTableId(kind));
     for (const AcDbObjectId &id : ids)
       if (AcDbObject *object = objectOf(id, db))
-        if (std::find(mRoots.begin(), mRoots.end(), object) == mRoots.end())
+        if (std::find(mRoots.begin(), mRoots.end(), object) == mRoots.end()) {
           mRoots.push_back(object);
+          marksOf(object) |= kRoot;
+        }
   }
-  size_t count(const AcDbObject *object) const {
-    return std::find(mRoots.begin(), mRoots.end(), object) != mRoots.end() ? 1 : 0;
-  }
+  size_t count(const AcDbObject *object) const { return (marksOf(object) & kRoot) != 0 ? 1 : 0; }
   std::vector<const AcDbObject *>::const_iterator begin() const { return mRoots.begin(); }
   std::vector<const AcDbObject *>::const_iterator end() const { return mRoots.end(); }
 
@@ -218,7 +222,7 @@ std::vector<AcDbObjectId> checkedObjects(const AcDbDatabase *db) {
       lastKind = known->second;
     }
     id.stub()->ownershipMarks =
-        static_cast<unsigned char>(kKindKnown | (static_cast<unsigned>(lastKind) << kKindShift));
+        static_cast<std::uint16_t>(kKindKnown | (static_cast<unsigned>(lastKind) << kKindShift));
   }
   return ids;
 }
@@ -262,7 +266,7 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
       drop(i, hexOf(listed[i]) + ", which the drawing does not hold");
       continue;
     }
-    unsigned char &marks = listed[i].stub()->ownershipMarks;
+    std::uint16_t &marks = listed[i].stub()->ownershipMarks;
     if ((marks & kSeen) != 0) {
       kept[i] = false;
       dropped = true;
@@ -293,7 +297,7 @@ void repairList(AcDbObject *owner, const AcDbDatabase *db, const Roots &roots,
     marks |= kListedByOwner;
   }
   for (ObjectStub *slot : seen)
-    slot->ownershipMarks &= static_cast<unsigned char>(~kSeen);
+    slot->ownershipMarks &= static_cast<std::uint16_t>(~kSeen);
   if (dropped)
     OwnedLists::keep(owner, kept);
 }
@@ -312,8 +316,8 @@ std::vector<AcDbObjectId> unreachableFrom(const AcDbDatabase *db,
       return static_cast<State>((slot->ownershipMarks & kStateMask) >> kStateShift);
     }
     void set(const AcDbObject *object, State state) const {
-      unsigned char &marks = marksOf(object);
-      marks = static_cast<unsigned char>((marks & ~kStateMask) |
+      std::uint16_t &marks = marksOf(object);
+      marks = static_cast<std::uint16_t>((marks & ~kStateMask) |
                                          (static_cast<unsigned>(state) << kStateShift));
     }
   } states;
