@@ -107,10 +107,13 @@ void GasketBoltComponent::drawFigure(velmora::EntityOutput &out, int code, Side 
       noteAll(out, {kEndFace, kEndFace + 1, kEndFace + 2});
     deliver(out, {chain(kEndFace, {e + v * a, e - v * a}), hook(kEndFace + 1, e, -1.0, 1.0),
                   hook(kEndFace + 2, e, 1.0, 1.0)});
-    // Against a coupling there is no end tick, nor its marker to list.
-    if (out.done() || NeighborWithCoupling)
+    if (out.done())
       return;
+    // Against a coupling the end tick is left out, yet its marker is still
+    // listed, so that marker lists do not depend on the neighbour.
     noteAll(out, {velmora::kMarkerCentreLine});
+    if (NeighborWithCoupling)
+      return;
     deliver(out, {chain(velmora::kMarkerCentreLine, {e + v * (1.1 * r), e + v * (1.2 * r)})});
     return;
   }

@@ -25,7 +25,8 @@ using namespace velmora::test;
 class JointFigure : public InlineComponentFixture {};
 
 // The weld's four legs and the gasket's faces, hooks and end tick (none
-// against a coupling), each under its own marker.
+// against a coupling, though its marker is still listed), each under its own
+// marker.
 const OutputExpectation kWeldFigure = {
     {1, 2, 3, 4},
     {"AcDbLine", "AcDbLine", "AcDbLine", "AcDbLine"},
@@ -44,10 +45,10 @@ OutputExpectation gasketFigure(bool coupled) {
        {6, "AcDbArc"},
        {50, coupled ? nullptr : "AcDbLine"}},
       {1, 2, 3, 4, 5, 6}};
+  figure.listed.push_back(50);
   if (!coupled) {
     figure.drawnMarkers.push_back(50);
     figure.collected.push_back("AcDbLine");
-    figure.listed.push_back(50);
   }
   return figure;
 }
@@ -242,7 +243,7 @@ TEST_F(JointFigure, OnAViewportTheFigureIsMirroredAcrossTheRunAxis) {
       {"gasket", 55, {4.5, 4.5, 8.0, 0.125}, false,
        listedAs(gasketFigure(false), {1, 2, 3, 6, 4, 5, 50})},
       {"gasket against a coupling", 55, {4.5, 4.5, 8.0, 0.125}, true,
-       listedAs(gasketFigure(true), {1, 2, 3, 6, 4, 5})},
+       listedAs(gasketFigure(true), {1, 2, 3, 6, 4, 5, 50})},
   };
   for (const Mirrored &c : cases) {
     SCOPED_TRACE(c.what);
