@@ -258,17 +258,19 @@ std::uint32_t ShadedScene::cornerAt(const AcGePoint3d &point) {
 }
 
 ShadedScene::Edge &ShadedScene::openEdge(std::uint32_t from, std::uint32_t to) {
-  const std::uint64_t key =
-      from < to ? (std::uint64_t(from) << 32) | to : (std::uint64_t(to) << 32) | from;
-  EdgeSlot &slot = slotOf(mEdgeSlots, key, mOpenEdges.size(), mMark, [](std::uint64_t k) {
-    k *= 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(k ^ (k >> 29));
-  });
-  if (slot.mark != mMark) {
-    mOpenEdges.emplace_back();
-    slot = {key, static_cast<std::uint32_t>(mOpenEdges.size() - 1), mMark};
-  }
-  return mOpenEdges[slot.edge];
+  const std::uint32_t low = std::min(from, to), high = std::max(from, to);
+  if (mFirstEdge.size() <= low)
+    mFirstEdge.resize(std::max<size_t>(size_t(mCorners), size_t(low) + 1), kNoEdge);
+  std::uint32_t &first = mFirstEdge[low];
+  for (std::uint32_t e = first; e != kNoEdge; e = mOpenEdges[e].next)
+    if (mOpenEdges[e].high == high)
+      return mOpenEdges[e];
+  Edge edge;
+  edge.high = high;
+  edge.next = first;
+  first = static_cast<std::uint32_t>(mOpenEdges.size());
+  mOpenEdges.push_back(edge);
+  return mOpenEdges.back();
 }
 
 void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
@@ -279,13 +281,12 @@ void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
       addSegment(edge.a, edge.b, edge.rgb, group, toPicture);
   }
   mOpenEdges.clear();
+  std::fill_n(mFirstEdge.begin(), std::min(mFirstEdge.size(), size_t(mCorners)), kNoEdge);
   mCorners = 0;
   // A new mark frees every slot; once the marks run out, the slots are
   // freed by hand.
   if (++mMark == 0) {
     for (CornerSlot &slot : mCornerSlots)
-      slot.mark = 0;
-    for (EdgeSlot &slot : mEdgeSlots)
       slot.mark = 0;
     mMark = 1;
   }

@@ -76,6 +76,8 @@ private:
     AcGePoint3d a, b;
     int front = 0, back = 0;
     std::uint32_t rgb = 0;
+    // Its higher corner, and the next edge from its lower one.
+    std::uint32_t high = 0, next = 0;
   };
 
   // One piece of an outline or line, from a to b.
@@ -93,29 +95,26 @@ private:
   double depthOf(const AcGePoint3d &p) const { return p.asVector().dotProduct(mToViewer); }
 
   static constexpr std::uint32_t kNoCorner = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kNoEdge = 0xFFFFFFFFu;
 
   AcGeVector3d mToViewer;
   std::vector<Item> mItems;
   size_t mFaceCount = 0;
   // The drawable being added: its corners, found by the point's rounded
-  // coordinates, and its edges in the order first met, found by their two
-  // corners. Both tables are probed in turn from a hash, at most half
-  // full, and kept from one drawable to the next: a slot is taken only
-  // when it carries the drawable's mark.
+  // coordinates in a table probed in turn from a hash, at most half full,
+  // kept from one drawable to the next (a slot is taken only when it
+  // carries the drawable's mark); and its edges in the order first met,
+  // each found among those of its lower corner.
   struct CornerSlot {
     std::array<long long, 3> key;
     std::uint32_t corner;
     std::uint32_t mark;
   };
-  struct EdgeSlot {
-    std::uint64_t key;
-    std::uint32_t edge;
-    std::uint32_t mark;
-  };
   std::vector<CornerSlot> mCornerSlots;
   std::uint32_t mCorners = 0;
   std::vector<Edge> mOpenEdges;
-  std::vector<EdgeSlot> mEdgeSlots;
+  // For each corner, the first of the edges whose lower corner it is.
+  std::vector<std::uint32_t> mFirstEdge;
   std::uint32_t mMark = 1;
   // For each point of the shell being added: its corner, and its place in
   // the picture and depth once worked out.
