@@ -357,32 +357,36 @@ std::uint32_t depthOrder(float depth) {
 
 std::vector<std::uint32_t> ShadedScene::farToNear() const {
   // Far to near; at one depth a face before the lines on it, and otherwise
-  // in the order added: a stable sort by depth and kind, eleven bits a
-  // pass, of the pieces' places.
+  // in the order added: a stable sort, eleven bits a pass, of one number a
+  // piece (its depth and kind above its place), so that each pass reads
+  // them in turn.
   const size_t n = mItems.size();
-  std::vector<std::uint64_t> keys(n);
+  constexpr int kPlaceBits = 31;
+  std::vector<std::uint64_t> keys(n), next(n);
   for (size_t i = 0; i < n; ++i)
-    keys[i] = (std::uint64_t(depthOrder(mItems[i].depth)) << 1) | (mItems[i].face ? 0u : 1u);
-  std::vector<std::uint32_t> order(n), next(n);
-  for (size_t i = 0; i < n; ++i)
-    order[i] = static_cast<std::uint32_t>(i);
+    keys[i] = (((std::uint64_t(depthOrder(mItems[i].depth)) << 1) | (mItems[i].face ? 0u : 1u))
+               << kPlaceBits) |
+              i;
   constexpr int kBits = 11;
   constexpr size_t kBuckets = size_t(1) << kBits;
   std::vector<size_t> counts(kBuckets);
-  for (int shift = 0; shift < 33; shift += kBits) {
+  for (int shift = kPlaceBits; shift < 64; shift += kBits) {
     std::fill(counts.begin(), counts.end(), 0);
-    for (size_t i = 0; i < n; ++i)
-      ++counts[(keys[i] >> shift) & (kBuckets - 1)];
+    for (std::uint64_t key : keys)
+      ++counts[(key >> shift) & (kBuckets - 1)];
     size_t total = 0;
     for (size_t &count : counts) {
       const size_t here = count;
       count = total;
       total += here;
     }
-    for (std::uint32_t place : order)
-      next[counts[(keys[place] >> shift) & (kBuckets - 1)]++] = place;
-    order.swap(next);
+    for (std::uint64_t key : keys)
+      next[counts[(key >> shift) & (kBuckets - 1)]++] = key;
+    keys.swap(next);
   }
+  std::vector<std::uint32_t> order(n);
+  for (size_t i = 0; i < n; ++i)
+    order[i] = static_cast<std::uint32_t>(keys[i] & ((std::uint64_t(1) << kPlaceBits) - 1));
   return order;
 }
 
@@ -400,7 +404,7 @@ std::string ShadedScene::elements(const GroupOpening &open, const std::string &c
 
 bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
                                 const std::string &close, double strokeWidth) {
-  if (mItems.size() >= (size_t(1) << 32))
+  if (mItems.size() >= (size_t(1) << 31))
     return false; // past what a place in the order holds
   const std::vector<std::uint32_t> sorted = farToNear();
   const size_t n = sorted.size();
@@ -483,7 +487,15 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
   std::uint64_t overlapped[kWidestTie];
   bool anyGroup = false;
   std::uint32_t last = 0;
+  // Far to near the pieces lie anywhere in memory: each is asked for a
+  // little before it is needed.
+  constexpr size_t kAhead = 32;
+  for (size_t k = 0; k < std::min(n, kAhead); ++k)
+    __builtin_prefetch(&mItems[sorted[k]]);
+  size_t fetched = std::min(n, kAhead);
   for (size_t i = 0; i < n;) {
+    for (; fetched < std::min(n, i + kAhead + kWidestTie); ++fetched)
+      __builtin_prefetch(&mItems[sorted[fetched]]);
     const double shown = shownHundredths(mItems[sorted[i]].depth);
     size_t j = i + 1;
     while (j < n && j - i < kWidestTie && shownHundredths(mItems[sorted[j]].depth) == shown)
