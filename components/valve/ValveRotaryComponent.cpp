@@ -3,6 +3,8 @@
 #include "components/valve/TurnedOutline.h"
 #include "components/valve/ValveMarkers.h"
 #include "data/EndTypeCodes.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 
@@ -82,7 +84,9 @@ bool ValveRotaryComponent::sphereOnRod(AcDb3dSolid &target, const AcGePoint3d &r
   if (L * L + rod * rod <= sphere * sphere) {
     // The rod ends inside the sphere: the sphere is all there is.
     AcDb3dSolid ball;
-    return Create3DSolidFunction::createSphereSolid(&ball, centre, sphere) &&
+    return ball.createSphere(sphere) == Acad::eOk &&
+           ball.transformBy(AcGeMatrix3d::translation(centre - AcGePoint3d::kOrigin)) ==
+               Acad::eOk &&
            target.shareBodyOf(&ball) == Acad::eOk;
   }
   const AcGeVector3d axis = run.normal(), across = axis.perpVector().normal();

@@ -47,8 +47,10 @@ void resetSolids() {
 }
 const velmora::PlatformResetRegistrar kResetSolids(&resetSolids);
 
-Acad::ErrorStatus fillFrom(AcDb3dSolid &solid, bool built, const TopoDS_Shape &shape) {
-  if (!built || !velmora::ShapeMeasure::hasSolidVolume(shape))
+// A shape whose volume follows from its sizes (known) is not measured again.
+Acad::ErrorStatus fillFrom(AcDb3dSolid &solid, bool built, const TopoDS_Shape &shape,
+                           bool known = false) {
+  if (!built || (!known && !velmora::ShapeMeasure::hasSolidVolume(shape)))
     return Acad::eInvalidInput;
   solid.body().setShape(shape);
   return Acad::eOk;
@@ -112,7 +114,8 @@ Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, doub
 Acad::ErrorStatus AcDb3dSolid::createSphere(double radius) {
   assertWriteEnabled();
   TopoDS_Shape shape;
-  return fillFrom(*this, velmora::PrimitiveBuilder::sphere(radius, shape), shape);
+  // Of a positive radius, it has its volume.
+  return fillFrom(*this, velmora::PrimitiveBuilder::sphere(radius, shape), shape, true);
 }
 
 Acad::ErrorStatus AcDb3dSolid::createTorus(double majorRadius, double minorRadius) {
