@@ -1,21 +1,33 @@
 // The valves' bodies of revolution against the modelling kernel's own
 // construction of the same shape, one turn of the whole outline: tapers
 // from the end rims to the turn point (each apex 0.001 past it) under a
-// sphere or a double cone, and a sphere on its rod. Volume, extents and
-// faces are the kernel's.
+// sphere or a double cone, and a sphere on its rod; the cones of the valves
+// with a turn or a branch united with their bead one by one, and the check
+// valve's cone, cut flush where it slants. Volume, extents and faces are
+// the kernel's.
+#include "PortValveSamples.h"
 #include "ValveSamples.h"
 
+#include "components/valve/Valve3WayComponent.h"
+#include "components/valve/Valve4WayComponent.h"
+#include "components/valve/ValveAngleComponent.h"
 #include "components/valve/ValveBallComponent.h"
+#include "components/valve/ValveCheckComponent.h"
 #include "components/valve/ValveControlComponent.h"
 #include "components/valve/ValveGlobeComponent.h"
 #include "components/valve/ValvePlugComponent.h"
+#include "components/valve/ValveReliefComponent.h"
 #include "components/valve/ValveRotaryComponent.h"
 #include "support/KernelBody.h"
+
+#include <BRepPrimAPI_MakeSphere.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -141,6 +153,88 @@ TEST_F(ValveBodyKernel, RotaryIsItsSphereWithWhatOfTheRodStandsOut) {
                                             {joint.first, joint.second},
                                             {centre + r, 0, between(joint, {centre + r, 0}, centre, r)}}));
   }
+}
+
+// The triangle of the base centre, a rim point and the apex (pushed 0.001
+// on) turned about the axis from the base to the apex.
+TopoDS_Shape kernelCone(const gp_Pnt &base, const gp_Pnt &rim, const gp_Pnt &apex) {
+  const gp_Pnt tip = apex.Translated(gp_Vec(base, apex).Normalized() * 0.001);
+  const TopoDS_Face face = BRepBuilderAPI_MakeFace(
+      BRepBuilderAPI_MakePolygon(base, rim, tip, Standard_True).Wire(), Standard_True);
+  return BRepPrimAPI_MakeRevol(face, gp_Ax1(base, gp_Dir(gp_Vec(base, tip))), 2 * M_PI).Shape();
+}
+
+TEST_F(ValveBodyKernel, PortValvesAreTheirConesUnitedWithTheBead) {
+  struct Cone {
+    gp_Pnt base, rim;
+  };
+  struct Case {
+    const char *name;
+    std::function<bool(AcDb3dSolid &, bool &)> build;
+    std::vector<Cone> cones;
+    gp_Pnt turn;
+    double bead;
+  };
+  Open<Valve3WayComponent> three;
+  setUpPorts(three, threeWay());
+  Open<Valve4WayComponent> four;
+  setUpPorts(four, fourWay());
+  Open<ValveAngleComponent> angle;
+  setUpPorts(angle, angleValve());
+  Open<ValveReliefComponent> relief;
+  setUpPorts(relief, reliefValve());
+  // D 2 from the turn point at 5: the run to 0 and 9 (or 10), the branch
+  // 3 to the side (and the other); the angle valves' legs of 4 and 6 from
+  // the corner at 10. Each bead a twenty-fifth of the widest cone's radius.
+  const std::vector<Cone> legs = {{gp_Pnt(10, 0, 0), gp_Pnt(10, 2, 0)},
+                                  {gp_Pnt(10, 12, 0), gp_Pnt(13, 12, 0)}};
+  const Case cases[] = {
+      {"three-way", [&](AcDb3dSolid &s, bool &b) { return three.create3DSolid(&s, b); },
+       {{gp::Origin(), gp_Pnt(0, 1, 0)}, {gp_Pnt(9, 0, 0), gp_Pnt(9, 1, 0)},
+        {gp_Pnt(5, 3, 0), gp_Pnt(6, 3, 0)}},
+       gp_Pnt(5, 0, 0), 0.04},
+      {"four-way", [&](AcDb3dSolid &s, bool &b) { return four.create3DSolid(&s, b); },
+       {{gp::Origin(), gp_Pnt(0, 1, 0)}, {gp_Pnt(10, 0, 0), gp_Pnt(10, 1, 0)},
+        {gp_Pnt(5, 3, 0), gp_Pnt(6, 3, 0)}, {gp_Pnt(5, -3, 0), gp_Pnt(6, -3, 0)}},
+       gp_Pnt(5, 0, 0), 0.04},
+      {"angle", [&](AcDb3dSolid &s, bool &b) { return angle.create3DSolid(&s, b); },
+       {{gp::Origin(), gp_Pnt(0, 2, 0)}, legs[1]}, gp_Pnt(10, 0, 0), 0.12},
+      {"relief", [&](AcDb3dSolid &s, bool &b) { return relief.create3DSolid(&s, b); },
+       {{gp::Origin(), gp_Pnt(0, 2, 0)}, legs[1]}, gp_Pnt(10, 0, 0), 0.12}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TopoDS_Shape kernel = BRepPrimAPI_MakeSphere(c.turn, c.bead).Shape();
+    for (const Cone &cone : c.cones)
+      kernel = BRepAlgoAPI_Fuse(kernel, kernelCone(cone.base, cone.rim, c.turn)).Shape();
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(c.build(body, built));
+    EXPECT_TRUE(built);
+    expectKernelsBody(body, kernel);
+  }
+}
+
+TEST_F(ValveBodyKernel, CheckValvesAreOneConeOrOneCutFlush) {
+  // D 2 over 10, butt-weld ends: the plain cone from connection 0 to 1; the
+  // slanted one from its tip 0.05 past connection 1's side down to the far
+  // side of connection 0, cut flush there.
+  ValveShape shape;
+  shape.end0.code = 1;
+  shape.end1.code = 1;
+  Open<ValveCheckComponent> plain;
+  shape.type = 42;
+  setUp(plain, shape);
+  expectBuildsKernelsBody(plain, kernelCone(gp::Origin(), gp_Pnt(0, -1, 0), gp_Pnt(10, 0, 0)));
+  Open<ValveCheckComponent> slanted;
+  shape.type = 43;
+  setUp(slanted, shape);
+  const gp_Pnt tip(10.05, 1, 0), foot(0, -1, 0);
+  const gp_Pnt rim = tip.Translated(gp_Vec(-tip.Distance(foot), 0, 0));
+  const double base = rim.Distance(foot);
+  const gp_Pnt centre = rim.Translated(gp_Vec(rim, foot).Normalized() * (base / 2));
+  expectBuildsKernelsBody(
+      slanted, kernelUnitedLess({kernelCone(centre, rim, tip)},
+                                {kernelCylinder(gp::Origin(), gp_Pnt(-base, 0, 0), base)}));
 }
 
 } // namespace
