@@ -6,15 +6,6 @@
 class PipingCompBase_1 : public PipingCompData {
 public:
   int getNumberConnections() const override;
-  void getListConnections(AcArray<int> &connections) const override;
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
-                                  int thisMarker, int otherMarker) override;
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  AcArray<AcGePoint3d> &points, int thisMarker,
-                                  int otherMarker) override;
-  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
-                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
 
   void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
   bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
@@ -22,7 +13,8 @@ public:
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
 
 protected:
-  // Its grips, grip moves and snap points.
+  // Its legs, grips, grip moves and snap points.
+  std::vector<velmora::CentreLineLeg> crossedLegs() override;
   Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   void addSnapPoints(const velmora::SnapRequest &request) override;
 

@@ -6,15 +6,6 @@
 class PipingCompBase_2C : public PipingCompData {
 public:
   int getNumberConnections() const override;
-  void getListConnections(AcArray<int> &connections) const override;
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
-                                  int thisMarker, int otherMarker) override;
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  AcArray<AcGePoint3d> &points, int thisMarker,
-                                  int otherMarker) override;
-  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
-                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
 
   bool isReducingConnection(const int &connection) const override;
 

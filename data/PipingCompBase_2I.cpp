@@ -5,11 +5,6 @@
 
 int PipingCompBase_2I::getNumberConnections() const { return 2; }
 
-void PipingCompBase_2I::getListConnections(AcArray<int> &connections) const {
-  connections.append(0);
-  connections.append(1);
-}
-
 AcGePoint3d PipingCompBase_2I::getEndPoint() { return StartPointToDraw + direction * getMainLen(); }
 
 AcGePoint3d PipingCompBase_2I::getTurnPoint() {
@@ -26,9 +21,6 @@ void PipingCompBase_2I::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(0));
   points.append(getConnectionPoint(1));
 }
-
-void PipingCompBase_2I::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}
 
 void PipingCompBase_2I::getAxisXdataPoints(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                            AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) {

@@ -4,11 +4,6 @@
 
 int PipingCompBase_2V::getNumberConnections() const { return 2; }
 
-void PipingCompBase_2V::getListConnections(AcArray<int> &connections) const {
-  connections.append(0);
-  connections.append(1);
-}
-
 AcGePoint3d PipingCompBase_2V::getTurnPoint() {
   return StartPointToDraw + direction * getMainLen();
 }
@@ -28,6 +23,3 @@ void PipingCompBase_2V::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getTurnPoint());
   points.append(getConnectionPoint(1));
 }
-
-void PipingCompBase_2V::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -6,15 +6,6 @@
 class PipingCompBase_2V : public PipingCompData {
 public:
   int getNumberConnections() const override;
-  void getListConnections(AcArray<int> &connections) const override;
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
-                                  int thisMarker, int otherMarker) override;
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  AcArray<AcGePoint3d> &points, int thisMarker,
-                                  int otherMarker) override;
-  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
-                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
 
   AcGePoint3d getEndPoint() override;
   AcGeVector3d getEndVector() override;
@@ -25,7 +16,8 @@ public:
                            const int &lineMode) override;
 
 protected:
-  // Its grips, grip moves and snap points.
+  // Its legs, grips, grip moves and snap points.
+  std::vector<velmora::CentreLineLeg> crossedLegs() override;
   bool addGripsAhead(const GripSet &set) override;
   void addGripsAfter(const GripSet &set) override;
   Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;

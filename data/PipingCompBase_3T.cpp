@@ -6,12 +6,6 @@ using velmora::codes::isAngledBranch;
 
 int PipingCompBase_3T::getNumberConnections() const { return 3; }
 
-void PipingCompBase_3T::getListConnections(AcArray<int> &connections) const {
-  connections.append(0);
-  connections.append(1);
-  connections.append(2);
-}
-
 AcGePoint3d PipingCompBase_3T::getTurnPoint() {
   return StartPointToDraw + direction * getTurnLen();
 }
@@ -41,6 +35,3 @@ void PipingCompBase_3T::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
 }
 
 double PipingCompBase_3T::getAngle() const { return velmora::kPi * 0.25; }
-
-void PipingCompBase_3T::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -24,6 +24,3 @@ void PipingCompBase_3y::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
 double PipingCompBase_3y::getStartSize() const { return mainSize; }
 double PipingCompBase_3y::getEndSize() const { return mainSize; }
 double PipingCompBase_3y::getLeftSize() const { return mainSize; }
-
-void PipingCompBase_3y::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

@@ -5,15 +5,6 @@
 
 class PipingCompBase_3y : public PipingCompBase_3T {
 public:
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  const AcGePlane &projectionPlane, AcArray<AcGePoint3d> &points,
-                                  int thisMarker, int otherMarker) override;
-  Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                  AcArray<AcGePoint3d> &points, int thisMarker,
-                                  int otherMarker) override;
-  void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
-                                   AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
-
   virtual double getEndLen() const = 0;
   // A wye has one size at every connection.
   virtual double getStartSize() const;
@@ -25,12 +16,11 @@ public:
   AcGePoint3d getLeftPoint() override;
   AcGeVector3d getLeftVector() override;
   void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
-  bool isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &viewDirection,
-                           const int &lineMode) override;
   bool isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &viewDirection) override;
 
 protected:
-  // Its grips, grip moves and snap points.
+  // Its legs, grips, grip moves and snap points.
+  std::vector<velmora::CentreLineLeg> crossedLegs() override;
   bool addGripsAhead(const GripSet &set) override;
   Acad::ErrorStatus moveGrip(const GripMove &move, PIPE_GRIP_INFOR &info) override;
   void addSnapPoints(const velmora::SnapRequest &request) override;

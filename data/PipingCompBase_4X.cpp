@@ -4,11 +4,6 @@
 
 int PipingCompBase_4X::getNumberConnections() const { return 4; }
 
-void PipingCompBase_4X::getListConnections(AcArray<int> &connections) const {
-  for (int k = 0; k < 4; ++k)
-    connections.append(k);
-}
-
 AcGePoint3d PipingCompBase_4X::getRightPoint() {
   return getTurnPoint() - getVside() * getRightLen();
 }
@@ -20,6 +15,3 @@ AcGeVector3d PipingCompBase_4X::getRightVector() {
 bool PipingCompBase_4X::isReducingConnection(const int &connection) const {
   return (connection == 2 || connection == 3) && velmora::codes::isReducingCross(programCode);
 }
-
-void PipingCompBase_4X::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
-                                                    AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}

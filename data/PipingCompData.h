@@ -50,6 +50,12 @@ class SupportQueries;
 struct SnapRequest;
 struct BendShape;
 struct RoutedElbow;
+
+// A straight leg of a component's centre line.
+struct CentreLineLeg {
+  AcGePoint3d from;
+  AcGePoint3d to;
+};
 } // namespace velmora
 
 class PipingCompData {
@@ -67,7 +73,9 @@ public:
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const;
 
   virtual int getNumberConnections() const = 0;
-  virtual void getListConnections(AcArray<int> &connections) const = 0;
+  // Connections 0 to getNumberConnections() - 1 unless a kind numbers its
+  // own.
+  virtual void getListConnections(AcArray<int> &connections) const;
   // 55 (none) without an end-type block or for a code outside 0..56.
   virtual int getEndTypeAt(const int &connection) const;
   virtual int getActualEndTypeAt(const int &connection) const;
@@ -137,15 +145,18 @@ public:
                                              PIPE_GRIP_INFOR &info);
   virtual Acad::ErrorStatus moveStretchPointsAt(AcDbObject *entity, const AcArray<int> &indices,
                                                 const AcGeVector3d &offset);
+  // Crossings with another entity: the 2D outlines in the 2D draw modes,
+  // otherwise the legs the topology names (crossedLegs).
   virtual Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                           const AcGePlane &projectionPlane,
                                           AcArray<AcGePoint3d> &points, int thisMarker,
-                                          int otherMarker) = 0;
+                                          int otherMarker);
   virtual Acad::ErrorStatus intersectWith(const AcDbEntity *other, AcDb::Intersect type,
                                           AcArray<AcGePoint3d> &points, int thisMarker,
-                                          int otherMarker) = 0;
+                                          int otherMarker);
+  // The six points the design application keeps; left as they are here.
   virtual void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
-                                           AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) = 0;
+                                           AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6);
 
   virtual double getMainSizeOD() const = 0;
   virtual double getReduceSizeOD() const = 0;
@@ -713,6 +724,9 @@ protected:
   //     return describeCommonMove(move, info);
   //   }
   //
+  // The legs of the centre line other entities cross outside the 2D draw
+  // modes; none here.
+  virtual std::vector<velmora::CentreLineLeg> crossedLegs();
   // The grips being shown: where they go and for which component.
   struct GripSet {
     const AcDbObject *entity;

@@ -1,5 +1,4 @@
 #include "data/PipingCompBase_1.h"
-#include "data/PipingCompBase_2C.h"
 #include "data/PipingCompBase_2I.h"
 #include "data/PipingCompBase_2V.h"
 #include "data/PipingCompBase_3T.h"
@@ -18,10 +17,7 @@
 namespace {
 using velmora::kCompEpsilon;
 
-struct Segment {
-  AcGePoint3d from;
-  AcGePoint3d to;
-};
+using Segment = velmora::CentreLineLeg;
 
 // The outline a component draws in its 2D draw modes, as one host entity;
 // null when it draws none. The caller deletes it.
@@ -121,23 +117,29 @@ bool onSurface(const PipingCompData &data, const std::vector<SurfaceSegment> &se
 }
 } // namespace
 
-// ---- PipingCompBase_1 ---------------------------------------------------
+// ---- the fixed steps ---------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_1::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                  const AcGePlane &plane,
-                                                  AcArray<AcGePoint3d> &points, int thisMarker,
-                                                  int otherMarker) {
-  const AcGePoint3d end = StartPointToDraw + direction * getMainLen();
-  return intersectComponent(*this, {{StartPointToDraw, end}}, other, type, &plane, points,
-                            thisMarker, otherMarker);
+Acad::ErrorStatus PipingCompData::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                                const AcGePlane &plane,
+                                                AcArray<AcGePoint3d> &points, int thisMarker,
+                                                int otherMarker) {
+  return intersectComponent(*this, crossedLegs(), other, type, &plane, points, thisMarker,
+                            otherMarker);
 }
 
-Acad::ErrorStatus PipingCompBase_1::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                  AcArray<AcGePoint3d> &points, int thisMarker,
-                                                  int otherMarker) {
-  const AcGePoint3d end = StartPointToDraw + direction * getMainLen();
-  return intersectComponent(*this, {{StartPointToDraw, end}}, other, type, nullptr, points,
-                            thisMarker, otherMarker);
+Acad::ErrorStatus PipingCompData::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
+                                                AcArray<AcGePoint3d> &points, int thisMarker,
+                                                int otherMarker) {
+  return intersectComponent(*this, crossedLegs(), other, type, nullptr, points, thisMarker,
+                            otherMarker);
+}
+
+std::vector<velmora::CentreLineLeg> PipingCompData::crossedLegs() { return {}; }
+
+// ---- PipingCompBase_1 ---------------------------------------------------
+
+std::vector<velmora::CentreLineLeg> PipingCompBase_1::crossedLegs() {
+  return {{StartPointToDraw, StartPointToDraw + direction * getMainLen()}};
 }
 
 bool PipingCompBase_1::isPointOnCenterLine(const AcGePoint3d &point,
@@ -156,34 +158,10 @@ bool PipingCompBase_1::isPointOnSurface(const AcGePoint3d &point,
          viewDirection.isEqualTo(direction, tol);
 }
 
-// ---- PipingCompBase_2C --------------------------------------------------
-
-Acad::ErrorStatus PipingCompBase_2C::intersectWith(const AcDbEntity *, AcDb::Intersect,
-                                                   const AcGePlane &, AcArray<AcGePoint3d> &, int,
-                                                   int) {
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus PipingCompBase_2C::intersectWith(const AcDbEntity *, AcDb::Intersect,
-                                                   AcArray<AcGePoint3d> &, int, int) {
-  return Acad::eOk;
-}
-
 // ---- PipingCompBase_2I --------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_2I::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}}, other, type, &plane, points,
-                            thisMarker, otherMarker);
-}
-
-Acad::ErrorStatus PipingCompBase_2I::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  return intersectComponent(*this, {{StartPointToDraw, getEndPoint()}}, other, type, nullptr,
-                            points, thisMarker, otherMarker);
+std::vector<velmora::CentreLineLeg> PipingCompBase_2I::crossedLegs() {
+  return {{StartPointToDraw, getEndPoint()}};
 }
 
 bool PipingCompBase_2I::isPointOnCenterLine(const AcGePoint3d &point,
@@ -205,21 +183,9 @@ bool PipingCompBase_2I::isPointOnSurface(const AcGePoint3d &point,
 
 // ---- PipingCompBase_2V --------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_2V::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
+std::vector<velmora::CentreLineLeg> PipingCompBase_2V::crossedLegs() {
   const AcGePoint3d turn = getTurnPoint();
-  return intersectComponent(*this, {{StartPointToDraw, turn}, {turn, getEndPoint()}}, other, type,
-                            &plane, points, thisMarker, otherMarker);
-}
-
-Acad::ErrorStatus PipingCompBase_2V::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  const AcGePoint3d turn = getTurnPoint();
-  return intersectComponent(*this, {{StartPointToDraw, turn}, {turn, getEndPoint()}}, other, type,
-                            nullptr, points, thisMarker, otherMarker);
+  return {{StartPointToDraw, turn}, {turn, getEndPoint()}};
 }
 
 bool PipingCompBase_2V::isPointOnCenterLine(const AcGePoint3d &point, const AcGeVector3d &,
@@ -232,28 +198,14 @@ bool PipingCompBase_2V::isPointOnCenterLine(const AcGePoint3d &point, const AcGe
 
 // ---- PipingCompBase_3T --------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_3T::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  return intersectComponent(*this,
-                            {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
-                            other, type, &plane, points, thisMarker, otherMarker);
+std::vector<velmora::CentreLineLeg> PipingCompBase_3T::crossedLegs() {
+  return {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}};
 }
 
-Acad::ErrorStatus PipingCompBase_3T::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  return intersectComponent(*this,
-                            {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
-                            other, type, nullptr, points, thisMarker, otherMarker);
-}
-
+// Every branch topology hits its centre line on the legs it is crossed on.
 bool PipingCompBase_3T::isPointOnCenterLine(const AcGePoint3d &point,
                                             const AcGeVector3d &viewDirection, const int &mode) {
-  return onBranchCentreLine(*this,
-                            {{StartPointToDraw, getEndPoint()}, {getTurnPoint(), getLeftPoint()}},
-                            point, viewDirection, mode);
+  return onBranchCentreLine(*this, crossedLegs(), point, viewDirection, mode);
 }
 
 bool PipingCompBase_3T::isPointOnSurface(const AcGePoint3d &point,
@@ -270,12 +222,11 @@ bool PipingCompBase_3T::isPointOnSurface(const AcGePoint3d &point,
 
 // ---- PipingCompBase_3y --------------------------------------------------
 
-bool PipingCompBase_3y::isPointOnCenterLine(const AcGePoint3d &point,
-                                            const AcGeVector3d &viewDirection, const int &mode) {
+// A wye's run does not go straight from its start to its end: it is crossed
+// on the three legs of its centre line.
+std::vector<velmora::CentreLineLeg> PipingCompBase_3y::crossedLegs() {
   const AcGePoint3d turn = getTurnPoint();
-  return onBranchCentreLine(
-      *this, {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}}, point,
-      viewDirection, mode);
+  return {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}};
 }
 
 bool PipingCompBase_3y::isPointOnSurface(const AcGePoint3d &point, const AcGeVector3d &) {
@@ -292,28 +243,8 @@ bool PipingCompBase_3y::isPointOnSurface(const AcGePoint3d &point, const AcGeVec
 
 // ---- PipingCompBase_4X --------------------------------------------------
 
-Acad::ErrorStatus PipingCompBase_4X::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  return intersectComponent(*this,
-                            {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
-                            other, type, &plane, points, thisMarker, otherMarker);
-}
-
-Acad::ErrorStatus PipingCompBase_4X::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  return intersectComponent(*this,
-                            {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
-                            other, type, nullptr, points, thisMarker, otherMarker);
-}
-
-bool PipingCompBase_4X::isPointOnCenterLine(const AcGePoint3d &point,
-                                            const AcGeVector3d &viewDirection, const int &mode) {
-  return onBranchCentreLine(*this,
-                            {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}},
-                            point, viewDirection, mode);
+std::vector<velmora::CentreLineLeg> PipingCompBase_4X::crossedLegs() {
+  return {{StartPointToDraw, getEndPoint()}, {getLeftPoint(), getRightPoint()}};
 }
 
 bool PipingCompBase_4X::isPointOnSurface(const AcGePoint3d &point,
@@ -326,25 +257,4 @@ bool PipingCompBase_4X::isPointOnSurface(const AcGePoint3d &point,
       {{{StartPointToDraw, end}, StartPointToDraw, (end - StartPointToDraw).normalize(), 0},
        {{left, right}, left, (right - left).normalize(), 2}},
       point, &viewDirection);
-}
-
-// A wye's run does not go straight from its start to its end: its crossings
-// are taken on the three legs of its centre line, as its point tests do.
-Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   const AcGePlane &plane,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  const AcGePoint3d turn = getTurnPoint();
-  return intersectComponent(
-      *this, {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}}, other, type,
-      &plane, points, thisMarker, otherMarker);
-}
-
-Acad::ErrorStatus PipingCompBase_3y::intersectWith(const AcDbEntity *other, AcDb::Intersect type,
-                                                   AcArray<AcGePoint3d> &points, int thisMarker,
-                                                   int otherMarker) {
-  const AcGePoint3d turn = getTurnPoint();
-  return intersectComponent(
-      *this, {{StartPointToDraw, turn}, {turn, getEndPoint()}, {turn, getLeftPoint()}}, other, type,
-      nullptr, points, thisMarker, otherMarker);
 }

@@ -133,6 +133,13 @@ double PipingCompData::getRightLen() const { return 0.0; }
 double PipingCompData::getTotalLen() const { return 0.0; }
 
 AcGePoint3d PipingCompData::getTurnPoint() { return AcGePoint3d::kOrigin; }
+void PipingCompData::getListConnections(AcArray<int> &connections) const {
+  const int count = getNumberConnections();
+  for (int k = 0; k < count; ++k)
+    connections.append(k);
+}
+void PipingCompData::getConnectionPointsForXdata(AcGePoint3d &, AcGePoint3d &, AcGePoint3d &,
+                                                 AcGePoint3d &, AcGePoint3d &, AcGePoint3d &) {}
 void PipingCompData::getOptionToMeasure(AcArray<AcGePoint3d> &) {}
 void PipingCompData::setLocationFromXdataPoints(const AcGePoint3d &, const AcGePoint3d &,
                                                 const AcGePoint3d &, const AcGePoint3d &,
