@@ -30,7 +30,14 @@
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
@@ -269,8 +276,38 @@ TopoDS_Shape kernelUnion(const Union &c) {
       .Shape();
 }
 
-// A mitred elbow: its wall swept along the mitred centre line of the
-// class, the outer round less the bore (the kernel sweeps no ring).
+// A mitred elbow: its wall ring swept along the mitred centre line of the
+// class. The kernel sweeps one wire, not a ring: the round and the bore are
+// swept apart, each closed as a solid to orient its faces, and their sides
+// and ends make the ring's solid, no boolean between them.
+struct SweptRound {
+  std::vector<TopoDS_Face> sides;
+  TopoDS_Face ends[2];
+};
+
+SweptRound sweptRound(const TopoDS_Wire &spine, double d) {
+  BRepOffsetAPI_MakePipeShell make(spine);
+  make.SetMode(Standard_False);
+  make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+  make.Add(BRepBuilderAPI_MakeWire(
+               BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), d / 2)))
+               .Wire());
+  make.Build();
+  TopTools_IndexedMapOfShape sides, firstEdges;
+  TopExp::MapShapes(make.Shape(), TopAbs_FACE, sides);
+  TopExp::MapShapes(make.FirstShape(), TopAbs_EDGE, firstEdges);
+  make.MakeSolid();
+  SweptRound round;
+  for (TopExp_Explorer it(make.Shape(), TopAbs_FACE); it.More(); it.Next()) {
+    const TopoDS_Face &face = TopoDS::Face(it.Current());
+    if (sides.Contains(face))
+      round.sides.push_back(face);
+    else
+      round.ends[firstEdges.Contains(TopExp_Explorer(face, TopAbs_EDGE).Current()) ? 0 : 1] = face;
+  }
+  return round;
+}
+
 TopoDS_Shape kernelMitredElbow(const Elbow &e, int segments) {
   const double step = e.angle / (segments - 1);
   BRepBuilderAPI_MakePolygon line;
@@ -280,18 +317,29 @@ TopoDS_Shape kernelMitredElbow(const Elbow &e, int segments) {
     line.Add(first.Rotated(gp_Ax1(gp_Pnt(0, e.radius, 0), gp::DZ()), step * i));
   line.Add(gp_Pnt(e.radius * std::sin(e.angle), e.radius * (1 - std::cos(e.angle)), 0));
   const TopoDS_Wire spine = line.Wire();
-  auto swept = [&](double d) {
-    BRepOffsetAPI_MakePipeShell make(spine);
-    make.SetMode(Standard_False);
-    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
-    make.Add(BRepBuilderAPI_MakeWire(
-                 BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), d / 2)))
-                 .Wire());
-    make.Build();
-    make.MakeSolid();
-    return make.Shape();
-  };
-  return BRepAlgoAPI_Cut(swept(e.d), swept(e.d - 2 * e.wall)).Shape();
+  const SweptRound outer = sweptRound(spine, e.d), bore = sweptRound(spine, e.d - 2 * e.wall);
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopoDS_Face &side : outer.sides)
+    builder.Add(shell, side);
+  for (const TopoDS_Face &side : bore.sides)
+    builder.Add(shell, side.Reversed());
+  // Both ends of a sweep lie in the same planes, both faced out of it.
+  for (int k = 0; k < 2; ++k) {
+    const TopoDS_Face rim = TopoDS::Face(outer.ends[k].Oriented(TopAbs_FORWARD));
+    TopoDS_Face end = TopoDS::Face(rim.EmptyCopied());
+    for (TopoDS_Iterator it(rim); it.More(); it.Next())
+      builder.Add(end, it.Value());
+    for (TopoDS_Iterator it(bore.ends[k].Oriented(TopAbs_FORWARD)); it.More(); it.Next())
+      builder.Add(end, it.Value().Reversed());
+    builder.Add(shell, end.Oriented(outer.ends[k].Orientation()));
+  }
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  return solid;
 }
 
 // ---- branch bodies ------------------------------------------------------

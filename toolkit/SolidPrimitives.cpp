@@ -266,6 +266,21 @@ bool SolidPrimitives::extrudeAlongPathSolid(AcDb3dSolid *target, const AcDbCurve
   return disc != nullptr && extrudeAlong(*target, *disc, *path, taper * 0.5);
 }
 
+bool SolidPrimitives::extrudeRingAlongPathSolid(AcDb3dSolid *target, const AcDbCurve *path,
+                                                const AcGePoint3d &centre,
+                                                const AcGeVector3d &normal, double diameter,
+                                                double bore) {
+  if (target == nullptr || path == nullptr || !isSize(diameter) || !isSize(bore) ||
+      !(bore < diameter))
+    return false;
+  AcDbExtents span;
+  if (path->getGeomExtents(span) != Acad::eOk ||
+      !isSizeBeside(bore * 0.5, span.minPoint().distanceTo(span.maxPoint())))
+    return false;
+  const std::unique_ptr<AcDbRegion> ring = ringOf(centre, normal, diameter * 0.5, bore * 0.5);
+  return ring != nullptr && extrudeAlong(*target, *ring, *path);
+}
+
 bool SolidPrimitives::createSphereSolid(AcDb3dSolid *target, const AcGePoint3d &centre,
                                         const double &radius) {
   if (target == nullptr || !isSize(radius) || !isPlace(centre))

@@ -78,6 +78,11 @@ public:
   static bool extrudeAlongPathSolid(AcDb3dSolid *target, const AcDbCurve *path,
                                     const AcGePoint3d &centre, const AcGeVector3d &normal,
                                     double diameter, double taper);
+  // Fill: the ring between circles of the two diameters (the bore the
+  // smaller) at the centre facing the normal, swept along the path.
+  static bool extrudeRingAlongPathSolid(AcDb3dSolid *target, const AcDbCurve *path,
+                                        const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                        double diameter, double bore);
   // Union: a sphere about the centre joins the target.
   static bool createSphereSolid(AcDb3dSolid *target, const AcGePoint3d &centre,
                                 const double &radius);

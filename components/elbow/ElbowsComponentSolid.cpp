@@ -143,11 +143,18 @@ bool ElbowsComponent::buildMitredBody(AcDb3dSolid &solid, bool &built, BodyPoint
   if (!Create3DSolidFunction::createCenterLineMiteredElbow(p.A, p.S, p.B, p.E, p.O, p.d, R,
                                                            getAngle(), getSegment(), &path))
     return false;
+  const double t0 = getMainThickNess();
+  const bool bored = enhancement && t0 > kEps;
+  // The bored elbow is its wall ring swept along the mitres in one go.
+  if (bored && Create3DSolidFunction::extrudeRingAlongPathSolid(&solid, &path, p.A, p.d, D0,
+                                                                D0 - 2 * t0)) {
+    built = true;
+    return true;
+  }
   if (!Create3DSolidFunction::extrudeAlongPathSolid(&solid, &path, p.A, p.d, D0, 0))
     return false;
   built = true;
-  const double t0 = getMainThickNess();
-  if (!(enhancement && t0 > kEps))
+  if (!bored)
     return true;
   AcDb3dSolid bore;
   if (!Create3DSolidFunction::extrudeAlongPathSolid(&bore, &path, p.A, p.d, D0 - 2 * t0, 0))

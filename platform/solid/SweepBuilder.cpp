@@ -13,11 +13,17 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_Plane.hxx>
 #include <Law_Linear.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
@@ -25,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -272,11 +279,129 @@ bool SweepBuilder::revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, doubl
   });
 }
 
+namespace {
+
+// One boundary wire of a profile swept along the spine and closed at its
+// ends: its side faces, oriented out of the solid it bounds, and its two end
+// faces (at the spine's start first).
+struct SweptWire {
+  std::vector<TopoDS_Face> sides;
+  TopoDS_Face ends[2];
+};
+
+bool sweepWire(const TopoDS_Wire &wire, const TopoDS_Wire &spine, double tolerance,
+               SweptWire &out) {
+  BRepOffsetAPI_MakePipeShell make(spine);
+  make.SetMode(Standard_False);
+  make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+  make.SetTolerance(tolerance, tolerance, 1.0e-6);
+  make.Add(wire, Standard_False, Standard_False);
+  make.Build();
+  if (!make.IsDone())
+    return false;
+  TopTools_IndexedMapOfShape sides, firstEdges;
+  TopExp::MapShapes(make.Shape(), TopAbs_FACE, sides);
+  TopExp::MapShapes(make.FirstShape(), TopAbs_EDGE, firstEdges);
+  // Closing it as a solid is what finds which way its faces look.
+  if (!make.MakeSolid())
+    return false;
+  for (TopExp_Explorer it(make.Shape(), TopAbs_FACE); it.More(); it.Next()) {
+    const TopoDS_Face &face = TopoDS::Face(it.Current());
+    if (sides.Contains(face)) {
+      out.sides.push_back(face);
+      continue;
+    }
+    TopExp_Explorer edge(face, TopAbs_EDGE);
+    const int end = edge.More() && firstEdges.Contains(edge.Current()) ? 0 : 1;
+    if (!out.ends[end].IsNull())
+      return false;
+    out.ends[end] = face;
+  }
+  return !out.ends[0].IsNull() && !out.ends[1].IsNull();
+}
+
+gp_Dir planeNormalOf(const TopoDS_Face &face) {
+  TopLoc_Location location;
+  Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, location));
+  if (plane.IsNull())
+    throw Standard_Failure("a swept wire's end is not plane");
+  return plane->Axis().Direction().Transformed(location.Transformation());
+}
+
+// The end of the outer wire's sweep with the ends of the holes' sweeps cut
+// out of it: their wires, each turned against the outer one.
+TopoDS_Face endWithHoles(const TopoDS_Face &outer, const std::vector<TopoDS_Face> &holes) {
+  BRep_Builder builder;
+  const TopoDS_Face forward = TopoDS::Face(outer.Oriented(TopAbs_FORWARD));
+  const gp_Dir normal = planeNormalOf(forward);
+  TopoDS_Face end = TopoDS::Face(forward.EmptyCopied());
+  for (TopoDS_Iterator it(forward); it.More(); it.Next())
+    builder.Add(end, it.Value());
+  for (const TopoDS_Face &hole : holes) {
+    const TopoDS_Face holeForward = TopoDS::Face(hole.Oriented(TopAbs_FORWARD));
+    const bool alike = planeNormalOf(holeForward).Dot(normal) > 0.0;
+    for (TopoDS_Iterator it(holeForward); it.More(); it.Next())
+      builder.Add(end, alike ? it.Value().Reversed() : it.Value());
+  }
+  return TopoDS::Face(end.Oriented(outer.Orientation()));
+}
+
+// A profile with holes: each wire swept on its own (the kernel sweeps one
+// wire, not a face), the holes' sides turned to face into them, and the
+// ends made of the outer end less the holes' ends. Sharing the sweeps' own
+// edges, the faces close one solid without a boolean.
+bool pipeWithHoles(const TopoDS_Face &profile, const TopoDS_Wire &spine, double tolerance,
+                   TopoDS_Shape &out) {
+  const TopoDS_Wire outerWire = BRepTools::OuterWire(profile);
+  SweptWire outer;
+  if (!sweepWire(outerWire, spine, tolerance, outer))
+    return false;
+  std::vector<SweptWire> holes;
+  for (TopoDS_Iterator it(profile); it.More(); it.Next()) {
+    if (it.Value().ShapeType() != TopAbs_WIRE || it.Value().IsSame(outerWire))
+      continue;
+    holes.emplace_back();
+    if (!sweepWire(TopoDS::Wire(it.Value()), spine, tolerance, holes.back()))
+      return false;
+  }
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopoDS_Face &side : outer.sides)
+    builder.Add(shell, side);
+  for (const SweptWire &hole : holes)
+    for (const TopoDS_Face &side : hole.sides)
+      builder.Add(shell, side.Reversed());
+  for (int end = 0; end < 2; ++end) {
+    std::vector<TopoDS_Face> holeEnds;
+    for (const SweptWire &hole : holes)
+      holeEnds.push_back(hole.ends[end]);
+    builder.Add(shell, endWithHoles(outer.ends[end], holeEnds));
+  }
+  shell.Closed(Standard_True);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  out = solid;
+  return ShapeMeasure::hasSolidVolume(out);
+}
+
+bool hasHoles(const TopoDS_Face &profile) {
+  int wires = 0;
+  for (TopoDS_Iterator it(profile); it.More(); it.Next())
+    wires += it.Value().ShapeType() == TopAbs_WIRE ? 1 : 0;
+  return wires > 1;
+}
+
+} // namespace
+
 bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out) {
   if (profile.IsNull() || spine.IsNull())
     return false;
   return kernelCall([&] {
     const double tolerance = sweepTolerance(ShapeMeasure::size(spine));
+    if (hasHoles(profile))
+      return pipeWithHoles(profile, spine, tolerance, out);
     BRepOffsetAPI_MakePipeShell make(spine);
     make.SetMode(Standard_False);
     make.SetTransitionMode(BRepBuilderAPI_RightCorner);

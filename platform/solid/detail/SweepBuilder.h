@@ -23,7 +23,7 @@ public:
   static bool revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, double angle,
                       TopoDS_Shape &out);
   // Swept from where it stands, carried by the spine's corrected Frenet frame;
-  // corners of the spine are mitred.
+  // corners of the spine are mitred, and the profile's holes run through.
   static bool pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out);
   // As pipe, the profile scaled about the spine by a factor running linearly
   // from 1 at the start to endScale at the end.

@@ -6,7 +6,9 @@
 
 #include "support/KernelBody.h"
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,19 @@ TopoDS_Shape kernelBody(const Case &c) {
   return body;
 }
 
+// The sample elbow of the shape, enhanced with both walls, built.
+bool buildBored(const ElbowShape &shape, double wall, AcDb3dSolid &body) {
+  auto elbow = makeElbow(shape);
+  AcArray<double> values;
+  elbow.getGeoData(values);
+  for (double v : {-1000.0, wall, wall, -1000.0})
+    values.append(v);
+  elbow.setGeoData(values, 1);
+  elbow.setEnhancement(true);
+  bool built = false;
+  return elbow.create3DSolid(&body, built) && built;
+}
+
 class BoredElbowBody : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BoredElbowBody, IsTheKernelsTurnOfItsWallRing) {
@@ -60,17 +75,8 @@ TEST_P(BoredElbowBody, IsTheKernelsTurnOfItsWallRing) {
   shape.programCode = c.code;
   shape.startStraight = c.startStraight;
   shape.endStraight = c.endStraight;
-  auto elbow = makeElbow(shape);
-  AcArray<double> values;
-  elbow.getGeoData(values);
-  for (double v : {-1000.0, c.wall, c.wall, -1000.0})
-    values.append(v);
-  elbow.setGeoData(values, 1);
-  elbow.setEnhancement(true);
   AcDb3dSolid body;
-  bool built = false;
-  ASSERT_TRUE(elbow.create3DSolid(&body, built)) << c.name;
-  ASSERT_TRUE(built);
+  ASSERT_TRUE(buildBored(shape, c.wall, body)) << c.name;
 
   SCOPED_TRACE(c.name);
   velmora::test::expectKernelsBody(body, kernelBody(c));
@@ -91,5 +97,59 @@ INSTANTIATE_TEST_SUITE_P(
           ch = '_';
       return name;
     });
+
+struct MitreCase {
+  double d, wall, radius, angle;
+  int segments;
+};
+
+// The mitred centre line of the sample elbow: from the origin along x, a
+// corner every step of the turn about (0, R, 0), to the bend's end.
+TopoDS_Wire mitredLine(const MitreCase &c) {
+  const double step = c.angle / (c.segments - 1);
+  BRepBuilderAPI_MakePolygon line;
+  line.Add(gp::Origin());
+  const gp_Pnt first(c.radius * std::tan(step / 2), 0, 0);
+  for (int i = 0; i + 1 < c.segments; ++i)
+    line.Add(first.Rotated(gp_Ax1(gp_Pnt(0, c.radius, 0), gp::DZ()), step * i));
+  line.Add(gp_Pnt(c.radius * std::sin(c.angle), c.radius * (1 - std::cos(c.angle)), 0));
+  return line.Wire();
+}
+
+// The round of diameter d swept along the mitres, each corner cut square to
+// the bisector of its legs.
+TopoDS_Shape mitredRound(const TopoDS_Wire &line, double d) {
+  BRepOffsetAPI_MakePipeShell make(line);
+  make.SetMode(Standard_False);
+  make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+  make.Add(BRepBuilderAPI_MakeWire(
+               BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), d / 2)))
+               .Wire());
+  make.Build();
+  make.MakeSolid();
+  return make.Shape();
+}
+
+TEST(MitredElbowBody, IsTheKernelsSweptRoundLessItsSweptBore) {
+  const MitreCase cases[] = {{168.3, 7.11, 228.6, kPi / 2, 4},
+                             {168.3, 7.11, 228.6, kPi / 2, 2},
+                             {60.3, 3.91, 90.0, kPi / 4, 3},
+                             {114.3, 6.02, 171.45, kPi, 5}};
+  for (const MitreCase &c : cases) {
+    SCOPED_TRACE(c.segments);
+    SCOPED_TRACE(c.angle);
+    ElbowShape shape;
+    shape.mainDiameter = shape.reducedDiameter = c.d;
+    shape.radius = c.radius;
+    shape.angle = c.angle;
+    shape.subProgramCode = shape.type = 120;
+    shape.segments = c.segments;
+    AcDb3dSolid body;
+    ASSERT_TRUE(buildBored(shape, c.wall, body));
+    const TopoDS_Wire line = mitredLine(c);
+    velmora::test::expectKernelsBody(
+        body, BRepAlgoAPI_Cut(mitredRound(line, c.d), mitredRound(line, c.d - 2 * c.wall)).Shape());
+  }
+}
 
 } // namespace

@@ -613,3 +613,27 @@ TEST_F(SolidTest, APathFoldingBackOnItsLineIsNotOneRun) {
   EXPECT_NE(body.extrudeAlongPath(disc.get(), &path, 0.0), Acad::eOk);
   EXPECT_TRUE(body.isNull());
 }
+
+// A ring carried along a path with corners keeps its hole: the mitred tube
+// of two legs holds pi (R^2 - r^2) (L1 + L2), and the path's own line runs
+// through the hole, outside the body.
+TEST_F(SolidTest, ARingSweptAlongCornersKeepsItsHole) {
+  AcGePoint3dArray points;
+  points.append(AcGePoint3d(0, 0, 0));
+  points.append(AcGePoint3d(20, 0, 0));
+  points.append(AcGePoint3d(20, 10, 0));
+  points.append(AcGePoint3d(20, 10, 15));
+  AcDb3dPolyline path(AcDb::k3dSimplePoly, points);
+  auto ring = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 2.0);
+  auto hole = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 1.5);
+  ASSERT_EQ(ring->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+  AcDb3dSolid body;
+  ASSERT_EQ(body.extrudeAlongPath(ring.get(), &path, 0.0), Acad::eOk);
+  const double wall = kPi * (4.0 - 2.25) * 45.0;
+  EXPECT_TRUE(relativelyNear(volumeOf(body), wall, 1e-9));
+  AcDb3dSolid rod;
+  auto disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 1.5);
+  ASSERT_EQ(rod.extrudeAlongPath(disc.get(), &path, 0.0), Acad::eOk);
+  ASSERT_EQ(body.booleanOper(AcDb::kBoolIntersect, &rod), Acad::eOk);
+  EXPECT_LT(volumeOf(body), wall * 1e-6);
+}
