@@ -392,43 +392,88 @@ YShapeComponent wyeOf(const Wye &c) {
 
 // ---- flanges -----------------------------------------------------------
 
-// An enhanced 4" weld-neck flange along x from the origin: its disc, hub,
-// raised face and bore, and eight bolt holes through the disc.
+// An enhanced 4" flange along x from the origin: its disc, hub, raised face
+// and bore, and eight bolt holes through the disc; of the kind its
+// component type names, orifice taps at the middle of the disc.
 struct Flange {
   double pipe, length, thickness, diameter, hubLarge, hubSmall, faceDiameter, faceLength,
       holeDiameter, boltCircle, holes, bore;
+  int type = 23;
+  int taps = 0;
+  double tapDiameter = 0.0;
 };
+
+constexpr double kFlangeWall = 6.02;
+constexpr double kFlangeEngagement = 12.7;
 
 FLangesComponent flangeOf(const Flange &c) {
   FLangesComponent flange;
   std::vector<double> values = {c.pipe, c.pipe - 12.7, c.length, c.thickness, c.diameter,
-                                c.hubLarge, c.hubSmall, 12.7, 6.35, 0.0, 20.0};
-  for (double v : {-1000.0, 6.02, 5.0, c.faceDiameter, c.faceLength, c.holeDiameter,
-                   c.boltCircle, c.holes, 0.0, 0.0, 0.0, c.bore, 2.54, -1000.0})
+                                c.hubLarge, c.hubSmall, kFlangeEngagement, 6.35, 0.0, 20.0};
+  for (double v : {-1000.0, kFlangeWall, 5.0, c.faceDiameter, c.faceLength, c.holeDiameter,
+                   c.boltCircle, c.holes, c.tapDiameter, 0.0, double(c.taps), c.bore, 2.54,
+                   -1000.0})
     values.push_back(v);
-  handOver(flange, values, 23, 5);
+  handOver(flange, values, c.type, 5);
   flange.setSystemMeasure(1);
   return flange;
 }
 
+// The kind's bore as (x, r) corners from the far end back to the face: the
+// socket of a socket-weld or threaded flange at its far end, of a slip-on
+// at its face, a stub end bored by its wall, the blind flange not at all.
+std::vector<std::pair<double, double>> flangeBore(const Flange &c) {
+  const double L = c.length, e = kFlangeEngagement, socket = (c.pipe - 12.7) / 2, b = c.bore / 2;
+  switch (c.type) {
+  case 21:
+  case 27:
+    return {{L, socket}, {L - e, socket}, {L - e, b}, {0, b}};
+  case 24:
+  case 28:
+    return {{L, socket}, {e, socket}, {e, b}, {0, b}};
+  case 66:
+    return {{L, c.pipe / 2}, {0, c.pipe / 2}};
+  case 25:
+    return {{L, 0}, {0, 0}};
+  case 20:
+    return {{L, c.hubSmall / 2 - kFlangeWall}, {0, c.hubSmall / 2 - kFlangeWall}};
+  default:
+    return {{L, b}, {0, b}};
+  }
+}
+
 // One turn of the wall profile (raised face, disc, hub, bore) less the
-// bolt holes, cut in one go.
-TopoDS_Shape kernelFlange(const Flange &c) {
-  const TopoDS_Shape body = turnedPolygon({{0, c.bore / 2},
-                                           {0, c.faceDiameter / 2},
-                                           {c.faceLength, c.faceDiameter / 2},
-                                           {c.faceLength, c.diameter / 2},
-                                           {c.thickness, c.diameter / 2},
-                                           {c.thickness, c.hubLarge / 2},
-                                           {c.length, c.hubSmall / 2},
-                                           {c.length, c.bore / 2}});
+// bolt holes and taps, cut in one go; the holes start at the class's own
+// angle and the taps run from the axis along its own directions.
+TopoDS_Shape kernelFlange(const Flange &c, const FLangesComponent *flange = nullptr) {
+  std::vector<std::pair<double, double>> profile = {{0, c.faceDiameter / 2},
+                                                    {c.faceLength, c.faceDiameter / 2},
+                                                    {c.faceLength, c.diameter / 2}};
+  if (c.type == 25) {
+    profile.push_back({c.length, c.diameter / 2});
+  } else {
+    profile.push_back({c.thickness, c.diameter / 2});
+    profile.push_back({c.thickness, c.hubLarge / 2});
+    profile.push_back({c.length, c.hubSmall / 2});
+  }
+  for (const auto &corner : flangeBore(c))
+    profile.push_back(corner);
+  const TopoDS_Shape body = turnedPolygon(profile);
+  if (c.type == 20)
+    return body;
   TopTools_ListOfShape arguments, tools;
   arguments.Append(body);
+  const double first = flange != nullptr ? flange->boltHoleStartAngle(int(c.holes)) : 0.0;
   for (int i = 0; i < int(c.holes); ++i) {
-    const double a = 2 * kPi * i / c.holes;
+    const double a = first + 2 * kPi * i / c.holes;
     tools.Append(cylinderOf(gp_Pnt(c.faceLength, -c.boltCircle / 2 * std::sin(a),
                                    c.boltCircle / 2 * std::cos(a)),
                             gp::DX(), c.holeDiameter, c.thickness));
+  }
+  for (int k = 0; flange != nullptr && c.type != 25 && k < c.taps; ++k) {
+    const AcGeVector3d along = flange->tapDirection(k);
+    tools.Append(cylinderOf(gp_Pnt(c.thickness / 2, 0, 0), gp_Dir(along.x, along.y, along.z),
+                            c.tapDiameter, c.diameter / 2));
   }
   BRepAlgoAPI_Cut cut;
   cut.SetArguments(arguments);
@@ -510,7 +555,7 @@ void teeBench(benchmark::State &state, Tee c) {
 void flangeBench(benchmark::State &state, Flange c) {
   initialiseModule();
   FLangesComponent flange = flangeOf(c);
-  compare(state, flange, [c] { return kernelFlange(c); }, kUnitedBatch);
+  compare(state, flange, [&flange, c] { return kernelFlange(c, &flange); }, kUnitedBatch);
 }
 
 void wyeBench(benchmark::State &state, Wye c) {
@@ -527,10 +572,31 @@ void wyeBench(benchmark::State &state, Wye c) {
 // A 6" schedule 40 wye.
 BENCHMARK_CAPTURE(wyeBench, Wye6in, Wye{168.3, 7.11, 250.0, 200.0, 200.0});
 
-// A 4" class 150 weld-neck flange, raised face.
-BENCHMARK_CAPTURE(flangeBench, WeldNeck4in,
-                  Flange{114.3, 76.2, 25.4, 228.6, 127.0, 114.3, 157.5, 1.6, 19.05, 190.5, 8,
-                         102.26});
+// A 4" class 150 weld-neck flange, raised face; the other kinds of the
+// same disc: slip-on and socket-weld and threaded (bored 97.2 behind the
+// socket), lap joint, blind, orifice (two taps), threaded through, stub end.
+constexpr Flange kWeldNeck4in{114.3, 76.2, 25.4, 228.6, 127.0, 114.3, 157.5, 1.6, 19.05, 190.5, 8,
+                              102.26};
+Flange flangeKind(int type, double length, double bore, double hubSmall, int taps = 0) {
+  Flange f = kWeldNeck4in;
+  f.type = type;
+  f.length = length;
+  f.bore = bore;
+  f.hubSmall = hubSmall;
+  f.taps = taps;
+  f.tapDiameter = taps > 0 ? 12.7 : 0.0;
+  return f;
+}
+BENCHMARK_CAPTURE(flangeBench, WeldNeck4in, kWeldNeck4in);
+
+BENCHMARK_CAPTURE(flangeBench, SlipOn4in, flangeKind(24, 33.3, 97.2, 120.0));
+BENCHMARK_CAPTURE(flangeBench, SocketWeld4in, flangeKind(21, 41.3, 97.2, 120.0));
+BENCHMARK_CAPTURE(flangeBench, Threaded4in, flangeKind(27, 41.3, 97.2, 120.0));
+BENCHMARK_CAPTURE(flangeBench, LapJoint4in, flangeKind(26, 33.3, 116.0, 127.0));
+BENCHMARK_CAPTURE(flangeBench, Blind4in, flangeKind(25, 25.4, 0.0, 0.0));
+BENCHMARK_CAPTURE(flangeBench, Orifice4in, flangeKind(23, 76.2, 102.26, 114.3, 2));
+BENCHMARK_CAPTURE(flangeBench, ThreadedThrough4in, flangeKind(66, 41.3, 0.0, 127.0));
+BENCHMARK_CAPTURE(flangeBench, StubEnd4in, flangeKind(20, 152.4, 0.0, 114.3));
 
 // 6" equal and 6" x 4" reducing butt-weld tees, schedule 40.
 BENCHMARK_CAPTURE(teeBench, EqualTee6in, Tee{168.3, 168.3, 286.0, 143.0, 7.11, 7.11});

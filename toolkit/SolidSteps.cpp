@@ -5,10 +5,12 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/SolidPrimitives.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
+#include <memory>
 
 namespace velmora::solidsteps {
 
@@ -132,6 +134,36 @@ bool uniteInto(AcDb3dSolid &target, AcDb3dSolid &piece) {
 
 bool subtractFrom(AcDb3dSolid &target, AcDb3dSolid &piece) {
   return target.booleanOper(AcDb::kBoolSubtract, &piece) == Acad::eOk;
+}
+
+namespace {
+bool combineCylinders(AcDb3dSolid &body, bool unite, const std::vector<Cylinder> &cylinders) {
+  std::vector<std::unique_ptr<AcDb3dSolid>> made;
+  std::vector<AcDb3dSolid *> pieces;
+  bool all = true;
+  for (const Cylinder &c : cylinders) {
+    auto piece = std::make_unique<AcDb3dSolid>();
+    if (!SolidPrimitives::createCylinder(piece.get(), c.start, c.end, c.diameter)) {
+      all = false;
+      continue;
+    }
+    pieces.push_back(piece.get());
+    made.push_back(std::move(piece));
+  }
+  if (pieces.empty())
+    return false;
+  const Acad::ErrorStatus status =
+      unite ? velmora::uniteAll(body, pieces) : velmora::subtractAll(body, pieces);
+  return status == Acad::eOk && all;
+}
+} // namespace
+
+bool uniteCylinders(AcDb3dSolid &body, const std::vector<Cylinder> &cylinders) {
+  return combineCylinders(body, true, cylinders);
+}
+
+bool subtractCylinders(AcDb3dSolid &body, const std::vector<Cylinder> &cylinders) {
+  return combineCylinders(body, false, cylinders);
 }
 
 bool commit(AcDb3dSolid &target, const AcDb3dSolid &built) {

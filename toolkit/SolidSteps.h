@@ -78,6 +78,19 @@ bool revolveBy(AcDb3dSolid &target, const AcDbRegion &profile, const AcGePoint3d
 // refuses, the target then as it was.
 bool uniteInto(AcDb3dSolid &target, AcDb3dSolid &piece);
 bool subtractFrom(AcDb3dSolid &target, AcDb3dSolid &piece);
+// A cylinder from start to end of the diameter.
+struct Cylinder {
+  AcGePoint3d start, end;
+  double diameter;
+};
+
+// The cylinders that can be made united into, or cut from, the body in one
+// run of the kernel (they may meet one another); false when one cannot be
+// made (the others still join or are cut) or the kernel refuses (the body
+// then as it was).
+bool uniteCylinders(AcDb3dSolid &body, const std::vector<Cylinder> &cylinders);
+bool subtractCylinders(AcDb3dSolid &body, const std::vector<Cylinder> &cylinders);
+
 // The built body replaces the target's (used by builders of several steps,
 // so that a failure part way leaves the target untouched).
 bool commit(AcDb3dSolid &target, const AcDb3dSolid &built);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ge/AcGePoint3d.h"
+#include "toolkit/SolidSteps.h"
 
 #include <vector>
 
@@ -19,17 +20,9 @@ bool uniteCylinder(AcDb3dSolid &body, const AcGePoint3d &start, const AcGePoint3
 bool subtractCylinder(AcDb3dSolid &body, const AcGePoint3d &start, const AcGePoint3d &end,
                       double diameter);
 
-// A cylinder from start to end of the diameter.
-struct Cylinder {
-  AcGePoint3d start, end;
-  double diameter;
-};
-
-// The cylinders that can be made united into, or cut from, the body in one
-// run of the kernel (they may meet one another); false when one cannot be
-// made (the others still join or are cut) or the kernel refuses (the body
-// then as it was).
-bool uniteCylinders(AcDb3dSolid &body, const std::vector<Cylinder> &cylinders);
-bool subtractCylinders(AcDb3dSolid &body, const std::vector<Cylinder> &cylinders);
+// Cylinders cut or united in one run of the kernel.
+using solidsteps::Cylinder;
+using solidsteps::subtractCylinders;
+using solidsteps::uniteCylinders;
 
 } // namespace velmora::branch

@@ -114,7 +114,7 @@ bool FLangesComponent::drawEnhancement(AcDb3dSolid *solid, const bool &cutBore, 
   const double rise = getRFLEN();
 
   // From here on a cut that fails leaves the body as it is. The face and
-  // the bore turn with the body's profile; the holes, all apart, are cut
+  // the bore turn with the body's profile; the holes and taps are cut
   // together after them.
   if (rise > kCalcEpsilon && getFLGDIA() > kCalcEpsilon && getRFD() > kCalcEpsilon) {
     const AcGePoint3d r = s + direction * rise;
@@ -160,29 +160,27 @@ bool FLangesComponent::drawEnhancement(AcDb3dSolid *solid, const bool &cutBore, 
     break;
   }
 
+  // The bolt holes and the orifice taps, cut in one run.
+  std::vector<steps::Cylinder> cuts;
   const int holes = getBHN();
   if (holes > 0 && holes <= kMostHoles && code != kStubEndWithEnds && code != kStubEnd &&
       getBCD() > kCalcEpsilon) {
     AcGeVector3d radial = normal.normal();
     radial.rotateBy(boltHoleStartAngle(holes), direction);
-    AcDb3dSolid all;
     for (int i = 0; i < holes; ++i) {
       const AcGePoint3d c = s + direction * rise + radial * (getBCD() / 2.0);
-      AcDb3dSolid hole;
-      if (Create3DSolidFunction::createCylinder(&hole, c, c + direction * thickness, getBHD()))
-        steps::uniteInto(all, hole);
+      cuts.push_back({c, c + direction * thickness, getBHD()});
       radial.rotateBy(2.0 * kPi / holes, direction);
     }
-    if (!all.isNull())
-      steps::subtractFrom(*solid, all);
   }
-
   if (code != kStubEndWithEnds && code != kBlind && code != kStubEnd && getOTN() > 0 &&
       getOTN() <= kMostHoles && getOTD() > kCalcEpsilon) {
     const AcGePoint3d centre = s + direction * (thickness / 2.0);
     for (int k = 0; k < getOTN(); ++k)
-      cutCylinder(*solid, centre, centre + tapDirection(k) * (getFLGDIA() / 2.0), getOTD());
+      cuts.push_back({centre, centre + tapDirection(k) * (getFLGDIA() / 2.0), getOTD()});
   }
+  if (!cuts.empty())
+    steps::subtractCylinders(*solid, cuts);
   return true;
 }
 
