@@ -14,6 +14,9 @@
 #include "components/inline/PipeComponent.h"
 #include "components/inline/ReducerComponent.h"
 #include "components/inline/UnionsComponent.h"
+#include "components/sanitary/SanitaryComponent.h"
+#include "components/sanitary/UserShapeComponent.h"
+#include "supports/SupportItemData.h"
 #include "platform/rx/AcRx.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/detail/BodyShape.h"
@@ -38,6 +41,11 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <Law_Linear.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
@@ -482,6 +490,158 @@ TopoDS_Shape kernelFlange(const Flange &c, const FLangesComponent *flange = null
   return cut.Shape();
 }
 
+// A reducing elbow: the round of its large end swept along the bend and
+// scaled down to the small end, less its bore swept and scaled alike.
+TopoDS_Shape kernelReducingElbow(const Elbow &e, double small) {
+  const gp_Circ arc(gp_Ax2(gp_Pnt(0, e.radius, 0), gp::DZ(), -gp::DY()), e.radius);
+  const TopoDS_Wire spine =
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(arc, 0.0, e.angle)).Wire();
+  // The tolerance the module's sweeps keep, a hundred-millionth of the
+  // spine's box.
+  Bnd_Box box;
+  BRepBndLib::Add(spine, box, Standard_False);
+  const double tolerance = std::max(1.0e-7, 1.0e-8 * std::sqrt(box.SquareExtent()));
+  auto swept = [&](double from, double to) {
+    BRepOffsetAPI_MakePipeShell make(spine);
+    make.SetMode(Standard_False);
+    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+    make.SetTolerance(tolerance, tolerance, 1.0e-6);
+    Handle(Law_Linear) law = new Law_Linear();
+    law->Set(0.0, 1.0, e.angle, to / from);
+    make.SetLaw(BRepBuilderAPI_MakeWire(
+                    BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), from / 2)))
+                    .Wire(),
+                law, Standard_False, Standard_False);
+    make.Build();
+    make.MakeSolid();
+    return make.Shape();
+  };
+  return BRepAlgoAPI_Cut(swept(e.d, small), swept(e.d - 2 * e.wall, small - 2 * e.wall)).Shape();
+}
+
+// ---- sanitary fittings and user shapes -----------------------------------
+
+// A revolved user shape along x from the origin: its profile's (x, r)
+// corners in the XY plane, from the axis back to it.
+UserShapeComponent userShapeOf(const std::vector<std::pair<double, double>> &profile) {
+  UserShapeComponent shape;
+  shape.setUserShapeType(velmora::usershape::kRevolvedProfile);
+  AcArray<AcGePoint3d> points;
+  for (const auto &p : profile)
+    points.append(AcGePoint3d(p.first, p.second, 0));
+  shape.setListProfilePoint(points);
+  shape.setStartPointToDraw(AcGePoint3d::kOrigin);
+  shape.setDirection(AcGeVector3d(1, 0, 0));
+  shape.setNormal(AcGeVector3d(0, 0, 1));
+  return shape;
+}
+
+// A half-turn U-bend along x from the origin, turning to +y: its run, its
+// straights and, when it has one, its branch from the bend's far side; both
+// bored by their walls.
+struct UBend {
+  double d, branch, radius, startStraight, endStraight, branchReach, wall, branchWall;
+  bool branched;
+};
+
+SanitaryComponent uBendOf(const UBend &c) {
+  SanitaryComponent bend;
+  handOver(bend,
+           {c.d, c.branch, c.radius, kPi, c.startStraight, c.endStraight, 1.0, c.branchReach, 3.0,
+            -1000.0, c.wall, c.branchWall, -1000.0},
+           78, 11);
+  bend.setUBendHasBranch(c.branched);
+  return bend;
+}
+
+gp_Pnt gpOf(const AcGePoint3d &p) { return gp_Pnt(p.x, p.y, p.z); }
+
+// The run's bend is its ring turned about the bend's axis, its straights
+// rings drawn out; a branched run is the solids united in one go and their
+// bores cut in another (the branch stands in the run's bore).
+TopoDS_Shape kernelUBend(SanitaryComponent &bend, const UBend &c) {
+  const gp_Pnt P0 = gpOf(bend.getEndTypeConnectionPoint(0)), S = gpOf(bend.getStraightStartPoint());
+  const gp_Pnt E = gpOf(bend.getStraightEndPoint()), P1 = gpOf(bend.getEndTypeConnectionPoint(1));
+  const gp_Ax1 axis(S.Translated(gp_Vec(0, c.radius, 0)), gp::DZ());
+  const double b = c.d - 2 * c.wall;
+  if (!c.branched) {
+    TopoDS_Shape body = BRepPrimAPI_MakeRevol(ring(S, gp::DX(), c.d, b), axis, kPi).Shape();
+    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(ring(P0, gp::DX(), c.d, b), gp_Vec(P0, S)))
+               .Shape();
+    return BRepAlgoAPI_Fuse(body,
+                            BRepPrimAPI_MakePrism(ring(E, -gp::DX(), c.d, b), gp_Vec(E, P1)))
+        .Shape();
+  }
+  const gp_Pnt root = gpOf(bend.getCenUben());
+  const AcGeVector3d out = bend.uBendBranchVector();
+  const double reach = bend.getUbenBranchPrj() - bend.getActualLengthOfEndType(2);
+  auto solids = [&](double d, double branch, TopTools_ListOfShape &first,
+                    TopTools_ListOfShape &others) {
+    const TopoDS_Face disc = BRepBuilderAPI_MakeFace(gp_Pln(gp_Ax3(S, gp::DX())),
+                                                     BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(
+                                                         gp_Circ(gp_Ax2(S, gp::DX()), d / 2))));
+    first.Append(BRepPrimAPI_MakeRevol(disc, axis, kPi).Shape());
+    others.Append(cylinderOf(P0, gp::DX(), d, P0.Distance(S)));
+    others.Append(cylinderOf(E, -gp::DX(), d, E.Distance(P1)));
+    others.Append(cylinderOf(root, gp_Dir(out.x, out.y, out.z), branch, reach));
+  };
+  TopTools_ListOfShape run, pieces, bores;
+  solids(c.d, c.branch, run, pieces);
+  solids(b, c.branch - 2 * c.branchWall, bores, bores);
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(run);
+  fuse.SetTools(pieces);
+  fuse.Build();
+  TopTools_ListOfShape body;
+  body.Append(fuse.Shape());
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(body);
+  cut.SetTools(bores);
+  cut.Build();
+  return cut.Shape();
+}
+
+// ---- pipe support parts -------------------------------------------------
+
+// A support's part built as the support builds it: up along z from the
+// origin, its normal along x, in the draw mode.
+struct SupportPartBody {
+  SupportItemData part;
+  int drawMode = 3;
+  bool create3DSolid(AcDb3dSolid *solid, bool &made) {
+    made = part.DrawSupportSolid(solid, drawMode, 1, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 1),
+                                 AcGeVector3d(1, 0, 0));
+    return made;
+  }
+};
+
+SupportPartBody supportPartOf(int type, const std::vector<double> &values) {
+  SupportPartBody body;
+  body.part.partType = type;
+  for (double v : values)
+    body.part.values.append(v);
+  return body;
+}
+
+// The U-bolt's rod: the round at the top of its second leg swept down it,
+// half round under the pipe and up the first leg, in one sweep.
+TopoDS_Shape kernelUbolt(double pipe, double d, double leg) {
+  const double bend = pipe / 2 + d / 2;
+  const gp_Pnt top(0, bend, leg), foot(0, bend, 0), under(0, 0, -bend), otherFoot(0, -bend, 0),
+      otherTop(0, -bend, leg);
+  BRepBuilderAPI_MakeWire path;
+  path.Add(BRepBuilderAPI_MakeEdge(top, foot));
+  path.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(foot, under, otherFoot).Value()));
+  path.Add(BRepBuilderAPI_MakeEdge(otherFoot, otherTop));
+  BRepOffsetAPI_MakePipeShell make(path.Wire());
+  make.SetMode(Standard_False);
+  make.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(top, -gp::DZ()), d / 2)))
+               .Wire());
+  make.Build();
+  make.MakeSolid();
+  return make.Shape();
+}
+
 // ---- the side-by-side run ----------------------------------------------
 
 void elbowBench(benchmark::State &state, Elbow e) {
@@ -624,6 +784,69 @@ BENCHMARK_CAPTURE(elbowBench, ShortRadius45, Elbow{3, 168.3, 7.11, 152.4, kPi / 
 BENCHMARK_CAPTURE(elbowBench, BentTubeWithTangents, Elbow{200, 60.3, 3.91, 180, kPi / 3, 40, 70});
 BENCHMARK_CAPTURE(capBench, Cap4in, Cap{80.0, 114.3, 6.02});
 BENCHMARK_CAPTURE(capBench, Cap24in, Cap{200.0, 610.0, 9.53});
+
+void reducingElbowBench(benchmark::State &state, Elbow e, double small) {
+  initialiseModule();
+  ElbowsComponent elbow = elbowOf(e);
+  AcArray<double> values;
+  elbow.getGeoData(values);
+  values[1] = small;
+  elbow.setGeoData(values, 1);
+  compare(state, elbow, [e, small] { return kernelReducingElbow(e, small); }, kUnitedBatch);
+}
+
+void userShapeBench(benchmark::State &state, std::vector<std::pair<double, double>> profile) {
+  initialiseModule();
+  UserShapeComponent shape = userShapeOf(profile);
+  compare(state, shape, [profile] { return turnedPolygon(profile); });
+}
+
+void uBendBench(benchmark::State &state, UBend c) {
+  initialiseModule();
+  SanitaryComponent bend = uBendOf(c);
+  compare(state, bend, [&bend, c] { return kernelUBend(bend, c); }, kUnitedBatch);
+}
+
+void supportPartBench(benchmark::State &state, int type, std::vector<double> values,
+                      std::function<TopoDS_Shape()> kernel, int batch) {
+  initialiseModule();
+  SupportPartBody body = supportPartOf(type, values);
+  compare(state, body, kernel, batch);
+}
+
+// A 6" x 4" long-radius reducing elbow, schedule 40 walls.
+BENCHMARK_CAPTURE(reducingElbowBench, LongRadius90Reducing6x4,
+                  Elbow{4, 168.3, 7.11, 228.6, kPi / 2, 0, 0}, 114.3);
+
+// A revolved user shape: a body with a collar between two spigots.
+BENCHMARK_CAPTURE(userShapeBench, RevolvedProfile,
+                  std::vector<std::pair<double, double>>{
+                      {0, 0}, {0, 40}, {20, 40}, {20, 60}, {80, 60}, {80, 40}, {100, 40}, {100, 0}});
+
+// A 2" sanitary U-bend, plain and with a 1.5" branch.
+BENCHMARK_CAPTURE(uBendBench, UBend2in, UBend{50.8, 38.1, 100.0, 200.0, 150.0, 100.0, 1.65, 1.65, false});
+BENCHMARK_CAPTURE(uBendBench, UBendBranched2in,
+                  UBend{50.8, 38.1, 100.0, 200.0, 150.0, 100.0, 1.65, 1.65, true});
+
+// Support parts of a 4" pipe: a pipe stanchion, a rod, a plate and a U-bolt.
+BENCHMARK_CAPTURE(supportPartBench, Pipe, kSupportPipe, std::vector<double>{0, 114.3, 6.02, 300},
+                  [] {
+                    return TopoDS_Shape(BRepPrimAPI_MakePrism(
+                                            ring(gp::Origin(), gp::DZ(), 114.3, 114.3 - 12.04),
+                                            gp_Vec(0, 0, 300))
+                                            .Shape());
+                  },
+                  kBatch);
+BENCHMARK_CAPTURE(supportPartBench, Rod, kRod, std::vector<double>{0, 16, 500},
+                  [] { return cylinderOf(gp::Origin(), gp::DZ(), 16, 500); }, kBatch);
+BENCHMARK_CAPTURE(supportPartBench, Plate, kPlate, std::vector<double>{0, 12, 200, 150},
+                  [] {
+                    return TopoDS_Shape(
+                        BRepPrimAPI_MakeBox(gp_Pnt(-75, -100, 0), 150, 200, 12).Shape());
+                  },
+                  kBatch);
+BENCHMARK_CAPTURE(supportPartBench, Ubolt4in, kUbolt, std::vector<double>{114.3, 12, 150},
+                  [] { return kernelUbolt(114.3, 12, 150); }, kUnitedBatch);
 
 } // namespace
 

@@ -1,13 +1,18 @@
 // The bodies of sanitary fittings: the valve assembly's actuator, yoke and
-// valve bodies (with their port end types), and the U-bend's run and branch.
+// valve bodies (with their port end types), and the U-bend's run and branch
+// (its pieces united in one run of the kernel and their bores cut in one).
 #include "components/sanitary/SanitaryComponent.h"
 
 #include "data/EndTypeCodes.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace velmora::sanitary;
 using F = Create3DSolidFunction;
@@ -145,26 +150,49 @@ bool SanitaryComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   const AcGePoint3d SS = getStraightStartPoint(), mid = midPoint(), SE = getStraightEndPoint();
   const double D1 = getMainSizeOD(), D2 = getReduceSizeOD();
   const double R = getUbenRad(), A = getUbenAngle();
-  if (!F::createElbowNonFlange(solid, P0, SS, mid, SE, P1, direction, D1, D1, R, A))
-    return false;
-  flag = true;
+  const double bore = D1 - 2 * getMainThickNess();
+  // Unbranched and bored: one turn of the wall ring, its straights drawn out.
+  if (!uBendHasBranch && enhancement &&
+      F::createBoredElbow(solid, P0, SS, mid, SE, P1, direction, D1, bore, R, A)) {
+    flag = true;
+    return true;
+  }
   const bool raw =
       !IsForceEndTypeLengthWithinComponentLength(2) && velmora::addsNoLength(getEndTypeAt(2));
   const double Lb = raw ? getUbenBranchPrj() : getUbenBranchPrj() - getActualLengthOfEndType(2);
   const AcGePoint3d root = getCenUben(), tip = root + uBendBranchVector() * Lb;
-  if (uBendHasBranch &&
-      !uniteNew(*solid, [&](AcDb3dSolid *s) { return F::createCylinder(s, root, tip, D2); }))
+  // The straights and the branch of the diameters, those that have a length.
+  auto legs = [&](double run, double branch) {
+    std::vector<velmora::solidsteps::Cylinder> pieces;
+    for (const auto &[from, to] : {std::pair{P0, SS}, std::pair{SE, P1}})
+      if (from.distanceTo(to) > velmora::kCalcEpsilon)
+        pieces.push_back({from, to, run});
+    if (uBendHasBranch)
+      pieces.push_back({root, tip, branch});
+    return pieces;
+  };
+  // The bend, its straights and the branch united in one run of the kernel,
+  // and their bores cut in another (the branch stands in the run's bore).
+  AcDb3dSolid body;
+  if (!F::createElbowNonFlange(&body, SS, SS, mid, SE, SE, direction, D1, D1, R, A))
+    return false;
+  flag = true;
+  const std::vector<velmora::solidsteps::Cylinder> outside = legs(D1, D2);
+  if (!outside.empty() && !velmora::solidsteps::uniteCylinders(body, outside))
     return false;
   if (!enhancement)
-    return true;
-  const double bore = D1 - 2 * getMainThickNess();
-  AcDb3dSolid run;
-  if (!F::createElbowNonFlange(&run, P0, SS, mid, SE, P1, direction, bore, bore, R, A) ||
-      !velmora::solidsteps::subtractFrom(*solid, run))
+    return velmora::solidsteps::commit(*solid, body);
+  AcDb3dSolid runBore;
+  if (!F::createElbowNonFlange(&runBore, SS, SS, mid, SE, SE, direction, bore, bore, R, A))
     return false;
-  if (!uBendHasBranch)
-    return true;
-  AcDb3dSolid branch;
-  return F::createCylinder(&branch, root, tip, D2 - 2 * getReduceThickNess()) &&
-         velmora::solidsteps::subtractFrom(*solid, branch);
+  std::vector<std::unique_ptr<AcDb3dSolid>> made;
+  std::vector<AcDb3dSolid *> bores = {&runBore};
+  for (const velmora::solidsteps::Cylinder &c : legs(bore, D2 - 2 * getReduceThickNess())) {
+    made.push_back(std::make_unique<AcDb3dSolid>());
+    if (!F::createCylinder(made.back().get(), c.start, c.end, c.diameter))
+      return false;
+    bores.push_back(made.back().get());
+  }
+  return velmora::subtractAll(body, bores) == Acad::eOk &&
+         velmora::solidsteps::commit(*solid, body);
 }

@@ -7,12 +7,16 @@
 #include "support/KernelBody.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <Law_Linear.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -149,6 +153,55 @@ TEST(MitredElbowBody, IsTheKernelsSweptRoundLessItsSweptBore) {
     const TopoDS_Wire line = mitredLine(c);
     velmora::test::expectKernelsBody(
         body, BRepAlgoAPI_Cut(mitredRound(line, c.d), mitredRound(line, c.d - 2 * c.wall)).Shape());
+  }
+}
+
+// The sample reducing elbow's round swept along its bend and scaled from
+// the large end to the small, less its bore swept and scaled alike; the
+// sweeps keep the module's tolerance, a hundred-millionth of the spine's
+// box.
+TopoDS_Shape kernelReducingElbow(double large, double small, double wall, double radius,
+                                 double angle) {
+  const gp_Circ arc(gp_Ax2(gp_Pnt(0, radius, 0), gp::DZ(), -gp::DY()), radius);
+  const TopoDS_Wire spine = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(arc, 0.0, angle)).Wire();
+  Bnd_Box box;
+  BRepBndLib::Add(spine, box, Standard_False);
+  const double tolerance = std::max(1.0e-7, 1.0e-8 * std::sqrt(box.SquareExtent()));
+  auto swept = [&](double from, double to) {
+    BRepOffsetAPI_MakePipeShell make(spine);
+    make.SetMode(Standard_False);
+    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+    make.SetTolerance(tolerance, tolerance, 1.0e-6);
+    Handle(Law_Linear) law = new Law_Linear();
+    law->Set(0.0, 1.0, angle, to / from);
+    make.SetLaw(BRepBuilderAPI_MakeWire(
+                    BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), from / 2)))
+                    .Wire(),
+                law, Standard_False, Standard_False);
+    make.Build();
+    make.MakeSolid();
+    return make.Shape();
+  };
+  return BRepAlgoAPI_Cut(swept(large, small), swept(large - 2 * wall, small - 2 * wall)).Shape();
+}
+
+TEST(ReducingElbowBody, IsTheKernelsScaledSweepLessItsScaledBore) {
+  struct Reducing {
+    double large, small, wall, radius, angle;
+  };
+  for (const Reducing &c : {Reducing{168.3, 114.3, 6.02, 228.6, kPi / 2},
+                            Reducing{60.3, 48.3, 3.68, 76.2, kPi / 4}}) {
+    SCOPED_TRACE(c.small);
+    ElbowShape shape;
+    shape.mainDiameter = c.large;
+    shape.reducedDiameter = c.small;
+    shape.radius = c.radius;
+    shape.angle = c.angle;
+    shape.programCode = 4;
+    AcDb3dSolid body;
+    ASSERT_TRUE(buildBored(shape, c.wall, body));
+    velmora::test::expectKernelsBody(
+        body, kernelReducingElbow(c.large, c.small, c.wall, c.radius, c.angle));
   }
 }
 
