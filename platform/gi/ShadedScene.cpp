@@ -300,7 +300,10 @@ constexpr size_t kWidestTie = 48;
 
 struct Box {
   float x0, y0, x1, y1;
-  bool meets(const Box &o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+  // Without a branch a comparison: the answer is as often yes as no.
+  bool meets(const Box &o) const {
+    return (x0 <= o.x1) & (o.x0 <= x1) & (y0 <= o.y1) & (o.y0 <= y1);
+  }
 };
 
 // Text gathered in a block and handed on when the block fills.
@@ -509,13 +512,26 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
       continue;
     }
     const size_t count = j - i;
+    bool oneGroup = true;
     for (size_t k = 0; k < count; ++k) {
-      boxes[k] = boxOf(sorted[i + k]);
       groups[k] = mItems[sorted[i + k]].group;
-      overlapped[k] = 0;
+      oneGroup = oneGroup && groups[k] == groups[0];
+    }
+    if (oneGroup) {
+      // One group's pieces keep their order.
+      for (size_t k = 0; k < count; ++k)
+        write(sorted[i + k]);
+      last = groups[0];
+      anyGroup = true;
+      i = j;
+      continue;
+    }
+    for (size_t k = 0; k < count; ++k) {
+      const Box box = boxes[k] = boxOf(sorted[i + k]);
+      std::uint64_t earlier = 0;
       for (size_t m = 0; m < k; ++m)
-        if (boxes[m].meets(boxes[k]))
-          overlapped[k] |= std::uint64_t(1) << m;
+        earlier |= std::uint64_t(boxes[m].meets(box)) << m;
+      overlapped[k] = earlier;
     }
     const std::uint64_t all = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
     std::uint64_t done = 0;
