@@ -8,6 +8,30 @@
 // blocks opened and closed by the same negative marker (-1000 enhance data,
 // -2000 extension, -3000 ... -10000 and -14000 end types of connections 0 to
 // 8, -11000 topworks, -12000 flange taps).
+//
+// A kind is one class over a topology base (data/PipingCompBase_*.h) in its
+// family's folder, and one row of data/ComponentGroups.def (a valve's of
+// data/ValveTypes.def), from which the entity's factory is made. The class
+// writes only what is its own: its codes and sizes, its body, its drawing
+// hooks and its answers to what the entity and the topology bases ask; the
+// drawing slots (drawSingleMode, drawDoubleModeByView, centerLine3D ...) stay
+// the base's, and no caller tests the class or the group to decide for it:
+//
+//   class CouplingsComponent : public PipingCompBase_2I {  // components/inline/
+//   public:
+//     int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
+//     bool create3DSolid(AcDb3dSolid *solid, bool &bodyMade) override;
+//     bool offersReplaceGrip() const override { return true; }  // asked by the grips
+//   protected:
+//     void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,
+//                             double width) override;
+//   };
+//
+//   COMPONENT_GROUP(Couplings, 2, CouplingsComponent, "components/inline/CouplingsComponent.h")
+//
+// and where a group was tested, the kind is asked:
+//
+//   if (data->offersReplaceGrip())        // not: if (group == kGroupCouplings || ...)
 #pragma once
 
 #include "data/GeoDataUnits.h"
