@@ -1,3 +1,4 @@
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompData.h"
 #include "data/ProgramCodeSets.h"
 
@@ -5,17 +6,14 @@
 
 namespace {
 
-constexpr int kEnhanceMarker = -1000;
-
 // Markers whose place setGeoDataValueAt never overwrites.
 bool isProtectedMarker(double value) {
-  static const int kProtected[] = {-1000, -2000, -3000, -4000,  -5000,  -6000, -7000,
-                                   -8000, -9000, -10000, -11000, -14000};
+  static const int kProtected[] = {-1000, -2000, -3000, -4000,  -5000,  -6000,
+                                   -7000, -8000, -9000, -10000, -11000, -14000};
   if (!(value > -2.0e9 && value < 2.0e9))
     return false;
   int truncated = static_cast<int>(value);
-  return std::find(std::begin(kProtected), std::end(kProtected), truncated) !=
-         std::end(kProtected);
+  return std::find(std::begin(kProtected), std::end(kProtected), truncated) != std::end(kProtected);
 }
 
 double clampedElement(const AcArray<double> &block, int element) {
@@ -137,11 +135,11 @@ void PipingCompData::setEndtypeAt(const int &connection, const int &code) {
 }
 
 void PipingCompData::getEnhanceDataAt(AcArray<double> &values) const {
-  getDataAtDataPos(kEnhanceMarker, values);
+  getDataAtDataPos(velmora::kEnhanceBlock, values);
 }
 
 void PipingCompData::setEnhanceDataAt(const AcArray<double> &values) {
-  setDataAtDataPos(kEnhanceMarker, values);
+  setDataAtDataPos(velmora::kEnhanceBlock, values);
 }
 
 double PipingCompData::getOAL(const AcArray<double> &block) { return clampedElement(block, 2); }
@@ -173,34 +171,34 @@ double PipingCompData::getFacePipeEngagementDiameter(const AcArray<double> &bloc
 // ---- positional values of the -1000 block and the head index values -----
 
 void PipingCompData::setMainThickNess(const double &thickness) {
-  int index = indexInClosedBlock(kEnhanceMarker, 1);
+  int index = indexInClosedBlock(velmora::kEnhanceBlock, 1);
   if (index >= 0)
     GeoData[index] = thickness;
 }
 
 double PipingCompData::getMainThickNess() const {
-  int index = indexInClosedBlock(kEnhanceMarker, 1);
+  int index = indexInClosedBlock(velmora::kEnhanceBlock, 1);
   return index >= 0 ? GeoData[index] : 0.0;
 }
 
 void PipingCompData::setReduceThickNess(const double &thickness) {
-  int index = indexInClosedBlock(kEnhanceMarker, 2);
+  int index = indexInClosedBlock(velmora::kEnhanceBlock, 2);
   if (index >= 0)
     GeoData[index] = thickness;
 }
 
 double PipingCompData::getReduceThickNess() const {
-  int index = indexInClosedBlock(kEnhanceMarker, 2);
+  int index = indexInClosedBlock(velmora::kEnhanceBlock, 2);
   return index >= 0 ? GeoData[index] : 0.0;
 }
 
 double PipingCompData::getBCD() const {
-  int index = indexInClosedBlock(kEnhanceMarker, 6);
+  int index = indexInClosedBlock(velmora::kEnhanceBlock, 6);
   return index >= 0 ? GeoData[index] : 0.0;
 }
 
 void PipingCompData::setBCD(const double &diameter) {
-  int index = indexInClosedBlock(kEnhanceMarker, 6);
+  int index = indexInClosedBlock(velmora::kEnhanceBlock, 6);
   if (index >= 0)
     GeoData[index] = diameter;
 }

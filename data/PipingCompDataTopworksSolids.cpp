@@ -1,6 +1,7 @@
 // The operator on top of a valve as a solid of its own: stems, gear boxes,
 // plates, handwheels and dome actuators built from the topworks block in
 // the topworks frame at the turn point.
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompData.h"
 
 #include "platform/db/entities/AcDbCircle.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kTopWorksMarker = -11000;
 // More spokes than any handwheel carries: such a block builds no wheel.
 constexpr int kMaxSpokes = 32;
 
@@ -118,7 +118,7 @@ AcGePoint3d onPlate(const AcGePoint3d &q0, const AcGeVector3d &across, double th
 
 bool PipingCompData::drawTopWorks(AcDb3dSolid *target) {
   AcArray<double> values;
-  getDataAtDataPos(kTopWorksMarker, values);
+  getDataAtDataPos(velmora::kTopworksBlock, values);
   if (target == nullptr || values.length() == 0)
     return false;
   const TopWorksBlock p(values);

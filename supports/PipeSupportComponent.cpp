@@ -1,12 +1,12 @@
 #include "supports/PipeSupportComponent.h"
 
+#include "data/GeoDataBlocks.h"
+
 #include "supports/MarkedBlock.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double kExtensionMarker = -2000.0;
 
 // Positions of the support's values inside its extension block.
 enum ExtensionValue : int {
@@ -68,7 +68,7 @@ void PipeSupportComponent::transformBy(const AcGeMatrix3d &xform) {
 int PipeSupportComponent::extensionIndex(int k) const {
   int open = 0;
   int close = 0;
-  if (!velmora::findMarkedBlock(GeoData, kExtensionMarker, open, close))
+  if (!velmora::findMarkedBlock(GeoData, velmora::kExtensionBlock, open, close))
     return -1;
   return open + k < close ? open + k : -1;
 }
@@ -83,7 +83,7 @@ void PipeSupportComponent::setExtensionValue(int k, double value, bool insert) {
   int close = 0;
   // Only the value right before the closing marker grows the block, so the
   // positions of the values already there stay.
-  if (insert && velmora::findMarkedBlock(GeoData, kExtensionMarker, open, close) &&
+  if (insert && velmora::findMarkedBlock(GeoData, velmora::kExtensionBlock, open, close) &&
       open + k == close)
     GeoData.insertAt(open + k, value);
 }

@@ -1,5 +1,7 @@
 #include "supports/PipeSupportComponent.h"
 
+#include "data/GeoDataBlocks.h"
+
 #include "supports/SupportRecordCounts.h"
 #include "toolkit/ToolkitConstants.h"
 #include "toolkit/UnitFactors.h"
@@ -64,9 +66,6 @@ bool isBlockMarker(double value) {
   return false;
 }
 
-constexpr double kEnhanceMarker = -1000.0;
-constexpr double kExtensionMarker = -2000.0;
-
 // Entries of a part's value array that are counts, angles, scales or weights.
 bool keepsUnit(int type, int index) {
   switch (type) {
@@ -111,9 +110,9 @@ void PipeSupportComponent::convertDataIfNeed() {
     bool scale = false;
     if (!inBlock)
       scale = i != getWeightIndex();
-    else if (block == kEnhanceMarker)
+    else if (block == velmora::kEnhanceBlock)
       scale = position >= 1;
-    else if (block == kExtensionMarker)
+    else if (block == velmora::kExtensionBlock)
       scale = position == 1 || position == 2 || position >= 5;
     else
       scale = position >= 2;
@@ -125,7 +124,7 @@ void PipeSupportComponent::convertDataIfNeed() {
     part.offset *= factor;
     for (int k = 0; k < part.values.length(); ++k)
       // A value array's own extension block keeps its markers.
-      if (!keepsUnit(part.partType, k) && part.values[k] != kExtensionMarker)
+      if (!keepsUnit(part.partType, k) && part.values[k] != velmora::kExtensionBlock)
         part.values[k] *= factor;
   }
 }

@@ -17,6 +17,7 @@
 // olets).
 #pragma once
 
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompBase_2I.h"
 #include "toolkit/DrawList.h"
 
@@ -39,7 +40,7 @@ public:
   static constexpr int kWeightIndex = 8;
 
   // ---- the seating block (-2000), by position after its opening marker ----
-  static constexpr int kSeatingMarker = -2000;
+  static constexpr int kSeatingMarker = velmora::kExtensionBlock;
   enum SeatingEntry {
     kShortCenterline = 1,
     kRadiusElbow = 2,

@@ -1,6 +1,7 @@
 #include "components/elbow/ElbowsComponent.h"
 
 #include "data/EndTypeCodes.h"
+#include "data/GeoDataBlocks.h"
 #include "data/ProgramCodeSets.h"
 #include "data/TruncatedInt.h"
 #include "platform/ge/AcGeCircArc3d.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kExtensionBlock = -2000;
 constexpr int kUnsetEndType = -1;
 // The shortest second straight a routed run keeps.
 constexpr double kShortestSecondPipe = 5 * velmora::kCalcEpsilon;
@@ -112,23 +112,23 @@ int ElbowsComponent::getSegment() const {
 }
 
 double ElbowsComponent::getFirstPipeLength() const {
-  const int index = indexInClosedBlock(kExtensionBlock, 1);
+  const int index = indexInClosedBlock(velmora::kExtensionBlock, 1);
   return index < 0 ? 0.0 : GeoData[index];
 }
 
 void ElbowsComponent::setFirstPipeLength(const double &length) {
-  const int index = indexInClosedBlock(kExtensionBlock, 1);
+  const int index = indexInClosedBlock(velmora::kExtensionBlock, 1);
   if (index >= 0)
     GeoData[index] = length;
 }
 
 double ElbowsComponent::getSecondPipeLength() const {
-  const int index = indexInClosedBlock(kExtensionBlock, 2);
+  const int index = indexInClosedBlock(velmora::kExtensionBlock, 2);
   return index < 0 ? 0.0 : GeoData[index];
 }
 
 void ElbowsComponent::setSecondPipeLength(const double &length) {
-  const int index = indexInClosedBlock(kExtensionBlock, 2);
+  const int index = indexInClosedBlock(velmora::kExtensionBlock, 2);
   if (index >= 0)
     GeoData[index] = std::max(length, kShortestSecondPipe);
 }

@@ -3,6 +3,7 @@
 #include "components/flange/FLangesComponent.h"
 
 #include "data/EndTypeCodes.h"
+#include "data/GeoDataBlocks.h"
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
 #include "platform/db/AcDbDwgFiler.h"
@@ -129,11 +130,11 @@ double FLangesComponent::getStraightLengthOfRunAt(int) const {
 double FLangesComponent::getPipeThk() const { return programCode == kLapJoint ? getFLGTHK() : 0.0; }
 
 int FLangesComponent::getBHN() const {
-  return velmora::truncatedInt(getBlockValueAt(kEnhanceBlock, kBHN), 0);
+  return velmora::truncatedInt(getBlockValueAt(velmora::kEnhanceBlock, kBHN), 0);
 }
 
 int FLangesComponent::getOTN() const {
-  return velmora::truncatedInt(getBlockValueAt(kEnhanceBlock, kOTN), 0);
+  return velmora::truncatedInt(getBlockValueAt(velmora::kEnhanceBlock, kOTN), 0);
 }
 
 // ---- extended-data points ----------------------------------------------------------
@@ -197,17 +198,19 @@ void FLangesComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const A
 void FLangesComponent::convertDataIfNeed() {
   using namespace velmora::units;
   const int weightIndex = getWeightIndex();
-  const auto opensBlock = [](int value) { return opensInlineBlock(value) || value == kTapBlock; };
+  const auto opensBlock = [](int value) {
+    return opensInlineBlock(value) || value == velmora::kFlangeTapBlock;
+  };
   const auto factorOf = [&](const Factors &factors, int block, int position, int index) {
     switch (block) {
     case 0:
       return headFactor(factors, index, weightIndex);
-    case kEnhanceBlock:
+    case velmora::kEnhanceBlock:
       // Counts and the tap angle.
       return position == kBHN || position == kOTA || position == kOTN ? 1.0 : factors.length;
-    case kExtensionBlock:
+    case velmora::kExtensionBlock:
       return factors.length;
-    case kTapBlock:
+    case velmora::kFlangeTapBlock:
       return 1.0;
     default:
       // End-type and topworks blocks keep their code or type.

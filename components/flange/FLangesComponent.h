@@ -10,6 +10,7 @@
 // FLangesComponentSingleLine.cpp, FLangesComponentDoubleLine.cpp.
 #pragma once
 
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompBase_2I.h"
 #include "platform/db/AcDbObjectId.h"
 #include "toolkit/DrawList.h"
@@ -90,28 +91,28 @@ public:
   double getPipeThk() const;
 
   // ---- the enhance data block (positions after the -1000 marker) ---------
-  double getRFD() const { return getBlockValueAt(kEnhanceBlock, kRFD); }
-  void setRFD(const double &value) { setBlockValueAt(kEnhanceBlock, kRFD, value); }
-  double getRFLEN() const { return getBlockValueAt(kEnhanceBlock, kRFLEN); }
-  void setRFLEN(const double &value) { setBlockValueAt(kEnhanceBlock, kRFLEN, value); }
-  double getBHD() const { return getBlockValueAt(kEnhanceBlock, kBHD); }
-  void setBHD(const double &value) { setBlockValueAt(kEnhanceBlock, kBHD, value); }
+  double getRFD() const { return getBlockValueAt(velmora::kEnhanceBlock, kRFD); }
+  void setRFD(const double &value) { setBlockValueAt(velmora::kEnhanceBlock, kRFD, value); }
+  double getRFLEN() const { return getBlockValueAt(velmora::kEnhanceBlock, kRFLEN); }
+  void setRFLEN(const double &value) { setBlockValueAt(velmora::kEnhanceBlock, kRFLEN, value); }
+  double getBHD() const { return getBlockValueAt(velmora::kEnhanceBlock, kBHD); }
+  void setBHD(const double &value) { setBlockValueAt(velmora::kEnhanceBlock, kBHD, value); }
   int getBHN() const;
-  void setBHN(const int &value) { setBlockValueAt(kEnhanceBlock, kBHN, value); }
-  double getOTD() const { return getBlockValueAt(kEnhanceBlock, kOTD); }
-  void setOTD(const double &value) { setBlockValueAt(kEnhanceBlock, kOTD, value); }
+  void setBHN(const int &value) { setBlockValueAt(velmora::kEnhanceBlock, kBHN, value); }
+  double getOTD() const { return getBlockValueAt(velmora::kEnhanceBlock, kOTD); }
+  void setOTD(const double &value) { setBlockValueAt(velmora::kEnhanceBlock, kOTD, value); }
   // Degrees.
-  double getOTA() const { return getBlockValueAt(kEnhanceBlock, kOTA); }
-  void setOTA(const double &value) { setBlockValueAt(kEnhanceBlock, kOTA, value); }
+  double getOTA() const { return getBlockValueAt(velmora::kEnhanceBlock, kOTA); }
+  void setOTA(const double &value) { setBlockValueAt(velmora::kEnhanceBlock, kOTA, value); }
   int getOTN() const;
-  void setOTN(const int &value) { setBlockValueAt(kEnhanceBlock, kOTN, value); }
-  double getPID() const { return getBlockValueAt(kEnhanceBlock, kPID); }
-  void setPID(const double &value) { setBlockValueAt(kEnhanceBlock, kPID, value); }
-  double getFR() const { return getBlockValueAt(kEnhanceBlock, kFR); }
-  void setFR(const double &value) { setBlockValueAt(kEnhanceBlock, kFR, value); }
+  void setOTN(const int &value) { setBlockValueAt(velmora::kEnhanceBlock, kOTN, value); }
+  double getPID() const { return getBlockValueAt(velmora::kEnhanceBlock, kPID); }
+  void setPID(const double &value) { setBlockValueAt(velmora::kEnhanceBlock, kPID, value); }
+  double getFR() const { return getBlockValueAt(velmora::kEnhanceBlock, kFR); }
+  void setFR(const double &value) { setBlockValueAt(velmora::kEnhanceBlock, kFR, value); }
   // Value 1 of the extension block: the lap's thickness in front of a stub
   // end.
-  double getLapThickFromStubEnd() const { return getBlockValueAt(kExtensionBlock, 1); }
+  double getLapThickFromStubEnd() const { return getBlockValueAt(velmora::kExtensionBlock, 1); }
 
   AcDbObjectId getLapJointId() const { return LapJointId; }
   void setLapJointId(const AcDbObjectId &id) { LapJointId = id; }
@@ -176,9 +177,6 @@ public:
     kPID = 11,
     kFR = 12,
   };
-  static constexpr int kEnhanceBlock = -1000;
-  static constexpr int kExtensionBlock = -2000;
-  static constexpr int kTapBlock = -12000;
 
   // A socket takes its pipe by the flange's length, engagement and socket
   // bottom; a stub end leaves its length past its lap.

@@ -4,6 +4,7 @@
 
 #include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
+#include "data/GeoDataBlocks.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -129,7 +130,9 @@ int FLangesComponent::tapAt(const AcGePoint3d &point) const {
   return -1;
 }
 
-int FLangesComponent::tapFlagIndex(int tap) const { return indexInClosedBlock(kTapBlock, tap + 1); }
+int FLangesComponent::tapFlagIndex(int tap) const {
+  return indexInClosedBlock(velmora::kFlangeTapBlock, tap + 1);
+}
 
 bool FLangesComponent::isOrificeHolePoint(const AcGePoint3d &point) const {
   return hasTaps() && tapAt(point) >= 0;
@@ -140,7 +143,7 @@ void FLangesComponent::setOrificeHoleAttachTap(const AcGePoint3d &point) {
   const int tap = hasTaps() ? tapAt(point) : -1;
   if (tap < 0)
     return;
-  const int open = GeoData.find(static_cast<double>(kTapBlock));
+  const int open = GeoData.find(static_cast<double>(velmora::kFlangeTapBlock));
   if (open >= 0) {
     const int index = tapFlagIndex(tap);
     if (index >= 0)
@@ -148,10 +151,10 @@ void FLangesComponent::setOrificeHoleAttachTap(const AcGePoint3d &point) {
     return;
   }
   const int taps = getOTN();
-  GeoData.append(static_cast<double>(kTapBlock));
+  GeoData.append(static_cast<double>(velmora::kFlangeTapBlock));
   for (int k = 0; k < taps; ++k)
     GeoData.append(k == tap ? 1.0 : 0.0);
-  GeoData.append(static_cast<double>(kTapBlock));
+  GeoData.append(static_cast<double>(velmora::kFlangeTapBlock));
 }
 
 void FLangesComponent::clearTapAttachAt(const AcGePoint3d &point) {
@@ -167,7 +170,7 @@ bool FLangesComponent::checkThisOrificeHoleHasNipple(const int &tapIndex) const 
 }
 
 void FLangesComponent::getTapAttachInfor(AcArray<double> &values) const {
-  const double marker = static_cast<double>(kTapBlock);
+  const double marker = static_cast<double>(velmora::kFlangeTapBlock);
   int at = 0;
   while (at < GeoData.length()) {
     int open = -1;

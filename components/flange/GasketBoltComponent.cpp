@@ -3,6 +3,7 @@
 #include "components/flange/GasketBoltComponent.h"
 
 #include "data/EndTypeCodes.h"
+#include "data/GeoDataBlocks.h"
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
 #include "platform/db/AcDbDatabase.h"
@@ -17,7 +18,6 @@ using namespace velmora::joint;
 using velmora::kCalcEpsilon;
 using velmora::kPi;
 
-constexpr double kEnhanceMarker = -1000.0;
 constexpr int kExtensionValues = 5;
 
 int findValue(const AcArray<double> &values, double value, int from) {
@@ -123,7 +123,7 @@ AcGePoint3d GasketBoltComponent::getFirstBoltLocation(double angle, double circl
 // ---- table fields ------------------------------------------------------------------------
 
 bool GasketBoltComponent::hasTableField(const int &index) const {
-  const int marker = findValue(GeoData, kEnhanceMarker, 0);
+  const int marker = findValue(GeoData, velmora::kEnhanceBlock, 0);
   const int end = marker >= 0 ? marker : GeoData.length() - 1;
   return index < end;
 }
@@ -163,12 +163,12 @@ int GasketBoltComponent::extensionInt(int position) const {
 
 void GasketBoltComponent::setExtension(int position, double value) {
   convertDataForOldDBX();
-  setBlockValueAt(kExtensionBlock, position, value);
+  setBlockValueAt(velmora::kExtensionBlock, position, value);
 }
 
 // The block is filled up wherever it stands, at the end of the array too.
 void GasketBoltComponent::convertDataForOldDBX() {
-  const double marker = static_cast<double>(kExtensionBlock);
+  const double marker = static_cast<double>(velmora::kExtensionBlock);
   const int open = findValue(GeoData, marker, 0);
   if (open < 0) {
     GeoData.append(marker);
@@ -292,7 +292,7 @@ void GasketBoltComponent::convertDataIfNeed() {
       return keptInHead(index) ? 1.0 : factors.length;
     case -1000:
       return factors.length;
-    case kExtensionBlock:
+    case velmora::kExtensionBlock:
       return extensionLength(position) ? factors.length : 1.0;
     default:
       // End-type and topworks blocks keep their code or type.

@@ -9,6 +9,7 @@
 // GasketBoltComponentDrawing.cpp (the 2D figure).
 #pragma once
 
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompBase_2I.h"
 
 namespace velmora::joint {
@@ -158,11 +159,8 @@ public:
   // design application: the host's arguments choose draw, explode or pick.
   // The code is the stored one; the bolt set's label is the text entity
   // an explode makes, never picked.
-  void draw(AcGiViewportDraw *viewportDraw, AcDbEntity *&picked,
-            AcArray<Adesk::Int64> &gsMarkers, AcArray<void *> *explodeOut, bool pick,
-            int pickMarker) const;
-
-  static constexpr int kExtensionBlock = -2000;
+  void draw(AcGiViewportDraw *viewportDraw, AcDbEntity *&picked, AcArray<Adesk::Int64> &gsMarkers,
+            AcArray<void *> *explodeOut, bool pick, int pickMarker) const;
 
 protected:
   bool insulatesAlongItsRun() const override { return true; }
@@ -186,7 +184,9 @@ private:
   double tableDouble(int index) const;
   int tableInt(int index, int fallback) const;
   void setTableField(int index, double value);
-  double extension(int position) const { return getBlockValueAt(kExtensionBlock, position); }
+  double extension(int position) const {
+    return getBlockValueAt(velmora::kExtensionBlock, position);
+  }
   int extensionInt(int position) const;
   void setExtension(int position, double value);
 

@@ -3,6 +3,7 @@
 #include "components/flange/SpecBLDRingComponent.h"
 
 #include "data/EndTypeCodes.h"
+#include "data/GeoDataBlocks.h"
 #include "data/GeoDataUnits.h"
 #include "data/TruncatedInt.h"
 #include "toolkit/Create3DSolidFunction.h"
@@ -72,12 +73,12 @@ int SpecBLDRingComponent::convolutionCount(double length, double thickness) {
 // ---- the open flag --------------------------------------------------------------------
 
 bool SpecBLDRingComponent::isSpecTacleOpen() const {
-  const int index = indexInClosedBlock(kExtensionBlock, 1);
+  const int index = indexInClosedBlock(velmora::kExtensionBlock, 1);
   return index >= 0 && velmora::truncatedInt(GeoData[index], 0) == 1;
 }
 
 void SpecBLDRingComponent::setSpecTacleOpen(const bool &open) {
-  setBlockValueAt(kExtensionBlock, 1, open ? 1.0 : 0.0);
+  setBlockValueAt(velmora::kExtensionBlock, 1, open ? 1.0 : 0.0);
 }
 
 // ---- extended-data points ----------------------------------------------------------------
@@ -129,7 +130,7 @@ void SpecBLDRingComponent::convertDataIfNeed() {
       return headFactor(factors, index, weightIndex);
     case -1000:
       return factors.length;
-    case kExtensionBlock:
+    case velmora::kExtensionBlock:
       // The open flag.
       return 1.0;
     default:

@@ -9,6 +9,7 @@
 // (single and double line).
 #pragma once
 
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompBase_2I.h"
 
 namespace velmora::spectacle {
@@ -62,7 +63,6 @@ public:
   static int convolutionCount(double length, double thickness);
 
   enum Index : int { kMainOD = 0, kReduceOD = 1, kFlangeOd = 2, kThk = 3, kCoal = 4, kWeight = 5 };
-  static constexpr int kExtensionBlock = -2000;
 
   bool offersReplaceGrip() const override { return true; }
 

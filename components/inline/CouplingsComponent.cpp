@@ -3,13 +3,12 @@
 #include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
 #include "data/EndTypeCodes.h"
+#include "data/GeoDataBlocks.h"
 #include "data/GeoDataUnits.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/OpenedObject.h"
 
 namespace {
-
-constexpr int kExtensionBlock = -2000;
 
 using PipeGrip::described;
 
@@ -85,20 +84,20 @@ AcGePoint3d CouplingsComponent::getEndPoint() {
 // ---- the extension block ---------------------------------------------------------
 
 double CouplingsComponent::getExtendedToCenterOfPipe() const {
-  return getBlockValueAt(kExtensionBlock, 1);
+  return getBlockValueAt(velmora::kExtensionBlock, 1);
 }
 void CouplingsComponent::setExtendedToCenterOfPipe(const double &length) {
-  setBlockValueAt(kExtensionBlock, 1, length);
+  setBlockValueAt(velmora::kExtensionBlock, 1, length);
 }
 int CouplingsComponent::getStatusInsertHalfCoupling() const {
-  return velmora::truncatedInt(getBlockValueAt(kExtensionBlock, 2), 0);
+  return velmora::truncatedInt(getBlockValueAt(velmora::kExtensionBlock, 2), 0);
 }
 void CouplingsComponent::setStatusInsertHalfCoupling(const int &status) {
-  setBlockValueAt(kExtensionBlock, 2, static_cast<double>(status));
+  setBlockValueAt(velmora::kExtensionBlock, 2, static_cast<double>(status));
 }
-double CouplingsComponent::getRatio() const { return getBlockValueAt(kExtensionBlock, 3); }
+double CouplingsComponent::getRatio() const { return getBlockValueAt(velmora::kExtensionBlock, 3); }
 void CouplingsComponent::setRatio(const double &ratio) {
-  setBlockValueAt(kExtensionBlock, 3, ratio);
+  setBlockValueAt(velmora::kExtensionBlock, 3, ratio);
 }
 
 // ---- grips ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "components/inline/PipeComponent.h"
 
+#include "data/GeoDataBlocks.h"
 #include "data/TruncatedInt.h"
 #include "platform/db/entities/AcDb2dPolyline.h"
 #include "platform/db/entities/AcDb2dVertex.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kExtensionBlock = -2000;
 enum ExtensionPosition {
   kPipeLength = 1,
   kStartEndPrep = 2,
@@ -85,24 +85,24 @@ bool PipeComponent::isStraightTube() const {
 // ---- the extension block ----------------------------------------------------
 
 double PipeComponent::getPipeLength() const {
-  return getBlockValueAt(kExtensionBlock, kPipeLength);
+  return getBlockValueAt(velmora::kExtensionBlock, kPipeLength);
 }
 void PipeComponent::setPipeLength(const double &length) {
-  setBlockValueAt(kExtensionBlock, kPipeLength, length);
+  setBlockValueAt(velmora::kExtensionBlock, kPipeLength, length);
 }
 
 int PipeComponent::getStartEndPrepData() const {
-  return velmora::truncatedInt(getBlockValueAt(kExtensionBlock, kStartEndPrep), 0);
+  return velmora::truncatedInt(getBlockValueAt(velmora::kExtensionBlock, kStartEndPrep), 0);
 }
 void PipeComponent::setStartEndPrepData(const int &code) {
-  setBlockValueAt(kExtensionBlock, kStartEndPrep, static_cast<double>(code));
+  setBlockValueAt(velmora::kExtensionBlock, kStartEndPrep, static_cast<double>(code));
 }
 
 int PipeComponent::getEndEndPrepData() const {
-  return velmora::truncatedInt(getBlockValueAt(kExtensionBlock, kEndEndPrep), 0);
+  return velmora::truncatedInt(getBlockValueAt(velmora::kExtensionBlock, kEndEndPrep), 0);
 }
 void PipeComponent::setEndEndPrepData(const int &code) {
-  setBlockValueAt(kExtensionBlock, kEndEndPrep, static_cast<double>(code));
+  setBlockValueAt(velmora::kExtensionBlock, kEndEndPrep, static_cast<double>(code));
 }
 
 int PipeComponent::getEndPrepAtPos(const int &connection) const {
@@ -121,17 +121,17 @@ void PipeComponent::setEndPrepAtPos(const int &connection, const int &code) {
 }
 
 double PipeComponent::getTubingElbowRadius() const {
-  return getBlockValueAt(kExtensionBlock, kTubingRadius);
+  return getBlockValueAt(velmora::kExtensionBlock, kTubingRadius);
 }
 void PipeComponent::setTubingElbowRadius(const double &radius) {
-  setBlockValueAt(kExtensionBlock, kTubingRadius, radius);
+  setBlockValueAt(velmora::kExtensionBlock, kTubingRadius, radius);
 }
 
 double PipeComponent::getTubingElbowAngle() const {
-  return getBlockValueAt(kExtensionBlock, kTubingAngle);
+  return getBlockValueAt(velmora::kExtensionBlock, kTubingAngle);
 }
 void PipeComponent::setTubingElbowAngle(const double &angle) {
-  setBlockValueAt(kExtensionBlock, kTubingAngle, angle);
+  setBlockValueAt(velmora::kExtensionBlock, kTubingAngle, angle);
 }
 
 // ---- the curve held -----------------------------------------------------------

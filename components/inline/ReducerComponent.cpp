@@ -2,6 +2,7 @@
 
 #include "data/ComponentHost.h"
 #include "data/EndTypeCodes.h"
+#include "data/GeoDataBlocks.h"
 #include "data/GeoDataUnits.h"
 #include "data/PipeGripData.h"
 #include "data/ProgramCodeSets.h"
@@ -23,7 +24,6 @@ enum Dimension {
   kWeight = 6,
 };
 // The end preparations of connections 0 and 1 in its first two places.
-constexpr int kExtensionMarker = -2000;
 constexpr int kLastEndPrepPosition = 2;
 
 bool isPlainEnd(int endType) { return endType == -1 || endType == 1 || endType == 55; }
@@ -185,12 +185,12 @@ void ReducerComponent::setEndEndPrepData(const int &value) { setEndPrepAtPos(1, 
 int ReducerComponent::getEndPrepAtPos(const int &connection) const {
   if (connection != 0 && connection != 1)
     return 0;
-  return velmora::truncatedInt(getBlockValueAt(kExtensionMarker, connection + 1), 0);
+  return velmora::truncatedInt(getBlockValueAt(velmora::kExtensionBlock, connection + 1), 0);
 }
 
 void ReducerComponent::setEndPrepAtPos(const int &connection, const int &value) {
   if (connection == 0 || connection == 1)
-    setBlockValueAt(kExtensionMarker, connection + 1, static_cast<double>(value));
+    setBlockValueAt(velmora::kExtensionBlock, connection + 1, static_cast<double>(value));
 }
 
 // ---- extended-data placement --------------------------------------------

@@ -1,6 +1,7 @@
 // The sanitary fittings' program codes, counts, sizes and lengths.
 #include "components/sanitary/SanitaryComponent.h"
 
+#include "data/GeoDataBlocks.h"
 #include "data/TruncatedInt.h"
 
 #include <algorithm>
@@ -87,11 +88,11 @@ int SanitaryComponent::getUbenPrj() const {
 }
 
 double SanitaryComponent::getUbenAngleProject() const {
-  return getBlockValueAt(kExtensionMarker, 1);
+  return getBlockValueAt(velmora::kExtensionBlock, 1);
 }
 
 void SanitaryComponent::setUbenAngleProject(const double &angle) {
-  setBlockValueAt(kExtensionMarker, 1, angle);
+  setBlockValueAt(velmora::kExtensionBlock, 1, angle);
 }
 
 int SanitaryComponent::numOfBody() const {

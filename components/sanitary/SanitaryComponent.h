@@ -17,6 +17,7 @@
 // GeoData, read through the clamping reader (negative or missing is 0).
 #pragma once
 
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompData.h"
 
 #include <functional>
@@ -70,7 +71,6 @@ enum UBendIndex {
 };
 
 // The extension block that holds the U-bend's branch tilt.
-constexpr int kExtensionMarker = -2000;
 } // namespace velmora::sanitary
 
 class SanitaryComponent : public PipingCompData {

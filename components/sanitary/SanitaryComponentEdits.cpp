@@ -2,6 +2,8 @@
 // query of the design application and the unit conversion.
 #include "components/sanitary/SanitaryComponent.h"
 
+#include "data/GeoDataBlocks.h"
+
 #include "components/sanitary/GeoDataConversion.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -163,7 +165,7 @@ void SanitaryComponent::convertDataIfNeed() {
       return factors.length;
     case -1000:
       return factors.length;
-    case kExtensionMarker:
+    case velmora::kExtensionBlock:
       return uBend && position == 1 ? 1.0 : factors.length;
     case -11000:
       // The topworks type stays a type.

@@ -14,6 +14,7 @@
 //   UserShapeComponentListing.cpp   listing lines and unit conversion
 #pragma once
 
+#include "data/GeoDataBlocks.h"
 #include "data/PipingCompData.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ constexpr int kFirstType = 80;
 constexpr int kLastType = 84;
 constexpr int kFirstCode = 103;
 // The block of per-connection nominal sizes.
-constexpr int kSizeMarker = -2000;
+constexpr int kSizeMarker = velmora::kExtensionBlock;
 constexpr int kMaxSlots = 9;
 // Point kinds below this are connections; the others reference points.
 constexpr int kFirstReferenceKind = 2;
