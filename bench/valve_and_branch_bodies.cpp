@@ -36,7 +36,9 @@
 #include "components/valve/ValveRotaryComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -357,14 +359,18 @@ void diaphragmBench(benchmark::State &state) {
     cones[k] = turnedTriangle(m, e, pushed(m, inner));
     trims[k] = cylinderFromTo(a, e, 2 * base);
   }
-  // Each trim cuts what stands when it is made: the second cone escapes the
-  // first trim, so the cuts cannot wait for one call.
+  // The hairline rod lies within 0.002 of the cones' edge: it joins them
+  // soundly only with the fuzzy tolerance of the pieces' size, which the
+  // platform's booleans take too.
+  double span = 0.0;
+  for (const TopoDS_Shape &s : {rod, cones[0], cones[1], trims[0], trims[1]}) {
+    Bnd_Box box;
+    BRepBndLib::Add(s, box, Standard_False);
+    span = std::max(span, std::sqrt(box.SquareExtent()));
+  }
   compare(
       state, valve,
-      [=] {
-        const TopoDS_Shape first = unitedLess({rod, cones[0]}, {trims[0]});
-        return unitedLess({first, cones[1]}, {trims[1]});
-      },
+      [=] { return unitedLess({rod, cones[0], cones[1]}, {trims[0], trims[1]}, span); },
       1);
 }
 
