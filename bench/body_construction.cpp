@@ -9,6 +9,7 @@
 #include "components/branch/YShapeComponent.h"
 #include "components/elbow/ElbowsComponent.h"
 #include "components/flange/FLangesComponent.h"
+#include "components/flange/GasketBoltComponent.h"
 #include "components/inline/CapsComponent.h"
 #include "components/inline/CouplingsComponent.h"
 #include "components/inline/PipeComponent.h"
@@ -642,6 +643,41 @@ TopoDS_Shape kernelUbolt(double pipe, double d, double leg) {
   return make.Shape();
 }
 
+// A 4" class 150 full-face gasket: its ring over its thickness, its eight
+// bolt holes from the class's start angle.
+struct Gasket {
+  double od, thickness, id, first, circle, hole;
+  int holes;
+};
+
+GasketBoltComponent gasketOf(const Gasket &c) {
+  GasketBoltComponent gasket;
+  handOver(gasket,
+           {114.3, 114.3, c.od, c.thickness, 0.0, 1.0, c.id, -2000.0, double(c.holes), c.first,
+            c.circle, c.hole, -2000.0},
+           55, 6);
+  gasket.setSystemMeasure(1);
+  return gasket;
+}
+
+// The ring drawn out less the holes, cut in one go.
+TopoDS_Shape kernelGasket(const Gasket &c) {
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(
+      BRepPrimAPI_MakePrism(ring(gp::Origin(), gp::DX(), c.od, c.id), gp_Vec(c.thickness, 0, 0))
+          .Shape());
+  for (int k = 0; k < c.holes; ++k) {
+    const double a = c.first + 2 * kPi * k / c.holes;
+    tools.Append(cylinderOf(gp_Pnt(0, -c.circle / 2 * std::sin(a), c.circle / 2 * std::cos(a)),
+                            gp::DX(), c.hole, c.thickness));
+  }
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(arguments);
+  cut.SetTools(tools);
+  cut.Build();
+  return cut.Shape();
+}
+
 // ---- the side-by-side run ----------------------------------------------
 
 void elbowBench(benchmark::State &state, Elbow e) {
@@ -847,6 +883,14 @@ BENCHMARK_CAPTURE(supportPartBench, Plate, kPlate, std::vector<double>{0, 12, 20
                   kBatch);
 BENCHMARK_CAPTURE(supportPartBench, Ubolt4in, kUbolt, std::vector<double>{114.3, 12, 150},
                   [] { return kernelUbolt(114.3, 12, 150); }, kUnitedBatch);
+
+void gasketBench(benchmark::State &state, Gasket c) {
+  initialiseModule();
+  GasketBoltComponent gasket = gasketOf(c);
+  compare(state, gasket, [c] { return kernelGasket(c); }, kUnitedBatch);
+}
+
+BENCHMARK_CAPTURE(gasketBench, FullFace4in, Gasket{228.6, 3.2, 114.3, 0.3927, 190.5, 19.05, 8});
 
 } // namespace
 

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -196,17 +197,18 @@ bool GasketBoltComponent::drawGasKetEnhanceMode(AcDb3dSolid *solid) {
     if (hole - od > kCalcEpsilon || std::fabs(hole - od) < kCalcEpsilon)
       hole = 0.0;
     if (hole > kCalcEpsilon && circle > kCalcEpsilon) {
+      // The holes, all apart, cut in one run.
+      std::vector<steps::Cylinder> drills;
       AcGeVector3d v = normal;
       v.rotateBy(first, direction);
       const double step = 2.0 * kPi / holes;
       for (int k = 0; k < holes; ++k) {
         const AcGePoint3d q = s + v * (circle * 0.5);
-        AcDb3dSolid drill;
-        if (Create3DSolidFunction::createCylinder(&drill, q, q + direction * thickness, hole) &&
-            !steps::subtractFrom(ring, drill))
-          return false;
+        drills.push_back({q, q + direction * thickness, hole});
         v.rotateBy(step, direction);
       }
+      if (!steps::subtractCylinders(ring, drills))
+        return false;
     }
   }
   return steps::commit(*solid, ring);

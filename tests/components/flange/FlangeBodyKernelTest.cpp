@@ -7,6 +7,7 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <TopTools_ListOfShape.hxx>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,37 @@ TEST_F(FlangeBodyKernel, EachKindIsOneTurnOfItsWallLessItsHolesAndTaps) {
     AcDb3dSolid body;
     ASSERT_TRUE(buildEnhanced(shape, flange, body));
     expectKernelsBody(body, kernelFlangeOfKind(shape, flange));
+  }
+}
+
+// A full-face gasket: its ring drawn out over its thickness less its bolt
+// holes, cut in one go, the first at the class's start angle from the
+// normal.
+TEST_F(FlangeBodyKernel, AGasketIsItsRingLessItsBoltHoles) {
+  const double od = 9.0, thickness = 0.125, id = 4.5, first = 0.3, circle = 7.5, hole = 0.75;
+  for (int holes : {4, 8}) {
+    SCOPED_TRACE(holes);
+    GasketBoltComponent gasket;
+    setUpJoint(gasket, 55, 6, {4.5, 4.5, od, thickness, 0, 1.0, id},
+               {double(holes), first, circle, hole});
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(gasket.create3DSolid(&body, built));
+    ASSERT_TRUE(built);
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(
+        BRepPrimAPI_MakePrism(kernelRing(gp::Origin(), gp::DX(), od, id), gp_Vec(thickness, 0, 0))
+            .Shape());
+    for (int k = 0; k < holes; ++k) {
+      const double a = first + 2 * M_PI * k / holes;
+      const gp_Pnt at(0, -circle / 2 * std::sin(a), circle / 2 * std::cos(a));
+      tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(at, gp::DX()), hole / 2, thickness).Shape());
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.Build();
+    expectKernelsBody(body, cut.Shape());
   }
 }
 
