@@ -1,6 +1,7 @@
 #include "platform/gi/ShadedScene.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,12 +14,30 @@ constexpr double kQuantum = 1.0e-6;
 constexpr double kLargest = 1.0e9;
 
 bool key(const AcGePoint3d &p, std::array<long long, 3> &out) {
+  const double xyz[3] = {p.x, p.y, p.z};
   for (int i = 0; i < 3; ++i) {
-    if (!std::isfinite(p[i]) || std::fabs(p[i]) > kLargest)
+    if (!std::isfinite(xyz[i]) || std::fabs(xyz[i]) > kLargest)
       return false;
-    out[i] = std::llround(p[i] / kQuantum);
+    out[i] = std::llround(xyz[i] / kQuantum);
   }
   return true;
+}
+
+// The vector arithmetic of every triangle, here where it can be inlined,
+// reckoned as the vector class reckons it.
+double dot(const AcGeVector3d &u, const AcGeVector3d &v) {
+  return u.x * v.x + u.y * v.y + u.z * v.z;
+}
+
+AcGeVector3d cross(const AcGeVector3d &u, const AcGeVector3d &v) {
+  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+
+// Its length, through the vector class only where the squares overflow or
+// vanish.
+double lengthOf(const AcGeVector3d &v) {
+  const double squares = dot(v, v);
+  return squares >= DBL_MIN && squares <= DBL_MAX ? std::sqrt(squares) : v.length();
 }
 
 // Where a corner's key starts looking in a table whose size is a power of
@@ -183,11 +202,11 @@ void ShadedScene::addShell(const DrawEntry &shell, std::uint32_t rgb, std::uint3
       if (!inside)
         continue;
       const AcGePoint3d &a = points[corner[0]], &b = points[corner[1]], &c = points[corner[2]];
-      const AcGeVector3d normal = (b - a).crossProduct(c - a);
-      const double length = normal.length();
+      const AcGeVector3d normal = cross(b - a, c - a);
+      const double length = lengthOf(normal);
       if (!(length > 0.0) || !std::isfinite(length))
         continue;
-      const double facing = normal.dotProduct(mToViewer) / length;
+      const double facing = dot(normal, mToViewer) / length;
       const bool front = facing > 0.0;
       const AcGePoint3d *at3[3] = {&a, &b, &c};
       for (int i = 0; i < 3; ++i) {

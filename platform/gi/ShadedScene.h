@@ -92,7 +92,9 @@ private:
   // The pieces' places far to near.
   std::vector<std::uint32_t> farToNear() const;
 
-  double depthOf(const AcGePoint3d &p) const { return p.asVector().dotProduct(mToViewer); }
+  double depthOf(const AcGePoint3d &p) const {
+    return p.x * mToViewer.x + p.y * mToViewer.y + p.z * mToViewer.z;
+  }
 
   static constexpr std::uint32_t kNoCorner = 0xFFFFFFFFu;
   static constexpr std::uint32_t kNoEdge = 0xFFFFFFFFu;
