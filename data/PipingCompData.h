@@ -757,6 +757,10 @@ protected:
     const velmora::ComponentHost &component;
     AcArray<AcDbGripData *> &grips;
     const AcGeVector3d &viewDirection;
+
+    // Another component is attached to this one (its side and tee grips
+    // are then not offered).
+    bool hasAttachedComponent() const;
   };
   // The grip being moved: the host's arguments, the component and the
   // record of its hot grip.

@@ -42,13 +42,6 @@ bool hasNeighbourOrNozzle(const velmora::ComponentHost *component, int connectio
   return !component->getNeighborIdAtConnectionIncludeNozzle(connection).isNull();
 }
 
-bool hasAttachedComponent(const velmora::ComponentHost *component) {
-  AcArray<AcDbObjectId> ids;
-  AcArray<int> types;
-  component->getListAttachComp(ids, types);
-  return !ids.isEmpty();
-}
-
 bool isArrowType(int type) { return type >= 1 && type <= 17 && type % 2 == 1; }
 
 using PipeGrip::described;
@@ -306,6 +299,13 @@ Acad::ErrorStatus PipingCompData::moveGripPointsAt(AcDbObject *entity,
   return moveGrip(GripMove{entity, appData, offset, flags, *component, *record}, info);
 }
 
+bool PipingCompData::GripSet::hasAttachedComponent() const {
+  AcArray<AcDbObjectId> ids;
+  AcArray<int> types;
+  component.getListAttachComp(ids, types);
+  return !ids.isEmpty();
+}
+
 bool PipingCompData::addGripsAhead(const GripSet &) { return true; }
 
 void PipingCompData::addGripsAfter(const GripSet &) {}
@@ -423,7 +423,7 @@ bool PipingCompBase_2I::addGripsAhead(const GripSet &set) {
   const AcGeVector3d side = getVside();
   const double size = getActualSizeAtPost(0);
   addTurnGrip(set, PipeGrip::kInlineMid);
-  if (offersSideArrowGrip(set.component) && !removedXdata && !hasAttachedComponent(&set.component))
+  if (offersSideArrowGrip(set.component) && !removedXdata && !set.hasAttachedComponent())
     addGripPoint(set.entity, set.grips, turn + side * (size * 0.7), set.viewDirection,
                  PipeGrip::kReducerSideArrow, StartPointToDraw, true);
   if (offersReplaceGrip() && !removedXdata) {
@@ -485,7 +485,7 @@ bool PipingCompBase_3T::addGripsAhead(const GripSet &set) {
   const AcGeVector3d side = getVside();
   const double size = getActualSizeAtPost(0);
   addTurnGrip(set, PipeGrip::kTurnPoint);
-  if (offersTeeSideGrip() && !removedXdata && !hasAttachedComponent(&set.component)) {
+  if (offersTeeSideGrip() && !removedXdata && !set.hasAttachedComponent()) {
     const AcGePoint3d at = Create3DSolidFunction::CalculateTriangleGripPoint(
         turn, -side, normal, set.viewDirection, size);
     addGripPoint_Replace(set.entity, set.grips, at, set.viewDirection, PipeGrip::kTeeSide,

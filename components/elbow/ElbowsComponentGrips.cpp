@@ -14,13 +14,6 @@ constexpr double kEps = velmora::kCalcEpsilon;
 // The connection a corner stretch names.
 constexpr int kCornerConnection = 102;
 
-bool hasAttachedComponent(const velmora::ComponentHost &component) {
-  AcArray<AcDbObjectId> ids;
-  AcArray<int> types;
-  component.getListAttachComp(ids, types);
-  return !ids.isEmpty();
-}
-
 } // namespace
 
 bool ElbowsComponent::addGripsAhead(const GripSet &set) {
@@ -47,7 +40,7 @@ bool ElbowsComponent::addGripsAhead(const GripSet &set) {
     const AcGePoint3d middle = midPoint();
     addGripPoint_Replace(entity, grips, middle, viewDirection, PipeGrip::kReplace, middle, true);
   }
-  if (quarter && sound && !removedXdata && !hasAttachedComponent(set.component))
+  if (quarter && sound && !removedXdata && !set.hasAttachedComponent())
     addGripPoint_Replace(entity, grips, cornerPoint(), viewDirection, PipeGrip::kTeeSide,
                          StartPointToDraw, true);
   return true;

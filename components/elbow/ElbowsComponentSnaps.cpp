@@ -5,25 +5,14 @@
 #include "data/ComponentHost.h"
 #include "data/ComponentKinds.h"
 #include "data/DrawModeDispatch.h"
+#include "data/SnapRequest.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/GeometryChecks.h"
 
 #include <memory>
 
-namespace {
-
-// Draw modes 1 and 2 pick from their 2D drawings; every other mode from the
-// 3D centre line.
-velmora::PieceRoutine routineOf(int drawMode) {
-  if (drawMode == velmora::kDrawModeSingleLine)
-    return velmora::PieceRoutine::SingleLine;
-  if (drawMode == velmora::kDrawModeDoubleLine)
-    return velmora::PieceRoutine::DoubleLine;
-  return velmora::PieceRoutine::CentreLine;
-}
-
-} // namespace
+using velmora::snapPieceRoutineOf;
 
 Acad::ErrorStatus
 ElbowsComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
@@ -31,7 +20,7 @@ ElbowsComponent::getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePo
                                 AcArray<AcGePoint3d> &snapPoints, AcArray<int> &geomIds,
                                 const AcGeMatrix3d &insertionMat) {
   std::unique_ptr<AcDbEntity> piece(
-      velmora::findPiece(*this, routineOf(drawMode), gsMarker, singleWidth));
+      velmora::findPiece(*this, snapPieceRoutineOf(drawMode), gsMarker, singleWidth));
   if (piece)
     piece->getOsnapPoints(mode, gsMarker, pickPoint, lastPoint, viewXform, snapPoints, geomIds,
                           insertionMat);
@@ -52,7 +41,7 @@ Acad::ErrorStatus ElbowsComponent::intersectPieces(const AcDbEntity *other, AcDb
   if (other == nullptr)
     return Acad::eOk;
   if (drawMode == velmora::kDrawModeSingleLine || drawMode == velmora::kDrawModeDoubleLine) {
-    const velmora::PieceRoutine routine = routineOf(drawMode);
+    const velmora::PieceRoutine routine = snapPieceRoutineOf(drawMode);
     std::unique_ptr<AcDbEntity> mine(velmora::findPiece(*this, routine, thisMarker, singleWidth));
     const velmora::ComponentHost *component = velmora::ComponentHost::of(other);
     auto *otherData = component == nullptr
