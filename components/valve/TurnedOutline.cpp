@@ -12,18 +12,6 @@
 
 namespace velmora::valve {
 
-bool crossing(OutlinePoint a, OutlinePoint b, OutlinePoint c, OutlinePoint d, OutlinePoint &at) {
-  const double ux = b.along - a.along, uy = b.across - a.across;
-  const double vx = d.along - c.along, vy = d.across - c.across;
-  const double determinant = ux * vy - uy * vx;
-  if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12 * std::hypot(ux, uy) *
-                                                                  std::hypot(vx, vy))
-    return false;
-  const double s = ((c.along - a.along) * vy - (c.across - a.across) * vx) / determinant;
-  at = {a.along + s * ux, a.across + s * uy};
-  return std::isfinite(at.along) && std::isfinite(at.across);
-}
-
 bool entering(OutlinePoint from, OutlinePoint to, double centre, double radius, OutlinePoint &at) {
   const double ux = to.along - from.along, uy = to.across - from.across;
   const double wx = from.along - centre, wy = from.across;

@@ -1,8 +1,8 @@
 // A valve body of revolution as one turn of its whole outline, where the
 // kernel would otherwise unite its tapers, spheres and rods one by one: the
 // outline's corners in the plane of the axis, reached by lines or by arcs
-// of a circle centred on the axis, and the plane geometry that finds where
-// two outlines meet.
+// of a circle centred on the axis, and where a taper's outline enters a
+// sphere.
 #pragma once
 
 #include "platform/ge/AcGePoint3d.h"
@@ -27,9 +27,6 @@ struct OutlineCorner {
   double centre = 0.0;
 };
 
-// Where the line through a and b crosses the line through c and d; false
-// for parallel lines.
-bool crossing(OutlinePoint a, OutlinePoint b, OutlinePoint c, OutlinePoint d, OutlinePoint &at);
 // Where the segment from `from` to `to` enters the circle of the radius
 // about (centre, 0); false when it starts inside or misses it.
 bool entering(OutlinePoint from, OutlinePoint to, double centre, double radius, OutlinePoint &at);
