@@ -52,28 +52,11 @@ velmora_module_layer(velmora_entity DIR entity DEPS velmora_supports ${family_li
 # The entity's factory makes the class of each row of the group table (and
 # of the valve table); the headers those rows name are gathered here, so
 # that a new kind is its folder and its row.
-set(class_tables ${PROJECT_SOURCE_DIR}/data/ComponentGroups.def
-    ${PROJECT_SOURCE_DIR}/data/ValveTypes.def)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${class_tables})
-set(class_headers "")
-foreach(table ${class_tables})
-  file(STRINGS ${table} rows REGEX "^(COMPONENT_GROUP|VALVE_TYPE)\\(")
-  foreach(row ${rows})
-    if(row MATCHES "\"([^\"]+\\.h)\"\\)")
-      list(APPEND class_headers ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
-endforeach()
-list(REMOVE_DUPLICATES class_headers)
-set(class_includes "// Made by cmake/Module.cmake from the group and valve tables.\n#pragma once\n")
-foreach(header ${class_headers})
-  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${header})
-    message(FATAL_ERROR "The component tables name ${header}, which is not there")
-  endif()
-  string(APPEND class_includes "#include \"${header}\"\n")
-endforeach()
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/entity/ComponentClassHeaders.h
-     CONTENT "${class_includes}" @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/ComponentClassHeaders.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/data/ComponentGroups.def ${PROJECT_SOURCE_DIR}/data/ValveTypes.def)
+velmora_component_class_headers(${PROJECT_SOURCE_DIR}
+                                ${CMAKE_BINARY_DIR}/generated/entity/ComponentClassHeaders.h)
 target_include_directories(velmora_entity PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 set(module_libs velmora_entity velmora_supports ${family_libs} velmora_data velmora_toolkit)
