@@ -1,19 +1,23 @@
 // Entities of the module built straight from the fuzz bytes, without a
-// drawing around them: the bytes pick a kind (each group of the group table,
-// valves by each type of the valve table, the nozzle, the UCS entity) and
-// fill its fields: codes, flags, sizes, placement, dimensions laid out as
+// drawing around them. Half the time the bytes pick an entity of the host's
+// sample (SampleRecords.h) and change a few of its fields; else they pick a
+// kind (each group of the group table, valves by each type of the valve
+// table, the nozzle, the UCS entity) and fill all its fields: codes, flags, sizes, placement, dimensions laid out as
 // head values and end-type blocks, a pipe's centre line with its bulges and
 // widths, a support's parts, insulation, topworks, neighbours, attachments
 // and extended data. Its record is then written with a few items changed
 // and read into a fresh entity as a drawing would be read (the body is
 // rebuilt there), and that entity is used as the host uses it: listed,
 // drawn in the chosen draw modes from every view and exploded, edited, its
-// body built and its separate solids taken as export takes them, cloned and
+// body built and its separate solids taken as export takes them, asked what
+// a design application's session asks (ComponentSession.h), cloned and
 // written again; within the host's budget of nested blocks.
 //
 // Far cheaper per input than opening a drawing, so that the module's
 // drawing and body code meets many more shapes a second.
+#include "ComponentSession.h"
 #include "ComponentUse.h"
+#include "SampleRecords.h"
 #include "ValueMutatingFiler.h"
 
 #include "components/inline/PipeComponent.h"
@@ -344,7 +348,101 @@ AcDbEntity *makeUcs(FieldSource &in) {
   return ucs.release();
 }
 
-AcDbEntity *makeEntity(FieldSource &in) {
+// A few fields of a component read from the sample changed, each to a value
+// from the bytes.
+void changeSomeFields(FieldSource &in, Velmora_Plant_Component &component) {
+  PipingCompData *data = component.getComDataForWrite();
+  if (data == nullptr)
+    return;
+  for (int i = in.small(6); i > 0; --i) {
+    AcArray<double> values;
+    data->getGeoData(values);
+    const int at = values.isEmpty() ? 0 : in.small(values.length() - 1);
+    switch (in.small(12)) {
+    case 0:
+      data->setProgramCode(in.code());
+      break;
+    case 1:
+      data->setSubProgramCode(in.code());
+      break;
+    case 2:
+      data->setDrawMode(1 + in.small(4));
+      data->setViewMode(in.small(3));
+      break;
+    case 3:
+      data->setMainSize(in.size());
+      data->setReduceSize(in.size());
+      break;
+    case 4:
+      if (!values.isEmpty())
+        data->setGeoDataValueAt(at, in.size());
+      break;
+    case 5:
+      if (!values.isEmpty())
+        data->setGeoDataValueAt(at, in.oneOf(kEndTypeCodes));
+      break;
+    case 6:
+      data->setStartPointToDraw(in.point());
+      data->setDirection(in.vector(0));
+      data->setNormal(in.vector(2));
+      break;
+    case 7:
+      data->setTurnLeft(in.small(2) - 1);
+      data->setViewSide(in.flag());
+      data->setTurnCenterLine(in.flag());
+      data->setElbowCenterLine(in.flag());
+      data->setEnhancement(in.flag());
+      break;
+    case 8:
+      component.SetHasInsulation(true);
+      component.SetInsulationThickness(in.size());
+      component.SetInsulationDataOnly(in.flag());
+      component.SetShowInsulation(true);
+      break;
+    case 9:
+      component.setTurnOnTopWork(1);
+      data->setTopWorksName(L"handwheel");
+      break;
+    case 10:
+      data->setSingleWidth(in.size());
+      data->setFittingWidth(in.size());
+      data->setWeldSize(in.size());
+      break;
+    case 11:
+      values.append(in.size());
+      data->setGeoData(values, 1 + in.small(1));
+      break;
+    default:
+      fillExtendedData(in, component);
+      break;
+    }
+  }
+}
+
+// A sample entity read from its record, a few of its fields changed.
+AcDbEntity *fromSample(FieldSource &in, AcDbDatabase &db) {
+  const std::vector<velmora::fuzzing::SampleRecord> &samples = velmora::fuzzing::sampleRecords();
+  const velmora::fuzzing::SampleRecord &sample =
+      samples[in.bytes().ConsumeIntegralInRange<size_t>(0, samples.size() - 1)];
+  std::unique_ptr<AcDbEntity> entity(AcDbEntity::cast(sample.entityClass->create()));
+  if (entity == nullptr)
+    return nullptr;
+  // Read as a copy is: the body is built once, when the changed record is
+  // read as a drawing's.
+  velmora::MemoryFiler reader(AcDb::kCopyFiler, &db, velmora::MemoryFiler::IdEncoding::Handle);
+  reader.setBytes(sample.record);
+  if (entity->dwgInFields(&reader) != Acad::eOk)
+    return nullptr;
+  if (auto *component = Velmora_Plant_Component::cast(entity.get()))
+    changeSomeFields(in, *component);
+  return entity.release();
+}
+
+// Half the time (when the sample could be made) an entity of the sample
+// changed, else one made from nothing.
+AcDbEntity *makeEntity(FieldSource &in, AcDbDatabase &db) {
+  if (!velmora::fuzzing::sampleRecords().empty() && in.flag())
+    return fromSample(in, db);
   static const std::vector<Kind> kinds = everyKind();
   const Kind &kind = kinds[in.bytes().ConsumeIntegralInRange<size_t>(0, kinds.size() - 1)];
   if (kind.group == kNozzleKind)
@@ -410,12 +508,24 @@ void takeBodies(AcDbEntity *entity) {
   velmora_host_print_info(entity, &lines);
 }
 
-void useEntity(AcDbDatabase &db, const AcDbObjectId &id, unsigned modes) {
+// A few of the session's steps, chosen by the bytes.
+void askAsSession(FieldSource &in, Velmora_Plant_Component &component) {
+  for (int i = in.small(4); i > 0; --i) {
+    const auto step = velmora::fuzzing::kSessionSteps[in.small(
+        velmora::fuzzing::kSessionStepCount - 1)];
+    const velmora::fuzzing::SessionInput asked{in.point(), in.vector(2), in.size()};
+    step(component, asked);
+  }
+}
+
+void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsigned modes) {
   AcDbEntity *entity = nullptr;
   if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk)
     return;
   velmora::fuzzing::useAsHost(db, entity, modes);
   takeBodies(entity);
+  if (auto *component = Velmora_Plant_Component::cast(entity))
+    askAsSession(in, *component);
   delete entity->clone();
   velmora::MemoryFiler again(AcDb::kFileFiler, &db, velmora::MemoryFiler::IdEncoding::Handle);
   entity->dwgOutFields(&again);
@@ -426,15 +536,17 @@ void useEntity(AcDbDatabase &db, const AcDbObjectId &id, unsigned modes) {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   velmora::fuzzing::startModule();
+  velmora::fuzzing::sampleRecords();
+  velmora::resetModuleStateForTests();
+  velmora::forgetSharedMeshes();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   FieldSource in(data, size);
-  // The draw modes to use, one bit each; none chosen means every one.
-  unsigned modes = in.bytes().ConsumeIntegral<std::uint8_t>() & velmora::fuzzing::kEveryDrawMode;
-  if (modes == 0)
-    modes = velmora::fuzzing::kEveryDrawMode;
+  // One draw mode an input (its body is built in any case): a drawing in
+  // every mode costs more than it reaches.
+  const unsigned modes = 1u << in.small(4);
   {
     AcDbDatabase db(true, true);
     AcDbHostApplicationServices *services = acdbHostApplicationServices();
@@ -442,11 +554,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     services->setWorkingDatabase(&db);
     {
       velmora::PrintCapture capture;
-      AcDbEntity *made = makeEntity(in);
-      const AcDbObjectId id = throughItsRecord(in, db, made);
+      AcDbEntity *made = makeEntity(in, db);
+      const AcDbObjectId id = made != nullptr ? throughItsRecord(in, db, made) : AcDbObjectId::kNull;
       velmora::BlockWalkBudget budget(&db);
       if (!id.isNull())
-        useEntity(db, id, modes);
+        useEntity(in, db, id, modes);
     }
     services->setWorkingDatabase(working);
   }
