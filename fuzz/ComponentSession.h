@@ -233,7 +233,30 @@ inline void replace(Velmora_Plant_Component &c, const SessionInput &in) {
   c.reconstructInvalidComponentSolid();
 }
 
-constexpr SessionStep kSessionSteps[] = {askConnections,  askLengths, askOlets, reworkInsulation,
+inline void drawHiddenAndPlaceByXdata(Velmora_Plant_Component &c, const SessionInput &in) {
+  RecordingDraw hidden;
+  c.subViewportDrawHidden(&hidden, AcDbObjectId::kNull);
+  AcGePoint3d p1, p2, p3, p4, p5, p6;
+  c.getConnectionPointsForXdata(p1, p2, p3, p4, p5, p6);
+  c.setLocationFromXdataPoints(p1 + in.towards, p2, p3, p4, p5, p6, in.value > 1.0);
+  Velmora_Plant_Component::RemoveXdata(&c);
+}
+
+// A block's solid taken as custom topworks, and a user shape rebuilt.
+inline void takeCustomShapes(Velmora_Plant_Component &c, const SessionInput &in) {
+  AcDb3dSolid block;
+  block.createBox(in.value, in.value * 0.5, in.value * 2.0);
+  c.initTopWorksSolidFromOpen(&block);
+  c.setCustomTopWorksLocationFromOpen(false);
+  c.convertCustomTopworksFromOpen(in.value > 1.0 ? 2 : 1);
+  c.reconstructCustomTopworkUndo();
+  c.reconstructUserShapeForDwgin();
+  c.InsulateUserShape();
+  c.scaleUserShapeFromInchToMixedUnit();
+  c.UnionOrSubtractUserShape(AcDb::kBoolUnite);
+}
+
+constexpr SessionStep kSessionSteps[] = {drawHiddenAndPlaceByXdata, takeCustomShapes,askConnections,  askLengths, askOlets, reworkInsulation,
                                          reworkTopworks,  askSubentities, jig,  cloneAndCompare,
                                          weigh,           replace};
 constexpr int kSessionStepCount = sizeof kSessionSteps / sizeof kSessionSteps[0];

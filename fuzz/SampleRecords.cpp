@@ -2,6 +2,9 @@
 
 #include "../host/HostCommand.h"
 
+#include "data/PipingCompData.h"
+#include "entity/Velmora_Plant_Component.h"
+
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbEntity.h"
 #include "platform/db/AcDbHostApplicationServices.h"
@@ -63,8 +66,17 @@ std::vector<SampleRecord> readSample() {
       if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
         continue;
       MemoryFiler record(AcDb::kFileFiler, db.get(), MemoryFiler::IdEncoding::Handle);
-      if (entity->dwgOutFields(&record) == Acad::eOk)
-        records.push_back({entity->isA(), record.bytes()});
+      if (entity->dwgOutFields(&record) == Acad::eOk) {
+        SampleRecord sample{entity->isA(), record.bytes()};
+        const auto *component = Velmora_Plant_Component::cast(entity);
+        if (component != nullptr && component->getComDataForRead() != nullptr) {
+          sample.group = component->getCompGroup();
+          sample.type = component->getCompType();
+          sample.programCode = component->getComDataForRead()->getProgramCode();
+          sample.subProgramCode = component->getComDataForRead()->getSubProgramCode();
+        }
+        records.push_back(sample);
+      }
       entity->close();
     }
     services->setWorkingDatabase(working);

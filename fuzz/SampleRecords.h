@@ -15,6 +15,11 @@ namespace velmora::fuzzing {
 struct SampleRecord {
   const AcRxClass *entityClass;
   std::string record;
+  // A component's kind and codes (zero for any other entity).
+  int group = 0;
+  int type = 0;
+  int programCode = 0;
+  int subProgramCode = 0;
 };
 
 // Made once, with the module loaded; empty when the sample cannot be made.

@@ -1,8 +1,9 @@
 // Entities of the module built straight from the fuzz bytes, without a
-// drawing around them. Half the time the bytes pick an entity of the host's
-// sample (SampleRecords.h) and change a few of its fields; else they pick a
-// kind (each group of the group table, valves by each type of the valve
-// table, the nozzle, the UCS entity) and fill all its fields: codes, flags, sizes, placement, dimensions laid out as
+// drawing around them. The bytes pick an entity of the host's sample
+// (SampleRecords.h) and change a few of its fields, or they pick a kind (a
+// sample component's group, type and codes, or each group of the group
+// table, valves by each type of the valve table, the nozzle, the UCS
+// entity) and fill all its fields: codes, flags, sizes, placement, dimensions laid out as
 // head values and end-type blocks, a pipe's centre line with its bulges and
 // widths, a support's parts, insulation, topworks, neighbours, attachments
 // and extended data. Its record is then written with a few items changed
@@ -17,6 +18,7 @@
 // drawing and body code meets many more shapes a second.
 #include "ComponentSession.h"
 #include "ComponentUse.h"
+#include "ModuleQueries.h"
 #include "SampleRecords.h"
 #include "ValueMutatingFiler.h"
 
@@ -50,8 +52,6 @@
 #include <random>
 #include <vector>
 
-extern "C" AcDb3dSolid *get_insulation_solid(AcDbEntity *entity);
-extern "C" AcDb3dSolid *get_topworks_solid(AcDbEntity *entity);
 extern "C" const char *velmora_host_why_no_body(const AcDbEntity *entity);
 extern "C" const char *velmora_host_component_kind(const AcDbEntity *entity);
 extern "C" bool velmora_host_print_info(const AcDbEntity *entity, CStringArray *lines);
@@ -279,13 +279,20 @@ void fillExtendedData(FieldSource &in, AcDbEntity &entity) {
   }
 }
 
-AcDbEntity *makeComponent(FieldSource &in, const Kind &kind) {
+// A component of the kind; the codes a sample component of its group and
+// type has (when one is given), else codes from the bytes.
+AcDbEntity *makeComponent(FieldSource &in, const Kind &kind,
+                          const velmora::fuzzing::SampleRecord *codes = nullptr) {
   auto component =
       std::make_unique<Velmora_Plant_Component>(kind.group, CString(L"made from fuzz bytes"));
-  const int type = kind.group == velmora::kGroupValves ? kind.type : in.code();
+  const int type = kind.group == velmora::kGroupValves || codes != nullptr ? kind.type : in.code();
   component->createNewGeoParam(type, false);
   if (PipingCompData *data = component->getComDataForWrite()) {
     fillData(in, *data);
+    if (codes != nullptr) {
+      data->setProgramCode(codes->programCode);
+      data->setSubProgramCode(codes->subProgramCode);
+    }
     if (auto *pipe = dynamic_cast<PipeComponent *>(data))
       fillCentreLine(in, *pipe);
     if (auto *support = dynamic_cast<PipeSupportComponent *>(data))
@@ -438,11 +445,21 @@ AcDbEntity *fromSample(FieldSource &in, AcDbDatabase &db) {
   return entity.release();
 }
 
-// Half the time (when the sample could be made) an entity of the sample
-// changed, else one made from nothing.
+// A third of the time each (when the sample could be made): an entity of
+// the sample changed, a component made from nothing with the kind and codes
+// of a sample component, or an entity of a kind of the tables made from
+// nothing.
 AcDbEntity *makeEntity(FieldSource &in, AcDbDatabase &db) {
-  if (!velmora::fuzzing::sampleRecords().empty() && in.flag())
+  const std::vector<velmora::fuzzing::SampleRecord> &samples = velmora::fuzzing::sampleRecords();
+  const int start = samples.empty() ? 2 : in.small(2);
+  if (start == 0)
     return fromSample(in, db);
+  if (start == 1) {
+    const velmora::fuzzing::SampleRecord &sample =
+        samples[in.bytes().ConsumeIntegralInRange<size_t>(0, samples.size() - 1)];
+    if (sample.group != 0)
+      return makeComponent(in, {sample.group, sample.type}, &sample);
+  }
   static const std::vector<Kind> kinds = everyKind();
   const Kind &kind = kinds[in.bytes().ConsumeIntegralInRange<size_t>(0, kinds.size() - 1)];
   if (kind.group == kNozzleKind)
@@ -526,10 +543,12 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
   takeBodies(entity);
   if (auto *component = Velmora_Plant_Component::cast(entity))
     askAsSession(in, *component);
+  velmora::fuzzing::askOpenEntityByExports(entity);
   delete entity->clone();
   velmora::MemoryFiler again(AcDb::kFileFiler, &db, velmora::MemoryFiler::IdEncoding::Handle);
   entity->dwgOutFields(&again);
   entity->close();
+  velmora::fuzzing::askClosedEntityByExports(id);
 }
 
 } // namespace

@@ -39,10 +39,15 @@ for spec in "$@"; do
   # An empty replay folder keeps the corpus itself untouched.
   replay="$work/$target.replay"
   mkdir -p "$replay"
+  corpora=()
+  for dir in ${dirs//,/ }; do
+    [ -d "$dir" ] || { echo "no corpus folder $dir" >&2; exit 2; }
+    corpora+=("$(cd "$dir" && pwd)")
+  done
   report="$work/$target.coverage"
   echo "replaying the corpus of $target ..." >&2
   (cd "$work" && "$binary" -runs=0 -print_coverage=1 -timeout=60 -rss_limit_mb=8192 \
-    "$replay" ${dirs//,/ } >"$report" 2>&1) || true
+    "$replay" "${corpora[@]}" >"$report" 2>&1) || true
   grep -q "COVERED_FUNC" "$report" || { echo "$target printed no coverage:" >&2;
                                          tail -n 20 "$report" >&2; exit 1; }
   reports+=("$target=$report")

@@ -1,0 +1,51 @@
+// What the design application asks of a component through the module's
+// exported query functions (entity/QueryExports.h): by the open entity,
+// then by its id and its handle once it is closed again, as the
+// design application asks them.
+#pragma once
+
+#include "entity/QueryExports.h"
+#include "platform/db/AcDbEntity.h"
+#include "platform/db/AcDbObjectId.h"
+#include "platform/gi/RecordingDraw.h"
+#include "platform/solid/AcDb3dSolid.h"
+
+#include <cwchar>
+
+namespace velmora::fuzzing {
+
+inline void askOpenEntityByExports(AcDbEntity *entity) {
+  delete get_graphic_overlay(entity);
+  get_insulation_layer(entity);
+  get_topworks_layer(entity);
+  AcDbObjectId block;
+  AcGeMatrix3d transform;
+  int mode = 0;
+  get_showing_block_table_record(entity, &block, &transform, &mode);
+  for (bool (*drawing)(AcDbEntity *, AcGiWorldDraw *) :
+       {world_draw_main_solid, world_draw_insulation_solid, world_draw_topworks_solid}) {
+    RecordingDraw draw;
+    drawing(entity, &draw);
+  }
+}
+
+inline void askClosedEntityByExports(AcDbObjectId id) {
+  Get_Geometry_Extend(&id);
+  Get_Neighbour_And_Attach(&id);
+  double weight = 0.0;
+  getPipeSupportCGInfor(&id, &weight);
+  get_topworks_centroid(&id);
+  get_topworks_weight(&id);
+  isCustomPipeSupport(&id);
+  isPipeSupportPart(&id);
+  readPipeSupportPartDesc(&id);
+  readPipeSupportPartLength(&id);
+  readPipeSupportPartSize(&id);
+  readPipeSupportPartWeight(&id);
+  wchar_t handle[32];
+  std::swprintf(handle, 32, L"%llX", static_cast<unsigned long long>(id.handle().value()));
+  double x[2], y[2], z[2];
+  GetGeometryExtend(handle, x, y, z);
+}
+
+} // namespace velmora::fuzzing
