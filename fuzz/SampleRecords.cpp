@@ -7,11 +7,12 @@
 
 #include "platform/db/AcDbDatabase.h"
 #include "platform/db/AcDbEntity.h"
-#include "platform/db/AcDbHostApplicationServices.h"
+#include "platform/db/AcDbProxyEntity.h"
 #include "platform/db/DrawingFile.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/rx/PrintCapture.h"
+#include "platform/rx/RxClassRegistry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,16 @@ const HostOptions &hostOptions() {
 namespace velmora::fuzzing {
 namespace {
 
+struct FiledRecord {
+  std::wstring className;
+  std::string record;
+};
+
+std::vector<FiledRecord> &filedRecords() {
+  static std::vector<FiledRecord> records;
+  return records;
+}
+
 bool writeSample(const std::string &path) {
   for (const host::HostCommand &command : host::hostCommands())
     if (std::string(command.name) == "sample")
@@ -47,49 +58,60 @@ bool writeSample(const std::string &path) {
   return false;
 }
 
-std::vector<SampleRecord> readSample() {
-  std::vector<SampleRecord> records;
+// A filed record read as a copy is (no body is built), to learn its kind.
+void describe(SampleRecord &sample) {
+  std::unique_ptr<AcRxObject> made(sample.entityClass->create());
+  auto *component = Velmora_Plant_Component::cast(made.get());
+  if (component == nullptr)
+    return;
+  AcDbDatabase db(true, true);
+  MemoryFiler reader(AcDb::kCopyFiler, &db, MemoryFiler::IdEncoding::Handle);
+  reader.setBytes(sample.record);
+  if (component->dwgInFields(&reader) != Acad::eOk || component->getComDataForRead() == nullptr)
+    return;
+  sample.group = component->getCompGroup();
+  sample.type = component->getCompType();
+  sample.programCode = component->getComDataForRead()->getProgramCode();
+  sample.subProgramCode = component->getComDataForRead()->getSubProgramCode();
+}
+
+} // namespace
+
+void takeSampleRecords() {
   char path[] = "/tmp/velmora-fuzz-sample-XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0)
-    return records;
+    return;
   close(fd);
   PrintCapture quiet;
   std::unique_ptr<AcDbDatabase> db;
   std::string message;
   if (writeSample(path) && DrawingFile::open(path, db, &message, nullptr) == Acad::eOk) {
-    AcDbHostApplicationServices *services = acdbHostApplicationServices();
-    AcDbDatabase *working = services->workingDatabase();
-    services->setWorkingDatabase(db.get());
     for (const AcDbObjectId &id : modelSpaceEntityIds(db.get())) {
-      AcDbEntity *entity = nullptr;
-      if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+      AcDbProxyEntity *proxy = nullptr;
+      if (acdbOpenObject(proxy, id, AcDb::kForRead) != Acad::eOk)
         continue;
-      MemoryFiler record(AcDb::kFileFiler, db.get(), MemoryFiler::IdEncoding::Handle);
-      if (entity->dwgOutFields(&record) == Acad::eOk) {
-        SampleRecord sample{entity->isA(), record.bytes()};
-        const auto *component = Velmora_Plant_Component::cast(entity);
-        if (component != nullptr && component->getComDataForRead() != nullptr) {
-          sample.group = component->getCompGroup();
-          sample.type = component->getCompType();
-          sample.programCode = component->getComDataForRead()->getProgramCode();
-          sample.subProgramCode = component->getComDataForRead()->getSubProgramCode();
-        }
-        records.push_back(sample);
-      }
-      entity->close();
+      filedRecords().push_back({proxy->originalClassName(), proxy->rawStream()});
+      proxy->close();
     }
-    services->setWorkingDatabase(working);
     db.reset();
   }
   std::remove(path);
-  return records;
 }
 
-} // namespace
-
 const std::vector<SampleRecord> &sampleRecords() {
-  static const std::vector<SampleRecord> records = readSample();
+  static const std::vector<SampleRecord> records = [] {
+    std::vector<SampleRecord> known;
+    for (const FiledRecord &filed : filedRecords()) {
+      const AcRxClass *entityClass = RxClassRegistry::instance().find(filed.className.c_str());
+      if (entityClass == nullptr)
+        continue;
+      SampleRecord sample{entityClass, filed.record};
+      describe(sample);
+      known.push_back(sample);
+    }
+    return known;
+  }();
   return records;
 }
 

@@ -1,8 +1,8 @@
 // The records of the host's bundled sample drawing, each entity's class and
-// its record as the module writes it: starting points of every kind the
-// sample holds (each family, supports with their parts, bent and mitred
-// pipes, the UCS entity) for a fuzz target to change. The host's own sample
-// writer makes them, so that they stay what the host ships.
+// its record in filed form: starting points of every kind the sample holds
+// (each family, supports with their parts, bent and mitred pipes, the UCS
+// entity) for a fuzz target to change. The host's own sample writer makes
+// them, so that they stay what the host ships.
 #pragma once
 
 #include <string>
@@ -22,7 +22,11 @@ struct SampleRecord {
   int subProgramCode = 0;
 };
 
-// Made once, with the module loaded; empty when the sample cannot be made.
+// Reads the sample before the module is loaded, so that its records stay
+// as filed (no body is built for them); call it before the module starts.
+void takeSampleRecords();
+// The records taken, with the module's classes; empty when the sample could
+// not be made. Call it once the module has started.
 const std::vector<SampleRecord> &sampleRecords();
 
 } // namespace velmora::fuzzing

@@ -33,8 +33,15 @@
 #include "platform/db/BlockWalkBudget.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
+#include "platform/db/entities/AcDb2dPolyline.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbCircle.h"
+#include "platform/db/entities/AcDbEllipse.h"
 #include "platform/db/entities/AcDbLine.h"
+#include "platform/db/entities/AcDbMText.h"
 #include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/entities/AcDbSpline.h"
+#include "platform/db/entities/AcDbText.h"
 #include "platform/db/resbuf.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/PrintCapture.h"
@@ -214,21 +221,84 @@ void fillData(FieldSource &in, PipingCompData &data) {
   data.setGeoData(dimensions(in), 1 + in.small(1));
 }
 
+// Vertices from the bytes, each a step from the one before.
+AcGePoint3dArray steppedPoints(FieldSource &in, int most) {
+  AcGePoint3dArray points;
+  AcGePoint3d at;
+  for (int i = in.small(most); i > 0; --i) {
+    at += in.point().asVector();
+    points.append(at);
+  }
+  return points;
+}
+
 // A light-weight polyline through the bytes' vertices, with bulges and
-// widths, as a pipe along a centre line holds it.
+// widths.
+AcDbPolyline *bulgedPolyline(FieldSource &in) {
+  auto *line = new AcDbPolyline();
+  const AcGePoint3dArray points = steppedPoints(in, 12);
+  for (int i = 0; i < points.length(); ++i) {
+    const double bulge = in.flag() ? in.size() : 0.0;
+    const double width = in.flag() ? in.size() : 0.0;
+    line->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y), bulge, width,
+                      width);
+  }
+  return line;
+}
+
+// A curve as a centre line may be held: a light-weight or an old-style
+// polyline, a spline or a line.
+AcDbCurve *centreLineCurve(FieldSource &in) {
+  switch (in.small(3)) {
+  case 1: {
+    const AcGePoint3dArray points = steppedPoints(in, 8);
+    return new AcDbSpline(points, 4, 0.0);
+  }
+  case 2: {
+    const AcGePoint3dArray points = steppedPoints(in, 8);
+    AcGeDoubleArray bulges;
+    for (int i = 0; i < points.length(); ++i)
+      bulges.append(in.flag() ? in.size() : 0.0);
+    return new AcDb2dPolyline(static_cast<AcDb::Poly2dType>(in.small(3)), points, 0.0, in.flag(),
+                              0.0, 0.0, &bulges);
+  }
+  case 3:
+    return new AcDbLine(in.point(), in.point());
+  default:
+    return bulgedPolyline(in);
+  }
+}
+
+// A 2D entity of a user shape: any kind its record keeps.
+AcDbEntity *flatEntity(FieldSource &in) {
+  switch (in.small(6)) {
+  case 1:
+    return new AcDbCircle(in.point(), in.vector(2), in.size());
+  case 2:
+    return new AcDbArc(in.point(), in.size(), in.size(), in.size());
+  case 3:
+    return new AcDbEllipse(in.point(), in.vector(2), in.vector(0), in.size(), 0.0, in.size());
+  case 4:
+    return new AcDbText(in.point(), L"tag", AcDbObjectId::kNull, in.size(), in.size());
+  case 5: {
+    auto *text = new AcDbMText();
+    text->setLocation(in.point());
+    text->setContents(L"note\\Pline two");
+    return text;
+  }
+  case 6:
+    return centreLineCurve(in);
+  default:
+    return new AcDbLine(in.point(), in.point());
+  }
+}
+
 void fillCentreLine(FieldSource &in, PipeComponent &pipe) {
   pipe.setTubingType(in.small(3));
   if (!in.flag())
     return;
-  AcDbPolyline line;
-  AcGePoint2d at;
-  for (unsigned i = 0, count = static_cast<unsigned>(in.small(12)); i < count; ++i) {
-    at += in.point2d().asVector();
-    const double bulge = in.flag() ? in.size() : 0.0;
-    const double width = in.flag() ? in.size() : 0.0;
-    line.addVertexAt(i, at, bulge, width, width);
-  }
-  pipe.initCurve(&line);
+  std::unique_ptr<AcDbCurve> curve(centreLineCurve(in));
+  pipe.initCurve(curve.get());
 }
 
 EnhanceConnection connection(FieldSource &in, int number) {
@@ -320,7 +390,7 @@ AcDbEntity *makeComponent(FieldSource &in, const Kind &kind,
     component->attchOletsToComp(in.code(), AcDbObjectId::kNull, in.size());
   if (kind.group == velmora::kGroupUserShapes)
     for (int i = in.small(3); i > 0; --i)
-      component->append2dEntity(new AcDbLine(in.point(), in.point()), in.small(7));
+      component->append2dEntity(flatEntity(in), in.small(7));
   fillExtendedData(in, *component);
   return component.release();
 }
@@ -554,6 +624,7 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  velmora::fuzzing::takeSampleRecords();
   velmora::fuzzing::startModule();
   velmora::fuzzing::sampleRecords();
   velmora::resetModuleStateForTests();
