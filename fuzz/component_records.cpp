@@ -18,6 +18,7 @@
 // drawing and body code meets many more shapes a second.
 #include "ComponentSession.h"
 #include "ComponentUse.h"
+#include "KernelLeaks.h"
 #include "ModuleQueries.h"
 #include "SampleRecords.h"
 #include "ValueMutatingFiler.h"

@@ -18,6 +18,7 @@
 // a flag flipped) and saves the drawing again, sound around the changed
 // value. The components are used from a reading past the checksums too.
 #include "ComponentUse.h"
+#include "KernelLeaks.h"
 #include "DrawingReaderDriver.h"
 #include "ValueMutatingFiler.h"
 

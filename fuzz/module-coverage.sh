@@ -46,11 +46,16 @@ for spec in "$@"; do
   done
   report="$work/$target.coverage"
   echo "replaying the corpus of $target ..." >&2
+  # The targets replay side by side, one process each.
   (cd "$work" && "$binary" -runs=0 -print_coverage=1 -timeout=60 -rss_limit_mb=8192 \
-    "$replay" "${corpora[@]}" >"$report" 2>&1) || true
-  grep -q "COVERED_FUNC" "$report" || { echo "$target printed no coverage:" >&2;
-                                         tail -n 20 "$report" >&2; exit 1; }
+    "$replay" "${corpora[@]}" >"$report" 2>&1) &
   reports+=("$target=$report")
+done
+wait
+for spec in "${reports[@]}"; do
+  report=${spec#*=}
+  grep -q "COVERED_FUNC" "$report" || { echo "${spec%%=*} printed no coverage:" >&2;
+                                         tail -n 20 "$report" >&2; exit 1; }
 done
 
 python3 - "$top" "${reports[@]}" <<'EOF'
