@@ -5,6 +5,8 @@
 // table, so that a fuzz input can pick which to run.
 #pragma once
 
+#include "entity/ComponentAttachedData.h"
+#include "entity/NeighborInfor.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbExtents.h"
 #include "platform/ge/AcGeCurve3d.h"
@@ -256,7 +258,60 @@ inline void takeCustomShapes(Velmora_Plant_Component &c, const SessionInput &in)
   c.UnionOrSubtractUserShape(AcDb::kBoolUnite);
 }
 
-constexpr SessionStep kSessionSteps[] = {drawHiddenAndPlaceByXdata, takeCustomShapes,askConnections,  askLengths, askOlets, reworkInsulation,
+// What it says of its neighbours and of what sits on it, then each olet
+// moved along it and taken off.
+inline void askNeighboursAndAttachments(Velmora_Plant_Component &c, const SessionInput &in) {
+  std::vector<NeighborInfor> neighbours;
+  c.getAllNeighbor(neighbours);
+  c.getNeighborsCount();
+  for (int k = 0; k < 4; ++k) {
+    c.getNeighborIdAtConnection(k);
+    c.getNeighborIdAtConnectionIncludeNozzle(k);
+    c.getNeighborPosAtConnection(k);
+    c.getNeighborPosAtConnectionIncludeNozzle(k);
+    c.getNeighborGroupFlagAtConnection(k);
+    c.getIdBoltAtConnection(k);
+    c.GetLapJointIdAtConnection(k);
+  }
+  AcArray<AcDbObjectId> bolts;
+  AcArray<int> boltConnections;
+  c.getAllBoltId(bolts, boltConnections);
+  AcArray<AcDbObjectId> ids;
+  AcArray<int> types;
+  AcArray<double> values;
+  std::vector<AcGeVector3d> directions;
+  c.getListAttach(ids, types, values, directions);
+  AcArray<AcDbObjectId> attached;
+  AcArray<int> attachedTypes;
+  c.getListAttachComp(attached, attachedTypes);
+  c.getListAttachCompIncludedPipeSupportAssembly(attached, attachedTypes);
+  AcArray<AcDbObjectId> balls;
+  AcArray<int> numbers;
+  c.getAttachBaseBalls(balls, numbers);
+  std::vector<ComponentAttachedData> records;
+  c.getAllAttachData(records);
+  c.get_vector_attach_data(records);
+  AcDbObjectId marked;
+  int value = 0;
+  c.getAttachQuorelStartPoint(marked, value);
+  c.getAttachStopSign(marked, value);
+  for (int i = 0; i < ids.length(); ++i) {
+    int type = 0;
+    double along = 0.0;
+    AcGeVector3d direction;
+    c.getOletAttachInfor(ids[i], type, along, direction);
+    c.getAttachTypeFromId(ids[i]);
+    c.isHaveAttachOlet(ids[i]);
+    c.getOletPlugPoint(ids[i], in.value);
+    c.getOletPlugVector(ids[i]);
+    c.updateOletPosition(ids[i], in.probe);
+  }
+  for (int i = 0; i < ids.length(); ++i)
+    c.removeOlet(ids[i]);
+  c.removeAllOlets();
+}
+
+constexpr SessionStep kSessionSteps[] = {askNeighboursAndAttachments,drawHiddenAndPlaceByXdata, takeCustomShapes,askConnections,  askLengths, askOlets, reworkInsulation,
                                          reworkTopworks,  askSubentities, jig,  cloneAndCompare,
                                          weigh,           replace};
 constexpr int kSessionStepCount = sizeof kSessionSteps / sizeof kSessionSteps[0];

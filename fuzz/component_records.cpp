@@ -3,16 +3,17 @@
 // (SampleRecords.h) and change a few of its fields, or they pick a kind (a
 // sample component's group, type and codes, or each group of the group
 // table, valves by each type of the valve table, the nozzle, the UCS
-// entity) and fill all its fields: codes, flags, sizes, placement, dimensions laid out as
-// head values and end-type blocks, a pipe's centre line with its bulges and
-// widths, a support's parts, insulation, topworks, neighbours, attachments
-// and extended data. Its record is then written with a few items changed
-// and read into a fresh entity as a drawing would be read (the body is
-// rebuilt there), and that entity is used as the host uses it: listed,
-// drawn in the chosen draw modes from every view and exploded, edited, its
-// body built and its separate solids taken as export takes them, asked what
-// a design application's session asks (ComponentSession.h), cloned and
-// written again; within the host's budget of nested blocks.
+// entity) and fill all its fields: codes, flags, sizes, placement,
+// dimensions laid out as head values and end-type blocks, a pipe's centre
+// line, a user shape's 2D entities, a support's parts, insulation, topworks,
+// neighbours, attachments and extended data. Its record is then written with
+// a few items changed and read into a fresh entity as a drawing would be
+// read (the body is rebuilt there); now and then a second entity joins it
+// and sits on it. The entity is used as the host uses it: listed, drawn in
+// one draw mode from every view and exploded, edited, its body built and
+// its separate solids taken as export takes them, asked what a design
+// application's session asks (ComponentSession.h, ModuleQueries.h), cloned
+// and written again; within the host's budget of nested blocks.
 //
 // Far cheaper per input than opening a drawing, so that the module's
 // drawing and body code meets many more shapes a second.
@@ -579,6 +580,40 @@ AcDbObjectId throughItsRecord(FieldSource &in, AcDbDatabase &db, AcDbEntity *mad
   return id;
 }
 
+void link(FieldSource &in, const AcDbObjectId &id, const AcDbObjectId &other, int connection,
+          int otherConnection, bool sitsOn) {
+  Velmora_Plant_Component *component = nullptr;
+  if (acdbOpenObject(component, id, AcDb::kForWrite) != Acad::eOk)
+    return;
+  component->setNeighborAtConnection(connection, other, otherConnection, in.small(5));
+  if (sitsOn) {
+    if (in.flag())
+      component->setAttachOletId(other, in.code(), in.vector(2), in.size());
+    else
+      component->setAttachOletId(other, component->getTurnPoint(), in.vector(2), in.code());
+  }
+  component->close();
+}
+
+// A second entity in model space, joined to the first at a connection of
+// each both ways, now and then sitting on it as an olet, a support or a tap
+// does, so that what the first asks of its neighbours and attachments finds
+// them.
+void addPartner(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id) {
+  AcDbEntity *made = makeEntity(in, db);
+  AcDbObjectId partner;
+  if (made == nullptr)
+    return;
+  if (velmora::appendToModelSpace(&db, made, &partner) != Acad::eOk) {
+    delete made;
+    return;
+  }
+  const int connection = in.small(3), partnerConnection = in.small(3);
+  const bool sitsOn = in.flag();
+  link(in, id, partner, connection, partnerConnection, sitsOn);
+  link(in, partner, id, partnerConnection, connection, false);
+}
+
 // As export takes a component's bodies: in the solid draw mode, the body
 // and its separate solids, and why there is no body.
 void takeBodies(AcDbEntity *entity) {
@@ -647,6 +682,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       velmora::PrintCapture capture;
       AcDbEntity *made = makeEntity(in, db);
       const AcDbObjectId id = made != nullptr ? throughItsRecord(in, db, made) : AcDbObjectId::kNull;
+      if (!id.isNull() && in.flag())
+        addPartner(in, db, id);
       velmora::BlockWalkBudget budget(&db);
       if (!id.isNull())
         useEntity(in, db, id, modes);

@@ -17,7 +17,8 @@
 #          fuzz_component_records=build-fuzz/corpus/fuzz_component_records
 #
 # Prints the reached share per target and for the union, with a table of
-# module folders and the files no target reached at all.
+# module folders, the files with the most edges missed and the files no
+# target reached at all.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
@@ -141,6 +142,11 @@ print("by folder (union):")
 for folder in sorted(folders):
     edges, got = folders[folder]
     print(f"  {folder:24} {share(got, edges)}")
+missed = sorted(((edges - got, edges, rel) for rel, (edges, got) in files.items()), reverse=True)
+print()
+print("files with the most edges missed (union):")
+for gap, edges, rel in missed[:25]:
+    print(f"  {gap:6} of {edges:6} {rel}")
 unreached = sorted((edges, rel) for rel, (edges, got) in files.items() if got == 0)
 print()
 print(f"files no target reached ({len(unreached)}), largest first:")
