@@ -258,6 +258,10 @@ AcDbEntity *readText(AcDbDwgFiler *f) {
   std::wstring contents = readTextItem(f);
   f->readInt32(&horizontal);
   f->readInt32(&vertical);
+  // A mode no text has is refused here, before it would become one.
+  if (horizontal < AcDb::kTextLeft || horizontal > AcDb::kTextFit || vertical < AcDb::kTextBase ||
+      vertical > AcDb::kTextTop)
+    return nullptr;
   auto *text = new AcDbText();
   text->setNormal(AcGeVector3d::kZAxis);
   text->setRotation(rotation);

@@ -6,6 +6,7 @@
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/entities/AcDbPolyline.h"
+#include "platform/db/entities/AcDbText.h"
 #include "toolkit/TwoDEntityCodec.h"
 
 #include <memory>
@@ -148,6 +149,50 @@ TEST_F(TwoDPolylines, EarlierRecordsReadAsTheyDid) {
       EXPECT_EQ(start, record.expected[i].startWidth) << "vertex " << i;
       EXPECT_EQ(end, record.expected[i].endWidth) << "vertex " << i;
     }
+  }
+}
+
+// A text record with the given alignment modes, its other fields plain.
+void writeTextRecord(MemoryFiler &filer, Adesk::Int32 horizontal, Adesk::Int32 vertical) {
+  filer.writePoint3d(AcGePoint3d(1, 2, 0));
+  filer.writeVector3d(AcGeVector3d::kZAxis);
+  filer.writePoint3d(AcGePoint3d(1, 2, 0));
+  filer.writeDouble(0.0);
+  filer.writeDouble(0.0);
+  filer.writeHardPointerId(AcDbHardPointerId());
+  filer.writeDouble(2.5);
+  filer.writeDouble(1.0);
+  filer.writeString(L"tag");
+  filer.writeInt32(horizontal);
+  filer.writeInt32(vertical);
+}
+
+TEST(TwoDTexts, ModesNoTextHasAreRefusedAndTheRecordReadPast) {
+  struct Case {
+    Adesk::Int32 horizontal;
+    Adesk::Int32 vertical;
+    bool kept;
+  };
+  const Case cases[] = {{AcDb::kTextCenter, AcDb::kTextVertMid, true},
+                        {AcDb::kTextFit, AcDb::kTextTop, true},
+                        {-1, AcDb::kTextBase, false},
+                        {AcDb::kTextFit + 1, AcDb::kTextBase, false},
+                        {AcDb::kTextLeft, -1, false},
+                        {AcDb::kTextLeft, AcDb::kTextTop + 1, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.horizontal << " " << c.vertical);
+    MemoryFiler filer;
+    writeTextRecord(filer, c.horizontal, c.vertical);
+    filer.rewind();
+    std::unique_ptr<AcDbEntity> entity(TwoDEntityCodec::read(&filer, 5));
+    EXPECT_TRUE(filer.atEnd());
+    auto *text = AcDbText::cast(entity.get());
+    ASSERT_EQ(text != nullptr, c.kept);
+    if (text == nullptr)
+      continue;
+    EXPECT_EQ(text->horizontalMode(), c.horizontal);
+    EXPECT_EQ(text->verticalMode(), c.vertical);
+    EXPECT_STREQ(text->textStringConst(), L"tag");
   }
 }
 
