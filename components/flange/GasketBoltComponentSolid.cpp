@@ -10,6 +10,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/DrawList.h"
 #include "toolkit/EntityOutput.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -147,19 +149,23 @@ bool GasketBoltComponent::drawBoltEnhanceMode(AcDb3dSolid *solid) {
                                                type, nuts, nut, extension, washer, washers,
                                                systemMeasure))
     return false;
-  AcDb3dSolid first;
-  if (first.copyFrom(&set) != Acad::eOk)
-    return false;
+  // The other bolts join the first in one run of the kernel: one after
+  // another, each union would meet every bolt before it, and a ring of many
+  // bolts would take minutes.
+  std::vector<std::unique_ptr<AcDb3dSolid>> bolts;
+  std::vector<AcDb3dSolid *> others;
   const AcGePoint3d firstAt = base + radial;
   for (int i = 1; i < count; ++i) {
     radial.rotateBy(step, -direction);
-    AcDb3dSolid bolt;
-    if (bolt.copyFrom(&first) != Acad::eOk)
+    auto bolt = std::make_unique<AcDb3dSolid>();
+    if (bolt->copyFrom(&set) != Acad::eOk)
       return false;
-    bolt.transformBy(AcGeMatrix3d::translation((base + radial) - firstAt));
-    if (!steps::uniteInto(set, bolt))
-      return false;
+    bolt->transformBy(AcGeMatrix3d::translation((base + radial) - firstAt));
+    others.push_back(bolt.get());
+    bolts.push_back(std::move(bolt));
   }
+  if (!others.empty() && velmora::uniteAll(set, others) != Acad::eOk)
+    return false;
   return steps::commit(*solid, set);
 }
 

@@ -58,6 +58,32 @@ TEST_F(JointBodies, BoltsStandOnTheBoltCircleTurningFromTheNormal) {
   EXPECT_NEAR(extentsOf(first).maxPoint().z, single.maxPoint().z, 1e-6);
 }
 
+// A large flange's ring of bolts and a gasket drilled for them: each bolt
+// and each hole is there, however many there are.
+TEST_F(JointBodies, ManyBoltsAndManyHolesAreEachThere) {
+  // 96 bolts as above on a circle of 48, far enough apart not to touch.
+  GasketBoltComponent set;
+  setUpJoint(set, 54, 6, {4.5, 4.5, 96.0, 0.625, 4.0, 3.0, 1, 1, 0.5, 0.0, 0.0, 0.0, 0},
+             {48, 0, 0, 3, 0}, {0.1});
+  set.setDrawMode(5);
+  AcDb3dSolid ring;
+  bool built = false;
+  ASSERT_TRUE(set.create3DSolid(&ring, built));
+  AcDb3dSolid one;
+  ASSERT_TRUE(Create3DSolidFunction::drawStandardBolt(&one, AcGePoint3d(0, 0, 24),
+                                                      AcGeVector3d::kXAxis, 0.625, 3.0, 1, 1, 0.5,
+                                                      0.5, 0.0, 0, 1));
+  EXPECT_NEAR(volumeOf(ring), 96 * volumeOf(one), 1e-6 * 96 * volumeOf(one));
+
+  // OD 34, bore 26, thickness 0.125; 64 holes of 0.75 on the circle 30.
+  GasketBoltComponent gasket;
+  setUpJoint(gasket, 55, 6, {4.5, 4.5, 34.0, 0.125, 0, 1.0, 26.0}, {64, 0.3, 30.0, 0.75});
+  AcDb3dSolid drilled;
+  ASSERT_TRUE(gasket.create3DSolid(&drilled, built));
+  const double plain = cylinderVolume(34.0, 0.125) - cylinderVolume(26.0, 0.125);
+  EXPECT_NEAR(volumeOf(drilled), plain - 64 * cylinderVolume(0.75, 0.125), 1e-6 * plain);
+}
+
 TEST_F(JointBodies, ABoltSetShownFlatStandsInWhereItIs) {
   GasketBoltComponent set;
   setUpBoltSet(set);
