@@ -15,6 +15,7 @@
 #include "platform/rx/RxClassRegistry.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
@@ -51,10 +52,26 @@ std::vector<FiledRecord> &filedRecords() {
   return records;
 }
 
+// The sample command's own line about what it wrote is not shown.
 bool writeSample(const std::string &path) {
-  for (const host::HostCommand &command : host::hostCommands())
-    if (std::string(command.name) == "sample")
-      return command.run({path}) == 0;
+  for (const host::HostCommand &command : host::hostCommands()) {
+    if (std::string(command.name) != "sample")
+      continue;
+    std::fflush(stdout);
+    const int shown = dup(STDOUT_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) {
+      dup2(nowhere, STDOUT_FILENO);
+      close(nowhere);
+    }
+    const bool written = command.run({path}) == 0;
+    std::fflush(stdout);
+    if (shown >= 0) {
+      dup2(shown, STDOUT_FILENO);
+      close(shown);
+    }
+    return written;
+  }
   return false;
 }
 
