@@ -324,6 +324,9 @@ public:
   // kind.
   virtual velmora::SupportQueries *supportQueries();
   virtual const velmora::SupportQueries *supportQueries() const;
+  // Whether the kind carries topworks on its stem, built when the entity
+  // has them switched on (every valve); false for every other kind.
+  virtual bool carriesTopworks() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

@@ -58,6 +58,10 @@ int Velmora_Plant_Component::userShapeType() const {
   return m_data != nullptr ? m_data->getUserShapeType() : 0;
 }
 
+bool Velmora_Plant_Component::topWorksShown() const {
+  return m_topWorksOn == 1 && m_data != nullptr && m_data->carriesTopworks();
+}
+
 bool Velmora_Plant_Component::isBentTube() const {
   return m_data != nullptr && m_data->getTubingType() == 1;
 }
@@ -133,7 +137,7 @@ bool Velmora_Plant_Component::rebuildBody() {
   bool endTypesOk = true;
   if (!buildCanonicalBody(endTypesOk)) {
     restore = true;
-    if (m_group == velmora::kGroupValves && m_topWorksOn == 1) {
+    if (topWorksShown()) {
       createTopWorksSolid();
       setBodyColor(color);
       if (m_topWorksSolid != nullptr && !m_topWorksSolid->isNull()) {
@@ -156,7 +160,7 @@ bool Velmora_Plant_Component::rebuildBody() {
           m_userShapeSolidFlag = 1;
       }
     }
-    if (m_group == velmora::kGroupValves && m_topWorksOn == 1)
+    if (topWorksShown())
       createTopWorksSolid();
     result = true;
     if (m_hasInsulation && m_showInsulation) {

@@ -56,7 +56,7 @@ void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
   } else if (type == AcDb::kFileFiler) {
     if (m_group == velmora::kGroupUserShapes)
       ComponentBlockTools::CreateUserShapeBlockFromEntity(this);
-    if (m_group == velmora::kGroupValves && m_topWorksOn == 1 && m_idSpares[1].isNull())
+    if (topWorksShown() && m_idSpares[1].isNull())
       m_idSpares[1] = ComponentBlockTools::GetTopworkBlockId(this);
     if (support != nullptr && m_idSpares[0].isNull()) {
       m_idSpares[0] = ComponentBlockTools::GetCustomPipeSupportBlockId(this);
@@ -120,7 +120,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
             m_userShapeSolidFlag = 1;
         }
         const int topWorks = m_data->getTopWorksType();
-        if (m_group == velmora::kGroupValves && m_topWorksOn == 1 && topWorks != 508 &&
+        if (topWorksShown() && topWorks != 508 &&
             topWorks != 509)
           createTopWorksSolid();
         if (m_hasInsulation && m_showInsulation && m_calculateInsulation) {
@@ -138,7 +138,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
         shareBodyOf(&previous);
     }
     const int topWorks = m_data->getTopWorksType();
-    if (!legacy && rebuildBlocks && m_group == velmora::kGroupValves && m_topWorksOn == 1 &&
+    if (!legacy && rebuildBlocks && topWorksShown() &&
         (topWorks == 508 || topWorks == 509))
       ComponentBlockTools::ReconstructCustomTopWork(this);
   }

@@ -24,6 +24,8 @@ public:
   bool offersTopworksGrip() const override { return true; }
   bool offersFlipRotateGrip() const override { return true; }
   bool movesHeldByItsRunGrips() const override { return true; }
+  // Every valve carries the topworks the entity switches on.
+  bool carriesTopworks() const override { return true; }
   // A walk along the run to a pipe does not turn into a valve's branch.
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
 };

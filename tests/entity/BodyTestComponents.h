@@ -58,9 +58,18 @@ public:
   bool insulatesStandardEndTypes() const override { return false; }
 };
 
-// Pipes (group 9) and valves (group 17) are made as the test pipe.
+// The test pipe filed as a valve: it carries topworks as every valve does.
+class BodyTestValve : public BodyTestPipe {
+public:
+  bool carriesTopworks() const override { return true; }
+};
+
+// Pipes (group 9) are made as the test pipe, valves (group 17) as the test
+// valve.
 inline PipingCompData *makeBodyTestData(int group, int) {
-  return group == 9 || group == 17 ? new BodyTestPipe() : nullptr;
+  if (group == 9)
+    return new BodyTestPipe();
+  return group == 17 ? new BodyTestValve() : nullptr;
 }
 
 struct TestPipePlacement {

@@ -245,6 +245,17 @@ TEST_F(DataFactory, EachClassAnswersHowItsConnectionsMeetItsNeighbours) {
   }
 }
 
+// What the entity builds beside the body follows the kind's answers alone.
+TEST_F(DataFactory, EachClassAnswersWhatTheEntityBuildsBesideItsBody) {
+  for (const FactoryCase &c : kCases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " type " + std::to_string(c.type));
+    Velmora_Plant_Component component(c.group, CString());
+    ASSERT_TRUE(component.createNewGeoParam(c.type, false));
+    const PipingCompData *data = component.getComDataForRead();
+    EXPECT_EQ(data->carriesTopworks(), c.group == 17);
+  }
+}
+
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
   Velmora_Plant_Component reducer(10, CString());
   reducer.setBoolSpareField4(true);
