@@ -48,8 +48,6 @@ AcDbObjectId blockNamed(const CString &name) {
 }
 
 const velmora::SupportQueries *supportData(const Velmora_Plant_Component *component) {
-  if (component->getCompGroup() != velmora::kGroupPipeSupports)
-    return nullptr;
   const PipingCompData *data = component->getComDataForRead();
   return data != nullptr ? data->supportQueries() : nullptr;
 }

@@ -24,7 +24,7 @@ AcArray<AcDbObjectId> groupMembers(const AcDbObjectId &groupId) {
 // Runs check on the support data of the id when it opens as a pipe support.
 template <class Check> bool supportAnswers(const AcDbObjectId &id, Check &&check) {
   velmora::OpenedObject<Velmora_Plant_Component> component(id);
-  if (!component || component->getCompGroup() != velmora::kGroupPipeSupports)
+  if (!component)
     return false;
   const PipingCompData *data = component->getComDataForRead();
   const velmora::SupportQueries *support = data != nullptr ? data->supportQueries() : nullptr;

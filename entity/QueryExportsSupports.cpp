@@ -27,8 +27,6 @@ constexpr int kSubComponentValues = 11;
 // The parts of a pipe support; empty for any other component.
 std::vector<SupportItemData> supportParts(const Velmora_Plant_Component &component) {
   std::vector<SupportItemData> parts;
-  if (component.getCompGroup() != velmora::kGroupPipeSupports)
-    return parts;
   const PipingCompData *data = component.getComDataForRead();
   if (const velmora::SupportQueries *support = data != nullptr ? data->supportQueries() : nullptr)
     support->getSupportPartsData(parts);

@@ -125,8 +125,7 @@ Acad::ErrorStatus Velmora_Plant_Component::getExplodeEndtities(AcDbVoidPtrArray 
 void Velmora_Plant_Component::explodeSolidModes(AcDbVoidPtrArray &out,
                                                 const bool &copyProperties) const {
   const SupportQueries *support = m_data->supportQueries();
-  const bool customSupport =
-      m_group == kGroupPipeSupports && support != nullptr && support->isCustomSupport();
+  const bool customSupport = support != nullptr && support->isCustomSupport();
   const bool assemblyPoint = support != nullptr && support->IsAssemblyComponentPoint();
   const bool hasBlock = !m_idSpares[0].isNull();
   const bool blockShown = IsShowingBlockMode();

@@ -145,7 +145,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
   if (!result)
     return false;
   SubTractPipeSupportSolidByParent();
-  if (m_group == velmora::kGroupPipeSupports && m_data != nullptr &&
+  if (m_data != nullptr && m_data->supportQueries() != nullptr &&
       m_assemblyPointMainSize != m_parentMainSize)
     updateSolid();
   return true;
