@@ -5,6 +5,7 @@
 #pragma once
 
 #include "SideBySide.h"
+#include "support/KernelConstructions.h"
 
 #include "data/PipingCompData.h"
 #include "platform/rx/AcRx.h"
@@ -57,19 +58,10 @@ inline void initialiseModule() {
 // Integrated to a relative error of 1e-10, so that faces bounded by the
 // kernel's approximated intersection curves are measured as closely as
 // analytic ones.
-inline double volumeOf(const TopoDS_Shape &shape) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props, 1.0e-10, Standard_True);
-  return props.Mass();
-}
+inline double volumeOf(const TopoDS_Shape &shape) { return velmora::test::kernelVolumeOf(shape); }
 
 inline TopoDS_Face ring(const gp_Pnt &at, const gp_Dir &facing, double d, double b) {
-  const gp_Ax2 frame(at, facing);
-  const TopoDS_Wire rim = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, d / 2)));
-  const TopoDS_Wire hole = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, b / 2)));
-  BRepBuilderAPI_MakeFace face(gp_Pln(frame), rim);
-  face.Add(TopoDS::Wire(hole.Reversed()));
-  return face.Face();
+  return velmora::test::kernelRing(at, facing, d, b);
 }
 
 inline AcArray<double> arrayOf(const std::vector<double> &values) {
@@ -104,12 +96,7 @@ inline void handOver(PipingCompData &data, const std::vector<double> &values, in
 
 // The closed polygon of (x, r) points in the XY plane turned about x.
 inline TopoDS_Shape turnedPolygon(const std::vector<std::pair<double, double>> &points) {
-  BRepBuilderAPI_MakePolygon polygon;
-  for (const auto &p : points)
-    polygon.Add(gp_Pnt(p.first, p.second, 0));
-  polygon.Close();
-  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True);
-  return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * kPi).Shape();
+  return velmora::test::kernelTurnedPolygon(points);
 }
 
 inline TopoDS_Shape cylinderOf(const gp_Pnt &from, const gp_Dir &along, double d, double length) {
@@ -123,8 +110,7 @@ struct Leg {
 };
 
 inline TopoDS_Shape cylinderBetween(const AcGePoint3d &from, const AcGePoint3d &to, double d) {
-  const gp_Pnt a(from.x, from.y, from.z), b(to.x, to.y, to.z);
-  return cylinderOf(a, gp_Dir(gp_Vec(a, b)), d, a.Distance(b));
+  return velmora::test::kernelCylinder(gp_Pnt(from.x, from.y, from.z), gp_Pnt(to.x, to.y, to.z), d);
 }
 
 // The legs united in one run and their bores cut in another; the ends the

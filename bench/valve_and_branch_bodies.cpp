@@ -108,41 +108,13 @@ At between(At a, At b, double cx, double r) {
   return {cx + r * std::cos(angle), r * std::sin(angle)};
 }
 
-// The pieces united in one call, then the cuts in one call; the fuzzy
-// tolerance where pieces share their ends (span the body's size).
 TopoDS_Shape unitedLess(const std::vector<TopoDS_Shape> &pieces,
                         const std::vector<TopoDS_Shape> &cuts, double span = 0.0) {
-  TopoDS_Shape body = pieces.front();
-  if (pieces.size() > 1) {
-    TopTools_ListOfShape first, others;
-    first.Append(pieces.front());
-    for (size_t i = 1; i < pieces.size(); ++i)
-      others.Append(pieces[i]);
-    BRepAlgoAPI_Fuse fuse;
-    fuse.SetArguments(first);
-    fuse.SetTools(others);
-    if (span > 0)
-      fuse.SetFuzzyValue(1e-7 * span);
-    fuse.Build();
-    body = fuse.Shape();
-  }
-  if (cuts.empty())
-    return body;
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(body);
-  for (const TopoDS_Shape &c : cuts)
-    tools.Append(c);
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(arguments);
-  cut.SetTools(tools);
-  if (span > 0)
-    cut.SetFuzzyValue(1e-7 * span);
-  cut.Build();
-  return cut.Shape();
+  return velmora::test::kernelUnitedLess(pieces, cuts, span);
 }
 
 TopoDS_Shape cylinderFromTo(const gp_Pnt &a, const gp_Pnt &b, double d) {
-  return cylinderOf(a, gp_Dir(gp_Vec(a, b)), d, a.Distance(b));
+  return velmora::test::kernelCylinder(a, b, d);
 }
 
 // A disc drawn out from one point to another, as the classes draw their

@@ -1,0 +1,130 @@
+// The modelling kernel's own constructions of the module's bodies: rings,
+// turned profiles, cylinders, unions less their cuts. Plain kernel code, so
+// that the pinning tests and the benches build the very same shapes.
+#pragma once
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velmora::test {
+
+// The wall ring of outside diameter d and bore b at the point, facing along
+// the direction.
+inline TopoDS_Face kernelRing(const gp_Pnt &at, const gp_Dir &facing, double d, double b) {
+  const gp_Ax2 frame(at, facing);
+  const TopoDS_Wire rim = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, d / 2)));
+  const TopoDS_Wire hole = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, b / 2)));
+  BRepBuilderAPI_MakeFace face(gp_Pln(frame), rim);
+  face.Add(TopoDS::Wire(hole.Reversed()));
+  return face.Face();
+}
+
+// The closed polygon of (x, r) points in the XY plane turned about x.
+inline TopoDS_Shape kernelTurnedPolygon(const std::vector<std::pair<double, double>> &points) {
+  BRepBuilderAPI_MakePolygon polygon;
+  for (const auto &p : points)
+    polygon.Add(gp_Pnt(p.first, p.second, 0));
+  polygon.Close();
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True);
+  return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
+}
+
+// A profile's corner (x along the axis, y from it) and the edge to it from
+// the one before: straight, or an arc through `through`.
+struct KernelProfileStep {
+  double x, y;
+  std::optional<std::pair<double, double>> through{};
+};
+
+// The closed profile in the XY plane, from its first corner round its
+// steps back to it, turned once about x.
+inline TopoDS_Shape kernelTurnedProfile(const std::vector<KernelProfileStep> &corners) {
+  BRepBuilderAPI_MakeWire wire;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const KernelProfileStep &from = corners[i], &to = corners[(i + 1) % corners.size()];
+    const gp_Pnt a(from.x, from.y, 0), b(to.x, to.y, 0);
+    if (to.through)
+      wire.Add(BRepBuilderAPI_MakeEdge(
+          GC_MakeArcOfCircle(a, gp_Pnt(to.through->first, to.through->second, 0), b).Value()));
+    else
+      wire.Add(BRepBuilderAPI_MakeEdge(a, b));
+  }
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True);
+  return BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp::Origin(), gp::DX()), 2 * M_PI).Shape();
+}
+
+// A cylinder of diameter d from one point to another.
+inline TopoDS_Shape kernelCylinder(const gp_Pnt &from, const gp_Pnt &to, double d) {
+  return BRepPrimAPI_MakeCylinder(gp_Ax2(from, gp_Dir(gp_Vec(from, to))), d / 2, from.Distance(to))
+      .Shape();
+}
+
+// The pieces united in one call, then the cuts made in one call; given the
+// body's span, with the fuzzy tolerance where pieces share their ends.
+inline TopoDS_Shape kernelUnitedLess(const std::vector<TopoDS_Shape> &pieces,
+                                     const std::vector<TopoDS_Shape> &cuts, double span = 0.0) {
+  TopoDS_Shape body = pieces.front();
+  if (pieces.size() > 1) {
+    TopTools_ListOfShape first, others;
+    first.Append(pieces.front());
+    for (size_t i = 1; i < pieces.size(); ++i)
+      others.Append(pieces[i]);
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(first);
+    fuse.SetTools(others);
+    if (span > 0)
+      fuse.SetFuzzyValue(1e-7 * span);
+    fuse.Build();
+    body = fuse.Shape();
+  }
+  if (cuts.empty())
+    return body;
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(body);
+  for (const TopoDS_Shape &c : cuts)
+    tools.Append(c);
+  BRepAlgoAPI_Cut cut;
+  cut.SetArguments(arguments);
+  cut.SetTools(tools);
+  if (span > 0)
+    cut.SetFuzzyValue(1e-7 * span);
+  cut.Build();
+  return cut.Shape();
+}
+
+// Integrated to a relative error of 1e-10, so that faces bounded by the
+// kernel's approximated intersection curves are measured as closely as
+// analytic ones.
+inline double kernelVolumeOf(const TopoDS_Shape &shape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props, 1.0e-10, Standard_True);
+  return props.Mass();
+}
+
+inline int kernelFacesOf(const TopoDS_Shape &shape) {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(shape, TopAbs_FACE, faces);
+  return faces.Extent();
+}
+
+} // namespace velmora::test
