@@ -102,7 +102,7 @@ Acad::ErrorStatus Velmora_Plant_Component::subGetGripPoints(AcDbGripDataPtrArray
   if (m_data == nullptr)
     return Acad::eOk;
   PipingCompData::putAppData();
-  if (m_group == velmora::kGroupPipeSupports)
+  if (m_data->supportQueries() != nullptr)
     stateSupportAssembly(*this, m_data);
   m_data->getGripPoints(this, grips, curViewUnitSize, gripSize, curViewDir, bitflags);
   componentEditState().gripsShown = true;

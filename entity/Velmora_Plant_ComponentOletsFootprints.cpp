@@ -71,10 +71,8 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
     const PipingCompData *data = neighbor->getComDataForRead();
     return data != nullptr ? data->getActualSizeAtPost(0) : 0.0;
   }
-  if (m_group == velmora::kGroupPipeSupports) {
-    const velmora::SupportQueries *support = m_data->supportQueries();
-    return support != nullptr ? support->getSupportWidthOnPipe() : m_data->getGeoDataValueAt(0);
-  }
+  if (const velmora::SupportQueries *support = m_data->supportQueries())
+    return support->getSupportWidthOnPipe();
   if (code == velmora::codes::kTapConnectionCode) {
     const int position = getNeighborPosAtConnection(1);
     velmora::OpenedObject<Velmora_Plant_Component> neighbor(getNeighborIdAtConnection(1));
