@@ -7,6 +7,14 @@ set(family_tree ${CMAKE_CURRENT_BINARY_DIR}/tree_with_family)
 file(GLOB_RECURSE family_files CONFIGURE_DEPENDS RELATIVE ${family_fixture}
      ${family_fixture}/components/*)
 file(GLOB_RECURSE family_inputs CONFIGURE_DEPENDS ${family_fixture}/components/*)
+# The copy holds the module's headers and tables too, so a change to one of
+# them must remake it, or the test compiles against a stale copy.
+set(family_module_texts "")
+foreach(dir toolkit data components supports entity)
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.h
+       ${PROJECT_SOURCE_DIR}/${dir}/*.def)
+  list(APPEND family_module_texts ${texts})
+endforeach()
 set(family_copies "")
 set(family_sources "")
 foreach(file ${family_files})
@@ -24,7 +32,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFIXTURE=${family_fixture}
           -DOUT=${family_tree} -DSTAMP=${family_stamp} -P
           ${family_fixture}/MakeTreeWithFamily.cmake
-  DEPENDS ${module_sources} ${family_fixture}/MakeTreeWithFamily.cmake
+  DEPENDS ${module_sources} ${family_module_texts} ${family_fixture}/MakeTreeWithFamily.cmake
           ${family_fixture}/ComponentGroupsRow.def ${PROJECT_SOURCE_DIR}/cmake/ModuleLayers.cmake
           ${PROJECT_SOURCE_DIR}/cmake/ComponentClassHeaders.cmake
           ${family_inputs}
