@@ -3,6 +3,7 @@
 #include "components/inline/PipeComponent.h"
 
 #include "data/BendShape.h"
+#include "data/ProgramCodeSets.h"
 #include "platform/db/entities/AcDbCurve.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -119,6 +120,10 @@ AcGePoint3d PipeComponent::getEndPoint() {
     }
     return AcGePoint3d::kOrigin;
   default:
+    // A pipe filed under a flanged fitting's code is still drawn and built
+    // straight: its end must lie where its body ends, not at the origin.
+    if (velmora::codes::isPlainPipeVariant(programCode))
+      return StartPointToDraw + direction * getMainLen();
     return AcGePoint3d::kOrigin;
   }
 }

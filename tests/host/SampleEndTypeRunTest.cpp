@@ -4,6 +4,8 @@
 // each connection (100 for connection 0, 200 for connection 1).
 #include "support/HostSampleRun.h"
 
+#include "platform/gi/RecordingDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -120,6 +122,40 @@ TEST_F(SampleEndTypeRun, EverySpoolShowsItsEndTypeAtBothEndsInSingleAndDoubleLin
       EXPECT_EQ(symbolAt(single[i], connection), spool.single[connection]);
       EXPECT_EQ(symbolAt(doubleLine[i], connection), spool.doubleLine[connection]);
     }
+  }
+}
+
+// Every spool draws its double line within its own length and flange: a
+// spool filed under a flanged fitting's code once ran its wall to the
+// origin of the drawing.
+TEST_F(SampleEndTypeRun, EverySpoolsDoubleLineStaysWithinItsOwnLengthAndFlange) {
+  ASSERT_EQ(tags.size(), std::size(kSpools));
+  for (size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+    Velmora_Plant_Component *spool = nullptr;
+    ASSERT_EQ(acdbOpenObject(spool, ids[i], AcDb::kForWrite), Acad::eOk);
+    AcGePoint3d start, end;
+    ASSERT_TRUE(spool->getPointAtConnection(0, start));
+    ASSERT_TRUE(spool->getPointAtConnection(1, end));
+    EXPECT_NEAR(start.distanceTo(end), 8.0, 1e-9);
+    spool->setDrawMode(2);
+    velmora::RecordingDraw draw;
+    draw.drawAsHost(spool);
+    spool->close();
+    // The run lies along x. Past its connection an end stands out by at
+    // most a bull end's dome, half the pipe across; the largest end is a
+    // flange 9 across.
+    const double reach = 4.5 / 2 + 1e-6;
+    int points = 0;
+    for (const velmora::DrawEntry &entry : draw.entries())
+      for (const AcGePoint3d &p : entry.worldPoints) {
+        ++points;
+        EXPECT_GE(p.x, start.x - reach);
+        EXPECT_LE(p.x, end.x + reach);
+        EXPECT_LE(std::abs(p.y - start.y), 4.5 + 1e-6);
+        EXPECT_LE(std::abs(p.z - start.z), 4.5 + 1e-6);
+      }
+    EXPECT_GT(points, 0);
   }
 }
 

@@ -89,6 +89,8 @@ TEST_F(PipeGeometry, EndsByKindOfPipe) {
       {"straight pipe", 1, 0, AcGePoint3d(8, 0, 0), AcGeVector3d::kXAxis},
       {"component type 76", 26, 0, AcGePoint3d(8, 0, 0), AcGeVector3d::kXAxis},
       {"flanged pipe", 125, 0, AcGePoint3d(8, 0, 0), AcGeVector3d::kXAxis},
+      {"filed under an elbow's flanged code", 126, 0, AcGePoint3d(8, 0, 0), AcGeVector3d::kXAxis},
+      {"filed under an angled tee's code", 131, 0, AcGePoint3d(8, 0, 0), AcGeVector3d::kXAxis},
       {"straight tube", 208, 2, AcGePoint3d(8, 0, 0), AcGeVector3d::kXAxis},
       {"tubing of no kind", 208, 0, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 0)},
       {"centre line without curve", 201, 0, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 0)},
