@@ -126,8 +126,9 @@ bool SupportItemData::drawRod(AcDb3dSolid *solid, const int &, const int &,
   const double length = std::max(getValueInArray(2), velmora::kCalcEpsilon);
   if (solid == nullptr || !(diameter >= velmora::kCalcEpsilon))
     return false;
-  return Create3DSolidFunction::createCylinder(solid, origin, origin + length * direction,
-                                               diameter);
+  // The kernel's cylinder placed: no disc to make and carry.
+  return Create3DSolidFunction::createCylinderByFrustum(solid, origin, origin + length * direction,
+                                                        diameter);
 }
 
 bool SupportItemData::drawSpringHanger(AcDb3dSolid *solid, const int &drawMode,

@@ -8,6 +8,7 @@
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
@@ -79,5 +80,6 @@ bool SupportItemData::drawUbolt(AcDb3dSolid *solid, const int &drawMode, const i
         return false;
     }
   }
-  return solid->copyFrom(&body) == Acad::eOk;
+  // The body handed over, not copied.
+  return velmora::solidsteps::commit(*solid, body);
 }

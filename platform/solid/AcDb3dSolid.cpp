@@ -92,7 +92,8 @@ bool AcDb3dSolid::isNull() const {
 Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) {
   assertWriteEnabled();
   TopoDS_Shape shape;
-  return fillFrom(*this, velmora::PrimitiveBuilder::box(xLen, yLen, zLen, shape), shape);
+  // Sizes the builder takes make a box of their product's volume.
+  return fillFrom(*this, velmora::PrimitiveBuilder::box(xLen, yLen, zLen, shape), shape, true);
 }
 
 Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, double yRadius,

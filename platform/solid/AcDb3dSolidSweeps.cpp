@@ -14,12 +14,14 @@
 #include "platform/solid/detail/ShapeMeasure.h"
 #include "platform/solid/detail/SweepBuilder.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp_Quaternion.hxx>
 
@@ -114,8 +116,52 @@ bool taperLeavesAProfile(const TopoDS_Face &profile, double length, double taper
   return velmora::SweepBuilder::equivalentRadius(profile) - length * std::tan(taper) > 0.0;
 }
 
+// A disc square to its path at one end of it, carried along lines and
+// arcs that each turn into the next without a corner and bend no tighter
+// than the disc's radius, folds nowhere: its volume is its area times the
+// path's length, and it needs no measuring.
+bool discFollowsSmoothPath(const TopoDS_Face &profile, const CurvePath &path) {
+  TopExp_Explorer edges(profile, TopAbs_EDGE);
+  if (!edges.More())
+    return false;
+  const BRepAdaptor_Curve rim(TopoDS::Edge(edges.Current()));
+  edges.Next();
+  if (edges.More() || rim.GetType() != GeomAbs_Circle ||
+      std::fabs(rim.LastParameter() - rim.FirstParameter() - 2 * M_PI) > 1.0e-9 ||
+      path.pieces.empty())
+    return false;
+  const gp_Circ disc = rim.Circle();
+  const double radius = disc.Radius();
+  // The kernel places the disc where it stands on the path: at either end.
+  const double near = 1.0e-9 * (1.0 + radius);
+  auto squareAt = [&](const AcGePoint3d &point, const AcGeVector3d &tangent) {
+    return !tangent.isZeroLength() && velmora::toGp(point).Distance(disc.Location()) <= near &&
+           gp_Vec(disc.Axis().Direction()).Crossed(velmora::toGp(tangent.normal())).Magnitude() <=
+               1.0e-9;
+  };
+  const CurveSpan &first = path.pieces.front(), &last = path.pieces.back();
+  if (!squareAt(first.startPoint(), first.derivAt(first.t0)) &&
+      !squareAt(last.endPoint(), last.derivAt(last.t1)))
+    return false;
+  for (size_t i = 0; i < path.pieces.size(); ++i) {
+    const CurveSpan &piece = path.pieces[i];
+    const bool line = piece.kind == CurveSpan::Kind::kLine;
+    if (!line && !(piece.isCircular() && piece.radius() > radius * (1.0 + 1.0e-9)))
+      return false;
+    if (i == 0)
+      continue;
+    const CurveSpan &before = path.pieces[i - 1];
+    const AcGeVector3d out = before.derivAt(before.t1), in = piece.derivAt(piece.t0);
+    if (out.isZeroLength() || in.isZeroLength() ||
+        before.endPoint().distanceTo(piece.startPoint()) > near ||
+        !out.normal().isEqualTo(in.normal(), AcGeTol(1.0e-9, 1.0e-9)))
+      return false;
+  }
+  return true;
+}
+
 Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, double taper,
-                             TopoDS_Shape &out) {
+                             bool sound, TopoDS_Shape &out) {
   if (!std::isfinite(taper) || std::fabs(taper) >= M_PI / 2)
     return Acad::eInvalidInput;
   const bool single = path.pieces.size() == 1;
@@ -155,18 +201,18 @@ Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, 
   TopoDS_Wire spine;
   if (!spineOf(path, spine))
     return Acad::eInvalidInput;
-  return velmora::SweepBuilder::pipe(profile, spine, out) ? Acad::eOk
-                                                          : Acad::eGeneralModelingFailure;
+  return velmora::SweepBuilder::pipe(profile, spine, out, !sound) ? Acad::eOk
+                                                                  : Acad::eGeneralModelingFailure;
 }
 
 // Builds the body of a profile carried along a path; eInvalidInput for what
 // the path cannot carry, eGeneralModelingFailure when the kernel fails
 // (also by throwing, as it may on geometry far out).
 Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, double taper,
-                             TopoDS_Shape &out) {
+                             bool sound, TopoDS_Shape &out) {
   Acad::ErrorStatus status = Acad::eGeneralModelingFailure;
   velmora::kernelCall([&] {
-    status = buildSweep(profile, path, taper, out);
+    status = buildSweep(profile, path, taper, sound, out);
     return true;
   });
   return status;
@@ -244,8 +290,9 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const 
                 gp_Vec(velmora::toGp(curve.pieces.front().startPoint()),
                        velmora::toGp(curve.pieces.front().endPoint()))))
     return Acad::eOk;
+  const bool sound = taperAngle == 0.0 && discFollowsSmoothPath(profile, curve);
   TopoDS_Shape shape;
-  return fill(*this, sweepAlong(profile, curve, taperAngle, shape), shape);
+  return fill(*this, sweepAlong(profile, curve, taperAngle, sound, shape), shape, sound);
 }
 
 Acad::ErrorStatus AcDb3dSolid::revolve(const AcDbRegion *region, const AcGePoint3d &axisPoint,
@@ -335,8 +382,9 @@ Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEnt
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
+  const bool sound = discFollowsSmoothPath(profile, curve);
   TopoDS_Shape shape;
-  return fill(*this, sweepAlong(profile, curve, 0.0, shape), shape);
+  return fill(*this, sweepAlong(profile, curve, 0.0, sound, shape), shape, sound);
 }
 
 Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity *> &crossSectionCurves,

@@ -7,6 +7,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
@@ -223,24 +224,29 @@ bool revolveOutline(const std::vector<Station> &outline, TopoDS_Shape &solid) {
   return false;
 }
 
-// A slab of one bore and one outside along its length: its ring (a disc
-// for a full core) in the XY plane drawn out along +Z, the same faces as
-// its turn at a third of the cost.
+// A slab of one bore and one outside along its length: its ring in the XY
+// plane drawn out along +Z, the same faces as its turn at a third of the
+// cost.
 bool drawOutSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
   if (std::fabs(slab.in0 - slab.in1) > eps || std::fabs(slab.out0 - slab.out1) > eps)
     return false;
   const gp_Ax2 frame(gp_Pnt(0, 0, slab.t0), gp::DZ(), gp::DX());
+  // A full core is the kernel's own cylinder: the same three faces, its seam
+  // on +X as the drawn-out disc's, at less than half the cost.
+  if (slab.in0 <= eps) {
+    BRepPrimAPI_MakeCylinder cylinder(frame, slab.out0, slab.t1 - slab.t0);
+    solid = cylinder.Solid();
+    return !solid.IsNull();
+  }
   // The rim runs counter-clockwise about +Z, so the face is the inside.
   const TopoDS_Wire rim =
       BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, slab.out0))).Wire();
   BRepBuilderAPI_MakeFace face(gp_Pln(frame), rim, Standard_False);
   if (!face.IsDone())
     return false;
-  if (slab.in0 > eps) {
-    const TopoDS_Wire bore =
-        BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, slab.in0))).Wire();
-    face.Add(TopoDS::Wire(bore.Reversed()));
-  }
+  const TopoDS_Wire bore =
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, slab.in0))).Wire();
+  face.Add(TopoDS::Wire(bore.Reversed()));
   BRepPrimAPI_MakePrism prism(face.Face(), gp_Vec(0, 0, slab.t1 - slab.t0), Standard_False);
   if (!prism.IsDone())
     return false;

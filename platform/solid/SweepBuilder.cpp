@@ -46,12 +46,12 @@ bool faceNormal(const TopoDS_Face &face, gp_Dir &normal) {
   return true;
 }
 
-bool solidFromPipe(BRepOffsetAPI_MakePipeShell &pipe, TopoDS_Shape &out) {
+bool solidFromPipe(BRepOffsetAPI_MakePipeShell &pipe, TopoDS_Shape &out, bool measure = true) {
   pipe.Build();
   if (!pipe.IsDone() || !pipe.MakeSolid())
     return false;
   out = pipe.Shape();
-  return ShapeMeasure::hasSolidVolume(out);
+  return !measure || ShapeMeasure::hasSolidVolume(out);
 }
 
 } // namespace
@@ -395,7 +395,8 @@ bool hasHoles(const TopoDS_Face &profile) {
 
 } // namespace
 
-bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out) {
+bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out,
+                        bool measure) {
   if (profile.IsNull() || spine.IsNull())
     return false;
   return kernelCall([&] {
@@ -407,7 +408,7 @@ bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, To
     make.SetTransitionMode(BRepBuilderAPI_RightCorner);
     make.SetTolerance(tolerance, tolerance, 1.0e-6);
     make.Add(BRepTools::OuterWire(profile), Standard_False, Standard_False);
-    return solidFromPipe(make, out);
+    return solidFromPipe(make, out, measure);
   });
 }
 

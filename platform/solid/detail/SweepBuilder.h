@@ -24,7 +24,10 @@ public:
                       TopoDS_Shape &out);
   // Swept from where it stands, carried by the spine's corrected Frenet frame;
   // corners of the spine are mitred, and the profile's holes run through.
-  static bool pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out);
+  // Without measure the caller knows the body folds nowhere and its volume
+  // is not checked.
+  static bool pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out,
+                   bool measure = true);
   // As pipe, the profile scaled about the spine by a factor running linearly
   // from 1 at the start to endScale at the end.
   static bool scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
