@@ -4,6 +4,8 @@
 // each is reported with its minimum and median, and the two volumes'
 // relative difference.
 #include "KernelConstructions.h"
+#include "support/KernelFittingConstructions.h"
+#include "support/KernelSupportConstructions.h"
 
 #include "components/branch/TeesComponent.h"
 #include "components/branch/YShapeComponent.h"
@@ -97,23 +99,8 @@ ElbowsComponent elbowOf(const Elbow &e) {
 }
 
 TopoDS_Shape kernelElbow(const Elbow &e) {
-  const double b = e.d - 2 * e.wall, s = e.startStraight;
-  const gp_Pnt arcStart(s, 0, 0);
-  TopoDS_Shape body = BRepPrimAPI_MakeRevol(ring(arcStart, gp::DX(), e.d, b),
-                                            gp_Ax1(gp_Pnt(s, e.radius, 0), gp::DZ()), e.angle)
-                          .Shape();
-  if (s > 0)
-    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(ring(arcStart, gp::DX(), e.d, b),
-                                                        gp_Vec(-s, 0, 0)))
-               .Shape();
-  if (e.endStraight > 0) {
-    const gp_Pnt arcEnd(s + e.radius * std::sin(e.angle), e.radius * (1 - std::cos(e.angle)), 0);
-    const gp_Dir along(std::cos(e.angle), std::sin(e.angle), 0);
-    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(ring(arcEnd, along, e.d, b),
-                                                        gp_Vec(along) * e.endStraight))
-               .Shape();
-  }
-  return body;
+  return velmora::test::kernelTurnedElbow(
+      {e.d, e.wall, e.radius, e.angle, e.startStraight, e.endStraight});
 }
 
 // ---- caps: along x from the origin, the head a quarter of the hub high --
@@ -286,69 +273,9 @@ TopoDS_Shape kernelUnion(const Union &c) {
 }
 
 // A mitred elbow: its wall ring swept along the mitred centre line of the
-// class. The kernel sweeps one wire, not a ring: the round and the bore are
-// swept apart, each closed as a solid to orient its faces, and their sides
-// and ends make the ring's solid, no boolean between them.
-struct SweptRound {
-  std::vector<TopoDS_Face> sides;
-  TopoDS_Face ends[2];
-};
-
-SweptRound sweptRound(const TopoDS_Wire &spine, double d) {
-  BRepOffsetAPI_MakePipeShell make(spine);
-  make.SetMode(Standard_False);
-  make.SetTransitionMode(BRepBuilderAPI_RightCorner);
-  make.Add(BRepBuilderAPI_MakeWire(
-               BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), d / 2)))
-               .Wire());
-  make.Build();
-  TopTools_IndexedMapOfShape sides, firstEdges;
-  TopExp::MapShapes(make.Shape(), TopAbs_FACE, sides);
-  TopExp::MapShapes(make.FirstShape(), TopAbs_EDGE, firstEdges);
-  make.MakeSolid();
-  SweptRound round;
-  for (TopExp_Explorer it(make.Shape(), TopAbs_FACE); it.More(); it.Next()) {
-    const TopoDS_Face &face = TopoDS::Face(it.Current());
-    if (sides.Contains(face))
-      round.sides.push_back(face);
-    else
-      round.ends[firstEdges.Contains(TopExp_Explorer(face, TopAbs_EDGE).Current()) ? 0 : 1] = face;
-  }
-  return round;
-}
-
+// class, its round's and its bore's sweeps closed as one solid.
 TopoDS_Shape kernelMitredElbow(const Elbow &e, int segments) {
-  const double step = e.angle / (segments - 1);
-  BRepBuilderAPI_MakePolygon line;
-  line.Add(gp::Origin());
-  const gp_Pnt first(e.radius * std::tan(step / 2), 0, 0);
-  for (int i = 0; i + 1 < segments; ++i)
-    line.Add(first.Rotated(gp_Ax1(gp_Pnt(0, e.radius, 0), gp::DZ()), step * i));
-  line.Add(gp_Pnt(e.radius * std::sin(e.angle), e.radius * (1 - std::cos(e.angle)), 0));
-  const TopoDS_Wire spine = line.Wire();
-  const SweptRound outer = sweptRound(spine, e.d), bore = sweptRound(spine, e.d - 2 * e.wall);
-  BRep_Builder builder;
-  TopoDS_Shell shell;
-  builder.MakeShell(shell);
-  for (const TopoDS_Face &side : outer.sides)
-    builder.Add(shell, side);
-  for (const TopoDS_Face &side : bore.sides)
-    builder.Add(shell, side.Reversed());
-  // Both ends of a sweep lie in the same planes, both faced out of it.
-  for (int k = 0; k < 2; ++k) {
-    const TopoDS_Face rim = TopoDS::Face(outer.ends[k].Oriented(TopAbs_FORWARD));
-    TopoDS_Face end = TopoDS::Face(rim.EmptyCopied());
-    for (TopoDS_Iterator it(rim); it.More(); it.Next())
-      builder.Add(end, it.Value());
-    for (TopoDS_Iterator it(bore.ends[k].Oriented(TopAbs_FORWARD)); it.More(); it.Next())
-      builder.Add(end, it.Value().Reversed());
-    builder.Add(shell, end.Oriented(outer.ends[k].Orientation()));
-  }
-  shell.Closed(Standard_True);
-  TopoDS_Solid solid;
-  builder.MakeSolid(solid);
-  builder.Add(solid, shell);
-  return solid;
+  return velmora::test::kernelMitredElbow({e.d, e.wall, e.radius, e.angle}, segments);
 }
 
 // ---- branch bodies ------------------------------------------------------
@@ -494,30 +421,7 @@ TopoDS_Shape kernelFlange(const Flange &c, const FLangesComponent *flange = null
 // A reducing elbow: the round of its large end swept along the bend and
 // scaled down to the small end, less its bore swept and scaled alike.
 TopoDS_Shape kernelReducingElbow(const Elbow &e, double small) {
-  const gp_Circ arc(gp_Ax2(gp_Pnt(0, e.radius, 0), gp::DZ(), -gp::DY()), e.radius);
-  const TopoDS_Wire spine =
-      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(arc, 0.0, e.angle)).Wire();
-  // The tolerance the module's sweeps keep, a hundred-millionth of the
-  // spine's box.
-  Bnd_Box box;
-  BRepBndLib::Add(spine, box, Standard_False);
-  const double tolerance = std::max(1.0e-7, 1.0e-8 * std::sqrt(box.SquareExtent()));
-  auto swept = [&](double from, double to) {
-    BRepOffsetAPI_MakePipeShell make(spine);
-    make.SetMode(Standard_False);
-    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
-    make.SetTolerance(tolerance, tolerance, 1.0e-6);
-    Handle(Law_Linear) law = new Law_Linear();
-    law->Set(0.0, 1.0, e.angle, to / from);
-    make.SetLaw(BRepBuilderAPI_MakeWire(
-                    BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), from / 2)))
-                    .Wire(),
-                law, Standard_False, Standard_False);
-    make.Build();
-    make.MakeSolid();
-    return make.Shape();
-  };
-  return BRepAlgoAPI_Cut(swept(e.d, small), swept(e.d - 2 * e.wall, small - 2 * e.wall)).Shape();
+  return velmora::test::kernelReducingElbow({e.d, e.wall, e.radius, e.angle}, small);
 }
 
 // ---- sanitary fittings and user shapes -----------------------------------
@@ -555,51 +459,11 @@ SanitaryComponent uBendOf(const UBend &c) {
   return bend;
 }
 
-gp_Pnt gpOf(const AcGePoint3d &p) { return gp_Pnt(p.x, p.y, p.z); }
-
-// The run's bend is its ring turned about the bend's axis, its straights
-// rings drawn out; a branched run is the solids united in one go and their
-// bores cut in another (the branch stands in the run's bore).
+// The run's ring turned and drawn out, or its solids united less their
+// bores when branched.
 TopoDS_Shape kernelUBend(SanitaryComponent &bend, const UBend &c) {
-  const gp_Pnt P0 = gpOf(bend.getEndTypeConnectionPoint(0)), S = gpOf(bend.getStraightStartPoint());
-  const gp_Pnt E = gpOf(bend.getStraightEndPoint()), P1 = gpOf(bend.getEndTypeConnectionPoint(1));
-  const gp_Ax1 axis(S.Translated(gp_Vec(0, c.radius, 0)), gp::DZ());
-  const double b = c.d - 2 * c.wall;
-  if (!c.branched) {
-    TopoDS_Shape body = BRepPrimAPI_MakeRevol(ring(S, gp::DX(), c.d, b), axis, kPi).Shape();
-    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(ring(P0, gp::DX(), c.d, b), gp_Vec(P0, S)))
-               .Shape();
-    return BRepAlgoAPI_Fuse(body,
-                            BRepPrimAPI_MakePrism(ring(E, -gp::DX(), c.d, b), gp_Vec(E, P1)))
-        .Shape();
-  }
-  const gp_Pnt root = gpOf(bend.getCenUben());
-  const AcGeVector3d out = bend.uBendBranchVector();
-  const double reach = bend.getUbenBranchPrj() - bend.getActualLengthOfEndType(2);
-  auto solids = [&](double d, double branch, TopTools_ListOfShape &first,
-                    TopTools_ListOfShape &others) {
-    const TopoDS_Face disc = BRepBuilderAPI_MakeFace(gp_Pln(gp_Ax3(S, gp::DX())),
-                                                     BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(
-                                                         gp_Circ(gp_Ax2(S, gp::DX()), d / 2))));
-    first.Append(BRepPrimAPI_MakeRevol(disc, axis, kPi).Shape());
-    others.Append(cylinderOf(P0, gp::DX(), d, P0.Distance(S)));
-    others.Append(cylinderOf(E, -gp::DX(), d, E.Distance(P1)));
-    others.Append(cylinderOf(root, gp_Dir(out.x, out.y, out.z), branch, reach));
-  };
-  TopTools_ListOfShape run, pieces, bores;
-  solids(c.d, c.branch, run, pieces);
-  solids(b, c.branch - 2 * c.branchWall, bores, bores);
-  BRepAlgoAPI_Fuse fuse;
-  fuse.SetArguments(run);
-  fuse.SetTools(pieces);
-  fuse.Build();
-  TopTools_ListOfShape body;
-  body.Append(fuse.Shape());
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(body);
-  cut.SetTools(bores);
-  cut.Build();
-  return cut.Shape();
+  return velmora::test::kernelUBend(
+      velmora::test::kernelUBendOf(bend, c.d, c.radius, kPi, c.wall, c.branch, c.branchWall));
 }
 
 // ---- pipe support parts -------------------------------------------------
@@ -622,25 +486,6 @@ SupportPartBody supportPartOf(int type, const std::vector<double> &values) {
   for (double v : values)
     body.part.values.append(v);
   return body;
-}
-
-// The U-bolt's rod: the round at the top of its second leg swept down it,
-// half round under the pipe and up the first leg, in one sweep.
-TopoDS_Shape kernelUbolt(double pipe, double d, double leg) {
-  const double bend = pipe / 2 + d / 2;
-  const gp_Pnt top(0, bend, leg), foot(0, bend, 0), under(0, 0, -bend), otherFoot(0, -bend, 0),
-      otherTop(0, -bend, leg);
-  BRepBuilderAPI_MakeWire path;
-  path.Add(BRepBuilderAPI_MakeEdge(top, foot));
-  path.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(foot, under, otherFoot).Value()));
-  path.Add(BRepBuilderAPI_MakeEdge(otherFoot, otherTop));
-  BRepOffsetAPI_MakePipeShell make(path.Wire());
-  make.SetMode(Standard_False);
-  make.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(top, -gp::DZ()), d / 2)))
-               .Wire());
-  make.Build();
-  make.MakeSolid();
-  return make.Shape();
 }
 
 // A 4" class 150 full-face gasket: its ring over its thickness, its eight
@@ -866,23 +711,13 @@ BENCHMARK_CAPTURE(uBendBench, UBendBranched2in,
 
 // Support parts of a 4" pipe: a pipe stanchion, a rod, a plate and a U-bolt.
 BENCHMARK_CAPTURE(supportPartBench, Pipe, kSupportPipe, std::vector<double>{0, 114.3, 6.02, 300},
-                  [] {
-                    return TopoDS_Shape(BRepPrimAPI_MakePrism(
-                                            ring(gp::Origin(), gp::DZ(), 114.3, 114.3 - 12.04),
-                                            gp_Vec(0, 0, 300))
-                                            .Shape());
-                  },
-                  kBatch);
+                  [] { return velmora::test::kernelSupportPipe(114.3, 6.02, 300); }, kBatch);
 BENCHMARK_CAPTURE(supportPartBench, Rod, kRod, std::vector<double>{0, 16, 500},
-                  [] { return cylinderOf(gp::Origin(), gp::DZ(), 16, 500); }, kBatch);
+                  [] { return velmora::test::kernelRod(16, 500); }, kBatch);
 BENCHMARK_CAPTURE(supportPartBench, Plate, kPlate, std::vector<double>{0, 12, 200, 150},
-                  [] {
-                    return TopoDS_Shape(
-                        BRepPrimAPI_MakeBox(gp_Pnt(-75, -100, 0), 150, 200, 12).Shape());
-                  },
-                  kBatch);
+                  [] { return velmora::test::kernelPlate(12, 200, 150); }, kBatch);
 BENCHMARK_CAPTURE(supportPartBench, Ubolt4in, kUbolt, std::vector<double>{114.3, 12, 150},
-                  [] { return kernelUbolt(114.3, 12, 150); }, kUnitedBatch);
+                  [] { return velmora::test::kernelUbolt(114.3, 12, 150); }, kUnitedBatch);
 
 void gasketBench(benchmark::State &state, Gasket c) {
   initialiseModule();

@@ -5,14 +5,7 @@
 // the kernel's.
 #include "SupportTestParts.h"
 #include "support/KernelBody.h"
-
-#include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepOffsetAPI_MakePipeShell.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRepPrimAPI_MakePrism.hxx>
-#include <GC_MakeArcOfCircle.hxx>
+#include "support/KernelSupportConstructions.h"
 
 #include <gtest/gtest.h>
 
@@ -31,40 +24,20 @@ void expectPartIs(const SupportItemData &part, const TopoDS_Shape &kernel) {
 
 TEST(SupportPartBodyKernel, APipeIsItsWallRingDrawnOut) {
   expectPartIs(supportPart(kSupportPipe, {{1, 114.3}, {2, 6.02}, {3, 300.0}}),
-               BRepPrimAPI_MakePrism(kernelRing(gp::Origin(), gp::DZ(), 114.3, 114.3 - 12.04),
-                                     gp_Vec(0, 0, 300.0))
-                   .Shape());
+               kernelSupportPipe(114.3, 6.02, 300.0));
 }
 
 TEST(SupportPartBodyKernel, ARodIsACylinderAndAPlateABox) {
-  expectPartIs(supportPart(kRod, {{1, 16.0}, {2, 500.0}}),
-               BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), 8.0, 500.0).Shape());
+  expectPartIs(supportPart(kRod, {{1, 16.0}, {2, 500.0}}), kernelRod(16.0, 500.0));
   // Its length across the normal and the direction, its width along the
   // normal.
   expectPartIs(supportPart(kPlate, {{1, 12.0}, {2, 200.0}, {3, 150.0}}),
-               BRepPrimAPI_MakeBox(gp_Pnt(-75.0, -100.0, 0.0), 150.0, 200.0, 12.0).Shape());
+               kernelPlate(12.0, 200.0, 150.0));
 }
 
 // The round at the top of the second leg (the part's side is the normal
 // crossed with the direction, -y) swept down it, under the pipe and up the
 // first leg.
-TopoDS_Shape kernelUbolt(double pipe, double d, double leg) {
-  const double bend = pipe / 2 + d / 2;
-  const gp_Pnt top(0, bend, leg), foot(0, bend, 0), under(0, 0, -bend), otherFoot(0, -bend, 0),
-      otherTop(0, -bend, leg);
-  BRepBuilderAPI_MakeWire path;
-  path.Add(BRepBuilderAPI_MakeEdge(top, foot));
-  path.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(foot, under, otherFoot).Value()));
-  path.Add(BRepBuilderAPI_MakeEdge(otherFoot, otherTop));
-  BRepOffsetAPI_MakePipeShell make(path.Wire());
-  make.SetMode(Standard_False);
-  make.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(top, -gp::DZ()), d / 2)))
-               .Wire());
-  make.Build();
-  make.MakeSolid();
-  return make.Shape();
-}
-
 TEST(SupportPartBodyKernel, AUboltIsOneSweepOfItsRound) {
   for (double pipe : {60.3, 168.3}) {
     SCOPED_TRACE(pipe);
