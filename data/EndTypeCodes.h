@@ -29,4 +29,13 @@ constexpr bool addsNoLength(int code) {
   }
 }
 
+// End types whose engagement never moves a connection point off the
+// component's own point (-1 stands for a connection without a block).
+constexpr bool neverAdjustsConnection(int code) {
+  return code == -1 || code == kEndEngagement || code == kEndButtweld ||
+         (code >= kEndSimpleEngagement && code <= kEndHClamp) || code == kEndBull ||
+         code == kEndSocketEngagement || code == kEndThreadedEngagement || code == kEndNone ||
+         code == kEndWafer;
+}
+
 } // namespace velmora

@@ -23,18 +23,12 @@ double blockValue(const AcArray<double> &block, int index) {
   return block[index] < 0.0 ? 0.0 : block[index];
 }
 
-// End types whose engagement never moves the connection point.
-bool isNonAdjusting(int code) {
-  return code == -1 || code == 0 || code == 1 || (code >= 5 && code <= 13) || code == 17 ||
-         code == 18 || code == 19 || code == 55 || code == 56;
-}
-
 // OAL - PEL when the block describes an end that reaches past the pipe end
 // by a usable engagement, else 0.
 double adjustmentOf(const AcArray<double> &block) {
   if (block.isEmpty())
     return 0.0;
-  if (isNonAdjusting(velmora::truncatedInt(blockValue(block, 0), -1)))
+  if (velmora::neverAdjustsConnection(velmora::truncatedInt(blockValue(block, 0), -1)))
     return 0.0;
   const double oal = blockValue(block, 2);
   const double pel = blockValue(block, 8);

@@ -34,11 +34,6 @@ bool inLengthSet(int c) {
   return c == 0 || c == 1 || c == 2 || (c >= 5 && c <= 13) || c == 18 || c == 19 || c == 56;
 }
 
-bool inNonAdjustingSet(int c) {
-  return c == -1 || c == 0 || c == 1 || (c >= 5 && c <= 13) || c == 17 || c == 18 || c == 19 ||
-         c == 55 || c == 56;
-}
-
 bool inNoEngagementSet(int c) {
   return c == 0 || c == 1 || (c >= 5 && c <= 13) || c == 18 || c == 19 || c == 55 || c == 56;
 }
@@ -145,7 +140,7 @@ double PipingCompData::getOverlapEndTypeLen(const int &connection) const {
   if (block.isEmpty())
     return 0.0;
   int code = truncatedCode(block[0], -2);
-  if (inNonAdjustingSet(code))
+  if (velmora::neverAdjustsConnection(code))
     return 0.0;
   double oal = element(block, 2);
   double pel = element(block, 8);

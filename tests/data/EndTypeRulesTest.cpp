@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 
 namespace {
 
@@ -70,6 +71,22 @@ TEST(EndTypeRules, SocketWeldOverlapAndEngagement) {
   CouplingsComponent bull = withGeoData({-3000, 17, 0, 1.5, 0, 0, 0, 0, 0, 0.5, -3000});
   EXPECT_EQ(bull.getPipeEngagementForCheckDimension(0), 1.5);
   EXPECT_EQ(bull.getOverlapEndTypeLen(0), 0.0);
+}
+
+// An end that reaches past the pipe end by an engagement moves the
+// connection point and overlaps by the engagement, unless its kind never
+// adjusts: both rules read one set of kinds.
+TEST(EndTypeRules, TheConnectionPointAndTheOverlapAgreeOnWhichEndsAdjust) {
+  const std::set<int> neverAdjusting = {0, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 55, 56};
+  for (int code = 0; code <= 56; ++code) {
+    SCOPED_TRACE(code);
+    CouplingsComponent c = withGeoData(
+        {-3000, double(code), 0, 1.5, 0, 0, 0, 0, 0, 1.0, 2.0, 2.5, -3000}, 125);
+    const bool adjusts = neverAdjusting.count(code) == 0;
+    EXPECT_EQ(c.getOverlapEndTypeLen(0), adjusts ? 1.0 : 0.0);
+    const AcGePoint3d moved = c.getConnectionPoint(0);
+    EXPECT_NEAR(moved.distanceTo(c.getStartPointToDraw()), adjusts ? 0.5 : 0.0, 1e-12);
+  }
 }
 
 TEST(EndTypeRules, OuterDiameterOfTheEndPreparation) {
