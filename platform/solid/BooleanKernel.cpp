@@ -6,6 +6,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -18,6 +19,17 @@ namespace {
 bool holdsASolid(const TopoDS_Shape &shape) {
   return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More() &&
          TopExp_Explorer(shape, TopAbs_FACE).More();
+}
+
+// The operand's own copy for one run, its placement carried into its
+// geometry. The kernel then works on it in place (raising tolerances and
+// adding curves on the faces it meets) without touching a shape another
+// body shares, which spares the cost of its safe mode, and it reads no
+// placement at every ask of a face or an edge.
+TopoDS_Shape privateCopy(const TopoDS_Shape &shape) {
+  const gp_Trsf placement = shape.Location().Transformation();
+  return BRepBuilderAPI_Transform(shape.Located(TopLoc_Location()), placement, Standard_True)
+      .Shape();
 }
 
 } // namespace
@@ -48,17 +60,16 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
       break;
     }
     TopTools_ListOfShape arguments;
-    arguments.Append(target);
+    arguments.Append(privateCopy(target));
     TopTools_ListOfShape tools;
     double size = ShapeMeasure::size(target);
     for (const TopoDS_Shape &tool : toolShapes) {
-      tools.Append(tool);
+      tools.Append(privateCopy(tool));
       size = std::max(size, ShapeMeasure::size(tool));
     }
     algorithm->SetArguments(arguments);
     algorithm->SetTools(tools);
     algorithm->SetRunParallel(Standard_False);
-    algorithm->SetNonDestructive(Standard_True);
     algorithm->SetFuzzyValue(1.0e-7 * size);
     algorithm->Build();
     if (!algorithm->IsDone() || algorithm->HasErrors())
