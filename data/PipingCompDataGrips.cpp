@@ -641,12 +641,10 @@ Acad::ErrorStatus PipingCompBase_4X::moveGrip(const GripMove &move, PIPE_GRIP_IN
   case PipeGrip::kTurnPoint:
     return describe(PipeGrip::kMoveHeld, getTurnPoint());
   case PipeGrip::kReplace:
-    info.entity = record->entity;
-    info.componentGroup = component->getCompGroup();
+    describeFromRecord(move, info);
     return described(info, PipeGrip::kReplaceComponent);
   case PipeGrip::kReplaceTopworks:
-    info.entity = record->entity;
-    info.componentGroup = component->getCompGroup();
+    describeFromRecord(move, info);
     return described(info, PipeGrip::kReplaceTopworksAction);
   default:
     return answer(PipeGrip::kNotHandled);

@@ -272,6 +272,44 @@ TEST_F(Grips, CrossHeldOnlyAtItsRightBranch) {
   }
 }
 
+// The design application places its replace and topworks commands at the
+// grip's base point, also after another grip of the cross was moved.
+TEST_F(Grips, CrossValveSendsTheBasePointOfItsReplaceGrips) {
+  Velmora_Plant_Component *owner = entity(17, 38);
+  connect(owner, {0});
+  CrossLike cross;
+  cross.kindGroup = velmora::kGroupValves;
+  cross.setTopWorkDirection({0, 0, 1});
+  cross.setTopWorkSide({0, 1, 0});
+  std::map<int, AcGePoint3d> bases;
+  std::map<int, AcGePoint3d> shownAt;
+  PipingCompData::putAppData();
+  AcArray<AcDbGripData *> grips;
+  ASSERT_EQ(cross.getGripPoints(owner, grips, 1.0, 5, {0, 0, 1}, 0), Acad::eOk);
+  for (auto it = PipingCompData::msAppData.begin(); it != PipingCompData::currentAppData(); ++it) {
+    bases[it->type] = it->basePoint;
+    shownAt[it->type] = it->gripPoint;
+  }
+  for (AcDbGripData *grip : grips)
+    shown.push_back(grip);
+  for (int type : {29, 30}) {
+    SCOPED_TRACE("grip type " + std::to_string(type));
+    ASSERT_EQ(bases.count(type), 1u);
+    PIPE_GRIP_INFOR info;
+    AcDbGripData earlier(shownAt.at(3), nullptr);
+    PipingCompData::hotGripfunc(&earlier, AcDbObjectId(), 0);
+    cross.moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info);
+    AcDbGripData grip(shownAt.at(type), nullptr);
+    PipingCompData::hotGripfunc(&grip, AcDbObjectId(), 0);
+    EXPECT_EQ(cross.moveGripPointsAt(owner, AcArray<void *>(), {1, 0, 0}, 0, info), 10);
+    EXPECT_EQ(info.gripAction, type == 29 ? PipeGrip::kReplaceComponent
+                                          : PipeGrip::kReplaceTopworksAction);
+    EXPECT_TRUE(info.point.isEqualTo(bases.at(type), AcGeTol(1e-9, 1e-9)))
+        << "sent (" << info.point.x << ", " << info.point.y << ", " << info.point.z << ")";
+  }
+  PipingCompData::deleteAppData();
+}
+
 TEST_F(Grips, WyeStartGripNamesTheBranchNeighbour) {
   Velmora_Plant_Component *owner = entity(18);
   connect(owner, {1, 2});
