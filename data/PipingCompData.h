@@ -363,6 +363,13 @@ public:
   // connection is 2; false here.
   virtual bool endsPipeWalkBefore(int neighbourPosition) const;
 
+  // ---- how the entity shows, copies and explodes the kind ---------------
+  // The body is the user's own shape (revolved from a profile or taken from
+  // a block of solids and 2D entities), which the entity keeps, draws,
+  // copies and explodes itself (user shapes); false for every kind built
+  // from its dimensions.
+  virtual bool isShapedByUser() const;
+
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector
   // (getVside) and normal laid out as toolkit/ViewFrame.h says.

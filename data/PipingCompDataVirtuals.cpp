@@ -198,3 +198,4 @@ bool PipingCompData::offersTeeSideGrip() const { return false; }
 bool PipingCompData::movesHeldByItsRunGrips() const { return false; }
 bool PipingCompData::movesConnectionsByEndType() const { return true; }
 bool PipingCompData::endsPipeWalkBefore(int) const { return false; }
+bool PipingCompData::isShapedByUser() const { return false; }

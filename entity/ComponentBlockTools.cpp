@@ -103,10 +103,11 @@ AcDbObjectId newUserShapeBlock(const CString &name, const Velmora_Plant_Componen
 } // namespace
 
 bool ComponentBlockTools::CreateUserShapeBlockFromEntity(Velmora_Plant_Component *component) {
-  if (component == nullptr || component->getCompGroup() != velmora::kGroupUserShapes)
+  if (component == nullptr)
     return false;
   const PipingCompData *shape = component->getComDataForRead();
-  if (shape == nullptr || !component->getAcDbObjectIdSpareField1().isNull())
+  if (shape == nullptr || !shape->isShapedByUser() ||
+      !component->getAcDbObjectIdSpareField1().isNull())
     return false;
   const CString name = velmora::userShapeBlockName(shape->getFileName3dSolid());
   if (name.IsEmpty())

@@ -872,6 +872,8 @@ protected:
   // The shape type of a user shape (0 revolved, 1 from a block); 0 for
   // any other component.
   int userShapeType() const;
+  // A body the user shaped (data/PipingCompData.h: isShapedByUser).
+  bool shapedByUser() const;
   // Topworks switched on for a kind that carries them.
   bool topWorksShown() const;
   // What the canonical body is built from: the data record in the canonical

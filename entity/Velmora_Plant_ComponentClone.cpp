@@ -103,7 +103,7 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
   copy->setLocationWithoutTransform(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis,
                                     AcGeVector3d::kZAxis, AcGeVector3d::kYAxis);
 
-  if (m_group == kGroupUserShapes) {
+  if (shapedByUser()) {
     copy->setNeighborData(m_vNeighborData);
   } else {
     for (const NeighborInfor &record : m_vNeighborData) {
@@ -124,7 +124,7 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
     target.copyKindFrom(source);
     if (isSolidDrawMode(source.drawMode))
       copy->updateSolid();
-  } else if (m_group == kGroupUserShapes) {
+  } else if (shapedByUser()) {
     copy->setLocationWithoutTransform(place, direction, normal, side);
     target.copyKindFrom(source);
     if (target.getUserShapeType() == 1) {

@@ -121,7 +121,7 @@ bool Velmora_Plant_Component::IsWorldDraw3D() const {
 }
 
 bool Velmora_Plant_Component::isUserShapeOfBlocks() const {
-  return m_group == kGroupUserShapes && m_data != nullptr && m_data->getUserShapeType() == 1;
+  return shapedByUser() && m_data->getUserShapeType() == 1;
 }
 
 int Velmora_Plant_Component::GetViewportVisualStyle() {
@@ -281,7 +281,7 @@ void Velmora_Plant_Component::drawInsulationByRule(AcGiWorldDraw *draw, bool plo
     traits.setLayer(m_insulationLayer);
     traits.setColor(kByLayer);
     traits.setTransparency(AcCmTransparency());
-    if (m_group == kGroupUserShapes)
+    if (shapedByUser())
       m_insulationSolid->setColorIndex(kByLayer);
   }
   if (!m_insulationSolid->isNull())
@@ -379,7 +379,7 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
       delete runPieces(*m_data, PieceRoutine::SingleLine, run, markers);
       return Adesk::kTrue;
     }
-    if (m_group != kGroupUserShapes)
+    if (!shapedByUser())
       setCenterLineColorLinetypeLayer(static_cast<bool>(draw->isDragging()));
     delete runPieces(*m_data, PieceRoutine::DoubleLine, run, markers);
     return Adesk::kTrue;
@@ -419,7 +419,7 @@ Adesk::Boolean Velmora_Plant_Component::drawSolidModes(AcGiWorldDraw *draw, bool
                                                        int visualStyle, const ComponentLook &look) {
   AcGiSubEntityTraits &traits = draw->subEntityTraits();
   bool topworksOnOwnLayer = false;
-  if (m_group == kGroupUserShapes) {
+  if (shapedByUser()) {
     if (isUserShapeOfBlocks()) {
       if (!isNull())
         AcDb3dSolid::subWorldDraw(draw);
@@ -558,7 +558,7 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDrawBlockMode(AcGiWorldDraw *dra
     draw->geometry().popModelTransform();
     block->close();
   }
-  if (m_group == kGroupUserShapes)
+  if (shapedByUser())
     drawInsulationByRule(draw, plotting, false);
   if (m_group == kGroupValves) {
     m_blockModeBoolSpare9 = m_boolSpares[8];
@@ -602,7 +602,7 @@ void Velmora_Plant_Component::subViewportDraw(AcGiViewportDraw *draw) {
   const ComponentLook look = resolvedLook();
   const bool plotting = isPlotting(draw);
   const int mode = m_data->drawMode;
-  if (m_group == kGroupUserShapes) {
+  if (shapedByUser()) {
     const bool ofBlocks = isUserShapeOfBlocks();
     if (!ofBlocks || isSolidDrawMode(mode)) {
       traits.setLayer(look.layer);

@@ -129,7 +129,7 @@ void Velmora_Plant_Component::explodeSolidModes(AcDbVoidPtrArray &out,
   const bool assemblyPoint = support != nullptr && support->IsAssemblyComponentPoint();
   const bool hasBlock = !m_idSpares[0].isNull();
   const bool blockShown = IsShowingBlockMode();
-  const bool userShapeAsBlock = m_group == kGroupUserShapes && hasBlock;
+  const bool userShapeAsBlock = shapedByUser() && hasBlock;
   if ((customSupport && hasBlock && !assemblyPoint) ||
       (blockShown && (m_group == kGroupCouplings || m_group == kGroupValves)) || userShapeAsBlock) {
     getExplodeBlockReferenceEntities(out, copyProperties);
@@ -179,7 +179,7 @@ void Velmora_Plant_Component::explodeSolidModes(AcDbVoidPtrArray &out,
       userShapeSolidUsed = true;
     }
   }
-  if (m_group == kGroupUserShapes && !userShapeSolidUsed && !userShapeAsBlock && !isNull()) {
+  if (shapedByUser() && !userShapeSolidUsed && !userShapeAsBlock && !isNull()) {
     if (AcDb3dSolid *copy = copyOfBody(*this)) {
       if (copyProperties)
         giveProperties(copy, layerId(), colorIndex());

@@ -38,7 +38,7 @@ AcDbDatabase *workingDatabase() {
 } // namespace
 
 bool Velmora_Plant_Component::isValidConnection(const int &connection) const {
-  if (m_group == velmora::kGroupUserShapes)
+  if (shapedByUser())
     return connection >= 0 && connection < (m_data != nullptr ? m_data->getNumberConnections() : 0);
   return (connection >= 0 && connection <= 8) || connection == 100;
 }

@@ -74,9 +74,13 @@ void Velmora_Plant_Component::clearUserShape3dSolid() {
   m_userShapeSolidFlag = 0;
 }
 
+bool Velmora_Plant_Component::shapedByUser() const {
+  return m_data != nullptr && m_data->isShapedByUser();
+}
+
 bool Velmora_Plant_Component::UnionOrSubtractUserShape(const AcDb::BoolOperType &operation) {
   assertWriteEnabled();
-  if (m_group != velmora::kGroupUserShapes || userShapeType() != 1 || isNull())
+  if (!isUserShapeOfBlocks() || isNull())
     return false;
   // The operand is a copy of the shape's own body, as the topworks and
   // insulation counterparts take a copy of their solid.

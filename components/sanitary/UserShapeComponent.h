@@ -76,6 +76,7 @@ public:
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
   // The points listed are where the shape connects, whatever its end types.
   bool movesConnectionsByEndType() const override { return false; }
+  bool isShapedByUser() const override { return true; }
 
   void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,

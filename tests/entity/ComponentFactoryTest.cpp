@@ -211,6 +211,16 @@ bool inGroups(int group, std::initializer_list<int> groups) {
   return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
+// Runs the checks on a new data object of every class the factory makes.
+template <typename Checks> void forEachClass(Checks checks) {
+  for (const FactoryCase &c : kCases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " type " + std::to_string(c.type));
+    Velmora_Plant_Component component(c.group, CString());
+    ASSERT_TRUE(component.createNewGeoParam(c.type, false));
+    checks(c, *component.getComDataForRead());
+  }
+}
+
 TEST_F(DataFactory, EachClassAnswersWhichGripsItAddsToItsTopology) {
   for (const FactoryCase &c : kCases) {
     SCOPED_TRACE("group " + std::to_string(c.group) + " type " + std::to_string(c.type));
@@ -254,6 +264,14 @@ TEST_F(DataFactory, EachClassAnswersWhatTheEntityBuildsBesideItsBody) {
     const PipingCompData *data = component.getComDataForRead();
     EXPECT_EQ(data->carriesTopworks(), c.group == 17);
   }
+}
+
+// How the entity shows, copies and explodes a component follows the kind's
+// answers alone.
+TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
+  forEachClass([](const FactoryCase &c, const PipingCompData &data) {
+    EXPECT_EQ(data.isShapedByUser(), c.group == 16);
+  });
 }
 
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
