@@ -36,14 +36,10 @@
 #include "components/valve/ValveRotaryComponent.h"
 #include "toolkit/Create3DSolidFunction.h"
 
-#include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_Transform.hxx>
-#include <Bnd_Box.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <gp_Trsf.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -135,19 +131,8 @@ TopoDS_Shape coneTo(const gp_Pnt &base, double r, const gp_Pnt &apex) {
       .Shape();
 }
 
-// The triangle of the base centre, a rim point and the apex turned about
-// the axis from the base to the apex: a cone whose base is itself a cone
-// where the rim point stands off the plane square to the axis.
-TopoDS_Shape turnedTriangle(const gp_Pnt &base, const gp_Pnt &rim, const gp_Pnt &apex) {
-  const TopoDS_Face face =
-      BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakePolygon(base, rim, apex, Standard_True).Wire(),
-                              Standard_True);
-  return BRepPrimAPI_MakeRevol(face, gp_Ax1(base, gp_Dir(gp_Vec(base, apex))), 2 * kPi).Shape();
-}
-
-// A point pushed on by the cones' 0.001 past their apex.
 gp_Pnt pushed(const gp_Pnt &from, const gp_Pnt &apex) {
-  return apex.Translated(gp_Vec(from, apex).Normalized() * 0.001);
+  return velmora::test::kernelPushed(from, apex);
 }
 
 // ---- valves along x from the origin, side +y ---------------------------
@@ -293,57 +278,23 @@ void butterflyBench(benchmark::State &state) {
   // Not of the alike code: a rod of 6 % of the size, and the disc tilted to
   // the end corner.
   const double height = valve.getMainLen() * 0.5, reach = d * 0.5;
-  const gp_Pnt t = pointOf(valve.getTurnPoint());
-  const gp_Pnt centre = t.Translated(gp_Vec(-k / 2, 0, 0));
+  const gp_Pnt centre = pointOf(valve.getTurnPoint()).Translated(gp_Vec(-k / 2, 0, 0));
   const gp_Vec u = gp_Vec(centre, p0.Translated(gp_Vec(0, d / 2, 0))).Normalized();
   const double tilt = u.Angle(gp_Vec(1, 0, 0)) - kPi / 2;
+  const double disc = 0.95 * std::sqrt(height * height + reach * reach);
   compare(state, valve, [=] {
-    gp_Trsf turn;
-    turn.SetRotation(gp_Ax1(centre, gp::DZ()), tilt);
-    const TopoDS_Shape disc = BRepBuilderAPI_Transform(
-                                  cylinderFromTo(centre.Translated(gp_Vec(-k / 2, 0, 0)),
-                                                 centre.Translated(gp_Vec(k / 2, 0, 0)),
-                                                 0.95 * std::sqrt(height * height + reach * reach)),
-                                  turn)
-                                  .Shape();
-    return unitedLess({cylinderFromTo(p0, p1, d * 0.06), disc}, {});
+    return velmora::test::kernelRodAndTiltedDisc(p0, p1, d * 0.06, centre, k, disc, gp::DZ(), tilt);
   }, kUnitedBatch);
 }
 
 void diaphragmBench(benchmark::State &state) {
   initialiseModule();
   auto valve = valveOf<ValveDiaphragmComponent>(45, {2.0, 2.0, 2.0, 10.0, 1.5});
-  const gp_Pnt p[2] = {pointOf(valve.getEndTypeConnectionPoint(0)),
-                       pointOf(valve.getEndTypeConnectionPoint(1))};
+  const gp_Pnt p0 = pointOf(valve.getEndTypeConnectionPoint(0));
+  const gp_Pnt p1 = pointOf(valve.getEndTypeConnectionPoint(1));
+  const gp_Pnt turn = pointOf(valve.getTurnPoint());
   const double d = valve.getHubOd();
-  const gp_Vec half(0, d / 2, 0), along(1, 0, 0);
-  const gp_Pnt apex = pointOf(valve.getTurnPoint()).Translated(half + along * 0.001);
-  const gp_Pnt inner = apex.Translated(gp_Vec(0, -0.001, 0));
-  const gp_Vec seed(0, 0.002, 0);
-  const TopoDS_Shape rod =
-      cylinderFromTo(p[0].Translated(half - seed), p[1].Translated(half - seed), 0.001);
-  TopoDS_Shape cones[2], trims[2];
-  for (int k = 0; k < 2; ++k) {
-    const gp_Pnt b = p[k].Translated(-half), a = p[k].Translated(half);
-    const gp_Pnt e = apex.Translated(along * ((k == 0 ? -1 : 1) * apex.Distance(b)));
-    const double base = e.Distance(b);
-    const gp_Pnt m = b.Translated(gp_Vec(b, e).Normalized() * (base / 2));
-    cones[k] = turnedTriangle(m, e, pushed(m, inner));
-    trims[k] = cylinderFromTo(a, e, 2 * base);
-  }
-  // The hairline rod lies within 0.002 of the cones' edge: it joins them
-  // soundly only with the fuzzy tolerance of the pieces' size, which the
-  // platform's booleans take too.
-  double span = 0.0;
-  for (const TopoDS_Shape &s : {rod, cones[0], cones[1], trims[0], trims[1]}) {
-    Bnd_Box box;
-    BRepBndLib::Add(s, box, Standard_False);
-    span = std::max(span, std::sqrt(box.SquareExtent()));
-  }
-  compare(
-      state, valve,
-      [=] { return unitedLess({rod, cones[0], cones[1]}, {trims[0], trims[1]}, span); },
-      1);
+  compare(state, valve, [=] { return velmora::test::kernelSlantedConesCutFlush(p0, p1, turn, d); }, 1);
 }
 
 // Cones from the ports' end-type points to the turn point (their rims across

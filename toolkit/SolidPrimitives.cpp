@@ -36,6 +36,33 @@ AcGePoint3d besideAxis(const AcGePoint3d &onAxis, const AcGeVector3d &axis, doub
   return onAxis + axis.perpVector().normal() * distance;
 }
 
+// With its rim square to the axis the triangle of the base centre, the rim
+// and the apex turns into a right cone of sizes the kernel tells from
+// nothing; the turned triangle serves any other.
+bool isRightCone(const AcGePoint3d &base, const AcGePoint3d &rim, const AcGePoint3d &apex) {
+  const AcGeVector3d out = rim - base;
+  const double radius = out.length();
+  return isSize(base.distanceTo(apex)) && isSize(radius) &&
+         std::fabs(out.dotProduct((apex - base).normal())) <= 1.0e-12 * radius;
+}
+
+// The kernel's own right cone, placed with its seam through the rim as the
+// turn would have it, at a tenth of the cost of making the triangle's face
+// and turning it.
+bool rightCone(AcDb3dSolid &target, const AcGePoint3d &base, const AcGePoint3d &rim,
+               const AcGePoint3d &apex) {
+  const AcGeVector3d axis = (apex - base).normal(), u = (rim - base).normal();
+  const double height = base.distanceTo(apex), radius = base.distanceTo(rim);
+  AcDb3dSolid built;
+  if (built.createFrustum(height, radius, radius, 0.0) != Acad::eOk)
+    return false;
+  const AcGeMatrix3d place =
+      AcGeMatrix3d::alignCoordSys(AcGePoint3d(0, 0, -height / 2), AcGeVector3d::kXAxis,
+                                  AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, base, u,
+                                  axis.crossProduct(u).normal(), axis);
+  return built.transformBy(place) == Acad::eOk && commit(target, built);
+}
+
 } // namespace
 
 bool SolidPrimitives::createCylinder(AcDb3dSolid *target, const AcGePoint3d &start,
@@ -172,6 +199,8 @@ bool SolidPrimitives::createSymmetricFrustum3Point(AcDb3dSolid *target,
     return false;
   const AcGeVector3d axis = (axisEnd - axisStart).normal();
   const AcGePoint3d apex = push ? axisEnd + axis * 0.001 : axisEnd;
+  if (isRightCone(axisStart, rim, apex))
+    return rightCone(*target, axisStart, rim, apex);
   const std::unique_ptr<AcDbRegion> profile = polygonOf({axisStart, rim, apex});
   return profile != nullptr && revolveFull(*target, *profile, axisStart, axis);
 }

@@ -99,6 +99,8 @@ Acad::ErrorStatus AcDb3dSolid::createBox(double xLen, double yLen, double zLen) 
 Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, double yRadius,
                                              double topXRadius) {
   assertWriteEnabled();
+  if (velmora::SolidFaultInjection::shouldFail(velmora::SolidFaultInjection::kFrustum))
+    return Acad::eGeneralModelingFailure;
   velmora::RevolutionBody round;
   if (xRadius == yRadius && velmora::inKernelRange(height) && velmora::inKernelRange(xRadius) &&
       velmora::inKernelRange(topXRadius) &&

@@ -7,6 +7,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
@@ -257,6 +258,19 @@ bool drawOutSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
   return false;
 }
 
+// A slab of a full core tapering along its length: the kernel's cone (or
+// frustum) about +Z, its seam at +X as a turn of the slab's outline would
+// have it, at a tenth of the cost of that turn.
+bool coneOfSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
+  if (slab.in0 > eps || slab.in1 > eps || std::fabs(slab.out0 - slab.out1) <= eps)
+    return false;
+  const double r0 = slab.out0 <= eps ? 0.0 : slab.out0, r1 = slab.out1 <= eps ? 0.0 : slab.out1;
+  BRepPrimAPI_MakeCone cone(gp_Ax2(gp_Pnt(0, 0, slab.t0), gp::DZ(), gp::DX()), r0, r1,
+                            slab.t1 - slab.t0);
+  solid = cone.Shape();
+  return cone.IsDone() && !solid.IsNull();
+}
+
 bool isOnAxis(const RevolutionBody &a, const RevolutionBody &b, double eps) {
   const gp_Dir &za = a.frame().Direction();
   const gp_Dir &zb = b.frame().Direction();
@@ -308,7 +322,8 @@ const TopoDS_Shape &RevolutionProfile::canonicalShape() const {
   kernelCall([&] {
     std::vector<TopoDS_Shape> solids;
     const double eps = toleranceFor(size());
-    if (mSlabs.size() == 1 && drawOutSlab(mSlabs.front(), eps, mShape))
+    if (mSlabs.size() == 1 &&
+        (drawOutSlab(mSlabs.front(), eps, mShape) || coneOfSlab(mSlabs.front(), eps, mShape)))
       return true;
     for (const std::vector<Station> &outline : outlinesOf(mSlabs, eps)) {
       TopoDS_Shape solid;

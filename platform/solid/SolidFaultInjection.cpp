@@ -2,7 +2,7 @@
 
 namespace velmora {
 namespace {
-int gCountdown[3] = {0, 0, 0};
+int gCountdown[4] = {0, 0, 0, 0};
 } // namespace
 
 void SolidFaultInjection::failNth(Kind kind, int n) { gCountdown[kind] = n > 0 ? n : 0; }

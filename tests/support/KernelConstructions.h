@@ -9,6 +9,9 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
@@ -20,7 +23,9 @@
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -110,6 +115,69 @@ inline TopoDS_Shape kernelUnitedLess(const std::vector<TopoDS_Shape> &pieces,
     cut.SetFuzzyValue(1e-7 * span);
   cut.Build();
   return cut.Shape();
+}
+
+// A point pushed on by the cones' 0.001 past their apex, away from `from`.
+inline gp_Pnt kernelPushed(const gp_Pnt &from, const gp_Pnt &apex) {
+  return apex.Translated(gp_Vec(from, apex).Normalized() * 0.001);
+}
+
+// The triangle of the base centre, a rim point and the apex turned about
+// the axis from the base to the apex: a cone whose base is itself a cone
+// where the rim point stands off the plane square to the axis.
+inline TopoDS_Shape kernelTurnedTriangle(const gp_Pnt &base, const gp_Pnt &rim, const gp_Pnt &apex) {
+  const TopoDS_Face face =
+      BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakePolygon(base, rim, apex, Standard_True).Wire(),
+                              Standard_True);
+  return BRepPrimAPI_MakeRevol(face, gp_Ax1(base, gp_Dir(gp_Vec(base, apex))), 2 * M_PI).Shape();
+}
+
+// A rod of diameter `rod` from one point to another, and a disc of
+// diameter `disc` over `thickness` centred on the rod at `centre`, turned
+// by `tilt` about `normal` through its centre; united in one call.
+inline TopoDS_Shape kernelRodAndTiltedDisc(const gp_Pnt &from, const gp_Pnt &to, double rod,
+                                           const gp_Pnt &centre, double thickness, double disc,
+                                           const gp_Dir &normal, double tilt) {
+  const gp_Vec half = gp_Vec(from, to).Normalized() * (thickness / 2);
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(centre, normal), tilt);
+  const TopoDS_Shape plate = BRepBuilderAPI_Transform(
+                                 kernelCylinder(centre.Translated(-half), centre.Translated(half), disc),
+                                 turn)
+                                 .Shape();
+  return kernelUnitedLess({kernelCylinder(from, to, rod), plate}, {});
+}
+
+// Two cones of diameter d at the ends p0 and p1 (along +x, side +y), their
+// bases slanted from the far side of each end to the near side of the turn
+// point, their apexes by the near side there; cut flush at the ends, and
+// held together by a hairline rod 0.002 inside the near side. The rod joins
+// them soundly only with the fuzzy tolerance of the pieces' size, which the
+// platform's booleans take too.
+inline TopoDS_Shape kernelSlantedConesCutFlush(const gp_Pnt &p0, const gp_Pnt &p1,
+                                               const gp_Pnt &turn, double d) {
+  const gp_Pnt p[2] = {p0, p1};
+  const gp_Vec half(0, d / 2, 0), along(1, 0, 0);
+  const gp_Pnt apex = turn.Translated(half + along * 0.001);
+  const gp_Pnt inner = apex.Translated(gp_Vec(0, -0.001, 0));
+  const gp_Vec seed(0, 0.002, 0);
+  const TopoDS_Shape rod = kernelCylinder(p0.Translated(half - seed), p1.Translated(half - seed), 0.001);
+  TopoDS_Shape cones[2], trims[2];
+  for (int k = 0; k < 2; ++k) {
+    const gp_Pnt b = p[k].Translated(-half), a = p[k].Translated(half);
+    const gp_Pnt e = apex.Translated(along * ((k == 0 ? -1 : 1) * apex.Distance(b)));
+    const double base = e.Distance(b);
+    const gp_Pnt m = b.Translated(gp_Vec(b, e).Normalized() * (base / 2));
+    cones[k] = kernelTurnedTriangle(m, e, kernelPushed(m, inner));
+    trims[k] = kernelCylinder(a, e, 2 * base);
+  }
+  double span = 0.0;
+  for (const TopoDS_Shape &s : {rod, cones[0], cones[1], trims[0], trims[1]}) {
+    Bnd_Box box;
+    BRepBndLib::Add(s, box, Standard_False);
+    span = std::max(span, std::sqrt(box.SquareExtent()));
+  }
+  return kernelUnitedLess({rod, cones[0], cones[1]}, {trims[0], trims[1]}, span);
 }
 
 // Integrated to a relative error of 1e-10, so that faces bounded by the

@@ -140,8 +140,8 @@ TEST_F(PortValveSolid, NoDiameterEmptiesTheBody) {
 }
 
 TEST_F(PortValveSolid, AFailedConeLeavesThePreviousBody) {
-  // The kernel refuses the second and the third cone's profile in turn: the
-  // three-way valve unites no cone that was not built.
+  // The kernel refuses the first, the second and the third cone in turn:
+  // the three-way valve unites no cone that was not built.
   for (int n : {1, 2, 3}) {
     SCOPED_TRACE(n);
     Open<Valve3WayComponent> valve;
@@ -150,7 +150,7 @@ TEST_F(PortValveSolid, AFailedConeLeavesThePreviousBody) {
     ASSERT_EQ(body.createSphere(1.0), Acad::eOk);
     const double before = volumeOf(body);
     bool built = false;
-    velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kRegion, n);
+    velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kFrustum, n);
     EXPECT_FALSE(valve.create3DSolid(&body, built));
     EXPECT_FALSE(built);
     EXPECT_NEAR(volumeOf(body), before, 1e-9);
@@ -163,7 +163,7 @@ TEST_F(PortValveSolid, FourWayWithoutASideConeKeepsItsRun) {
   setUpPorts(valve, fourWay());
   AcDb3dSolid body;
   bool built = false;
-  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kRegion, 3);
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kFrustum, 3);
   EXPECT_TRUE(valve.create3DSolid(&body, built));
   EXPECT_NEAR(volumeOf(body), 2 * coneVolume(2, 5) + coneVolume(2, 3), 1e-3);
 }

@@ -3,8 +3,9 @@
 // from the end rims to the turn point (each apex 0.001 past it) under a
 // sphere or a double cone, and a sphere on its rod; the cones of the valves
 // with a turn or a branch united with their bead one by one, and the check
-// valve's cone, cut flush where it slants. Volume, extents and faces are
-// the kernel's.
+// valve's cone, cut flush where it slants; the butterfly's rod and tilted
+// disc, and the diaphragm's slanted cones cut flush. Volume, extents and
+// faces are the kernel's.
 #include "PortValveSamples.h"
 #include "ValveSamples.h"
 
@@ -12,8 +13,10 @@
 #include "components/valve/Valve4WayComponent.h"
 #include "components/valve/ValveAngleComponent.h"
 #include "components/valve/ValveBallComponent.h"
+#include "components/valve/ValveButterflyComponent.h"
 #include "components/valve/ValveCheckComponent.h"
 #include "components/valve/ValveControlComponent.h"
+#include "components/valve/ValveDiaphragmComponent.h"
 #include "components/valve/ValveGlobeComponent.h"
 #include "components/valve/ValvePlugComponent.h"
 #include "components/valve/ValveReliefComponent.h"
@@ -158,10 +161,7 @@ TEST_F(ValveBodyKernel, RotaryIsItsSphereWithWhatOfTheRodStandsOut) {
 // The triangle of the base centre, a rim point and the apex (pushed 0.001
 // on) turned about the axis from the base to the apex.
 TopoDS_Shape kernelCone(const gp_Pnt &base, const gp_Pnt &rim, const gp_Pnt &apex) {
-  const gp_Pnt tip = apex.Translated(gp_Vec(base, apex).Normalized() * 0.001);
-  const TopoDS_Face face = BRepBuilderAPI_MakeFace(
-      BRepBuilderAPI_MakePolygon(base, rim, tip, Standard_True).Wire(), Standard_True);
-  return BRepPrimAPI_MakeRevol(face, gp_Ax1(base, gp_Dir(gp_Vec(base, tip))), 2 * M_PI).Shape();
+  return kernelTurnedTriangle(base, rim, kernelPushed(base, apex));
 }
 
 TEST_F(ValveBodyKernel, PortValvesAreTheirConesUnitedWithTheBead) {
@@ -235,6 +235,45 @@ TEST_F(ValveBodyKernel, CheckValvesAreOneConeOrOneCutFlush) {
   expectBuildsKernelsBody(
       slanted, kernelUnitedLess({kernelCone(centre, rim, tip)},
                                 {kernelCylinder(gp::Origin(), gp_Pnt(-base, 0, 0), base)}));
+}
+
+gp_Pnt pointOf(const AcGePoint3d &p) { return gp_Pnt(p.x, p.y, p.z); }
+
+TEST_F(ValveBodyKernel, ButterflyIsItsRodAndTiltedDiscUnited) {
+  // 100 over 40, no ends: a rod of 6 % of the size along the run and the
+  // disc of the ratio's thickness before the turn point, tilted to the end
+  // corner of connection 0.
+  Open<ValveButterflyComponent> butterfly;
+  ValveShape shape;
+  shape.type = 41;
+  shape.head = {100.0, 100.0, 100.0, 40.0, 1.0};
+  setUp(butterfly, shape);
+  butterfly.setSystemMeasure(2);
+  const gp_Pnt p0 = pointOf(butterfly.getEndTypeConnectionPoint(0));
+  const gp_Pnt p1 = pointOf(butterfly.getEndTypeConnectionPoint(1));
+  const double d = butterfly.getHubOd(), k = butterfly.getRatio();
+  ASSERT_GT(k, 0.0);
+  const double height = butterfly.getMainLen() * 0.5, reach = d * 0.5;
+  const gp_Pnt centre = pointOf(butterfly.getTurnPoint()).Translated(gp_Vec(-k / 2, 0, 0));
+  const gp_Vec u = gp_Vec(centre, p0.Translated(gp_Vec(0, d / 2, 0))).Normalized();
+  const double tilt = u.Angle(gp_Vec(1, 0, 0)) - M_PI / 2;
+  expectBuildsKernelsBody(
+      butterfly, kernelRodAndTiltedDisc(p0, p1, d * 0.06, centre, k,
+                                        0.95 * std::sqrt(height * height + reach * reach),
+                                        gp::DZ(), tilt));
+}
+
+TEST_F(ValveBodyKernel, DiaphragmIsItsSlantedConesCutFlush) {
+  // D 2 over 10, no ends: the cones from the ends' far side to the turn
+  // point's near side, joined by the hairline rod.
+  Open<ValveDiaphragmComponent> diaphragm;
+  ValveShape shape;
+  shape.type = 45;
+  setUp(diaphragm, shape);
+  expectBuildsKernelsBody(
+      diaphragm, kernelSlantedConesCutFlush(pointOf(diaphragm.getEndTypeConnectionPoint(0)),
+                                            pointOf(diaphragm.getEndTypeConnectionPoint(1)),
+                                            pointOf(diaphragm.getTurnPoint()), diaphragm.getHubOd()));
 }
 
 } // namespace
