@@ -17,6 +17,7 @@
 #include "platform/db/DrawingFile.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/gi/AcGiRegenType.h"
+#include "platform/gi/OrderedPool.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/SvgPicture.h"
 #include "platform/rx/AcRx.h"
@@ -169,10 +170,12 @@ std::string fileText(const std::string &path) {
 }
 
 // Draws model space as `velmora-host draw --mode solid --view iso` does
-// (shaded, two passes an entity at a time), and exports its sound solids as
+// (shaded, two passes an entity at a time, on `threads` threads: 0 for as
+// many as the host takes), and exports its sound solids as
 // `velmora-host export --stl` does.
-void drawAndExport(Plant &p) {
+void drawAndExport(Plant &p, int threads) {
   velmora::SvgOptions options;
+  options.threads = threads;
   options.view = velmora::ViewProjection(velmora::ViewProjection::kIso);
   options.shaded = true;
   velmora::SvgPicture picture(options);
@@ -251,6 +254,9 @@ void forgetMeshes(const Plant &p) {
   velmora::BodyMesh::forgetShared();
 }
 
+// The plant once built, so that its files can be removed at the end.
+Plant *gBuilt = nullptr;
+
 Plant &thePlant() {
   static Plant made = [] {
     Plant p;
@@ -295,11 +301,12 @@ Plant &thePlant() {
     p.svgPath = base + "/plant.svg";
     p.stlPath = base + "/plant.stl";
     forgetMeshes(p);
-    drawAndExport(p);
+    drawAndExport(p, 1);
     p.svg = fileText(p.svgPath);
     p.stl = fileText(p.stlPath);
     return p;
   }();
+  gBuilt = &made;
   return made;
 }
 
@@ -313,12 +320,13 @@ void removeFiles(const Plant &p) {
 
 void BM_DrawAndExportAgainstMeshingEachDistinctBodyOnce(benchmark::State &state) {
   Plant &p = thePlant();
+  const int threads = static_cast<int>(state.range(1));
   for (auto _ : state) {
     const velmora::bench::Ratio ratio = velmora::bench::sideBySide(
         static_cast<int>(state.range(0)),
         [&] {
           forgetMeshes(p);
-          drawAndExport(p);
+          drawAndExport(p, threads);
         },
         [&] {
           forgetMeshes(p);
@@ -326,18 +334,29 @@ void BM_DrawAndExportAgainstMeshingEachDistinctBodyOnce(benchmark::State &state)
         });
     velmora::bench::report(state, ratio);
   }
+  state.counters["threads"] = velmora::OrderedPool::threadsFor(threads);
   state.counters["components"] = static_cast<double>(p.ids.size());
   state.counters["distinct"] = static_cast<double>(p.distinct.size());
   state.counters["shared_bodies"] = static_cast<double>(p.meshed.size());
   state.counters["svg_MB"] = static_cast<double>(p.svg.size()) / 1e6;
   state.counters["stl_MB"] = static_cast<double>(p.stl.size()) / 1e6;
-  removeFiles(p);
 }
+// One thread, then as many as the host takes.
 BENCHMARK(BM_DrawAndExportAgainstMeshingEachDistinctBodyOnce)
-    ->Arg(5)
+    ->Args({5, 1})
+    ->Args({5, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (gBuilt != nullptr)
+    removeFiles(*gBuilt);
+  return 0;
+}

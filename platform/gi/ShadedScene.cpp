@@ -1,10 +1,13 @@
 #include "platform/gi/ShadedScene.h"
 
+#include "platform/gi/OrderedPool.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -325,48 +328,6 @@ struct Box {
   }
 };
 
-// Text gathered in a block and handed on when the block fills.
-class BlockWriter {
-public:
-  static constexpr size_t kBlock = size_t(1) << 20;
-  // Room enough for any one face or outline element.
-  static constexpr size_t kElement = 512;
-
-  explicit BlockWriter(const ShadedScene::Sink &sink) : mSink(sink), mBlock(kBlock) {}
-
-  // Where at least kElement characters may be written; `done` then says
-  // where they ended.
-  char *room() {
-    if (mAt + kElement > mBlock.size())
-      flush();
-    return mBlock.data() + mAt;
-  }
-  void done(const char *end) { mAt = static_cast<size_t>(end - mBlock.data()); }
-  void put(const std::string &text) {
-    if (mAt + text.size() > mBlock.size())
-      flush();
-    if (text.size() > mBlock.size()) {
-      mFailed = mFailed || !mSink(text.data(), text.size());
-      return;
-    }
-    std::memcpy(mBlock.data() + mAt, text.data(), text.size());
-    mAt += text.size();
-  }
-  // False once the sink failed; nothing more is handed to it then.
-  bool flush() {
-    if (mAt > 0 && !mFailed)
-      mFailed = !mSink(mBlock.data(), mAt);
-    mAt = 0;
-    return !mFailed;
-  }
-
-private:
-  const ShadedScene::Sink &mSink;
-  std::vector<char> mBlock;
-  size_t mAt = 0;
-  bool mFailed = false;
-};
-
 // The order of depths as unsigned numbers (one zero).
 std::uint32_t depthOrder(float depth) {
   depth += 0.0f;
@@ -424,12 +385,7 @@ std::string ShadedScene::elements(const GroupOpening &open, const std::string &c
   return out;
 }
 
-bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
-                                const std::string &close, double strokeWidth) {
-  if (mItems.size() >= (size_t(1) << 31))
-    return false; // past what a place in the order holds
-  const std::vector<std::uint32_t> sorted = farToNear();
-  const size_t n = sorted.size();
+void ShadedScene::settleTies(std::uint32_t *sorted, size_t n, double strokeWidth) const {
   // Within a run of pieces that show one depth (in hundredths, as it is
   // written), the order is free where pieces do not overlap (in the box
   // each covers with its stroke): a group's pieces go together, the group
@@ -448,33 +404,113 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
     }
     return Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
   };
-  BlockWriter out(sink);
+  static_assert(kWidestTie <= 64, "a run's pieces are one bit each");
+  Box boxes[kWidestTie];
+  std::uint32_t groups[kWidestTie], run[kWidestTie];
+  // For each piece of a run, the earlier ones it overlaps.
+  std::uint64_t overlapped[kWidestTie];
+  bool anyGroup = false;
+  std::uint32_t last = 0;
+  // Far to near the pieces lie anywhere in memory: each is asked for a
+  // little before it is needed.
+  constexpr size_t kAhead = 32;
+  for (size_t k = 0; k < std::min(n, kAhead); ++k)
+    __builtin_prefetch(&mItems[sorted[k]]);
+  size_t fetched = std::min(n, kAhead);
+  for (size_t i = 0; i < n;) {
+    for (; fetched < std::min(n, i + kAhead + kWidestTie); ++fetched)
+      __builtin_prefetch(&mItems[sorted[fetched]]);
+    const double shown = shownHundredths(mItems[sorted[i]].depth);
+    size_t j = i + 1;
+    while (j < n && j - i < kWidestTie && shownHundredths(mItems[sorted[j]].depth) == shown)
+      ++j;
+    const size_t count = j - i;
+    bool oneGroup = true;
+    for (size_t k = 0; k < count; ++k) {
+      groups[k] = mItems[sorted[i + k]].group;
+      oneGroup = oneGroup && groups[k] == groups[0];
+    }
+    if (oneGroup) {
+      // Alone at its depth, or one group's pieces: they keep their order.
+      last = groups[0];
+      anyGroup = true;
+      i = j;
+      continue;
+    }
+    for (size_t k = 0; k < count; ++k) {
+      run[k] = sorted[i + k];
+      const Box box = boxes[k] = boxOf(run[k]);
+      std::uint64_t earlier = 0;
+      for (size_t m = 0; m < k; ++m)
+        earlier |= std::uint64_t(boxes[m].meets(box)) << m;
+      overlapped[k] = earlier;
+    }
+    const std::uint64_t all = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+    std::uint64_t done = 0;
+    std::uint32_t group = anyGroup ? last : groups[0];
+    std::uint32_t lastWritten = group;
+    size_t placed = i;
+    while (done != all) {
+      for (size_t k = 0; k < count; ++k) {
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        if ((done & bit) != 0 || groups[k] != group || (overlapped[k] & ~done) != 0)
+          continue;
+        sorted[placed++] = run[k];
+        lastWritten = group;
+        done |= bit;
+      }
+      if (done != all) {
+        size_t first = 0;
+        while ((done >> first) & 1)
+          ++first;
+        group = groups[first];
+      }
+    }
+    last = lastWritten;
+    anyGroup = true;
+    i = j;
+  }
+}
+
+size_t ShadedScene::format(const std::uint32_t *order, size_t n,
+                           const std::vector<const std::string *> &openings,
+                           const std::string &close, double strokeWidth,
+                           std::vector<char> &text) const {
   char stroke[64];
   const size_t strokeLength = static_cast<size_t>(putNumber(stroke, strokeWidth) - stroke);
-  bool inGroup = false;
-  std::uint32_t current = 0;
-  const auto write = [&](std::uint32_t place) {
-    const Item &item = mItems[place];
-    if (!inGroup || item.group != current) {
-      if (inGroup)
-        out.put(close);
-      out.put(open(item.group));
-      inGroup = true;
-      current = item.group;
+  size_t used = 0;
+  const auto room = [&text, &used](size_t more) {
+    if (used + more > text.size())
+      text.resize(std::max(2 * text.size(), used + more));
+    return text.data() + used;
+  };
+  const auto put = [&](const std::string &s) {
+    std::memcpy(room(s.size()), s.data(), s.size());
+    used += s.size();
+  };
+  for (size_t k = 0; k < n; ++k) {
+    if (k + 8 < n)
+      __builtin_prefetch(&mItems[order[k + 8]]);
+    const Item &item = mItems[order[k]];
+    // A change of group closes the run and opens the next; the block
+    // starts with both, for the writer to take what the block before needs.
+    if (k == 0 || mItems[order[k - 1]].group != item.group) {
+      put(close);
+      put(*openings[item.group]);
     }
-    char *at = out.room();
+    char *at = room(kElementRoom);
     if (item.face) {
       // Stroked in its own colour, so that neighbouring faces leave no seam;
       // the stroke's width is the group's.
       at = putText(at, "<polygon data-kind=\"face\" data-depth=\"");
       at = putNumber(at, item.depth);
       at = putText(at, "\" points=\"");
-      for (int k = 0; k < 3; ++k) {
-        if (k > 0)
+      for (int c = 0; c < 3; ++c) {
+        if (c > 0)
           *at++ = ' ';
-        at = putNumber(at, item.x[k]);
+        at = putNumber(at, item.x[c]);
         *at++ = ',';
-        at = putNumber(at, item.y[k]);
+        at = putNumber(at, item.y[c]);
       }
       at = putText(at, "\" fill=\"");
       at = putHex(at, item.rgb);
@@ -499,86 +535,106 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
       at += strokeLength;
       at = putText(at, "\" stroke-linecap=\"round\"/>\n");
     }
-    out.done(at);
-  };
-
-  static_assert(kWidestTie <= 64, "a run's pieces are one bit each");
-  Box boxes[kWidestTie];
-  std::uint32_t groups[kWidestTie];
-  // For each piece of a run, the earlier ones it overlaps.
-  std::uint64_t overlapped[kWidestTie];
-  bool anyGroup = false;
-  std::uint32_t last = 0;
-  // Far to near the pieces lie anywhere in memory: each is asked for a
-  // little before it is needed.
-  constexpr size_t kAhead = 32;
-  for (size_t k = 0; k < std::min(n, kAhead); ++k)
-    __builtin_prefetch(&mItems[sorted[k]]);
-  size_t fetched = std::min(n, kAhead);
-  for (size_t i = 0; i < n;) {
-    for (; fetched < std::min(n, i + kAhead + kWidestTie); ++fetched)
-      __builtin_prefetch(&mItems[sorted[fetched]]);
-    const double shown = shownHundredths(mItems[sorted[i]].depth);
-    size_t j = i + 1;
-    while (j < n && j - i < kWidestTie && shownHundredths(mItems[sorted[j]].depth) == shown)
-      ++j;
-    if (j == i + 1) {
-      // Alone at its depth: nothing to order.
-      write(sorted[i]);
-      last = mItems[sorted[i]].group;
-      anyGroup = true;
-      i = j;
-      continue;
-    }
-    const size_t count = j - i;
-    bool oneGroup = true;
-    for (size_t k = 0; k < count; ++k) {
-      groups[k] = mItems[sorted[i + k]].group;
-      oneGroup = oneGroup && groups[k] == groups[0];
-    }
-    if (oneGroup) {
-      // One group's pieces keep their order.
-      for (size_t k = 0; k < count; ++k)
-        write(sorted[i + k]);
-      last = groups[0];
-      anyGroup = true;
-      i = j;
-      continue;
-    }
-    for (size_t k = 0; k < count; ++k) {
-      const Box box = boxes[k] = boxOf(sorted[i + k]);
-      std::uint64_t earlier = 0;
-      for (size_t m = 0; m < k; ++m)
-        earlier |= std::uint64_t(boxes[m].meets(box)) << m;
-      overlapped[k] = earlier;
-    }
-    const std::uint64_t all = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
-    std::uint64_t done = 0;
-    std::uint32_t group = anyGroup ? last : groups[0];
-    std::uint32_t lastWritten = group;
-    while (done != all) {
-      for (size_t k = 0; k < count; ++k) {
-        const std::uint64_t bit = std::uint64_t(1) << k;
-        if ((done & bit) != 0 || groups[k] != group || (overlapped[k] & ~done) != 0)
-          continue;
-        write(sorted[i + k]);
-        lastWritten = group;
-        done |= bit;
-      }
-      if (done != all) {
-        size_t first = 0;
-        while ((done >> first) & 1)
-          ++first;
-        group = groups[first];
-      }
-    }
-    last = lastWritten;
-    anyGroup = true;
-    i = j;
+    used = static_cast<size_t>(at - text.data());
   }
-  if (inGroup)
-    out.put(close);
-  return out.flush();
+  return used;
+}
+
+std::vector<size_t> ShadedScene::blockStarts(const std::vector<std::uint32_t> &order) const {
+  // A block starts where a run of pieces that show one depth starts: where
+  // the depth shown changes, or a run's widest tie after the last start in
+  // one depth; so that each block's ties are settled within it.
+  const size_t n = order.size();
+  const auto shown = [&](size_t k) { return shownHundredths(mItems[order[k]].depth); };
+  std::vector<size_t> starts{0};
+  for (size_t wanted = kBlockPieces; wanted < n; wanted += kBlockPieces) {
+    const size_t previous = starts.back();
+    if (wanted <= previous)
+      continue;
+    const double depth = shown(wanted);
+    size_t from = wanted;
+    while (from > previous && shown(from - 1) == depth)
+      --from;
+    size_t to = wanted;
+    while (to < n && to - wanted < kWidestTie && shown(to) == depth)
+      ++to;
+    const size_t tie = from + (wanted - from + kWidestTie - 1) / kWidestTie * kWidestTie;
+    const size_t start = std::min(tie, to);
+    if (start < n)
+      starts.push_back(start);
+  }
+  starts.push_back(n);
+  return starts;
+}
+
+bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
+                                const std::string &close, double strokeWidth, OrderedPool *pool) {
+  if (mItems.size() >= (size_t(1) << 31))
+    return false; // past what a place in the order holds
+  std::vector<std::uint32_t> order = farToNear();
+  const std::vector<size_t> starts = blockStarts(order);
+  // Each group's opening asked for once, here, so that the blocks can be
+  // made on any thread.
+  std::vector<const std::string *> openings;
+  for (const Item &item : mItems) {
+    if (openings.size() <= item.group)
+      openings.resize(size_t(item.group) + 1, nullptr);
+    if (openings[item.group] == nullptr)
+      openings[item.group] = &open(item.group);
+  }
+  // The pieces a block at a time, its ties settled and its elements made
+  // (on the pool's threads when there is one), each written in turn; a
+  // block's buffer is used again once written.
+  struct Block {
+    std::vector<char> text;
+    size_t used = 0;
+    std::uint32_t first = 0, last = 0;
+  };
+  OrderedPool here(1);
+  OrderedPool &threads = pool != nullptr ? *pool : here;
+  std::vector<std::shared_ptr<Block>> spare; // only where the work is given
+  bool written = true, any = false;
+  std::uint32_t lastGroup = 0;
+  try {
+    for (size_t b = 0; b + 1 < starts.size() && written; ++b) {
+      const size_t from = starts[b], count = starts[b + 1] - starts[b];
+      std::shared_ptr<Block> block;
+      if (spare.empty()) {
+        block = std::make_shared<Block>();
+      } else {
+        block = std::move(spare.back());
+        spare.pop_back();
+      }
+      threads.give(
+          [this, &order, &openings, &close, strokeWidth, from, count, block] {
+            std::uint32_t *run = order.data() + from;
+            settleTies(run, count, strokeWidth);
+            block->used = format(run, count, openings, close, strokeWidth, block->text);
+            block->first = mItems[run[0]].group;
+            block->last = mItems[run[count - 1]].group;
+          },
+          [&, block] {
+            // The block opens with a close and its first group's opening:
+            // the first block needs no close, and a block that goes on in
+            // the group the one before ended in needs neither.
+            size_t skip = 0;
+            if (!any)
+              skip = close.size();
+            else if (block->first == lastGroup)
+              skip = close.size() + openings[block->first]->size();
+            written = written && sink(block->text.data() + skip, block->used - skip);
+            any = true;
+            lastGroup = block->last;
+            spare.push_back(block);
+          });
+    }
+    threads.finishAll();
+  } catch (...) {
+    // The blocks under way use what this call holds.
+    threads.abandon();
+    throw;
+  }
+  return written && (!any || sink(close.data(), close.size()));
 }
 
 } // namespace velmora

@@ -20,6 +20,8 @@
 
 namespace velmora {
 
+class OrderedPool;
+
 class ShadedScene {
 public:
   // The stroke width of faces, which the group that holds them gives.
@@ -61,8 +63,10 @@ public:
   // not broken where nothing needs it.
   std::string elements(const GroupOpening &open, const std::string &close, double strokeWidth);
   // The same, handed to `sink` in large blocks; false when the sink failed.
+  // On a pool, the blocks are made on its threads, and written as one thread
+  // writes them.
   bool writeElements(const Sink &sink, const GroupOpening &open, const std::string &close,
-                     double strokeWidth);
+                     double strokeWidth, OrderedPool *pool = nullptr);
 
 private:
   struct Item {
@@ -91,6 +95,23 @@ private:
   Edge &openEdge(std::uint32_t from, std::uint32_t to);
   // The pieces' places far to near.
   std::vector<std::uint32_t> farToNear() const;
+  // Where the blocks of pieces far to near start, each near kBlockPieces
+  // long, each at the start of a run of ties; the last is the end.
+  std::vector<size_t> blockStarts(const std::vector<std::uint32_t> &order) const;
+  // The `n` pieces far to near reordered where they show one depth and do
+  // not overlap, so that a drawable's pieces stay together.
+  void settleTies(std::uint32_t *order, size_t n, double strokeWidth) const;
+  // The elements of `n` pieces in order, written into `text` (grown as
+  // needed), each change of group as a close and an opening, the first
+  // piece's too; answers the characters written.
+  size_t format(const std::uint32_t *order, size_t n,
+                const std::vector<const std::string *> &openings, const std::string &close,
+                double strokeWidth, std::vector<char> &text) const;
+
+  // Pieces in a block, some megabyte of text.
+  static constexpr size_t kBlockPieces = size_t(1) << 14;
+  // Room enough for any one face or outline element.
+  static constexpr size_t kElementRoom = 512;
 
   double depthOf(const AcGePoint3d &p) const {
     return p.x * mToViewer.x + p.y * mToViewer.y + p.z * mToViewer.z;

@@ -285,7 +285,8 @@ std::vector<bool> drawablesWithShells(const std::vector<DrawEntry> &entries) {
 
 } // namespace
 
-SvgPicture::SvgPicture(SvgOptions options) : mOptions(std::move(options)), mScene(mOptions.view) {}
+SvgPicture::SvgPicture(SvgOptions options)
+    : mOptions(std::move(options)), mScene(mOptions.view), mPool(mOptions.threads) {}
 
 void SvgPicture::widen(double u, double v) {
   if (!finite(AcGePoint2d(u, v)))
@@ -452,7 +453,7 @@ bool SvgPicture::write(const std::function<bool(const char *, size_t)> &sink) {
       }
       return opening;
     };
-    if (!mScene.writeElements(sink, open, "</g>\n", baseStrokeWidth(mOptions)))
+    if (!mScene.writeElements(sink, open, "</g>\n", baseStrokeWidth(mOptions), &mPool))
       return false;
   }
   static const std::string kEnd = "</svg>\n";

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/db/AcDbObjectId.h"
+#include "platform/gi/OrderedPool.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/ShadedScene.h"
 #include "platform/gi/ViewProjection.h"
@@ -31,6 +32,9 @@ struct SvgOptions {
   // their faces and edges sorted far to near with every other's
   // (ShadedScene); the rest of the picture is drawn over them.
   bool shaded = false;
+  // Threads that make a shaded picture (0: as many as the machine has, up
+  // to a few); the picture is the same for any number.
+  int threads = 0;
 };
 
 // A picture built from one or more recordings, so that a large drawing can
@@ -75,6 +79,7 @@ private:
   double mHeight = 0.0;
   std::string mBody;
   ShadedScene mScene;
+  OrderedPool mPool;
   // The class and id of each drawable drawn into the scene.
   struct SceneGroup {
     std::string className;
