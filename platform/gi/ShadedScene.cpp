@@ -3,7 +3,6 @@
 #include "platform/gi/OrderedPool.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,48 +10,6 @@
 
 namespace velmora {
 namespace {
-
-// Points closer than this are one point of a surface's mesh.
-constexpr double kQuantum = 1.0e-6;
-constexpr double kLargest = 1.0e9;
-
-bool key(const AcGePoint3d &p, std::array<long long, 3> &out) {
-  const double xyz[3] = {p.x, p.y, p.z};
-  for (int i = 0; i < 3; ++i) {
-    if (!std::isfinite(xyz[i]) || std::fabs(xyz[i]) > kLargest)
-      return false;
-    out[i] = std::llround(xyz[i] / kQuantum);
-  }
-  return true;
-}
-
-// The vector arithmetic of every triangle, here where it can be inlined,
-// reckoned as the vector class reckons it.
-double dot(const AcGeVector3d &u, const AcGeVector3d &v) {
-  return u.x * v.x + u.y * v.y + u.z * v.z;
-}
-
-AcGeVector3d cross(const AcGeVector3d &u, const AcGeVector3d &v) {
-  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-
-// Its length, through the vector class only where the squares overflow or
-// vanish.
-double lengthOf(const AcGeVector3d &v) {
-  const double squares = dot(v, v);
-  return squares >= DBL_MIN && squares <= DBL_MAX ? std::sqrt(squares) : v.length();
-}
-
-// Where a corner's key starts looking in a table whose size is a power of
-// two.
-size_t hashOf(const std::array<long long, 3> &key) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull;
-  for (long long v : key) {
-    h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-  }
-  return static_cast<size_t>(h ^ (h >> 31));
-}
 
 // Fixed-point with two decimals, appended; never "-0.00". Picture numbers
 // are floats: rounded to hundredths (ties to even) and written as an
@@ -127,191 +84,11 @@ template <size_t N> char *putText(char *at, const char (&text)[N]) {
   return at + N - 1;
 }
 
-// The slot of `key` in a table probed in turn from the key's hash: the one
-// that holds it, else the free one (not of `mark`) where it goes. When one
-// more key would fill it past half, the table first grows to a power of two
-// past four times the `held` keys, and the slots of `mark` are placed again.
-template <class Slot, class Key, class Hash>
-Slot &slotOf(std::vector<Slot> &slots, const Key &key, size_t held, std::uint32_t mark,
-             const Hash &hash) {
-  if (2 * (held + 1) > slots.size()) {
-    size_t size = 64;
-    while (size < 4 * (held + 1))
-      size *= 2;
-    std::vector<Slot> kept(size, Slot{});
-    slots.swap(kept);
-    for (const Slot &slot : kept)
-      if (slot.mark == mark)
-        for (size_t i = hash(slot.key) & (size - 1);; i = (i + 1) & (size - 1))
-          if (slots[i].mark != mark) {
-            slots[i] = slot;
-            break;
-          }
-  }
-  const size_t mask = slots.size() - 1;
-  for (size_t i = hash(key) & mask;; i = (i + 1) & mask)
-    if (slots[i].mark != mark || slots[i].key == key)
-      return slots[i];
-}
-
-// The colour lit by how squarely the face looks at the camera, over a
-// little ambient light so that faces seen edge-on still read.
-std::uint32_t lit(std::uint32_t rgb, double facing) {
-  const double light = 0.35 + 0.65 * std::clamp(facing, 0.0, 1.0);
-  std::uint32_t out = 0;
-  for (int shift : {16, 8, 0}) {
-    const double channel = static_cast<double>((rgb >> shift) & 255) * light;
-    out |= static_cast<std::uint32_t>(std::clamp(channel, 0.0, 255.0)) << shift;
-  }
-  return out;
-}
-
-// Outlines a shade darker than their body, so that they read on it.
-std::uint32_t outlineColour(std::uint32_t rgb) { return lit(rgb, 0.0) & 0x7f7f7fu; }
-
 } // namespace
 
-void ShadedScene::addShell(const DrawEntry &shell, std::uint32_t rgb, std::uint32_t group,
-                           const ToPicture &toPicture) {
-  const std::vector<AcGePoint3d> &points = shell.worldPoints;
-  const std::vector<Adesk::Int32> &faces = shell.faces;
-  // Each point keyed, placed and measured once, however many triangles
-  // meet there.
-  mShellPoints.resize(points.size());
-  for (size_t i = 0; i < points.size(); ++i)
-    mShellPoints[i] = {cornerAt(points[i]), 0, 0.0f, 0.0f, 0.0};
-  const auto placed = [&](Adesk::Int32 index) -> ShellPoint * {
-    ShellPoint &point = mShellPoints[static_cast<size_t>(index)];
-    if (point.placed == 0) {
-      double x = 0, y = 0;
-      const bool shown = toPicture(points[static_cast<size_t>(index)], x, y);
-      point.placed = shown ? 1 : -1;
-      point.x = static_cast<float>(x);
-      point.y = static_cast<float>(y);
-      point.depth = depthOf(points[static_cast<size_t>(index)]);
-    }
-    return point.placed > 0 ? &point : nullptr;
-  };
-  for (size_t at = 0; at < faces.size();) {
-    const Adesk::Int32 count = faces[at];
-    if (count <= 0 || at + 1 + static_cast<size_t>(count) > faces.size())
-      return;
-    // A face of n corners as a fan of triangles.
-    for (Adesk::Int32 k = 1; k + 1 < count; ++k) {
-      const Adesk::Int32 corner[3] = {faces[at + 1], faces[at + 1 + k], faces[at + 2 + k]};
-      bool inside = true;
-      for (Adesk::Int32 c : corner)
-        inside = inside && c >= 0 && static_cast<size_t>(c) < points.size();
-      if (!inside)
-        continue;
-      const AcGePoint3d &a = points[corner[0]], &b = points[corner[1]], &c = points[corner[2]];
-      const AcGeVector3d normal = cross(b - a, c - a);
-      const double length = lengthOf(normal);
-      if (!(length > 0.0) || !std::isfinite(length))
-        continue;
-      const double facing = dot(normal, mToViewer) / length;
-      const bool front = facing > 0.0;
-      const AcGePoint3d *at3[3] = {&a, &b, &c};
-      for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        const std::uint32_t from = mShellPoints[static_cast<size_t>(corner[i])].corner;
-        const std::uint32_t to = mShellPoints[static_cast<size_t>(corner[j])].corner;
-        if (from == kNoCorner || to == kNoCorner)
-          continue;
-        Edge &edge = openEdge(from, to);
-        edge.a = *at3[i];
-        edge.b = *at3[j];
-        edge.rgb = rgb;
-        ++(front ? edge.front : edge.back);
-      }
-      if (!front)
-        continue;
-      const ShellPoint *shown[3] = {placed(corner[0]), placed(corner[1]), placed(corner[2])};
-      if (shown[0] == nullptr || shown[1] == nullptr || shown[2] == nullptr)
-        continue;
-      Item item{};
-      for (int i = 0; i < 3; ++i) {
-        item.x[i] = shown[i]->x;
-        item.y[i] = shown[i]->y;
-      }
-      item.depth = static_cast<float>((shown[0]->depth + shown[1]->depth + shown[2]->depth) / 3.0);
-      item.rgb = lit(rgb, facing);
-      item.group = group;
-      item.face = true;
-      mItems.push_back(item);
-      ++mFaceCount;
-    }
-    at += 1 + static_cast<size_t>(count);
-  }
-}
-
-void ShadedScene::addLine(const std::vector<AcGePoint3d> &points, std::uint32_t rgb,
-                          std::uint32_t group, const ToPicture &toPicture) {
-  for (size_t i = 0; i + 1 < points.size(); ++i)
-    addSegment(points[i], points[i + 1], rgb, group, toPicture);
-}
-
-void ShadedScene::addSegment(const AcGePoint3d &a, const AcGePoint3d &b, std::uint32_t rgb,
-                             std::uint32_t group, const ToPicture &toPicture) {
-  Item item{};
-  double x0, y0, x1, y1;
-  if (!toPicture(a, x0, y0) || !toPicture(b, x1, y1))
-    return;
-  item.x[0] = static_cast<float>(x0);
-  item.y[0] = static_cast<float>(y0);
-  item.x[1] = static_cast<float>(x1);
-  item.y[1] = static_cast<float>(y1);
-  // A line on a surface is drawn over the faces that carry it.
-  item.depth = static_cast<float>(std::max(depthOf(a), depthOf(b)));
-  item.rgb = outlineColour(rgb);
-  item.group = group;
-  item.face = false;
-  mItems.push_back(item);
-}
-
-std::uint32_t ShadedScene::cornerAt(const AcGePoint3d &point) {
-  std::array<long long, 3> at;
-  if (!key(point, at))
-    return kNoCorner;
-  CornerSlot &slot = slotOf(mCornerSlots, at, mCorners, mMark, hashOf);
-  if (slot.mark != mMark)
-    slot = {at, mCorners++, mMark};
-  return slot.corner;
-}
-
-ShadedScene::Edge &ShadedScene::openEdge(std::uint32_t from, std::uint32_t to) {
-  const std::uint32_t low = std::min(from, to), high = std::max(from, to);
-  if (mFirstEdge.size() <= low)
-    mFirstEdge.resize(std::max<size_t>(size_t(mCorners), size_t(low) + 1), kNoEdge);
-  std::uint32_t &first = mFirstEdge[low];
-  for (std::uint32_t e = first; e != kNoEdge; e = mOpenEdges[e].next)
-    if (mOpenEdges[e].high == high)
-      return mOpenEdges[e];
-  Edge edge;
-  edge.high = high;
-  edge.next = first;
-  first = static_cast<std::uint32_t>(mOpenEdges.size());
-  mOpenEdges.push_back(edge);
-  return mOpenEdges.back();
-}
-
-void ShadedScene::closeGroup(std::uint32_t group, const ToPicture &toPicture) {
-  for (const Edge &edge : mOpenEdges) {
-    // The outline: where a face the camera sees meets one it does not, or
-    // a mesh ends.
-    if (edge.front > 0 && (edge.back > 0 || edge.front == 1))
-      addSegment(edge.a, edge.b, edge.rgb, group, toPicture);
-  }
-  mOpenEdges.clear();
-  std::fill_n(mFirstEdge.begin(), std::min(mFirstEdge.size(), size_t(mCorners)), kNoEdge);
-  mCorners = 0;
-  // A new mark frees every slot; once the marks run out, the slots are
-  // freed by hand.
-  if (++mMark == 0) {
-    for (CornerSlot &slot : mCornerSlots)
-      slot.mark = 0;
-    mMark = 1;
-  }
+void ShadedScene::take(std::vector<ShadedPiece> &pieces) {
+  mItems.insert(mItems.end(), pieces.begin(), pieces.end());
+  pieces.clear();
 }
 
 namespace {

@@ -286,7 +286,9 @@ std::vector<bool> drawablesWithShells(const std::vector<DrawEntry> &entries) {
 } // namespace
 
 SvgPicture::SvgPicture(SvgOptions options)
-    : mOptions(std::move(options)), mScene(mOptions.view), mPool(mOptions.threads) {}
+    : mOptions(std::move(options)), mPool(mOptions.threads) {}
+
+SvgPicture::~SvgPicture() = default;
 
 void SvgPicture::widen(double u, double v) {
   if (!finite(AcGePoint2d(u, v)))
@@ -359,34 +361,76 @@ void SvgPicture::fixFrame() {
   mHeight = 2.0 * mOptions.margin + std::max(1.0, spanV * mScale);
 }
 
+// What a shaded drawable drew, copied from its recording so that its pieces
+// can be made on another thread: its shells and lines in the order drawn.
+struct SvgPicture::ShadedWork {
+  struct Part {
+    std::vector<AcGePoint3d> points;
+    std::vector<Adesk::Int32> faces; // a shell's; none for a line
+    std::uint32_t rgb;
+    bool shell;
+  };
+  std::uint32_t group = 0;
+  std::vector<Part> parts;
+  std::vector<ShadedPiece> pieces;
+};
+
+void SvgPicture::makePieces(const std::shared_ptr<ShadedWork> &work) {
+  const Frame frame{mOptions, mScale, mMinU, mMaxV};
+  const ShadedScene::ToPicture toPicture = [frame](const AcGePoint3d &p, double &x, double &y) {
+    return frame.toPicture(p, x, y);
+  };
+  mPool.give(
+      [this, work, toPicture] {
+        std::unique_ptr<ShadedDrawable> maker;
+        {
+          std::lock_guard<std::mutex> guard(mMakersLock);
+          if (!mMakers.empty()) {
+            maker = std::move(mMakers.back());
+            mMakers.pop_back();
+          }
+        }
+        if (maker == nullptr)
+          maker = std::make_unique<ShadedDrawable>(mOptions.view.viewDirection());
+        for (const ShadedWork::Part &part : work->parts) {
+          if (part.shell)
+            maker->addShell(part.points, part.faces, part.rgb, work->group, toPicture);
+          else
+            maker->addLine(part.points, part.rgb, work->group, toPicture);
+        }
+        maker->close(work->group, toPicture);
+        work->pieces.swap(maker->pieces);
+        maker->pieces.clear();
+        std::lock_guard<std::mutex> guard(mMakersLock);
+        mMakers.push_back(std::move(maker));
+      },
+      [this, work] { mScene.take(work->pieces); });
+}
+
 void SvgPicture::add(const RecordingDraw &recording) {
   if (!mFrameFixed && mOptions.shaded)
     mScene.reserve(mShellPieces);
   fixFrame();
   Frame frame{mOptions, mScale, mMinU, mMaxV};
-  const ShadedScene::ToPicture toPicture = [&frame](const AcGePoint3d &p, double &x, double &y) {
-    return frame.toPicture(p, x, y);
-  };
   const std::vector<DrawEntry> &entries = recording.entries();
   const std::vector<bool> shelled =
       mOptions.shaded ? drawablesWithShells(entries) : std::vector<bool>(entries.size(), false);
   bool inGroup = false;
-  bool inScene = false;
-  std::uint32_t sceneGroup = 0;
+  std::shared_ptr<ShadedWork> work;
   for (size_t i = 0; i < entries.size(); ++i) {
     const DrawEntry &e = entries[i];
-    if (inScene) {
+    if (work != nullptr) {
       if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0) {
-        mScene.closeGroup(sceneGroup, toPicture);
-        inScene = false;
+        makePieces(work);
+        work.reset();
       } else if (e.kind == DrawEntryKind::Shell) {
-        mScene.addShell(e, bodyColour(mOptions, e.traits), sceneGroup, toPicture);
+        work->parts.push_back({e.worldPoints, e.faces, bodyColour(mOptions, e.traits), true});
       } else if (isLineLike(e.kind)) {
         for (const OutlinePath &path : outlineOf(e).paths) {
           std::vector<AcGePoint3d> points = path.points;
           if (path.closed && !points.empty())
             points.push_back(points.front());
-          mScene.addLine(points, bodyColour(mOptions, e.traits), sceneGroup, toPicture);
+          work->parts.push_back({std::move(points), {}, bodyColour(mOptions, e.traits), false});
         }
       }
       continue;
@@ -395,8 +439,8 @@ void SvgPicture::add(const RecordingDraw &recording) {
       if (inGroup)
         mBody += "</g>\n";
       inGroup = false;
-      inScene = true;
-      sceneGroup = static_cast<std::uint32_t>(mSceneGroups.size());
+      work = std::make_shared<ShadedWork>();
+      work->group = static_cast<std::uint32_t>(mSceneGroups.size());
       mSceneGroups.push_back({e.className, e.drawableId, e.handle});
       continue;
     }
@@ -434,6 +478,7 @@ std::string SvgPicture::document() {
 
 bool SvgPicture::write(const std::function<bool(const char *, size_t)> &sink) {
   fixFrame();
+  mPool.finishAll();
   std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(mWidth) + "\" height=\"" +
           number(mHeight) + "\" viewBox=\"0 0 " + number(mWidth) + " " + number(mHeight) + "\">\n";

@@ -14,7 +14,10 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -48,6 +51,7 @@ struct SvgOptions {
 class SvgPicture {
 public:
   explicit SvgPicture(SvgOptions options);
+  ~SvgPicture();
 
   // Widens the frame to hold what the recording drew; ignored once the
   // frame is fixed.
@@ -60,7 +64,11 @@ public:
   bool write(const std::function<bool(const char *, size_t)> &sink);
 
 private:
+  struct ShadedWork;
+
   void widen(double u, double v);
+  // The drawable's pieces made (on the pool) and added to the scene in turn.
+  void makePieces(const std::shared_ptr<ShadedWork> &work);
   void fixFrame();
 
   SvgOptions mOptions;
@@ -79,6 +87,11 @@ private:
   double mHeight = 0.0;
   std::string mBody;
   ShadedScene mScene;
+  // Makers of the drawables' pieces, each taken by one piece of work at a
+  // time and given back after it.
+  std::mutex mMakersLock;
+  std::vector<std::unique_ptr<ShadedDrawable>> mMakers;
+  // Last, so that its work is over before anything it uses goes.
   OrderedPool mPool;
   // The class and id of each drawable drawn into the scene.
   struct SceneGroup {
