@@ -67,11 +67,16 @@ layers = ("toolkit", "data", "components", "supports", "entity")
 line = re.compile(r"^(UN)?COVERED_FUNC: hits: (\d+) edges: (\d+)/(\d+) (.*) (\S+):(\d+)$")
 
 def module_file(path):
-    path = os.path.realpath(path)
-    if not path.startswith(top + os.sep):
-        return None
-    rel = os.path.relpath(path, top)
-    return rel if rel.split(os.sep)[0] in layers else None
+    # The compiler cache shares objects between checkouts of the tree, so a
+    # function may be named under another checkout: its path from the first
+    # layer folder is taken when this tree holds that file.
+    parts = os.path.normpath(path).split(os.sep)
+    for i, part in enumerate(parts):
+        if part in layers:
+            rel = os.sep.join(parts[i:])
+            if os.path.isfile(os.path.join(top, rel)):
+                return rel
+    return None
 
 def read(report):
     # function (file, line, name) -> (edges, reached, lines of missed edges)
