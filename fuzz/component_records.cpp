@@ -17,6 +17,8 @@
 //
 // Far cheaper per input than opening a drawing, so that the module's
 // drawing and body code meets many more shapes a second.
+#include "ComponentCopies.h"
+#include "ComponentFieldUse.h"
 #include "ComponentSession.h"
 #include "ComponentUse.h"
 #include "KernelLeaks.h"
@@ -647,13 +649,17 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
     return;
   velmora::fuzzing::useAsHost(db, entity, modes);
   takeBodies(entity);
-  if (auto *component = Velmora_Plant_Component::cast(entity))
+  if (auto *component = Velmora_Plant_Component::cast(entity)) {
     askAsSession(in, *component);
+    velmora::fuzzing::editFieldByField(db, *component, in.bytes());
+  }
   velmora::fuzzing::askOpenEntityByExports(entity);
   delete entity->clone();
+  velmora::fuzzing::copyThroughRecords(entity, db, in.bytes());
   velmora::MemoryFiler again(AcDb::kFileFiler, &db, velmora::MemoryFiler::IdEncoding::Handle);
   entity->dwgOutFields(&again);
   entity->close();
+  velmora::fuzzing::cloneAndUndoInDrawing(db, id, in.bytes());
   velmora::fuzzing::askClosedEntityByExports(id);
 }
 
