@@ -39,9 +39,28 @@ inline std::unique_ptr<AcDbEntity> throughFiler(const AcDbEntity &entity, AcDb::
   return fresh;
 }
 
+// An old-style polyline through a light-weight one's vertices and bulges,
+// of the type the bytes choose.
+inline std::unique_ptr<AcDb2dPolyline> oldStyleCopy(const AcDbPolyline &light,
+                                                    FuzzedDataProvider &bytes) {
+  AcGePoint3dArray vertices;
+  AcGeDoubleArray bulges;
+  for (unsigned i = 0; i < light.numVerts(); ++i) {
+    AcGePoint3d point;
+    double bulge = 0.0;
+    light.getPointAt(i, point);
+    light.getBulgeAt(i, bulge);
+    vertices.append(point);
+    bulges.append(bulge);
+  }
+  const auto type = static_cast<AcDb::Poly2dType>(bytes.ConsumeIntegralInRange(0, 3));
+  return std::make_unique<AcDb2dPolyline>(type, vertices, 0.0, light.isClosed(), 0.0, 0.0,
+                                          &bulges);
+}
+
 // A curve converted to its geometry, a light-weight polyline made of an
 // old-style one both ways, and copied as the curve tools copy.
-inline void convertCurve(const AcDbEntity *entity) {
+inline void convertCurve(const AcDbEntity *entity, FuzzedDataProvider &bytes) {
   if (entity == nullptr)
     return;
   if (const AcDbCurve *curve = AcDbCurve::cast(entity)) {
@@ -49,31 +68,40 @@ inline void convertCurve(const AcDbEntity *entity) {
     CurveTools::convertDbCurveToGeCurve(curve, geometry);
     delete geometry;
   }
-  if (const AcDb2dPolyline *old = AcDb2dPolyline::cast(entity)) {
-    std::unique_ptr<AcRxObject> copy(old->clone());
-    if (auto *polyline = AcDb2dPolyline::cast(copy.get())) {
-      AcDbPolyline *light = nullptr;
-      if (CurveTools::poly2dToLWPoly(polyline, light) == Acad::eOk)
-        delete light;
-      delete CurveTools::convertFromOld(polyline);
-    }
+  std::unique_ptr<AcDb2dPolyline> old;
+  if (const AcDbPolyline *light = AcDbPolyline::cast(entity))
+    old = oldStyleCopy(*light, bytes);
+  else if (const AcDb2dPolyline *given = AcDb2dPolyline::cast(entity))
+    old.reset(AcDb2dPolyline::cast(given->clone()));
+  if (old != nullptr) {
+    AcDbPolyline *converted = nullptr;
+    if (CurveTools::poly2dToLWPoly(old.get(), converted) == Acad::eOk)
+      delete converted;
+    delete CurveTools::convertFromOld(old.get());
   }
   delete CurveTools::cloneEntity(entity);
   AcGePoint3d point;
   CurveTools::getPointAtEntity(entity, point);
 }
 
-// The curves the record holds: a pipe's centre line and a user shape's 2D
-// entities.
-inline void convertRecordCurves(const Velmora_Plant_Component &c) {
+// The curves the record holds (a pipe's centre line, a user shape's 2D
+// entities) and those its explode gives.
+inline void convertRecordCurves(const Velmora_Plant_Component &c, FuzzedDataProvider &bytes) {
   if (const PipingCompData *data = c.getComDataForRead()) {
     AcDbCurve *centreLine = nullptr;
     data->getCenterLinePointer(centreLine);
-    convertCurve(centreLine);
+    convertCurve(centreLine, bytes);
   }
   const AcArray<AcDbEntity *> &entities = c.get2dEntities();
   for (int i = 0; i < entities.length() && i < 8; ++i)
-    convertCurve(entities[i]);
+    convertCurve(entities[i], bytes);
+  AcDbVoidPtrArray pieces;
+  c.explode(pieces);
+  for (int i = 0; i < pieces.length(); ++i) {
+    std::unique_ptr<AcDbObject> piece(static_cast<AcDbObject *>(pieces[i]));
+    if (i < 24)
+      convertCurve(AcDbEntity::cast(piece.get()), bytes);
+  }
 }
 
 // The module's clone and the copies a design application takes while it
@@ -125,7 +153,7 @@ inline void copyThroughRecords(AcDbEntity *entity, AcDbDatabase &db, FuzzedDataP
   draw.setDatabase(&db);
   draw.drawAsHost(copy.get());
   if (auto *component = Velmora_Plant_Component::cast(copy.get())) {
-    convertRecordCurves(*component);
+    convertRecordCurves(*component, bytes);
     if (bytes.ConsumeBool())
       copyAsDesignApplication(*component);
   }
