@@ -4,7 +4,14 @@
 #include "platform/solid/SolidBooleans.h"
 #include "platform/solid/detail/BodyShape.h"
 
+#include <BRep_TEdge.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <vector>
 
 using namespace solidtest;
 
@@ -181,6 +188,44 @@ TEST_F(SolidTest, TouchingAndOverlappingBodiesUniteIntoOneSolid) {
     for (TopExp_Explorer it(left.body().shape(), TopAbs_SOLID); it.More(); it.Next())
       ++solids;
     EXPECT_EQ(solids, apart ? 2 : 1);
+  }
+}
+
+// What the kernel keeps on a body's edges and vertices: their tolerances
+// and how many curves each edge carries.
+std::vector<double> keptOn(const TopoDS_Shape &shape) {
+  std::vector<double> kept;
+  for (TopExp_Explorer it(shape, TopAbs_EDGE); it.More(); it.Next()) {
+    const TopoDS_Edge &edge = TopoDS::Edge(it.Current());
+    kept.push_back(BRep_Tool::Tolerance(edge));
+    kept.push_back(Handle(BRep_TEdge)::DownCast(edge.TShape())->Curves().Extent());
+  }
+  for (TopExp_Explorer it(shape, TopAbs_VERTEX); it.More(); it.Next())
+    kept.push_back(BRep_Tool::Tolerance(TopoDS::Vertex(it.Current())));
+  return kept;
+}
+
+// A body that shares its shape with the one cut keeps that shape as it
+// was: the kernel works on copies of its operands. The tool's round runs
+// through two of the box's edges and shares its ends' planes, so that the
+// kernel puts curves on those edges and may widen their tolerances.
+TEST_F(SolidTest, ACutLeavesABodyThatSharesTheTargetsShapeAsItWas) {
+  for (double lift : {0.0, 3.0}) {
+    SCOPED_TRACE(lift);
+    AcDb3dSolid box, round, sharer;
+    ASSERT_EQ(box.createBox(1, 1, 1), Acad::eOk);
+    ASSERT_EQ(box.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, lift))), Acad::eOk);
+    ASSERT_EQ(round.createFrustum(1, 1, 1, 1), Acad::eOk);
+    ASSERT_EQ(round.transformBy(AcGeMatrix3d::translation(AcGeVector3d(-0.5, -0.5, lift))),
+              Acad::eOk);
+    ASSERT_EQ(sharer.shareBodyOf(&box), Acad::eOk);
+    const TopoDS_Shape shared = sharer.body().shape();
+    const std::vector<double> before = keptOn(shared);
+    ASSERT_EQ(box.booleanOper(AcDb::kBoolSubtract, &round), Acad::eOk);
+    EXPECT_TRUE(relativelyNear(volumeOf(box), 1.0 - kPi / 4));
+    EXPECT_TRUE(sharer.body().shape().IsEqual(shared));
+    EXPECT_EQ(keptOn(shared), before);
+    EXPECT_TRUE(relativelyNear(volumeOf(sharer), 1.0));
   }
 }
 
