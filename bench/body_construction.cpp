@@ -4,6 +4,7 @@
 // each is reported with its minimum and median, and the two volumes'
 // relative difference.
 #include "KernelConstructions.h"
+#include "support/KernelFlangeConstructions.h"
 #include "support/KernelFittingConstructions.h"
 #include "support/KernelSupportConstructions.h"
 
@@ -355,67 +356,15 @@ FLangesComponent flangeOf(const Flange &c) {
   return flange;
 }
 
-// The kind's bore as (x, r) corners from the far end back to the face: the
-// socket of a socket-weld or threaded flange at its far end, of a slip-on
-// at its face, a stub end bored by its wall, the blind flange not at all.
-std::vector<std::pair<double, double>> flangeBore(const Flange &c) {
-  const double L = c.length, e = kFlangeEngagement, socket = (c.pipe - 12.7) / 2, b = c.bore / 2;
-  switch (c.type) {
-  case 21:
-  case 27:
-    return {{L, socket}, {L - e, socket}, {L - e, b}, {0, b}};
-  case 24:
-  case 28:
-    return {{L, socket}, {e, socket}, {e, b}, {0, b}};
-  case 66:
-    return {{L, c.pipe / 2}, {0, c.pipe / 2}};
-  case 25:
-    return {{L, 0}, {0, 0}};
-  case 20:
-    return {{L, c.hubSmall / 2 - kFlangeWall}, {0, c.hubSmall / 2 - kFlangeWall}};
-  default:
-    return {{L, b}, {0, b}};
-  }
-}
-
-// One turn of the wall profile (raised face, disc, hub, bore) less the
-// bolt holes and taps, cut in one go; the holes start at the class's own
-// angle and the taps run from the axis along its own directions.
-TopoDS_Shape kernelFlange(const Flange &c, const FLangesComponent *flange = nullptr) {
-  std::vector<std::pair<double, double>> profile = {{0, c.faceDiameter / 2},
-                                                    {c.faceLength, c.faceDiameter / 2},
-                                                    {c.faceLength, c.diameter / 2}};
-  if (c.type == 25) {
-    profile.push_back({c.length, c.diameter / 2});
-  } else {
-    profile.push_back({c.thickness, c.diameter / 2});
-    profile.push_back({c.thickness, c.hubLarge / 2});
-    profile.push_back({c.length, c.hubSmall / 2});
-  }
-  for (const auto &corner : flangeBore(c))
-    profile.push_back(corner);
-  const TopoDS_Shape body = turnedPolygon(profile);
-  if (c.type == 20)
-    return body;
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(body);
-  const double first = flange != nullptr ? flange->boltHoleStartAngle(int(c.holes)) : 0.0;
-  for (int i = 0; i < int(c.holes); ++i) {
-    const double a = first + 2 * kPi * i / c.holes;
-    tools.Append(cylinderOf(gp_Pnt(c.faceLength, -c.boltCircle / 2 * std::sin(a),
-                                   c.boltCircle / 2 * std::cos(a)),
-                            gp::DX(), c.holeDiameter, c.thickness));
-  }
-  for (int k = 0; flange != nullptr && c.type != 25 && k < c.taps; ++k) {
-    const AcGeVector3d along = flange->tapDirection(k);
-    tools.Append(cylinderOf(gp_Pnt(c.thickness / 2, 0, 0), gp_Dir(along.x, along.y, along.z),
-                            c.tapDiameter, c.diameter / 2));
-  }
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(arguments);
-  cut.SetTools(tools);
-  cut.Build();
-  return cut.Shape();
+// The kernel's flange of the case (the socket is the reduced size): its
+// holes from the class's own start angle, its taps along the class's own
+// directions.
+TopoDS_Shape kernelFlange(const Flange &c, const FLangesComponent &flange) {
+  const velmora::test::KernelFlange k{
+      c.type,         c.length,     c.thickness,    c.diameter,    c.hubLarge,   c.hubSmall,
+      c.faceDiameter, c.faceLength, c.pipe,         c.pipe - 12.7, c.bore,       kFlangeEngagement,
+      kFlangeWall,    int(c.holes), c.holeDiameter, c.boltCircle,  c.tapDiameter};
+  return velmora::test::kernelFlange(velmora::test::withHolesAndTapsOf(k, flange, c.taps));
 }
 
 // A reducing elbow: the round of its large end swept along the bend and
@@ -505,24 +454,6 @@ GasketBoltComponent gasketOf(const Gasket &c) {
   return gasket;
 }
 
-// The ring drawn out less the holes, cut in one go.
-TopoDS_Shape kernelGasket(const Gasket &c) {
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(
-      BRepPrimAPI_MakePrism(ring(gp::Origin(), gp::DX(), c.od, c.id), gp_Vec(c.thickness, 0, 0))
-          .Shape());
-  for (int k = 0; k < c.holes; ++k) {
-    const double a = c.first + 2 * kPi * k / c.holes;
-    tools.Append(cylinderOf(gp_Pnt(0, -c.circle / 2 * std::sin(a), c.circle / 2 * std::cos(a)),
-                            gp::DX(), c.hole, c.thickness));
-  }
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(arguments);
-  cut.SetTools(tools);
-  cut.Build();
-  return cut.Shape();
-}
-
 // ---- the side-by-side run ----------------------------------------------
 
 void elbowBench(benchmark::State &state, Elbow e) {
@@ -596,7 +527,7 @@ void teeBench(benchmark::State &state, Tee c) {
 void flangeBench(benchmark::State &state, Flange c) {
   initialiseModule();
   FLangesComponent flange = flangeOf(c);
-  compare(state, flange, [&flange, c] { return kernelFlange(c, &flange); }, kUnitedBatch);
+  compare(state, flange, [&flange, c] { return kernelFlange(c, flange); }, kUnitedBatch);
 }
 
 void wyeBench(benchmark::State &state, Wye c) {
@@ -722,7 +653,13 @@ BENCHMARK_CAPTURE(supportPartBench, Ubolt4in, kUbolt, std::vector<double>{114.3,
 void gasketBench(benchmark::State &state, Gasket c) {
   initialiseModule();
   GasketBoltComponent gasket = gasketOf(c);
-  compare(state, gasket, [c] { return kernelGasket(c); }, kUnitedBatch);
+  compare(
+      state, gasket,
+      [c] {
+        return velmora::test::kernelGasket(
+            {c.od, c.thickness, c.id, c.first, c.circle, c.hole, c.holes});
+      },
+      kUnitedBatch);
 }
 
 BENCHMARK_CAPTURE(gasketBench, FullFace4in, Gasket{228.6, 3.2, 114.3, 0.3927, 190.5, 19.05, 8});

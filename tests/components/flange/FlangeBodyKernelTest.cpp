@@ -4,17 +4,9 @@
 // Volume, extents and faces are the kernel's.
 #include "FlangeSamples.h"
 #include "support/KernelBody.h"
-
-#include <BRepAlgoAPI_Cut.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRepPrimAPI_MakePrism.hxx>
-#include <TopTools_ListOfShape.hxx>
+#include "support/KernelFlangeConstructions.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -30,28 +22,14 @@ bool buildEnhanced(const FlangeShape &shape, FLangesComponent &flange, AcDb3dSol
   return flange.create3DSolid(&body, built) && built;
 }
 
-TopoDS_Shape kernelFlange(const FlangeShape &f) {
-  const TopoDS_Shape body = kernelTurnedPolygon({{0, f.bore / 2},
-                                                 {0, f.faceDiameter / 2},
-                                                 {f.faceLength, f.faceDiameter / 2},
-                                                 {f.faceLength, f.diameter / 2},
-                                                 {f.thickness, f.diameter / 2},
-                                                 {f.thickness, f.hubLarge / 2},
-                                                 {f.length, f.hubSmall / 2},
-                                                 {f.length, f.bore / 2}});
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(body);
-  for (int i = 0; i < int(f.holes); ++i) {
-    const double a = 2 * M_PI * i / f.holes;
-    const gp_Pnt at(f.faceLength, -f.boltCircle / 2 * std::sin(a), f.boltCircle / 2 * std::cos(a));
-    tools.Append(
-        BRepPrimAPI_MakeCylinder(gp_Ax2(at, gp::DX()), f.holeDiameter / 2, f.thickness).Shape());
-  }
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(arguments);
-  cut.SetTools(tools);
-  cut.Build();
-  return cut.Shape();
+// The kernel's flange of the shape: its holes from the class's own start
+// angle and its taps along the class's own directions.
+TopoDS_Shape kernelFlangeOf(const FlangeShape &f, const FLangesComponent &flange) {
+  const KernelFlange k{f.componentType, f.length,       f.thickness,  f.diameter,   f.hubLarge,
+                       f.hubSmall,      f.faceDiameter, f.faceLength, f.mainOD,     f.reduceOD,
+                       f.bore,          f.engagement,   f.wall,       int(f.holes), f.holeDiameter,
+                       f.boltCircle,    f.tapDiameter};
+  return kernelFlange(withHolesAndTapsOf(k, flange, int(f.taps)));
 }
 
 TEST_F(FlangeBodyKernel, AWeldNeckFlangeIsOneTurnOfItsWallLessItsBoltHoles) {
@@ -62,73 +40,8 @@ TEST_F(FlangeBodyKernel, AWeldNeckFlangeIsOneTurnOfItsWallLessItsBoltHoles) {
     FLangesComponent flange;
     AcDb3dSolid body;
     ASSERT_TRUE(buildEnhanced(shape, flange, body));
-    expectKernelsBody(body, kernelFlange(shape));
+    expectKernelsBody(body, kernelFlangeOf(shape, flange));
   }
-}
-
-// The kind's bore as (x, r) corners from the far end back to the face: the
-// socket (the reduced size) at the far end of a socket-weld or threaded
-// flange and at the face of a slip-on, the main size through a threaded
-// one, a stub end bored by its wall, the blind flange not at all.
-std::vector<std::pair<double, double>> boreOf(const FlangeShape &f) {
-  const double L = f.length, e = f.engagement, socket = f.reduceOD / 2, b = f.bore / 2;
-  switch (f.componentType) {
-  case 21:
-  case 27:
-    return {{L, socket}, {L - e, socket}, {L - e, b}, {0, b}};
-  case 24:
-  case 28:
-    return {{L, socket}, {e, socket}, {e, b}, {0, b}};
-  case 66:
-    return {{L, f.mainOD / 2}, {0, f.mainOD / 2}};
-  case 25:
-    return {{L, 0}, {0, 0}};
-  case 20:
-    return {{L, f.hubSmall / 2 - f.wall}, {0, f.hubSmall / 2 - f.wall}};
-  default:
-    return {{L, b}, {0, b}};
-  }
-}
-
-// One turn of the kind's wall profile (raised face, disc, hub or none,
-// bore) less its bolt holes and taps, cut in one go; the holes start at the
-// class's own angle and the taps run along its own directions (between the
-// holes). A stub end has no holes.
-TopoDS_Shape kernelFlangeOfKind(const FlangeShape &f, const FLangesComponent &flange) {
-  std::vector<std::pair<double, double>> profile = {
-      {0, f.faceDiameter / 2}, {f.faceLength, f.faceDiameter / 2}, {f.faceLength, f.diameter / 2}};
-  if (f.componentType == 25) {
-    profile.push_back({f.length, f.diameter / 2});
-  } else {
-    profile.push_back({f.thickness, f.diameter / 2});
-    profile.push_back({f.thickness, f.hubLarge / 2});
-    profile.push_back({f.length, f.hubSmall / 2});
-  }
-  for (const auto &corner : boreOf(f))
-    profile.push_back(corner);
-  const TopoDS_Shape body = kernelTurnedPolygon(profile);
-  if (f.componentType == 20)
-    return body;
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(body);
-  for (int i = 0; i < int(f.holes); ++i) {
-    const double a = flange.boltHoleStartAngle(int(f.holes)) + 2 * M_PI * i / f.holes;
-    const gp_Pnt at(f.faceLength, -f.boltCircle / 2 * std::sin(a), f.boltCircle / 2 * std::cos(a));
-    tools.Append(
-        BRepPrimAPI_MakeCylinder(gp_Ax2(at, gp::DX()), f.holeDiameter / 2, f.thickness).Shape());
-  }
-  for (int k = 0; f.componentType != 25 && k < int(f.taps); ++k) {
-    const AcGeVector3d along = flange.tapDirection(k);
-    tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(f.thickness / 2, 0, 0),
-                                                 gp_Dir(along.x, along.y, along.z)),
-                                          f.tapDiameter / 2, f.diameter / 2)
-                     .Shape());
-  }
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(arguments);
-  cut.SetTools(tools);
-  cut.Build();
-  return cut.Shape();
 }
 
 struct KindCase {
@@ -139,18 +52,13 @@ struct KindCase {
 };
 
 TEST_F(FlangeBodyKernel, EachKindIsOneTurnOfItsWallLessItsHolesAndTaps) {
-  const KindCase cases[] = {{"slip-on", 24, 3.8, 4.8, 0},
-                            {"slip-on socket", 28, 3.8, 4.8, 0},
-                            {"socket weld", 21, 3.8, 4.8, 0},
-                            {"threaded", 27, 3.8, 4.8, 0},
-                            {"weld neck engaged", 22, 4.0, 4.5, 0},
-                            {"plain weld", 29, 4.0, 4.5, 0},
-                            {"lap joint", 26, 4.6, 5.0, 0},
-                            {"blind", 25, 0.0, 0.0, 0},
-                            {"threaded through", 66, 0.0, 5.0, 0},
-                            {"stub end", 20, 0.0, 4.5, 0},
-                            {"orifice, two taps", 23, 4.0, 4.5, 2},
-                            {"orifice, three taps", 23, 4.0, 4.5, 3}};
+  const KindCase cases[] = {
+      {"slip-on", 24, 3.8, 4.8, 0},           {"slip-on socket", 28, 3.8, 4.8, 0},
+      {"socket weld", 21, 3.8, 4.8, 0},       {"threaded", 27, 3.8, 4.8, 0},
+      {"weld neck engaged", 22, 4.0, 4.5, 0}, {"plain weld", 29, 4.0, 4.5, 0},
+      {"lap joint", 26, 4.6, 5.0, 0},         {"blind", 25, 0.0, 0.0, 0},
+      {"threaded through", 66, 0.0, 5.0, 0},  {"stub end", 20, 0.0, 4.5, 0},
+      {"orifice, two taps", 23, 4.0, 4.5, 2}, {"orifice, three taps", 23, 4.0, 4.5, 3}};
   for (const KindCase &c : cases) {
     SCOPED_TRACE(c.name);
     FlangeShape shape;
@@ -162,7 +70,7 @@ TEST_F(FlangeBodyKernel, EachKindIsOneTurnOfItsWallLessItsHolesAndTaps) {
     FLangesComponent flange;
     AcDb3dSolid body;
     ASSERT_TRUE(buildEnhanced(shape, flange, body));
-    expectKernelsBody(body, kernelFlangeOfKind(shape, flange));
+    expectKernelsBody(body, kernelFlangeOf(shape, flange));
   }
 }
 
@@ -180,20 +88,7 @@ TEST_F(FlangeBodyKernel, AGasketIsItsRingLessItsBoltHoles) {
     bool built = false;
     ASSERT_TRUE(gasket.create3DSolid(&body, built));
     ASSERT_TRUE(built);
-    TopTools_ListOfShape arguments, tools;
-    arguments.Append(
-        BRepPrimAPI_MakePrism(kernelRing(gp::Origin(), gp::DX(), od, id), gp_Vec(thickness, 0, 0))
-            .Shape());
-    for (int k = 0; k < holes; ++k) {
-      const double a = first + 2 * M_PI * k / holes;
-      const gp_Pnt at(0, -circle / 2 * std::sin(a), circle / 2 * std::cos(a));
-      tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(at, gp::DX()), hole / 2, thickness).Shape());
-    }
-    BRepAlgoAPI_Cut cut;
-    cut.SetArguments(arguments);
-    cut.SetTools(tools);
-    cut.Build();
-    expectKernelsBody(body, cut.Shape());
+    expectKernelsBody(body, kernelGasket({od, thickness, id, first, circle, hole, holes}));
   }
 }
 
