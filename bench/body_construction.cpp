@@ -13,6 +13,7 @@
 #include "components/elbow/ElbowsComponent.h"
 #include "components/flange/FLangesComponent.h"
 #include "components/flange/GasketBoltComponent.h"
+#include "components/flange/SpecBLDRingComponent.h"
 #include "components/inline/CapsComponent.h"
 #include "components/inline/CouplingsComponent.h"
 #include "components/inline/PipeComponent.h"
@@ -454,6 +455,21 @@ GasketBoltComponent gasketOf(const Gasket &c) {
   return gasket;
 }
 
+// A 4" spectacle blind along x from the origin, its second disc on the
+// side vector, open or closed.
+struct Spectacle {
+  double od, disc, thickness, centres;
+  bool open;
+};
+
+SpecBLDRingComponent spectacleOf(const Spectacle &c) {
+  SpecBLDRingComponent item;
+  handOver(item,
+           {c.od, c.od, c.disc, c.thickness, c.centres, 9.0, -2000.0, c.open ? 1.0 : 0.0, -2000.0},
+           58, 12);
+  return item;
+}
+
 // ---- the side-by-side run ----------------------------------------------
 
 void elbowBench(benchmark::State &state, Elbow e) {
@@ -661,6 +677,22 @@ void gasketBench(benchmark::State &state, Gasket c) {
       },
       kUnitedBatch);
 }
+
+void spectacleBench(benchmark::State &state, Spectacle c) {
+  initialiseModule();
+  SpecBLDRingComponent item = spectacleOf(c);
+  const AcGeVector3d side = item.getVside();
+  compare(state, item,
+          [c, side] {
+            return velmora::test::kernelSpectacle({c.disc, c.thickness, c.od, c.centres,
+                                                   gp_Dir(side.x, side.y, side.z), gp::DZ(),
+                                                   c.open});
+          },
+          kUnitedBatch);
+}
+
+BENCHMARK_CAPTURE(spectacleBench, Open4in, Spectacle{114.3, 157.2, 12.7, 190.5, true});
+BENCHMARK_CAPTURE(spectacleBench, Closed4in, Spectacle{114.3, 157.2, 12.7, 190.5, false});
 
 BENCHMARK_CAPTURE(gasketBench, FullFace4in, Gasket{228.6, 3.2, 114.3, 0.3927, 190.5, 19.05, 8});
 

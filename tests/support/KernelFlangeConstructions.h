@@ -1,11 +1,14 @@
 // The modelling kernel's own constructions of the flanged joint's bodies:
 // a flange's wall turned once less its bolt holes and taps, a gasket's ring
-// drawn out less its holes. Plain kernel code, so that the pinning tests
-// and the benches build the very same shapes.
+// drawn out less its holes, a spectacle blind's discs and web united. Plain
+// kernel code, so that the pinning tests and the benches build the very
+// same shapes.
 #pragma once
 
 #include "support/KernelConstructions.h"
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 
 #include <cmath>
@@ -116,6 +119,45 @@ inline TopoDS_Shape kernelGasket(const KernelGasket &g) {
     holes.push_back(kernelCylinder(at, at.Translated(gp_Vec(g.thickness, 0, 0)), g.hole));
   }
   return kernelUnitedLess({ring}, holes);
+}
+
+// A spectacle blind along x from the origin over its thickness: its two
+// discs the centre distance apart along the side, the bore through the open
+// one, and the web between them across the normal (seven tenths of the
+// thickness in its middle, as wide as six tenths of the bore, running
+// between where the chord of a quarter of the bore meets each rim). Where
+// the web keeps clear of the bore, the bored disc is its ring drawn out and
+// the three pieces unite in one go; where it runs into the bore, the three
+// unite and the bore is cut after.
+struct KernelSpectacle {
+  double disc, thickness, bore, centres;
+  gp_Dir side, normal;
+  bool open;
+};
+
+inline TopoDS_Shape kernelSpectacle(const KernelSpectacle &s) {
+  const gp_Vec through(s.thickness, 0, 0);
+  auto disc = [&](const gp_Pnt &at, bool bored) {
+    return bored ? BRepPrimAPI_MakePrism(kernelRing(at, gp::DX(), s.disc, s.bore), through).Shape()
+                 : kernelCylinder(at, at.Translated(through), s.disc);
+  };
+  const gp_Vec side(s.side), across = gp_Vec(s.normal) * (0.3 * s.bore);
+  const double h = std::sqrt(s.disc * s.disc / 4 - s.bore * s.bore / 16);
+  const gp_Pnt near = gp::Origin().Translated(side * h + through * 0.15);
+  const gp_Vec span = side * (s.centres - 2 * h);
+  BRepBuilderAPI_MakePolygon outline(near.Translated(across), near.Translated(-across),
+                                     near.Translated(span - across), near.Translated(span + across),
+                                     Standard_True);
+  const TopoDS_Shape web =
+      BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(outline.Wire(), Standard_True).Face(),
+                            through * 0.7)
+          .Shape();
+  const gp_Pnt first = gp::Origin(), second = first.Translated(side * s.centres);
+  if (h > s.bore / 2)
+    return kernelUnitedLess({disc(first, s.open), web, disc(second, !s.open)}, {});
+  const gp_Pnt bored = s.open ? first : second;
+  return kernelUnitedLess({disc(first, false), web, disc(second, false)},
+                          {kernelCylinder(bored, bored.Translated(through), s.bore)});
 }
 
 } // namespace velmora::test

@@ -92,4 +92,29 @@ TEST_F(FlangeBodyKernel, AGasketIsItsRingLessItsBoltHoles) {
   }
 }
 
+// A spectacle blind, open or closed: where its web keeps clear of the bore,
+// the bored disc's ring drawn out, the web and the other disc united in one
+// go; where the web runs into the bore, the discs and the web united and
+// then bored.
+TEST_F(FlangeBodyKernel, ASpectacleIsItsDiscsAndWebUnited) {
+  struct Case {
+    const char *name;
+    double od, disc, thickness, centres;
+  };
+  const Case cases[] = {{"web clear of the bore", 100, 200, 10, 250},
+                        {"4 inch", 114.3, 157.2, 12.7, 190.5},
+                        {"web into the bore", 100, 110, 10, 150}};
+  for (const Case &c : cases)
+    for (bool open : {true, false}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(open);
+      SpecBLDRingComponent item;
+      setUpJoint(item, 58, 12, {c.od, c.od, c.disc, c.thickness, c.centres, 9}, {open ? 1.0 : 0.0});
+      const AcGeVector3d side = item.getVside();
+      expectBuildsKernelsBody(item,
+                              kernelSpectacle({c.disc, c.thickness, c.od, c.centres,
+                                               gp_Dir(side.x, side.y, side.z), gp::DZ(), open}));
+    }
+}
+
 } // namespace
