@@ -8,18 +8,20 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/EntityOutput.h"
 #include "toolkit/DrawList.h"
+#include "toolkit/EntityOutput.h"
 #include "toolkit/SolidSteps.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 using namespace velmora::spectacle;
+using velmora::kCalcEpsilon;
 namespace steps = velmora::solidsteps;
-
 
 bool cylinderInto(AcDb3dSolid &target, const AcGePoint3d &a, const AcGePoint3d &b, double d) {
   return Create3DSolidFunction::createCylinder(&target, a, b, d);
@@ -62,14 +64,17 @@ bool SpecBLDRingComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
     if (!cylinderInto(body, s, end, f))
       return false;
     built = true;
-    bool joined = false;
+    const bool open = isSpecTacleOpen();
     const AcGePoint3d x0 = e0 + v * coal;
     const AcGePoint3d x1 = e1 + v * coal;
     // The web runs between where the chord of its half-width meets the two
     // rims; a disc too small for that chord has no web.
     const double square = (f * 0.5) * (f * 0.5) - (od * 0.25) * (od * 0.25);
+    AcDb3dSolid web;
+    bool webMade = false;
+    double h = 0.0;
     if (square >= 0.0) {
-      const double h = std::sqrt(square);
+      h = std::sqrt(square);
       const AcGePoint3d p0 = e0 + v * h + direction * (t * 0.3 * 0.5);
       const AcGePoint3d p1 = p0 + normal * (od * 0.3);
       const AcGePoint3d p2 = p0 - normal * (od * 0.3);
@@ -80,20 +85,34 @@ bool SpecBLDRingComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
       const AcGePoint3d p3 = p1 + v * w;
       const AcGePoint3d p4 = p2 + v * w;
       const std::unique_ptr<AcDbRegion> outline = steps::polygonOf({p1, p2, p4, p3});
-      AcDb3dSolid web;
-      if (outline != nullptr &&
-          steps::extrudeAlongLine(web, *outline, p1, p1 + direction * (t * 0.7)))
-        joined = steps::uniteInto(body, web);
-      if (joined) {
-        AcDb3dSolid second;
-        if (cylinderInto(second, x0, x1, f))
-          steps::uniteInto(body, second);
-      }
+      webMade = outline != nullptr &&
+                steps::extrudeAlongLine(web, *outline, p1, p1 + direction * (t * 0.7));
+    }
+    if (webMade && h > od * 0.5 + kCalcEpsilon) {
+      // A web clear of the bore: the disc that carries the bore is bored on
+      // its own profile, and the web and the second disc join the first in
+      // one run of the kernel.
+      AcDb3dSolid second, bore;
+      const bool secondMade = cylinderInto(second, x0, x1, f);
+      AcDb3dSolid &carrier = open ? body : second;
+      bool ok = (open || secondMade) && cylinderInto(bore, open ? s : x0, open ? end : x1, od) &&
+                steps::subtractFrom(carrier, bore);
+      std::vector<AcDb3dSolid *> pieces = {&web};
+      if (secondMade)
+        pieces.push_back(&second);
+      ok = velmora::uniteAll(body, pieces) == Acad::eOk && ok;
+      steps::commit(*solid, body);
+      return ok;
+    }
+    bool joined = webMade && steps::uniteInto(body, web);
+    if (joined) {
+      AcDb3dSolid second;
+      if (cylinderInto(second, x0, x1, f))
+        steps::uniteInto(body, second);
     }
     bool ok = joined;
     AcDb3dSolid bore;
-    const bool bored = isSpecTacleOpen() ? cylinderInto(bore, s, end, od)
-                                         : cylinderInto(bore, x0, x1, od);
+    const bool bored = open ? cylinderInto(bore, s, end, od) : cylinderInto(bore, x0, x1, od);
     if (bored)
       ok = steps::subtractFrom(body, bore);
     steps::commit(*solid, body);
