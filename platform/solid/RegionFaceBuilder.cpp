@@ -1,6 +1,7 @@
 #include "platform/solid/detail/RegionFaceBuilder.h"
 
 #include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/LineArcLoop.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
@@ -197,6 +198,14 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
       face = polygonFace(wire.Wire(), points, tolerance);
       if (face.IsNull())
         return false;
+      keepPlaneCurves(face);
+    } else if (gp_Ax3 plane; simpleLineArcLoop(wire.Wire(), tolerance, plane)) {
+      // The loop runs counter-clockwise about the plane's normal, so it
+      // bounds the face from inside without the kernel classifying it.
+      BRepBuilderAPI_MakeFace make(gp_Pln(plane), wire.Wire(), Standard_False);
+      if (!make.IsDone())
+        return false;
+      face = make.Face();
       keepPlaneCurves(face);
     } else {
       BRepBuilderAPI_MakeFace make(wire.Wire(), Standard_True);

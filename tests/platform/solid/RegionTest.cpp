@@ -7,6 +7,10 @@
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/db/entities/AcDbSpline.h"
 
+#include <cmath>
+#include <functional>
+#include <string>
+
 using namespace solidtest;
 
 namespace {
@@ -133,6 +137,112 @@ TEST_F(SolidTest, CurvedLoopThatCrossesItselfGivesNoRegion) {
                                       3 * kPi / 2)});
   ASSERT_NE(region, nullptr);
   EXPECT_NEAR(areaOf(region.get()), 4 + kPi / 2, 1e-9);
+}
+
+// Loops of lines and arcs, tilted out of the drawing plane and drawn either
+// way round: each gives its face, of its area, facing as its first curve.
+TEST_F(SolidTest, LoopsOfLinesAndArcsGiveTheirFaceInAnyPlane) {
+  struct Case {
+    const char *name;
+    std::function<std::vector<AcDbEntity *>()> curves;
+    double area;
+  };
+  const AcGePoint3d c(2, 1, 0);
+  const double r = std::sqrt(5.0), low = std::atan2(-1.0, -2.0), high = std::atan2(1.0, -2.0);
+  const Case cases[] = {
+      // A 4 x 1 strip under a half disc of radius 2.
+      {"half disc on a strip",
+       [] {
+         return std::vector<AcDbEntity *>{
+             new AcDbArc(AcGePoint3d(2, 1, 0), AcGeVector3d::kZAxis, 2, 0, kPi),
+             new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(0, 0, 0)),
+             new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)),
+             new AcDbLine(AcGePoint3d(4, 0, 0), AcGePoint3d(4, 1, 0))};
+       },
+       4 + 2 * kPi},
+      // The same drawn clockwise, the arc's normal down.
+      {"drawn clockwise",
+       [] {
+         return std::vector<AcDbEntity *>{
+             new AcDbArc(AcGePoint3d(2, 1, 0), -AcGeVector3d::kZAxis, 2, 0, kPi),
+             new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(0, 0, 0)),
+             new AcDbLine(AcGePoint3d(4, 0, 0), AcGePoint3d(0, 0, 0)),
+             new AcDbLine(AcGePoint3d(4, 1, 0), AcGePoint3d(4, 0, 0))};
+       },
+       4 + 2 * kPi},
+      // A 4 x 2 rectangle with the segment of the circle about (2, 1)
+      // through its left corners beyond its left side.
+      {"arc bowing out",
+       [&] {
+         return std::vector<AcDbEntity *>{new AcDbArc(c, AcGeVector3d::kZAxis, r, high, low),
+                                          new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)),
+                                          new AcDbLine(AcGePoint3d(4, 0, 0), AcGePoint3d(4, 2, 0)),
+                                          new AcDbLine(AcGePoint3d(4, 2, 0), AcGePoint3d(0, 2, 0))};
+       },
+       8 + r * r / 2 * (2 * std::atan(0.5) - 0.8)},
+      // The rectangle less the same segment of the circle about (-2, 1).
+      {"arc bowing in",
+       [&] {
+         return std::vector<AcDbEntity *>{
+             new AcDbArc(AcGePoint3d(-2, 1, 0), AcGeVector3d::kZAxis, r, -std::atan(0.5),
+                         std::atan(0.5)),
+             new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)),
+             new AcDbLine(AcGePoint3d(4, 0, 0), AcGePoint3d(4, 2, 0)),
+             new AcDbLine(AcGePoint3d(4, 2, 0), AcGePoint3d(0, 2, 0))};
+       },
+       8 - r * r / 2 * (2 * std::atan(0.5) - 0.8)},
+      // A square of 2 with its corners rounded by a radius of 0.5: lines
+      // tangent to the arcs at every corner.
+      {"rounded square",
+       [] {
+         std::vector<AcDbEntity *> curves;
+         const double q = 0.5;
+         const AcGePoint3d centres[4] = {{2 - q, q, 0}, {2 - q, 2 - q, 0}, {q, 2 - q, 0}, {q, q, 0}};
+         for (int k = 0; k < 4; ++k) {
+           const double a = -kPi / 2 + k * kPi / 2;
+           curves.push_back(new AcDbArc(centres[k], AcGeVector3d::kZAxis, q, a, a + kPi / 2));
+           const AcGePoint3d from = centres[k] + AcGeVector3d(std::cos(a + kPi / 2), std::sin(a + kPi / 2), 0) * q;
+           const AcGePoint3d &next = centres[(k + 1) % 4];
+           const double b = a + kPi / 2;
+           curves.push_back(new AcDbLine(from, next + AcGeVector3d(std::cos(b), std::sin(b), 0) * q));
+         }
+         return curves;
+       },
+       4 - (1 - kPi / 4)},
+  };
+  const AcGeMatrix3d tilt = AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 3).normal(),
+                                                   AcGePoint3d(5, -3, 2));
+  for (const Case &k : cases) {
+    for (bool tilted : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (tilted ? ", tilted" : ""));
+      std::vector<AcDbEntity *> curves = k.curves();
+      AcGeVector3d facing = AcDbArc::cast(curves.front())->normal();
+      if (tilted) {
+        for (AcDbEntity *curve : curves)
+          ASSERT_EQ(curve->transformBy(tilt), Acad::eOk);
+        facing.transformBy(tilt);
+      }
+      const auto region = regionOf(curves);
+      ASSERT_NE(region, nullptr);
+      EXPECT_NEAR(areaOf(region.get()), k.area, 1e-9 * k.area);
+      AcGeVector3d normal;
+      ASSERT_EQ(region->getNormal(normal), Acad::eOk);
+      EXPECT_TRUE(normal.isCodirectionalTo(facing)) << normal.x << " " << normal.y << " " << normal.z;
+    }
+  }
+}
+
+// An arc that bows out across a side of the loop: no region.
+TEST_F(SolidTest, ArcCrossingASideGivesNoRegion) {
+  // The long way round the circle about (2, 1) through the rectangle's left
+  // corners reaches x 4.24, past its right side.
+  const AcGePoint3d c(2, 1, 0);
+  const double r = std::sqrt(5.0), low = std::atan2(-1.0, -2.0), high = std::atan2(1.0, -2.0);
+  EXPECT_EQ(regionOf({new AcDbArc(c, AcGeVector3d::kZAxis, r, low, high),
+                      new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)),
+                      new AcDbLine(AcGePoint3d(4, 0, 0), AcGePoint3d(4, 2, 0)),
+                      new AcDbLine(AcGePoint3d(4, 2, 0), AcGePoint3d(0, 2, 0))}),
+            nullptr);
 }
 
 TEST_F(SolidTest, RegionFaultFailsTheBuild) {
