@@ -113,7 +113,7 @@ bool Velmora_Plant_Component::SubtractInsulation() {
 }
 
 bool Velmora_Plant_Component::fillInsulationSlot() {
-  if (m_group == velmora::kGroupUserShapes)
+  if (shapedByUser())
     return InsulateUserShape();
   return m_data->drawInsulation3D(m_insulationSolid, m_insulationThickness, m_group, m_type) ||
          InsulateAsBox();
@@ -134,7 +134,7 @@ bool Velmora_Plant_Component::buildCutInsulation(bool onlyFromVersion3002, bool 
   if (!(m_insulationThickness > 0.0))
     return false;
   m_insulationSolid = newMarkedSolid(onlyFromVersion3002);
-  if (m_group == velmora::kGroupUserShapes)
+  if (shapedByUser())
     return InsulateUserShape();
   if (!fillInsulationSlot()) {
     delete m_insulationSolid;
@@ -304,7 +304,7 @@ double Velmora_Plant_Component::GetInsulationVolume() {
   m_insulationSolid = new AcDb3dSolid();
   double volume = 0.0;
   bool built = fillInsulationSlot();
-  if (built && m_group != velmora::kGroupUserShapes) {
+  if (built && !shapedByUser()) {
     Velmora_Plant_Component *plain = nullptr;
     GetOriginalSolidWithoutInsulation(plain);
     if (plain != nullptr)

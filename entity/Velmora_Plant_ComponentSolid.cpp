@@ -146,7 +146,7 @@ bool Velmora_Plant_Component::rebuildBody() {
       }
     }
   } else if (endTypesOk) {
-    if (m_group == velmora::kGroupUserShapes && userShapeType() == 0) {
+    if (shapedByUser() && userShapeType() == 0) {
       if (m_version < 3002) {
         if (m_userShapeSolid == nullptr)
           m_userShapeSolid = new AcDb3dSolid();

@@ -54,7 +54,7 @@ void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
   if (type == AcDb::kUndoFiler) {
     updateSolidForDwgin(true);
   } else if (type == AcDb::kFileFiler) {
-    if (m_group == velmora::kGroupUserShapes)
+    if (shapedByUser())
       ComponentBlockTools::CreateUserShapeBlockFromEntity(this);
     if (topWorksShown() && m_idSpares[1].isNull())
       m_idSpares[1] = ComponentBlockTools::GetTopworkBlockId(this);
@@ -82,7 +82,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
     const AcGeVector3d normal = getNormal().normal();
     const AcGeVector3d side = getVside().normal();
     const bool legacy = m_version == 3001;
-    const bool blockShape = m_group == velmora::kGroupUserShapes && userShapeType() == 1;
+    const bool blockShape = shapedByUser() && userShapeType() == 1;
     const velmora::SupportQueries *support = m_data->supportQueries();
     if (!legacy && support != nullptr && support->isCustomSupport()) {
       ComponentBlockTools::ReconstructCustomPipeSupport(this);
@@ -111,7 +111,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
       if (built && legacy && blockShape)
         result = reconstructUserShapeForDwgin();
       if (built && !legacy) {
-        if (m_group == velmora::kGroupUserShapes) {
+        if (shapedByUser()) {
           delete m_userShapeSolid;
           m_userShapeSolidFlag = 0;
           m_userShapeSolid = newMarkedSolid(false);
@@ -168,7 +168,7 @@ void Velmora_Plant_Component::reconstructInvalidComponentSolid() {
 }
 
 bool Velmora_Plant_Component::reconstructUserShapeForDwgin() {
-  if (m_group != velmora::kGroupUserShapes || userShapeType() != 1 || m_idSpares[0].isNull())
+  if (!shapedByUser() || userShapeType() != 1 || m_idSpares[0].isNull())
     return false;
   assertWriteEnabled();
   const Adesk::UInt16 color = colorIndex();
