@@ -44,6 +44,10 @@ add_custom_target(velmora_tree_with_family DEPENDS ${family_stamp})
 # its kinds and the sleeve see the table with the added row.
 add_executable(test_family_seam ${family_fixture}/FamilySeamTest.cpp ${family_factory}
                                 ${family_sources})
+# The copy's headers are no outputs the build knows of: its objects follow
+# the copy's stamp, or they keep the layout of the headers copied before.
+set_source_files_properties(${family_fixture}/FamilySeamTest.cpp ${family_factory}
+                            ${family_sources} PROPERTIES OBJECT_DEPENDS ${family_stamp})
 add_dependencies(test_family_seam velmora_tree_with_family)
 target_include_directories(test_family_seam BEFORE PRIVATE ${family_tree}/generated ${family_tree})
 target_link_libraries(test_family_seam PRIVATE velmora_test_support velmora_module_code
