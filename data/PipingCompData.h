@@ -328,6 +328,12 @@ public:
   // has them switched on (every valve); false for every other kind.
   virtual bool carriesTopworks() const;
 
+  // ---- what the entity asks of a kind about its solids and olets ---------
+  // Whether olets and supports sit on the bend's arc, at its ends and on
+  // its tangents (elbows); false for every other kind, a pipe bent as
+  // tubing among them, which seats them as a run.
+  virtual bool seatsOnBendArc() const;
+
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.
   //

@@ -186,6 +186,7 @@ bool PipingCompData::explodeOwnPieces(AcArray<void *> &) { return false; }
 velmora::SupportQueries *PipingCompData::supportQueries() { return nullptr; }
 const velmora::SupportQueries *PipingCompData::supportQueries() const { return nullptr; }
 bool PipingCompData::carriesTopworks() const { return false; }
+bool PipingCompData::seatsOnBendArc() const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

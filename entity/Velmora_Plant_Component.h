@@ -808,6 +808,9 @@ protected:
     AcGeVector3d normal;
   };
   bool getBendArc(BendArc &arc) const;
+  // The arc olets and supports sit on: the bend's where the kind seats
+  // them on it; false for other headers.
+  bool getSeatingArc(BendArc &arc) const;
   // The sixteen numbered support points of an elbow or bent pipe for the
   // attached component; false for other headers.
   bool getElbowSupportPoints(AcDbObjectId const &attached, AcGePoint3d (&points)[16]) const;

@@ -194,7 +194,7 @@ void Velmora_Plant_Component::setOletValueFromPoint(ComponentAttachedData &recor
     record.attachDirection = orZ(p - start);
     break;
   case 10:
-    if (m_group == velmora::kGroupElbows && getBendArc(arc)) {
+    if (getSeatingArc(arc)) {
       const AcGeVector3d from = arc.start - arc.centre;
       const AcGeVector3d r = (p - arc.centre).orthoProject(arc.normal);
       if (r.isParallelTo(from, Create3DSolidFunction::m_tol))
@@ -265,7 +265,7 @@ void Velmora_Plant_Component::setOletValueFromPoint(ComponentAttachedData &recor
   case 25:
   case 26:
   case 27:
-    if (m_group == velmora::kGroupElbows && getBendArc(arc)) {
+    if (getSeatingArc(arc)) {
       const bool atStart = type == 24 || type == 26;
       AcGePoint3d c;
       getPointAtConnection(atStart ? 0 : 1, c);
@@ -377,7 +377,7 @@ AcGePoint3d Velmora_Plant_Component::getOletPlugPoint(AcDbObjectId const &id,
   case 8:
   case 15:
   case 10:
-    if ((type != 10 || m_group == velmora::kGroupElbows) && getBendArc(arc)) {
+    if (type != 10 ? getBendArc(arc) : getSeatingArc(arc)) {
       AcGeVector3d radial = (arc.start - arc.centre).normal();
       radial.rotateBy(v, arc.normal);
       radial.normalize();
@@ -388,7 +388,7 @@ AcGePoint3d Velmora_Plant_Component::getOletPlugPoint(AcDbObjectId const &id,
     break;
   case 4:
   case 5:
-    if (m_group == velmora::kGroupElbows && getBendArc(arc))
+    if (getSeatingArc(arc))
       plug = type == 4 ? arc.start : arc.end;
     break;
   case 6:
@@ -447,7 +447,7 @@ AcGePoint3d Velmora_Plant_Component::getOletPlugPoint(AcDbObjectId const &id,
   case 25:
   case 26:
   case 27:
-    if (m_group == velmora::kGroupElbows && getBendArc(arc)) {
+    if (getSeatingArc(arc)) {
       const int k = type == 24 || type == 26 ? 0 : 1;
       const AcGePoint3d c = connectionPoint(k);
       const AcGePoint3d t = k == 0 ? arc.start : arc.end;
@@ -541,7 +541,7 @@ int Velmora_Plant_Component::calculateOletsTypeOnComp(AcGePoint3d const &point,
     return 1;
   const AcGeTol &tol = Create3DSolidFunction::m_tol;
   const int code = m_data->getProgramCode();
-  if (m_group == velmora::kGroupElbows) {
+  if (m_data->seatsOnBendArc()) {
     BendArc arc;
     AcGePoint3d c0, c1;
     getPointAtConnection(0, c0);
@@ -577,7 +577,7 @@ int Velmora_Plant_Component::calculateTapTypeOnComp(AcGePoint3d const &point,
     return 9;
   const AcGeTol &tol = Create3DSolidFunction::m_tol;
   const int code = m_data->getProgramCode();
-  if (m_group == velmora::kGroupElbows) {
+  if (m_data->seatsOnBendArc()) {
     BendArc arc;
     if (!getBendArc(arc))
       return 15;

@@ -40,6 +40,10 @@ bool Velmora_Plant_Component::getBendArc(BendArc &arc) const {
   return true;
 }
 
+bool Velmora_Plant_Component::getSeatingArc(BendArc &arc) const {
+  return m_data != nullptr && m_data->seatsOnBendArc() && getBendArc(arc);
+}
+
 bool Velmora_Plant_Component::getElbowSupportPoints(AcDbObjectId const &attached,
                                                     AcGePoint3d (&points)[16]) const {
   return getElbowSupportPointsFor(velmora::readAttached(attached).firstPartDiameter, points);

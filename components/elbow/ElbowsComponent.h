@@ -80,6 +80,7 @@ public:
   AcGePoint3d centerPoint();
   AcGePoint3d midPoint();
   bool getBendShape(velmora::BendShape &bend) const override;
+  bool seatsOnBendArc() const override { return true; }
   bool getRoutedElbow(velmora::RoutedElbow &elbow) const override;
   AcGePoint3d getEndPoint() override;
   AcGeVector3d getEndVector() override;

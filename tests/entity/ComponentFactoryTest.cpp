@@ -274,6 +274,14 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
   });
 }
 
+// How the entity keeps the solids of a kind and seats olets on it follows
+// the kind's answers alone.
+TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
+  forEachClass([](const FactoryCase &c, const PipingCompData &data) {
+    EXPECT_EQ(data.seatsOnBendArc(), c.group == 4);
+  });
+}
+
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
   Velmora_Plant_Component reducer(10, CString());
   reducer.setBoolSpareField4(true);
