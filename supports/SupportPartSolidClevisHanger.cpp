@@ -8,6 +8,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "supports/SupportPartFrame.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -132,24 +133,23 @@ bool buildClevis(AcDb3dSolid *solid, const Clevis &h, int drawMode, int systemMe
   AcDb3dSolid body;
   if (!(h.lower == Lower::U ? uLower(body, h, lowerPlane) : vLower(body, h, lowerPlane)))
     return false;
-  bool built;
-  {
-    AcDb3dSolid upper;
-    built = (h.upper == Upper::Shouldered ? shoulderedUpper(upper, h, upperPlane)
-                                          : flatUpper(upper, h, upperPlane)) &&
-            steps::uniteInto(body, upper);
-  }
+  AcDb3dSolid upper, bolt;
+  bool built = h.upper == Upper::Shouldered ? shoulderedUpper(upper, h, upperPlane)
+                                            : flatUpper(upper, h, upperPlane);
   if (built) {
-    AcDb3dSolid bolt;
-    const bool made =
+    const bool bolted =
         drawMode == velmora::kDrawModeEnhanced
             ? Create3DSolidFunction::drawStandardBolt(&bolt, f.at(0, -h.W, h.zb), f.y, h.bd,
                                                       2 * h.W, 1, 1, 0.65 * h.bd, 0.4 * h.bd, 0.0,
                                                       0, systemMeasure)
             : Create3DSolidFunction::createCylinder(&bolt, f.at(0, -(h.W + h.bd), h.zb),
                                                     f.at(0, h.W + h.bd, h.zb), h.bd);
-    if (made)
-      built = steps::uniteInto(body, bolt);
+    // Plate and bolt join the strap in one run; when the kernel refuses
+    // that, one at a time, so that the plate stays if only the bolt fails.
+    if (!bolted)
+      built = steps::uniteInto(body, upper);
+    else if (velmora::uniteAll(body, {&upper, &bolt}) != Acad::eOk)
+      built = steps::uniteInto(body, upper) && steps::uniteInto(body, bolt);
   }
   return steps::commit(*solid, body) && built;
 }

@@ -3,9 +3,13 @@
 #include "supports/SupportItemData.h"
 
 #include "platform/db/entities/AcDbLine.h"
+#include "platform/ge/AcGeMatrix3d.h"
+#include "platform/ge/AcGeTol.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <array>
@@ -24,8 +28,31 @@ struct PartFrame {
   AcGePoint3d at(double px, double py, double pz) const { return origin + x * px + y * py + z * pz; }
 };
 
+// A rectangle carried square to itself is the kernel's box, placed about
+// its middle; false for any other prism.
+bool box(AcDb3dSolid &into, const std::array<AcGePoint3d, 4> &corners, const AcGeVector3d &path) {
+  const AcGeVector3d a = corners[1] - corners[0], b = corners[3] - corners[0];
+  const double la = a.length(), lb = b.length(), lp = path.length();
+  const AcGeTol square(1.0e-12, 1.0e-12);
+  if (!(la > kCalcEpsilon) || !(lb > kCalcEpsilon) || !(lp > kCalcEpsilon) ||
+      !(corners[0] + a + b).isEqualTo(corners[2], AcGeTol(1.0e-9 * (la + lb), 1.0e-9 * (la + lb))) ||
+      !a.isPerpendicularTo(b, square) || !path.isPerpendicularTo(a, square) ||
+      !path.isPerpendicularTo(b, square))
+    return false;
+  const AcGeVector3d u = a / la, v = b / lb;
+  AcDb3dSolid made;
+  return made.createBox(la, lb, lp) == Acad::eOk &&
+         made.transformBy(AcGeMatrix3d::alignCoordSys(
+             AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+             AcGeVector3d::kZAxis, corners[0] + (a + b + path) * 0.5, u, v, u.crossProduct(v))) ==
+             Acad::eOk &&
+         velmora::solidsteps::commit(into, made);
+}
+
 // The four corners, joined in order, swept from the first along `path`.
 bool prism(AcDb3dSolid &into, const std::array<AcGePoint3d, 4> &corners, const AcGeVector3d &path) {
+  if (box(into, corners, path))
+    return true;
   std::vector<std::unique_ptr<AcDbLine>> edges;
   AcDbVoidPtrArray curves;
   for (int i = 0; i < 4; ++i) {
@@ -43,16 +70,39 @@ bool prism(AcDb3dSolid &into, const std::array<AcGePoint3d, 4> &corners, const A
   return built;
 }
 
-enum class Step { Done, Skipped, Failed };
+// Prisms made for one run of the kernel; a piece that cannot be made is
+// left out.
+class Pieces {
+public:
+  void add(const std::array<AcGePoint3d, 4> &corners, const AcGeVector3d &path) {
+    auto piece = std::make_unique<AcDb3dSolid>();
+    if (prism(*piece, corners, path))
+      mOwned.push_back(std::move(piece));
+  }
+  void take(std::unique_ptr<AcDb3dSolid> piece) { mOwned.push_back(std::move(piece)); }
+  void append(Pieces &other) {
+    for (auto &piece : other.mOwned)
+      mOwned.push_back(std::move(piece));
+    other.mOwned.clear();
+  }
+  std::vector<AcDb3dSolid *> all() const {
+    std::vector<AcDb3dSolid *> pointers;
+    for (const auto &piece : mOwned)
+      pointers.push_back(piece.get());
+    return pointers;
+  }
 
-// A prism united with or cut from the body; a piece that cannot be made is
-// left out, a boolean that fails fails the body.
-Step combine(AcDb3dSolid &body, AcDb::BoolOperType operation,
-             const std::array<AcGePoint3d, 4> &corners, const AcGeVector3d &path) {
-  AcDb3dSolid piece;
-  if (!prism(piece, corners, path))
-    return Step::Skipped;
-  return body.booleanOper(operation, &piece) == Acad::eOk ? Step::Done : Step::Failed;
+private:
+  std::vector<std::unique_ptr<AcDb3dSolid>> mOwned;
+};
+
+// The pieces united with, or cut from, the body in one run; a run that
+// fails fails the body.
+bool unite(AcDb3dSolid &body, const Pieces &pieces) {
+  return pieces.all().empty() || velmora::uniteAll(body, pieces.all()) == Acad::eOk;
+}
+bool subtract(AcDb3dSolid &body, const Pieces &pieces) {
+  return pieces.all().empty() || velmora::subtractAll(body, pieces.all()) == Acad::eOk;
 }
 
 } // namespace
@@ -103,45 +153,57 @@ bool SupportItemData::drawPipeShoe(AcDb3dSolid *solid, const int &, const int &,
     return false;
 
   const bool twoWebs = dw >= kCalcEpsilon && dw <= bf;
-  std::vector<std::array<AcGePoint3d, 4>> webs;
+  Pieces webs;
   if (twoWebs) {
-    webs.push_back({f.at(x0, -dw / 2, 0), f.at(x0, -dw / 2 + tw, 0), f.at(x0, -dw / 2 + tw, H),
-                    f.at(x0, -dw / 2, H)});
-    webs.push_back({f.at(x0, dw / 2, 0), f.at(x0, dw / 2 - tw, 0), f.at(x0, dw / 2 - tw, H),
-                    f.at(x0, dw / 2, H)});
+    webs.add({f.at(x0, -dw / 2, 0), f.at(x0, -dw / 2 + tw, 0), f.at(x0, -dw / 2 + tw, H),
+              f.at(x0, -dw / 2, H)},
+             alongShoe);
+    webs.add({f.at(x0, dw / 2, 0), f.at(x0, dw / 2 - tw, 0), f.at(x0, dw / 2 - tw, H),
+              f.at(x0, dw / 2, H)},
+             alongShoe);
   } else {
-    webs.push_back({f.at(x0, -tw / 2, 0), f.at(x0, tw / 2, 0), f.at(x0, tw / 2, H),
-                    f.at(x0, -tw / 2, H)});
+    webs.add({f.at(x0, -tw / 2, 0), f.at(x0, tw / 2, 0), f.at(x0, tw / 2, H), f.at(x0, -tw / 2, H)},
+             alongShoe);
   }
-  for (const auto &web : webs)
-    if (combine(body, AcDb::kBoolUnite, web, alongShoe) == Step::Failed)
-      return false;
 
   const double c = twoWebs ? dw / 2.0 : tw / 2.0;
+  Pieces openings;
   for (int i = 0; i < count; ++i) {
     const double s = first + i * (kd + kx);
-    if (combine(body, AcDb::kBoolSubtract,
-                {f.at(x0 + s, -c, kt), f.at(x0 + s + kx, -c, kt), f.at(x0 + s + kx, -c, kt + kz),
-                 f.at(x0 + s, -c, kt + kz)},
-                f.y * (2.0 * c)) == Step::Failed)
-      return false;
+    openings.add({f.at(x0 + s, -c, kt), f.at(x0 + s + kx, -c, kt), f.at(x0 + s + kx, -c, kt + kz),
+                  f.at(x0 + s, -c, kt + kz)},
+                 f.y * (2.0 * c));
   }
 
-  if (pb > kCalcEpsilon && pt > kCalcEpsilon && dp > pt) {
+  Pieces plates, pipe;
+  const bool closed = pb > kCalcEpsilon && pt > kCalcEpsilon && dp > pt;
+  if (closed) {
     // Where the pipe is as wide as the plates' top.
     const double e = dp / 2.0 - std::sqrt(dp * dp / 4.0 - pt * pt / 4.0);
     const auto plate = [&](double x) -> std::array<AcGePoint3d, 4> {
       return {f.at(x, -pb / 2, H - py), f.at(x, pb / 2, H - py), f.at(x, pt / 2, -e),
               f.at(x, -pt / 2, -e)};
     };
-    if (combine(body, AcDb::kBoolUnite, plate(x0 + px), f.x * -tf) == Step::Failed ||
-        combine(body, AcDb::kBoolUnite, plate(L / 2.0 - px), f.x * tf) == Step::Failed)
-      return false;
-    AcDb3dSolid pipe;
-    if (Create3DSolidFunction::createCylinder(&pipe, f.at(x0 - tf, 0, -dp / 2),
-                                              f.at(L / 2.0 + tf, 0, -dp / 2), dp) &&
-        body.booleanOper(AcDb::kBoolSubtract, &pipe) != Acad::eOk)
-      return false;
+    plates.add(plate(x0 + px), f.x * -tf);
+    plates.add(plate(L / 2.0 - px), f.x * tf);
+    auto round = std::make_unique<AcDb3dSolid>();
+    if (Create3DSolidFunction::createCylinder(round.get(), f.at(x0 - tf, 0, -dp / 2),
+                                              f.at(L / 2.0 + tf, 0, -dp / 2), dp))
+      pipe.take(std::move(round));
   }
-  return solid->copyFrom(&body) == Acad::eOk;
+
+  // The openings go through the webs only: plates clear of the whole row
+  // join with the webs and are cut with the pipe in the same run; plates
+  // that reach the row join after it is cut.
+  const double rowFrom = x0 + first, rowTo = x0 + first + (count - 1) * (kd + kx) + kx;
+  const bool platesClear = count == 0 || (x0 + px <= rowFrom - kCalcEpsilon &&
+                                          L / 2.0 - px >= rowTo + kCalcEpsilon);
+  if (platesClear) {
+    webs.append(plates);
+    openings.append(pipe);
+  }
+  if (!unite(body, webs) || !subtract(body, openings) || !unite(body, plates) ||
+      !subtract(body, pipe))
+    return false;
+  return velmora::solidsteps::commit(*solid, body);
 }

@@ -160,6 +160,20 @@ bool discFollowsSmoothPath(const TopoDS_Face &profile, const CurvePath &path) {
   return true;
 }
 
+// A planar profile carried straight along a line that leaves its plane is
+// the kernel's prism, of the profile's area times the height: nothing to
+// measure (a line all but in the plane still is).
+bool straightOffItsPlane(const TopoDS_Face &profile, const CurvePath &path) {
+  gp_Pnt origin;
+  gp_Dir normal;
+  if (path.pieces.size() != 1 || path.pieces.front().kind != CurveSpan::Kind::kLine ||
+      !planeOf(profile, origin, normal))
+    return false;
+  const gp_Vec travel(velmora::toGp(path.pieces.front().startPoint()),
+                      velmora::toGp(path.pieces.front().endPoint()));
+  return std::fabs(travel.Dot(gp_Vec(normal))) > 1.0e-6 * travel.Magnitude();
+}
+
 Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, double taper,
                              bool sound, TopoDS_Shape &out) {
   if (!std::isfinite(taper) || std::fabs(taper) >= M_PI / 2)
@@ -290,7 +304,8 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const 
                 gp_Vec(velmora::toGp(curve.pieces.front().startPoint()),
                        velmora::toGp(curve.pieces.front().endPoint()))))
     return Acad::eOk;
-  const bool sound = taperAngle == 0.0 && discFollowsSmoothPath(profile, curve);
+  const bool sound = taperAngle == 0.0 && (straightOffItsPlane(profile, curve) ||
+                                           discFollowsSmoothPath(profile, curve));
   TopoDS_Shape shape;
   return fill(*this, sweepAlong(profile, curve, taperAngle, sound, shape), shape, sound);
 }
