@@ -666,6 +666,54 @@ BENCHMARK_CAPTURE(supportPartBench, Plate, kPlate, std::vector<double>{0, 12, 20
 BENCHMARK_CAPTURE(supportPartBench, Ubolt4in, kUbolt, std::vector<double>{114.3, 12, 150},
                   [] { return velmora::test::kernelUbolt(114.3, 12, 150); }, kUnitedBatch);
 
+// Parts drawn out across their width: a beam clamp's two jaws; clevis
+// hangers of a 4.5 pipe (shouldered, flat top, V bottom), their strap,
+// plate and bolt united; a strap's bent band.
+BENCHMARK_CAPTURE(supportPartBench, BeamClamp, kBeamClamp,
+                  std::vector<double>{0, 4, 6, 0.5, 3, 8, 0.75, 0.5},
+                  [] { return velmora::test::kernelBeamClamp({4, 6, 0.5, 3, 8, 0.75, 0.5}); },
+                  kUnitedBatch);
+constexpr velmora::test::KernelClevis kClevis{velmora::test::KernelClevis::kShouldered,
+                                              4.5, 10.0, 0.25, 1.5, 0.25, 1.5, 2.0, 3.0, 0.5};
+velmora::test::KernelClevis clevisOf(velmora::test::KernelClevis::Kind kind, double top,
+                                     double largest = 0.0) {
+  velmora::test::KernelClevis h = kClevis;
+  h.kind = kind;
+  h.top = top;
+  h.largest = largest;
+  return h;
+}
+BENCHMARK_CAPTURE(supportPartBench, ClevisHanger, kClevisHanger,
+                  std::vector<double>{4.5, 10, 0.25, 1.5, 0.25, 1.5, 2, 3, 0.5},
+                  [] { return velmora::test::kernelClevis(kClevis); }, kUnitedBatch);
+BENCHMARK_CAPTURE(supportPartBench, ClevisHangerFlatTop, kClevisHangerFlatTop,
+                  std::vector<double>{4.5, 12, 0.25, 1.5, 0.25, 1.5, 3, 0.5},
+                  [] {
+                    return velmora::test::kernelClevis(
+                        clevisOf(velmora::test::KernelClevis::kFlatTop, 12.0));
+                  },
+                  kUnitedBatch);
+BENCHMARK_CAPTURE(supportPartBench, ClevisHangerVBottom, kClevisHangerVBottom,
+                  std::vector<double>{4.5, 6.625, 12, 0.25, 1.5, 0.25, 1.5, 2, 3, 0.5},
+                  [] {
+                    return velmora::test::kernelClevis(
+                        clevisOf(velmora::test::KernelClevis::kVBottom, 12.0, 6.625));
+                  },
+                  kUnitedBatch);
+BENCHMARK_CAPTURE(supportPartBench, Strap, kStrap, std::vector<double>{6, 3, 4, 2, 0.5, 2, 0},
+                  [] { return velmora::test::kernelStrap({6, 3, 4, 2, 0.5, 2}); }, kBatch);
+
+// A pipe shoe of one web with five openings and its end plates cut to a
+// pipe of 100.
+BENCHMARK_CAPTURE(supportPartBench, PipeShoe, kPipeShoe,
+                  std::vector<double>{100, 300, 100, 10, 12, 150, 0, 40, 30, 20, 20, 120, 60, 12,
+                                      0},
+                  [] {
+                    return velmora::test::kernelPipeShoe(
+                        {100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12});
+                  },
+                  kUnitedBatch);
+
 void gasketBench(benchmark::State &state, Gasket c) {
   initialiseModule();
   GasketBoltComponent gasket = gasketOf(c);

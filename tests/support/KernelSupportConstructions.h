@@ -10,6 +10,13 @@
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmora::test {
 
@@ -48,6 +55,234 @@ inline TopoDS_Shape kernelUbolt(double pipe, double d, double leg) {
   make.Build();
   make.MakeSolid();
   return make.Shape();
+}
+
+// A corner (y, z) of an outline in the part's YZ plane and the edge to it
+// from the one before: straight, or an arc through `through`.
+struct KernelOutlineStep {
+  double y, z;
+  std::optional<std::pair<double, double>> through{};
+};
+
+// The closed outline in the plane x = x0, from its first corner round its
+// steps back to it, drawn out along x by the length.
+inline TopoDS_Shape kernelDrawnOutline(const std::vector<KernelOutlineStep> &corners, double x0,
+                                       double length) {
+  BRepBuilderAPI_MakeWire wire;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const KernelOutlineStep &from = corners[i], &to = corners[(i + 1) % corners.size()];
+    const gp_Pnt a(x0, from.y, from.z), b(x0, to.y, to.z);
+    if (to.through)
+      wire.Add(BRepBuilderAPI_MakeEdge(
+          GC_MakeArcOfCircle(a, gp_Pnt(x0, to.through->first, to.through->second), b).Value()));
+    else
+      wire.Add(BRepBuilderAPI_MakeEdge(a, b));
+  }
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True);
+  return BRepPrimAPI_MakePrism(profile, gp_Vec(length, 0, 0)).Shape();
+}
+
+// A beam clamp's sizes: gap w, flange underside d up, bars t, clamp c wide,
+// flange f by g, web b.
+struct KernelBeamClamp {
+  double w, d, t, c, f, g, b;
+};
+
+// The plain clamp: two jaws, each hooked round one edge of the flange, the
+// second the first mirrored across the gap, drawn out across the clamp's
+// width; the gap keeps them apart, so they are one compound.
+inline TopoDS_Shape kernelBeamClamp(const KernelBeamClamp &s) {
+  const double w = s.w / 2, f = s.f / 2, b = s.b / 2, d = s.d, g = s.g, t = s.t;
+  auto jaw = [&](double side) {
+    std::vector<KernelOutlineStep> outline;
+    for (const auto &[y, z] : std::vector<std::pair<double, double>>{{w, 0},
+                                                                     {w, d},
+                                                                     {f, d},
+                                                                     {f, d + g},
+                                                                     {b, d + g},
+                                                                     {b, d + g + t},
+                                                                     {f + t, d + g + t},
+                                                                     {f + t, d - t},
+                                                                     {w + t, d - t},
+                                                                     {w + t, 0}})
+      outline.push_back({side * y, z});
+    return kernelDrawnOutline(outline, -s.c / 2, s.c);
+  };
+  TopoDS_Compound jaws;
+  BRep_Builder builder;
+  builder.MakeCompound(jaws);
+  builder.Add(jaws, jaw(1.0));
+  builder.Add(jaws, jaw(-1.0));
+  return jaws;
+}
+
+// A clevis hanger's pipe, plates (upper tu by wu, lower tl by wl), the upper
+// plate's top lu long and its shoulders hu high, and its cross bolt.
+struct KernelClevis {
+  enum Kind { kShouldered, kFlatTop, kVBottom };
+  Kind kind;
+  double d, top, tu, wu, tl, wl, lu, hu, bd;
+  double largest = 0.0; // the V's largest pipe
+};
+
+// The plain hanger: the lower strap (a half ring and its legs, or a V), the
+// upper plate (shouldered or flat) and the bolt through the four legs at the
+// bolt's height, pieces drawn out across their widths and united in one go.
+inline TopoDS_Shape kernelClevis(const KernelClevis &h) {
+  const double pi = 3.14159265358979323846;
+  double a = h.d / 2, W = 0, T = 0, H = 0, B = 0, zb = 0, k2 = 0, c = 0, zi = 0, zo = 0;
+  auto shoulders = [&] {
+    const double theta = std::atan2(W - h.lu / 2, h.hu);
+    const double k1 = std::tan(theta / 2);
+    k2 = std::tan((pi / 2 - theta) / 2);
+    H = T - h.hu - h.tu * k1;
+    B = H - 3 * h.bd;
+    zb = H - 1.5 * h.bd;
+  };
+  if (h.kind == KernelClevis::kVBottom) {
+    a = h.largest / 2;
+    const double phi = std::atan2(a, a - std::sqrt(2.0) * h.tl);
+    c = std::tan(pi / 2 - phi);
+    zi = -(h.d / 2) / std::sin(phi);
+    zo = zi - h.tl / std::sin(phi);
+  }
+  W = a + 1.1 * h.tu + 1.1 * h.tl;
+  if (h.kind == KernelClevis::kFlatTop) {
+    T = h.top - h.d / 2;
+    B = T - h.hu;
+    H = B + 3 * h.bd;
+    zb = B + 1.5 * h.bd;
+  } else {
+    T = h.kind == KernelClevis::kVBottom ? h.top + zo : h.top;
+    shoulders();
+  }
+  const double o = a + h.tl;
+  const TopoDS_Shape lower =
+      h.kind == KernelClevis::kVBottom
+          ? kernelDrawnOutline({{-o, H},
+                                {-a, H},
+                                {-a, zi + a * c},
+                                {0, zi},
+                                {a, zi + a * c},
+                                {a, H},
+                                {o, H},
+                                {o, zo + o * c},
+                                {0, zo},
+                                {-o, zo + o * c}},
+                               -h.wl / 2, h.wl)
+          : kernelDrawnOutline({{-o, 0, std::make_pair(0.0, -o)},
+                                {-o, H},
+                                {-a, H},
+                                {-a, 0},
+                                {a, 0, std::make_pair(0.0, -a)},
+                                {a, H},
+                                {o, H},
+                                {o, 0}},
+                               -h.wl / 2, h.wl);
+  const double i = W - h.tu, e = h.lu / 2 - h.tu * k2;
+  const TopoDS_Shape upper =
+      h.kind == KernelClevis::kFlatTop
+          ? kernelDrawnOutline({{-W, B},
+                                {-W, T},
+                                {W, T},
+                                {W, B},
+                                {i, B},
+                                {i, T - h.tu},
+                                {-i, T - h.tu},
+                                {-i, B}},
+                               -h.wu / 2, h.wu)
+          : kernelDrawnOutline({{-W, B},
+                                {-W, T - h.hu},
+                                {-h.lu / 2, T},
+                                {h.lu / 2, T},
+                                {W, T - h.hu},
+                                {W, B},
+                                {i, B},
+                                {i, H},
+                                {e, T - h.tu},
+                                {-e, T - h.tu},
+                                {-i, H},
+                                {-i, B}},
+                               -h.wu / 2, h.wu);
+  return kernelUnitedLess(
+      {lower, upper, kernelCylinder(gp_Pnt(0, -(W + h.bd), zb), gp_Pnt(0, W + h.bd, zb), h.bd)},
+      {});
+}
+
+// A strap's pipe, flanges, extension above the pipe's centre, band
+// thickness and width.
+struct KernelStrap {
+  double size, first, second, extension, t, width;
+};
+
+// The band under the pipe rising in two legs that bend outward, each bend
+// rounded by half the band inside and out, into flat flanges: its outline
+// drawn out along the pipe. The part's side (y) runs against the strap's.
+inline TopoDS_Shape kernelStrap(const KernelStrap &k) {
+  const double r = k.size / 2, u = r + k.t, e = r + k.extension, half = k.t / 2;
+  // The point of a bend of radius t/2 about (cs, cz) on its way to (ts, tz),
+  // in the strap's own side s.
+  auto bend = [&](double cs, double cz, double ts, double tz) {
+    const double f = half / std::hypot(ts - cs, tz - cz);
+    return std::make_pair(-(cs + (ts - cs) * f), cz + (tz - cz) * f);
+  };
+  using Through = std::optional<std::pair<double, double>>;
+  auto at = [](double s, double z, Through through = std::nullopt) {
+    return KernelOutlineStep{-s, z, through};
+  };
+  return kernelDrawnOutline(
+      {at(-(r + k.first), e),
+       at(-(r + k.first), e - k.t),
+       at(-(u + half), e - k.t),
+       at(-u, e - 1.5 * k.t, bend(-(u + half), e - 1.5 * k.t, -u, e - k.t)),
+       at(-u, 0.0),
+       at(u, 0.0, std::make_pair(0.0, -u)),
+       at(u, e - 1.5 * k.t),
+       at(u + half, e - k.t, bend(u + half, e - 1.5 * k.t, u, e - k.t)),
+       at(r + k.second, e - k.t),
+       at(r + k.second, e),
+       at(r + half, e),
+       at(r, e - half, bend(r + half, e - half, r, e)),
+       at(r, 0.0),
+       at(-r, 0.0, std::make_pair(0.0, -r)),
+       at(-r, e - half),
+       at(-r - half, e, bend(-r - half, e - half, -r, e))},
+      -k.width / 2, k.width);
+}
+
+// A pipe shoe's pipe, length, height, web, flange, openings (kx long, kz
+// high, kd apart, kt under the top) and end plates (pb wide at the top, pt
+// at the pipe, py under the top), of one web.
+struct KernelPipeShoe {
+  double dp, L, H, tw, tf, bf, kx, kz, kd, kt, pb, pt, py;
+};
+
+// The flange, the web and the end plates united in one go, less the row of
+// openings through the web and the pipe in another, with the fuzzy
+// tolerance the openings' faces in the web's sides need; along x about the
+// origin, the flange on top, the pipe under the web.
+inline TopoDS_Shape kernelPipeShoe(const KernelPipeShoe &k) {
+  const double x0 = -k.L / 2;
+  auto box = [](double x0, double y0, double z0, double x1, double y1, double z1) {
+    return BRepPrimAPI_MakeBox(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y1, z1)).Shape();
+  };
+  const double e = k.dp / 2 - std::sqrt(k.dp * k.dp / 4 - k.pt * k.pt / 4);
+  const std::vector<KernelOutlineStep> plate = {
+      {-k.pb / 2, k.H - k.py}, {k.pb / 2, k.H - k.py}, {k.pt / 2, -e}, {-k.pt / 2, -e}};
+  std::vector<TopoDS_Shape> cuts;
+  const int count = int(std::trunc((k.L - k.kx) / (k.kd + k.kx))) + 1;
+  const double first = (k.L - (count - 1) * (k.kd + k.kx) - k.kx) / 2;
+  for (int i = 0; i < count; ++i) {
+    const double s = x0 + first + i * (k.kd + k.kx);
+    cuts.push_back(box(s, -k.tw / 2, k.kt, s + k.kx, k.tw / 2, k.kt + k.kz));
+  }
+  cuts.push_back(kernelCylinder(gp_Pnt(x0 - k.tf, 0, -k.dp / 2), gp_Pnt(-x0 + k.tf, 0, -k.dp / 2),
+                                k.dp));
+  return kernelUnitedLess({box(x0, -k.bf / 2, k.H - k.tf, -x0, k.bf / 2, k.H),
+                           box(x0, -k.tw / 2, 0, -x0, k.tw / 2, k.H),
+                           kernelDrawnOutline(plate, x0 - k.tf, k.tf),
+                           kernelDrawnOutline(plate, -x0, k.tf)},
+                          cuts, std::hypot(k.L + 2 * k.tf, k.bf, k.H + k.dp));
 }
 
 } // namespace velmora::test

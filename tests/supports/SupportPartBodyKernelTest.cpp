@@ -46,4 +46,58 @@ TEST(SupportPartBodyKernel, AUboltIsOneSweepOfItsRound) {
   }
 }
 
+// Parts whose outline is drawn out across their width, one piece or a few
+// united in one go: the beam clamp's two jaws, the clevis hangers' lower
+// strap, upper plate and cross bolt, the strap's bent band.
+struct DrawnOutPart {
+  const char *name;
+  SupportItemData part;
+  TopoDS_Shape kernel;
+};
+
+TEST(SupportPartBodyKernel, DrawnOutPartsAreTheirOutlinesDrawnOutAndUnited) {
+  // Plates 0.25 thick and 1.5 wide, a 0.5 bolt, about a 4.5 pipe.
+  const KernelClevis clevis{KernelClevis::kShouldered, 4.5, 10.0, 0.25, 1.5, 0.25, 1.5, 2.0, 3.0, 0.5};
+  KernelClevis flatTop = clevis, vBottom = clevis;
+  flatTop.kind = KernelClevis::kFlatTop;
+  flatTop.top = 12.0;
+  vBottom.kind = KernelClevis::kVBottom;
+  vBottom.top = 12.0;
+  vBottom.largest = 6.625;
+  const DrawnOutPart parts[] = {
+      {"beam clamp",
+       supportPart(kBeamClamp, {{1, 4}, {2, 6}, {3, 0.5}, {4, 3}, {5, 8}, {6, 0.75}, {7, 0.5}}),
+       kernelBeamClamp({4, 6, 0.5, 3, 8, 0.75, 0.5})},
+      {"clevis hanger",
+       supportPart(kClevisHanger,
+                   {{0, 4.5}, {1, 10.0}, {2, 0.25}, {3, 1.5}, {4, 0.25}, {5, 1.5}, {6, 2.0},
+                    {7, 3.0}, {8, 0.5}}),
+       kernelClevis(clevis)},
+      {"flat top clevis hanger",
+       supportPart(kClevisHangerFlatTop, {{0, 4.5}, {1, 12.0}, {2, 0.25}, {3, 1.5}, {4, 0.25},
+                                          {5, 1.5}, {6, 3.0}, {7, 0.5}}),
+       kernelClevis(flatTop)},
+      {"V bottom clevis hanger",
+       supportPart(kClevisHangerVBottom, {{0, 4.5}, {1, 6.625}, {2, 12.0}, {3, 0.25}, {4, 1.5},
+                                          {5, 0.25}, {6, 1.5}, {7, 2.0}, {8, 3.0}, {9, 0.5}}),
+       kernelClevis(vBottom)},
+      {"strap", supportPart(kStrap, {{0, 6}, {1, 3}, {2, 4}, {3, 2}, {4, 0.5}, {5, 2}, {6, 0}}),
+       kernelStrap({6, 3, 4, 2, 0.5, 2})},
+  };
+  for (const DrawnOutPart &c : parts) {
+    SCOPED_TRACE(c.name);
+    expectPartIs(c.part, c.kernel);
+  }
+}
+
+// The worked shoe: pipe 100, 300 long, web 100 high and 10 thick, flange
+// 150 by 12, five openings 40 by 30 every 60 from 20 below the top, end
+// plates 120 wide below the flange and 60 at the pipe.
+TEST(SupportPartBodyKernel, APipeShoeIsItsPiecesUnitedLessItsOpeningsAndThePipe) {
+  expectPartIs(supportPart(kPipeShoe, {{0, 100}, {1, 300}, {2, 100}, {3, 10}, {4, 12}, {5, 150},
+                                       {6, 0}, {7, 40}, {8, 30}, {9, 20}, {10, 20}, {11, 120},
+                                       {12, 60}, {13, 12}, {14, 0}}),
+               kernelPipeShoe({100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12}));
+}
+
 } // namespace
