@@ -46,6 +46,14 @@ inline void askClosedEntityByExports(AcDbObjectId id) {
   std::swprintf(handle, 32, L"%llX", static_cast<unsigned long long>(id.handle().value()));
   double x[2], y[2], z[2];
   GetGeometryExtend(handle, x, y, z);
+  // A support part's report row, by its own handle and through a block
+  // reference that is not one.
+  wchar_t texts[7][256];
+  double values[11];
+  get_pipe_support_sub_component_infor(handle, nullptr, nullptr, texts[0], texts[1], texts[2],
+                                       texts[3], texts[4], nullptr, texts[5], texts[6], values);
+  get_pipe_support_sub_component_infor(handle, handle, nullptr, texts[0], texts[1], texts[2],
+                                       texts[3], texts[4], nullptr, texts[5], texts[6], values);
 }
 
 } // namespace velmora::fuzzing

@@ -17,13 +17,16 @@
 //
 // Far cheaper per input than opening a drawing, so that the module's
 // drawing and body code meets many more shapes a second.
+#include "AttachmentMarkUse.h"
 #include "ComponentCopies.h"
 #include "ComponentFieldUse.h"
+#include "ComponentJigUse.h"
 #include "ComponentSession.h"
 #include "ComponentUse.h"
 #include "KernelLeaks.h"
 #include "ModuleQueries.h"
 #include "SampleRecords.h"
+#include "SupportReportUse.h"
 #include "ValueMutatingFiler.h"
 
 #include "components/inline/PipeComponent.h"
@@ -652,6 +655,9 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
   if (auto *component = Velmora_Plant_Component::cast(entity)) {
     askAsSession(in, *component);
     velmora::fuzzing::editFieldByField(db, *component, in.bytes());
+    velmora::fuzzing::runOneJig(in, *component);
+    velmora::fuzzing::reportSupport(in, *component);
+    velmora::fuzzing::remarkAttachment(in, *component);
   }
   velmora::fuzzing::askOpenEntityByExports(entity);
   delete entity->clone();
