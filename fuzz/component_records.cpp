@@ -18,6 +18,7 @@
 // Far cheaper per input than opening a drawing, so that the module's
 // drawing and body code meets many more shapes a second.
 #include "AttachmentMarkUse.h"
+#include "BlockShownUse.h"
 #include "ComponentCopies.h"
 #include "ComponentFieldUse.h"
 #include "ComponentJigUse.h"
@@ -658,6 +659,7 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
     velmora::fuzzing::runOneJig(in, *component);
     velmora::fuzzing::reportSupport(in, *component);
     velmora::fuzzing::remarkAttachment(in, *component);
+    velmora::fuzzing::showAsBlock(in, db, *component);
   }
   velmora::fuzzing::askOpenEntityByExports(entity);
   delete entity->clone();
