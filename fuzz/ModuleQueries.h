@@ -54,6 +54,11 @@ inline void askClosedEntityByExports(AcDbObjectId id) {
                                        texts[3], texts[4], nullptr, texts[5], texts[6], values);
   get_pipe_support_sub_component_infor(handle, handle, nullptr, texts[0], texts[1], texts[2],
                                        texts[3], texts[4], nullptr, texts[5], texts[6], values);
+  // What the readings of the input refused.
+  int proxyFlag = 0;
+  DwgInFieldsReturnProxyObject(&proxyFlag);
+  CString refusedVersion;
+  GetDbxFileVersionOfDwgInFieldsReturnProxyObject(&refusedVersion);
 }
 
 } // namespace velmora::fuzzing

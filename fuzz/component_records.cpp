@@ -23,6 +23,7 @@
 #include "ComponentFieldUse.h"
 #include "ComponentJigUse.h"
 #include "ComponentSession.h"
+#include "DrawSettingsUse.h"
 #include "ComponentUse.h"
 #include "KernelLeaks.h"
 #include "ModuleQueries.h"
@@ -660,6 +661,7 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
     velmora::fuzzing::reportSupport(in, *component);
     velmora::fuzzing::remarkAttachment(in, *component);
     velmora::fuzzing::showAsBlock(in, db, *component);
+    velmora::fuzzing::drawUnderSettings(in, db, *component);
   }
   velmora::fuzzing::askOpenEntityByExports(entity);
   delete entity->clone();
