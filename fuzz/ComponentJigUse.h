@@ -4,7 +4,8 @@
 // draws a dragged entity), then finished or cancelled. The kinds: a drag
 // that places it with the compass, the dynamic dimension, the leader and
 // the size warning; a pipe run routed through it, in segments or not; a
-// support stretched to its length; a copy of it dragged. The bytes come
+// support stretched to its length; a copy of it dragged; one of its grips
+// dragged. The bytes come
 // from a source with the field values of component_records.cpp (small,
 // flag, size, point, vector).
 #pragma once
@@ -13,6 +14,7 @@
 #include "entity/SegmentPipe.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/AcDbEntity.h"
+#include "platform/db/AcDbGripData.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/ViewProjection.h"
@@ -261,13 +263,47 @@ template <class Source> void dragCopy(Source &in, Velmora_Plant_Component &c) {
   copy->setJiggingMode(false);
 }
 
+// A grip dragged, as the host's grip edit runs: the grips shown and drawn
+// warm, the picked one hovered, made hot and moved to a sample, the grips
+// shown again for the next; then done with.
+template <class Source> void dragGrip(Source &in, Velmora_Plant_Component &c) {
+  const JigRun run = jigRun(in);
+  const double gripSize = in.size();
+  for (const AcGePoint3d &sample : run.samples) {
+    AcDbGripDataPtrArray grips;
+    c.getGripPoints(grips, in.size(), 1 + in.small(9), run.view, 0);
+    if (!grips.isEmpty()) {
+      for (AcDbGripData *grip : grips) {
+        RecordingDraw warm;
+        grip->callWorldDraw(&warm, c.objectId(), AcDbGripOperations::kWarmGrip, nullptr, gripSize);
+      }
+      AcDbGripData *picked = grips[in.small(grips.length() - 1)];
+      picked->callHover(c.objectId(), in.small(2));
+      picked->callHotGrip(c.objectId(), 0);
+      AcGePoint3d image = sample;
+      RecordingDraw hot;
+      picked->callWorldDraw(&hot, c.objectId(), AcDbGripOperations::kDragImageGrip, &image,
+                            gripSize);
+      AcDbVoidPtrArray appData;
+      appData.append(picked->appData());
+      c.moveGripPointsAt(appData, sample - picked->gripPoint(), 0);
+      drawDragged(c, run);
+    }
+    for (AcDbGripData *grip : grips)
+      delete grip;
+  }
+  if (!run.finished)
+    c.gripStatus(AcDb::kGripsToBeDeleted);
+  c.gripStatus(AcDb::kGripsDone);
+}
+
 template <class Source> using JigStep = void (*)(Source &, Velmora_Plant_Component &);
 
 // One jig, of the kind the bytes pick.
 template <class Source> void runOneJig(Source &in, Velmora_Plant_Component &c) {
   const JigStep<Source> kinds[] = {placeByDrag<Source>, routeRun<Source>, stretchSupport<Source>,
-                                   dragCopy<Source>};
-  kinds[in.small(3)](in, c);
+                                   dragCopy<Source>, dragGrip<Source>};
+  kinds[in.small(4)](in, c);
 }
 
 } // namespace velmora::fuzzing
