@@ -18,7 +18,6 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/ViewProjection.h"
-#include "platform/solid/AcDb3dSolid.h"
 #include "supports/PipeSupportComponent.h"
 
 #include <memory>
@@ -232,27 +231,15 @@ template <class Source> void stretchSupport(Source &in, Velmora_Plant_Component 
   endJig(in, c, run, &moved);
 }
 
-// A copy dragged from it, as a copy command shows it before it is placed.
+// A copy dragged from it, as a copy command shows it before it is placed
+// (the copies a design application takes for it: ComponentCopies.h).
 template <class Source> void dragCopy(Source &in, Velmora_Plant_Component &c) {
   std::unique_ptr<AcDbObject> made(c.Velmora_Plant_Component_Clone());
   auto *copy = Velmora_Plant_Component::cast(made.get());
   if (copy == nullptr)
     return;
   const JigRun run = jigRun(in);
-  std::vector<AcDbEntity *> entities;
-  std::vector<int> flags;
-  c.getWBlockEntitiesForCloneJigging(entities, flags);
-  AcArray<AcDbEntity *> handed;
-  AcArray<int> handedFlags;
-  for (size_t i = 0; i < entities.size(); ++i) {
-    handed.append(entities[i]);
-    handedFlags.append(flags[i]);
-  }
-  copy->initWBlockEntitiesForCloneJigging(handed, handedFlags);
-  if (in.flag()) {
-    std::unique_ptr<AcDb3dSolid> body(c.getUserShape3dSolidForCloneJigging());
-    copy->initUserShape3dSolidForCloneJigging(body.get());
-  }
+  copy->cloneEntitiesFromEntity(&c);
   startJig(in, *copy, run);
   AcGePoint3d at = c.getStartPoint();
   for (const AcGePoint3d &sample : run.samples) {
