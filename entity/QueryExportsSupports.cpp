@@ -4,7 +4,6 @@
 #include "entity/QueryExportSupport.h"
 #include "entity/QueryExports.h"
 
-#include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "data/SupportQueries.h"
 #include "platform/db/AcDbHostApplicationServices.h"
@@ -82,7 +81,10 @@ VELMORA_EXPORT bool isCustomPipeSupport(AcDbObjectId *id) {
 
 VELMORA_EXPORT bool isPipeSupportPart(AcDbObjectId *id) {
   OpenedComponent component(idOf(id));
-  return component && component->getCompGroup() == velmora::kGroupPipeSupports;
+  if (!component)
+    return false;
+  const PipingCompData *data = component->getComDataForRead();
+  return data != nullptr && data->supportQueries() != nullptr;
 }
 
 VELMORA_EXPORT CString readPipeSupportPartDesc(AcDbObjectId *id) {

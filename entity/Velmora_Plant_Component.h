@@ -877,6 +877,8 @@ protected:
   int userShapeType() const;
   // A body the user shaped (data/PipingCompData.h: isShapedByUser).
   bool shapedByUser() const;
+  // A kind that answers as a pipe support (data/SupportQueries.h).
+  bool answersAsSupport() const;
   // Topworks switched on for a kind that carries them.
   bool topWorksShown() const;
   // What the canonical body is built from: the data record in the canonical

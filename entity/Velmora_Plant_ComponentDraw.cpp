@@ -331,7 +331,7 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
 
   const bool plotting = m_version >= 3001 && isPlotting(draw);
   const bool jigging = jiggingMode;
-  if (!jigging || m_group == kGroupPipeSupports) {
+  if (!jigging || answersAsSupport()) {
     if (!look.layer.isNull())
       traits.setLayer(look.layer);
     if (!look.linetype.isNull())
@@ -510,7 +510,7 @@ AcGeMatrix3d Velmora_Plant_Component::getTotalBlockTransform() const {
   AcGeVector3d x;
   AcGeVector3d z;
   const AcGeTol &tol = Create3DSolidFunction::m_tol;
-  if (m_group == kGroupPipeSupports) {
+  if (answersAsSupport()) {
     x = getNormal();
     z = getDirection();
     if (!x.isPerpendicularTo(z, tol))

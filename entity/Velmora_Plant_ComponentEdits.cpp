@@ -252,13 +252,17 @@ void Velmora_Plant_Component::transformOwnedParts(const AcGeMatrix3d &xform, boo
   for (int i = 0; i < m_2dEntities.length(); ++i)
     if (m_2dEntities[i] != nullptr)
       m_2dEntities[i]->transformBy(xform);
-  if (jigParts && jiggingMode && m_group == kGroupPipeSupports) {
+  if (jigParts && jiggingMode && answersAsSupport()) {
     if (supportJigStartSolid != nullptr)
       supportJigStartSolid->transformBy(xform);
     if (supportJigEndSolid != nullptr)
       supportJigEndSolid->transformBy(xform);
     supportJigEndPoint.transformBy(xform);
   }
+}
+
+bool Velmora_Plant_Component::answersAsSupport() const {
+  return m_data != nullptr && m_data->supportQueries() != nullptr;
 }
 
 Acad::ErrorStatus Velmora_Plant_Component::subTransformBy(const AcGeMatrix3d &xform) {
@@ -268,7 +272,7 @@ Acad::ErrorStatus Velmora_Plant_Component::subTransformBy(const AcGeMatrix3d &xf
       m_data->transformBy(xform);
     transformOwnedParts(xform, true, false);
   }
-  if (jiggingMode && m_group == kGroupPipeSupports) {
+  if (jiggingMode && answersAsSupport()) {
     if (supportJigStartSolid != nullptr)
       supportJigStartSolid->transformBy(xform);
     if (supportJigEndSolid != nullptr)

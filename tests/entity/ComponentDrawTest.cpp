@@ -197,7 +197,10 @@ TEST_F(ComponentDraw, TheBlockTransformPlacesScalesTurnsAndMirrorsByTheSpareFiel
     SCOPED_TRACE(testing::Message() << c.scale << " " << c.rotation << " " << c.mirror << " "
                                     << c.mirrorBySpare7 << " group " << c.group);
     ProbeComponent component(c.group);
-    ShapeProbeData &data = component.probe();
+    // A support answers as one.
+    if (c.group == velmora::kGroupPipeSupports)
+      component.replaceData(new PipeSupportComponent());
+    PipingCompData &data = *component.getComDataForWrite();
     data.setStartPointToDraw(AcGePoint3d(1, 2, 3));
     data.setDirection(AcGeVector3d::kYAxis);
     data.setNormal(AcGeVector3d::kZAxis);

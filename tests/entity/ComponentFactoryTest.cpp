@@ -271,6 +271,7 @@ TEST_F(DataFactory, EachClassAnswersWhatTheEntityBuildsBesideItsBody) {
 TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
   forEachClass([](const FactoryCase &c, const PipingCompData &data) {
     EXPECT_EQ(data.isShapedByUser(), c.group == 16);
+    EXPECT_EQ(data.supportQueries() != nullptr, c.group == 22);
   });
 }
 
