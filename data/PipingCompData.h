@@ -375,6 +375,12 @@ public:
   // copies and explodes itself (user shapes); false for every kind built
   // from its dimensions.
   virtual bool isShapedByUser() const;
+  // When the kind is shown flat, its double-line pieces in place of a body:
+  // by its draw mode as most kinds, in every mode (restraint and attachment
+  // marks), or outside the enhanced mode (gasket and bolt sets, which the
+  // entity also shows flat when showGasketWeldBoltAs2DMode says so).
+  enum class FlatShowing { ByDrawMode, InEveryMode, OutsideEnhancedMode };
+  virtual FlatShowing showsFlat() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

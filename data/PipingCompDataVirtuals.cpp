@@ -200,3 +200,6 @@ bool PipingCompData::movesHeldByItsRunGrips() const { return false; }
 bool PipingCompData::movesConnectionsByEndType() const { return true; }
 bool PipingCompData::endsPipeWalkBefore(int) const { return false; }
 bool PipingCompData::isShapedByUser() const { return false; }
+PipingCompData::FlatShowing PipingCompData::showsFlat() const {
+  return FlatShowing::ByDrawMode;
+}

@@ -91,17 +91,14 @@ ComponentLook Velmora_Plant_Component::resolvedLook() const {
 
 bool Velmora_Plant_Component::IsWorldDraw2DMode() const {
   assertReadEnabled();
-  switch (m_group) {
-  case kGroupRestraints:
-  case kGroupAttachments:
+  if (m_data == nullptr)
+    return false;
+  switch (m_data->showsFlat()) {
+  case PipingCompData::FlatShowing::InEveryMode:
     return true;
-  case kGroupGasketBoltSets: {
-    if (m_componentStatus == 1000)
-      return true;
-    if (m_data != nullptr && m_data->showGasketWeldBoltAs2DMode())
-      return true;
-    return getDrawMode() != kDrawModeEnhanced;
-  }
+  case PipingCompData::FlatShowing::OutsideEnhancedMode:
+    return m_componentStatus == 1000 || m_data->showGasketWeldBoltAs2DMode() ||
+           getDrawMode() != kDrawModeEnhanced;
   default:
     return false;
   }
@@ -109,15 +106,7 @@ bool Velmora_Plant_Component::IsWorldDraw2DMode() const {
 
 bool Velmora_Plant_Component::IsWorldDraw3D() const {
   assertReadEnabled();
-  switch (m_group) {
-  case kGroupRestraints:
-  case kGroupAttachments:
-    return false;
-  case kGroupGasketBoltSets:
-    return !IsWorldDraw2DMode();
-  default:
-    return isSolidDrawMode(getDrawMode());
-  }
+  return !IsWorldDraw2DMode() && isSolidDrawMode(getDrawMode());
 }
 
 bool Velmora_Plant_Component::isUserShapeOfBlocks() const {

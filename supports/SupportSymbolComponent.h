@@ -28,6 +28,7 @@ public:
 
   // The symbol: drawn, exploded or one piece picked.
   virtual void symbol(velmora::EntityOutput &out) = 0;
+  FlatShowing showsFlat() const override { return FlatShowing::InEveryMode; }
 
 protected:
   virtual bool snapsAtStartOnly() const { return false; }

@@ -133,6 +133,7 @@ public:
   // bolt length, a gasket without thickness, a weld on an olet without
   // thickness.
   bool showGasketWeldBoltAs2DMode() const override;
+  FlatShowing showsFlat() const override { return FlatShowing::OutsideEnhancedMode; }
   // The size of the 2D gasket and weld marks: half the gasket's outside
   // diameter, half the weld's main size; 0 for anything else.
   double rate() const;

@@ -272,6 +272,10 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
   forEachClass([](const FactoryCase &c, const PipingCompData &data) {
     EXPECT_EQ(data.isShapedByUser(), c.group == 16);
     EXPECT_EQ(data.supportQueries() != nullptr, c.group == 22);
+    using Flat = PipingCompData::FlatShowing;
+    EXPECT_EQ(data.showsFlat(), inGroups(c.group, {19, 21})
+                                    ? Flat::InEveryMode
+                                    : c.group == 6 ? Flat::OutsideEnhancedMode : Flat::ByDrawMode);
   });
 }
 

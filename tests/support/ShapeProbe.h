@@ -8,6 +8,7 @@
 //   centre line: the axis, marker 20.
 #pragma once
 
+#include "data/ComponentKinds.h"
 #include "data/PipingCompBase_2I.h"
 #include "entity/Velmora_Plant_Component.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -22,6 +23,20 @@ class ShapeProbeData : public PipingCompBase_2I {
 public:
   // Which slot ran last, for the dispatch tests.
   mutable std::vector<std::string> calls;
+  // The group of the entity that holds the probe: the probe answers what
+  // the entity asks of its kind as that group's class does.
+  int kindGroup = 0;
+  FlatShowing showsFlat() const override {
+    switch (kindGroup) {
+    case kGroupRestraints:
+    case kGroupAttachments:
+      return FlatShowing::InEveryMode;
+    case kGroupGasketBoltSets:
+      return FlatShowing::OutsideEnhancedMode;
+    default:
+      return FlatShowing::ByDrawMode;
+    }
+  }
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override {
     usedDefault = false;
@@ -87,6 +102,7 @@ public:
   explicit ProbeComponent(int group, int drawMode = 1)
       : Velmora_Plant_Component(group, CString(L"probe")) {
     auto *data = new ShapeProbeData();
+    data->kindGroup = group;
     data->setDirection(AcGeVector3d::kXAxis);
     data->setNormal(AcGeVector3d::kZAxis);
     data->setDrawMode(drawMode);
