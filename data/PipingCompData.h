@@ -381,6 +381,11 @@ public:
   // entity also shows flat when showGasketWeldBoltAs2DMode says so).
   enum class FlatShowing { ByDrawMode, InEveryMode, OutsideEnhancedMode };
   virtual FlatShowing showsFlat() const;
+  // What the entity draws of the kind while a jig drags it: its body, or a
+  // light run of its own (a pipe's straight run, which the jig also
+  // measures as a pipe segment, or an elbow's routed bend).
+  enum class JiggedAs { Body, StraightRun, RoutedElbow };
+  virtual JiggedAs jiggedAs() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

@@ -203,3 +203,4 @@ bool PipingCompData::isShapedByUser() const { return false; }
 PipingCompData::FlatShowing PipingCompData::showsFlat() const {
   return FlatShowing::ByDrawMode;
 }
+PipingCompData::JiggedAs PipingCompData::jiggedAs() const { return JiggedAs::Body; }

@@ -342,7 +342,8 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
 
   const int mode = m_data->drawMode;
   const bool userShapeOfBlocks = isUserShapeOfBlocks();
-  const bool routedRun = jigging && (m_group == kGroupPipe || m_group == kGroupElbows);
+  const PipingCompData::JiggedAs jiggedAs = m_data->jiggedAs();
+  const bool routedRun = jigging && jiggedAs != PipingCompData::JiggedAs::Body;
   switch (mode) {
   case kDrawModeSingleLine:
   case kDrawModeDoubleLine: {
@@ -354,7 +355,7 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDraw(AcGiWorldDraw *draw) {
       return Adesk::kTrue;
     }
     if (routedRun) {
-      if (m_group == kGroupPipe)
+      if (jiggedAs == PipingCompData::JiggedAs::StraightRun)
         DrawPipeForJigging(draw);
       else
         DrawPipeElbowForRouting(draw);
@@ -461,14 +462,17 @@ Adesk::Boolean Velmora_Plant_Component::drawSolidModes(AcGiWorldDraw *draw, bool
 
 // The light drawing of a component being dragged in a solid mode.
 void Velmora_Plant_Component::drawJiggedBody(AcGiWorldDraw *draw) {
-  switch (m_group) {
-  case kGroupPipe:
+  switch (m_data->jiggedAs()) {
+  case PipingCompData::JiggedAs::StraightRun:
     DrawPipeForJigging(draw);
     return;
-  case kGroupElbows:
+  case PipingCompData::JiggedAs::RoutedElbow:
     DrawPipeElbowForRouting(draw);
     return;
-  case kGroupPipeSupports:
+  default:
+    break;
+  }
+  if (const SupportQueries *support = m_data->supportQueries()) {
     // A stack stretches between its two jig solids; a single part whose
     // length a jig sets shows its jig shape.
     if (legacySupportJig) {
@@ -477,14 +481,10 @@ void Velmora_Plant_Component::drawJiggedBody(AcGiWorldDraw *draw) {
     }
     if (m_version < 3003)
       return;
-    if (const SupportQueries *support = m_data->supportQueries();
-        support != nullptr && support->IsPipeRodSpringHangerJigging()) {
+    if (support->IsPipeRodSpringHangerJigging()) {
       DrawPipeSupport2016Jigging(draw);
       return;
     }
-    break;
-  default:
-    break;
   }
   if (!isNull())
     AcDb3dSolid::subWorldDraw(draw);

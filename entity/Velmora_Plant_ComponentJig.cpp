@@ -213,7 +213,7 @@ void Velmora_Plant_Component::getPipeSegmentInfor(const int &connection,
   const int far = connection == 0 ? 1 : 0;
   if (m_data != nullptr) {
     const int code = m_data->programCode;
-    if (m_group == kGroupPipe) {
+    if (m_data->jiggedAs() == PipingCompData::JiggedAs::StraightRun) {
       segment.pipeType = SegmentPipe::kPipe;
       segment.maxLength = m_data->getGeoDataValueAt(3);
       segment.startEndTypeLength = m_data->getEndTypeLength(connection);

@@ -82,6 +82,7 @@ public:
   bool getBendShape(velmora::BendShape &bend) const override;
   bool seatsOnBendArc() const override { return true; }
   bool getRoutedElbow(velmora::RoutedElbow &elbow) const override;
+  JiggedAs jiggedAs() const override { return JiggedAs::RoutedElbow; }
   AcGePoint3d getEndPoint() override;
   AcGeVector3d getEndVector() override;
   // Where the two tangents meet; past a quarter turn the projections of the

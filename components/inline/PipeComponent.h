@@ -163,6 +163,7 @@ public:
   // Where the tangents meet, from the start point (extended data).
   AcGePoint3d tubingCornerPoint() const;
   bool getBendShape(velmora::BendShape &bend) const override;
+  JiggedAs jiggedAs() const override { return JiggedAs::StraightRun; }
 
   // ---- the straight segment ----------------------------------------------
   // The pipe length becomes the distance of the point from the start.

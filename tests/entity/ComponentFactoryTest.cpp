@@ -276,6 +276,10 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
     EXPECT_EQ(data.showsFlat(), inGroups(c.group, {19, 21})
                                     ? Flat::InEveryMode
                                     : c.group == 6 ? Flat::OutsideEnhancedMode : Flat::ByDrawMode);
+    using Jigged = PipingCompData::JiggedAs;
+    EXPECT_EQ(data.jiggedAs(), c.group == 9   ? Jigged::StraightRun
+                               : c.group == 4 ? Jigged::RoutedElbow
+                                              : Jigged::Body);
   });
 }
 

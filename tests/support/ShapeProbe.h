@@ -37,6 +37,16 @@ public:
       return FlatShowing::ByDrawMode;
     }
   }
+  JiggedAs jiggedAs() const override {
+    switch (kindGroup) {
+    case kGroupPipe:
+      return JiggedAs::StraightRun;
+    case kGroupElbows:
+      return JiggedAs::RoutedElbow;
+    default:
+      return JiggedAs::Body;
+    }
+  }
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override {
     usedDefault = false;
