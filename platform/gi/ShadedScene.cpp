@@ -115,38 +115,60 @@ std::uint32_t depthOrder(float depth) {
 
 } // namespace
 
-std::vector<std::uint32_t> ShadedScene::farToNear() const {
+std::vector<std::uint32_t> ShadedScene::farToNear(OrderedPool &pool) const {
   // Far to near; at one depth a face before the lines on it, and otherwise
   // in the order added: a stable sort, eleven bits a pass, of one number a
   // piece (its depth and kind above its place), so that each pass reads
-  // them in turn.
+  // them in turn. On a pool each thread counts and places a stretch of the
+  // numbers, placed after the same bucket's numbers of the stretches before.
   const size_t n = mItems.size();
   constexpr int kPlaceBits = 31;
+  constexpr size_t kLeastStretch = size_t(1) << 16;
+  const size_t stretches = std::max<size_t>(1, std::min<size_t>(pool.threads(), n / kLeastStretch));
+  const size_t stretch = (n + stretches - 1) / stretches;
+  const auto eachStretch = [&](const std::function<void(size_t, size_t, size_t)> &work) {
+    for (size_t s = 0; s < stretches; ++s)
+      pool.give([&work, s, stretch, n] { work(s, s * stretch, std::min(n, (s + 1) * stretch)); },
+                [] {});
+    pool.finishAll();
+  };
   std::vector<std::uint64_t> keys(n), next(n);
-  for (size_t i = 0; i < n; ++i)
-    keys[i] = (((std::uint64_t(depthOrder(mItems[i].depth)) << 1) | (mItems[i].face ? 0u : 1u))
-               << kPlaceBits) |
-              i;
+  eachStretch([&](size_t, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+      keys[i] = (((std::uint64_t(depthOrder(mItems[i].depth)) << 1) | (mItems[i].face ? 0u : 1u))
+                 << kPlaceBits) |
+                i;
+  });
   constexpr int kBits = 11;
   constexpr size_t kBuckets = size_t(1) << kBits;
-  std::vector<size_t> counts(kBuckets);
+  std::vector<size_t> counts(stretches * kBuckets);
   for (int shift = kPlaceBits; shift < 64; shift += kBits) {
     std::fill(counts.begin(), counts.end(), 0);
-    for (std::uint64_t key : keys)
-      ++counts[(key >> shift) & (kBuckets - 1)];
+    eachStretch([&](size_t s, size_t from, size_t to) {
+      size_t *mine = counts.data() + s * kBuckets;
+      for (size_t i = from; i < to; ++i)
+        ++mine[(keys[i] >> shift) & (kBuckets - 1)];
+    });
     size_t total = 0;
-    for (size_t &count : counts) {
-      const size_t here = count;
-      count = total;
-      total += here;
-    }
-    for (std::uint64_t key : keys)
-      next[counts[(key >> shift) & (kBuckets - 1)]++] = key;
+    for (size_t bucket = 0; bucket < kBuckets; ++bucket)
+      for (size_t s = 0; s < stretches; ++s) {
+        size_t &count = counts[s * kBuckets + bucket];
+        const size_t here = count;
+        count = total;
+        total += here;
+      }
+    eachStretch([&](size_t s, size_t from, size_t to) {
+      size_t *at = counts.data() + s * kBuckets;
+      for (size_t i = from; i < to; ++i)
+        next[at[(keys[i] >> shift) & (kBuckets - 1)]++] = keys[i];
+    });
     keys.swap(next);
   }
   std::vector<std::uint32_t> order(n);
-  for (size_t i = 0; i < n; ++i)
-    order[i] = static_cast<std::uint32_t>(keys[i] & ((std::uint64_t(1) << kPlaceBits) - 1));
+  eachStretch([&](size_t, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+      order[i] = static_cast<std::uint32_t>(keys[i] & ((std::uint64_t(1) << kPlaceBits) - 1));
+  });
   return order;
 }
 
@@ -348,7 +370,9 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
                                 const std::string &close, double strokeWidth, OrderedPool *pool) {
   if (mItems.size() >= (size_t(1) << 31))
     return false; // past what a place in the order holds
-  std::vector<std::uint32_t> order = farToNear();
+  OrderedPool here(1);
+  OrderedPool &threads = pool != nullptr ? *pool : here;
+  std::vector<std::uint32_t> order = farToNear(threads);
   const std::vector<size_t> starts = blockStarts(order);
   // Each group's opening asked for once, here, so that the blocks can be
   // made on any thread.
@@ -367,8 +391,6 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
     size_t used = 0;
     std::uint32_t first = 0, last = 0;
   };
-  OrderedPool here(1);
-  OrderedPool &threads = pool != nullptr ? *pool : here;
   std::vector<std::shared_ptr<Block>> spare; // only where the work is given
   bool written = true, any = false;
   std::uint32_t lastGroup = 0;

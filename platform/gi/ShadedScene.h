@@ -59,8 +59,8 @@ public:
 private:
   using Item = ShadedPiece;
 
-  // The pieces' places far to near.
-  std::vector<std::uint32_t> farToNear() const;
+  // The pieces' places far to near, sorted on the pool's threads.
+  std::vector<std::uint32_t> farToNear(OrderedPool &pool) const;
   // Where the blocks of pieces far to near start, each near kBlockPieces
   // long, each at the start of a run of ties; the last is the end.
   std::vector<size_t> blockStarts(const std::vector<std::uint32_t> &order) const;

@@ -1,7 +1,7 @@
 // A shaded picture of many solids made on several threads is, byte for
 // byte, the one a single thread makes: the solids share a few bodies placed
 // anywhere, so that their pieces tie in depth across drawables and fill
-// many blocks.
+// many blocks and sort in several stretches.
 #include "platform/gi/AcGiRegenType.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/SvgPicture.h"
@@ -75,8 +75,9 @@ TEST(ShadedPictureThreads, APictureMadeOnSeveralThreadsIsTheOneOneThreadMakes) {
   velmora::BodyMesh::forgetShared();
   const auto solids = scatteredSolids(300);
   const std::string alone = pictureOn(1, solids);
-  // Pieces enough for some blocks, and every solid drawn.
-  EXPECT_GT(countOf(alone, "<polygon"), 60000u);
+  // Pieces enough for some blocks and for sorting them in a few stretches,
+  // and every solid drawn.
+  EXPECT_GT(countOf(alone, "<polygon"), 200000u);
   EXPECT_GE(countOf(alone, "<g class=\"entity\""), 300u);
   for (int threads : {2, 4, 7})
     EXPECT_TRUE(pictureOn(threads, solids) == alone) << threads << " threads";
