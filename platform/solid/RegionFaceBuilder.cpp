@@ -8,14 +8,14 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Wire.hxx>
-#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
-#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <GProp_GProps.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -25,6 +25,8 @@
 #include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Pnt2d.hxx>
+#include <gp_Vec2d.hxx>
 #include <gp_XY.hxx>
 
 #include <algorithm>
@@ -151,6 +153,84 @@ bool boundsOnce(const TopoDS_Face &face) {
   return check.SelfIntersect(face, first, second) == BRepCheck_NoError;
 }
 
+// The area the face's boundary encloses about its plane's normal (positive
+// when its loops run counter-clockwise round the face), by Green's theorem
+// on the edges' curves on the plane: a few Gauss points a stretch of each
+// edge, which is exact for lines and, on stretches a quarter turn long,
+// near enough for conics to tell an area from none and its sense.
+double boundaryArea(const TopoDS_Face &face) {
+  static const double kNodes[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                   0.9602898564975363};
+  static const double kWeights[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                                     0.1012285362903763};
+  double twice = 0.0;
+  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+    const TopoDS_Edge &edge = TopoDS::Edge(it.Current());
+    double first = 0.0, last = 0.0;
+    const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    if (curve.IsNull())
+      return 0.0;
+    const Geom2dAdaptor_Curve along(curve, first, last);
+    const bool straight = along.GetType() == GeomAbs_Line;
+    const int stretches =
+        straight ? 1 : std::max(4, static_cast<int>(std::ceil((last - first) / (M_PI / 4))));
+    double sum = 0.0;
+    for (int k = 0; k < stretches; ++k) {
+      const double a = first + (last - first) * k / stretches;
+      const double b = first + (last - first) * (k + 1) / stretches;
+      const double middle = 0.5 * (a + b), half = 0.5 * (b - a);
+      for (int g = 0; g < 4; ++g)
+        for (double side : {-1.0, 1.0}) {
+          gp_Pnt2d p;
+          gp_Vec2d d;
+          along.D1(middle + side * half * kNodes[g], p, d);
+          sum += kWeights[g] * half * (p.X() * d.Y() - p.Y() * d.X());
+        }
+    }
+    twice += edge.Orientation() == TopAbs_REVERSED ? -sum : sum;
+  }
+  return face.Orientation() == TopAbs_REVERSED ? -0.5 * twice : 0.5 * twice;
+}
+
+// The plane of a loop of lines and conics (circles and ellipses, one at
+// least): the first conic's, when every line's ends and every conic's
+// centre lie in it within the tolerance and every conic's axis is its
+// normal. False for any other loop.
+bool conicLoopPlane(const TopoDS_Wire &wire, double tolerance, gp_Pln &plane) {
+  std::vector<gp_Pnt> points;
+  std::vector<gp_Ax1> axes;
+  for (BRepTools_WireExplorer it(wire); it.More(); it.Next()) {
+    const BRepAdaptor_Curve curve(it.Current());
+    switch (curve.GetType()) {
+    case GeomAbs_Line:
+      points.push_back(curve.Value(curve.FirstParameter()));
+      points.push_back(curve.Value(curve.LastParameter()));
+      break;
+    case GeomAbs_Circle:
+      axes.push_back(curve.Circle().Axis());
+      break;
+    case GeomAbs_Ellipse:
+      axes.push_back(curve.Ellipse().Axis());
+      break;
+    default:
+      return false;
+    }
+  }
+  if (axes.empty())
+    return false;
+  const gp_Pln candidate(axes.front().Location(), axes.front().Direction());
+  for (const gp_Ax1 &axis : axes) {
+    points.push_back(axis.Location());
+    if (std::fabs(std::fabs(axis.Direction().Dot(candidate.Axis().Direction())) - 1.0) > 1.0e-12)
+      return false;
+  }
+  for (const gp_Pnt &point : points)
+    if (!(candidate.Distance(point) <= tolerance))
+      return false;
+  plane = candidate;
+  return true;
+}
+
 } // namespace
 
 double RegionFaceBuilder::joinTolerance(const std::vector<RegionPiece> &pieces) {
@@ -180,9 +260,9 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
     std::vector<gp_Pnt> points;
     const BRepAdaptor_Curve first(edges.front());
     if (edges.size() == 1 && edges.front().Orientation() == TopAbs_FORWARD &&
-        first.GetType() == GeomAbs_Circle &&
-        first.Circle().Radius() > tolerance &&
-        first.Circle().Radius() > 1.0e-9 * std::max(1.0, first.Circle().Location().XYZ().Modulus()) &&
+        first.GetType() == GeomAbs_Circle && first.Circle().Radius() > tolerance &&
+        first.Circle().Radius() >
+            1.0e-9 * std::max(1.0, first.Circle().Location().XYZ().Modulus()) &&
         std::fabs(first.LastParameter() - first.FirstParameter() - 2 * M_PI) < 1.0e-12) {
       // A whole circle bounds its disc: nothing to check.
       const gp_Circ circle = first.Circle();
@@ -208,23 +288,31 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
       face = make.Face();
       keepPlaneCurves(face);
     } else {
-      BRepBuilderAPI_MakeFace make(wire.Wire(), Standard_True);
-      if (!make.IsDone())
+      // A loop of lines and conics lies in its conics' plane: the kernel
+      // need not search for it (it still classifies the face).
+      gp_Pln conicPlane;
+      const bool planeKnown = conicLoopPlane(wire.Wire(), tolerance, conicPlane);
+      auto faceInside = [&](const TopoDS_Wire &loop) {
+        if (planeKnown) {
+          BRepBuilderAPI_MakeFace make(conicPlane, loop, Standard_True);
+          return make.IsDone() ? make.Face() : TopoDS_Face();
+        }
+        BRepBuilderAPI_MakeFace make(loop, Standard_True);
+        return make.IsDone() ? make.Face() : TopoDS_Face();
+      };
+      face = faceInside(wire.Wire());
+      if (face.IsNull())
         return false;
-      face = make.Face();
       keepPlaneCurves(face);
-      GProp_GProps props;
-      BRepGProp::SurfaceProperties(face, props);
+      const double area = boundaryArea(face);
       Bnd_Box box;
       BRepBndLib::Add(face, box, Standard_False);
-      if (box.IsVoid() || std::fabs(props.Mass()) <= 1.0e-12 * box.SquareExtent() ||
-          !boundsOnce(face))
+      if (box.IsVoid() || std::fabs(area) <= 1.0e-12 * box.SquareExtent() || !boundsOnce(face))
         return false;
-      if (props.Mass() < 0.0) {
-        BRepBuilderAPI_MakeFace again(TopoDS::Wire(wire.Wire().Reversed()), Standard_True);
-        if (!again.IsDone())
+      if (area < 0.0) {
+        face = faceInside(TopoDS::Wire(wire.Wire().Reversed()));
+        if (face.IsNull())
           return false;
-        face = again.Face();
         keepPlaneCurves(face);
       }
     }
