@@ -437,6 +437,23 @@ void stemOletBench(benchmark::State &state) {
   });
 }
 
+// Seated on a standard elbow of the header's size: its base where it meets
+// the elbow's outer wall, down to the elbow's axis (0.001 past the seat),
+// bored from the base: one turn of its wall profile.
+void elbowSeatedOletBench(benchmark::State &state) {
+  initialiseModule();
+  OLetsComponent olet = oletOf(33, 3.0);
+  const double radius = 1.5 * 4.0, outer = olet.getPSA() / 2 + radius, h = olet.getHubOd() / 2;
+  const double k = 1.33 * h, bore = (1.5 - 2 * 0.2) / 2;
+  const double t = std::sqrt(outer * outer - (k - radius) * (k - radius));
+  const double seat = olet.getEndTypeConnectionPoint(0).x, base = seat + t;
+  const double top = olet.getEndTypeConnectionPoint(1).x;
+  compare(state, olet, [=] {
+    return velmora::test::kernelTurnedPolygon(
+        {{seat - 0.001, 0}, {base, k}, {top, h}, {top, bore}, {base, bore}, {base, 0}});
+  });
+}
+
 // A frustum on a cone down to the header's axis, turned in one, less the
 // header's pipe, the part inside it and the branch's bore in one cut.
 void lateralOletBench(benchmark::State &state) {
@@ -504,6 +521,7 @@ BENCHMARK(strainerBench)->Name("Branch/Strainer");
 BENCHMARK(straightOletBench)->Name("Branch/Olet/Straight");
 BENCHMARK(stemOletBench)->Name("Branch/Olet/Stem");
 BENCHMARK(lateralOletBench)->Name("Branch/Olet/Lateral");
+BENCHMARK(elbowSeatedOletBench)->Name("Branch/Olet/ElbowSeated");
 
 } // namespace
 

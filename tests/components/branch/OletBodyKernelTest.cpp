@@ -81,4 +81,18 @@ TEST_F(OletBodyKernel, ALateralOletIsItsTurnedProfileLessTheHeaderAndItsBores) {
                                      kernelCylinder(gp_Pnt(T, 0, 0), gp_Pnt(B, 0, 0), 1.1)}));
 }
 
+// Seated on a standard elbow of the header's size (R 6, outer radius 8):
+// its base 1.33 hub wide where it meets the elbow's outer wall, t from the
+// seat, down to the elbow's axis 0.001 past the seat, the top face at the
+// wall plus the projection; bored through from the base when enhanced.
+TEST_F(OletBodyKernel, AnElbowSeatedOletIsOneTurnOfItsProfile) {
+  const double t = std::sqrt(64.0 - (1.33 - 6.0) * (1.33 - 6.0)), top = std::sqrt(28.0) + 3.0;
+  OLetsComponent plain = oletOf({.type = 33, .hub = 2.0, .proj = 3.0, .branchEnd = {.code = 1}});
+  expectBuildsKernelsBody(plain, kernelTurnedPolygon({{-0.001, 0}, {t, 1.33}, {top, 1}, {top, 0}}));
+  OLetsComponent bored = boredOlet(33, 3.0);
+  expectBuildsKernelsBody(
+      bored, kernelTurnedPolygon(
+                 {{-0.001, 0}, {t, 1.33}, {top, 1}, {top, 0.55}, {t, 0.55}, {t, 0}}));
+}
+
 } // namespace
