@@ -14,12 +14,14 @@
 //   a rod and a tilted disc             butterfly
 //   two slanted cones cut flush         diaphragm
 //   cones from the ports to a bead      angle, relief, three-way, four-way
+//   actuator, yoke and bodies           the sanitary family's assembly
 #include "KernelConstructions.h"
 
 #include "components/branch/CrosseComponent.h"
 #include "components/branch/LateralsComponent.h"
 #include "components/branch/OLetsComponent.h"
 #include "components/branch/StrainersComponent.h"
+#include "components/sanitary/SanitaryComponent.h"
 #include "components/valve/Valve3WayComponent.h"
 #include "components/valve/Valve4WayComponent.h"
 #include "components/valve/ValveAngleComponent.h"
@@ -324,6 +326,23 @@ void portValveBench(benchmark::State &state, int type, std::vector<double> head,
   compare(state, valve, [=] { return kernelConesToBead(cones, apex); }, kUnitedBatch);
 }
 
+// A sanitary valve assembly of one body of three ports: the actuator of 80
+// over 100, the yoke of 50 over 60, the body of 50 over 120 with its ports
+// 70 to either side and its stem reaching 90 on; its pieces united in one
+// call.
+void valveAssemblyBench(benchmark::State &state) {
+  initialiseModule();
+  SanitaryComponent assembly;
+  handOver(assembly,
+           {50.0, 0.0, 100.0, 80.0, 60.0, 120.0, 70.0, 90.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 5.0}, 65,
+           11);
+  const velmora::test::KernelValveAssembly shape{
+      50.0, 80.0, 100.0, 60.0, 120.0, assembly.getCENPORT_DrawEndType(),
+      2 * assembly.getDefiniteNo(), 90.0};
+  compare(state, assembly, [=] { return velmora::test::kernelValveAssembly(shape); },
+          kUnitedBatch);
+}
+
 // ---- branch fittings along x from the origin, side +y ------------------
 
 // A 6" x 4" lateral and cross, schedule 40, butt-weld ends.
@@ -515,6 +534,7 @@ BENCHMARK(angleBench)->Name("Valve/ConesToBead/Angle");
 BENCHMARK(reliefBench)->Name("Valve/ConesToBead/Relief");
 BENCHMARK(threeWayBench)->Name("Valve/ConesToBead/ThreeWay");
 BENCHMARK(fourWayBench)->Name("Valve/ConesToBead/FourWay");
+BENCHMARK(valveAssemblyBench)->Name("Valve/Assembly/Sanitary");
 BENCHMARK(lateralBench)->Name("Branch/Lateral6x4");
 BENCHMARK(crossBench)->Name("Branch/Cross6x4");
 BENCHMARK(strainerBench)->Name("Branch/Strainer");

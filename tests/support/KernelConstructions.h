@@ -13,8 +13,10 @@
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -178,6 +180,29 @@ inline TopoDS_Shape kernelSlantedConesCutFlush(const gp_Pnt &p0, const gp_Pnt &p
     span = std::max(span, std::sqrt(box.SquareExtent()));
   }
   return kernelUnitedLess({rod, cones[0], cones[1]}, {trims[0], trims[1]}, span);
+}
+
+// A valve assembly stacked along +x from the origin (normal z, side +y):
+// the actuator, the square yoke of the body's size d on it, and a body of
+// three ports: its ball of d / 2 / cos 45 degrees at the body's middle, its
+// run through the body's length, its ports of the reach to either side and
+// its stem from the middle on; all united in one call.
+struct KernelValveAssembly {
+  double d, actuator, actuatorLength, yokeLength, bodyLength, portReach, stem, stemReach;
+};
+
+inline TopoDS_Shape kernelValveAssembly(const KernelValveAssembly &a) {
+  const double yoke = a.actuatorLength, start = yoke + a.yokeLength;
+  const double middle = start + a.bodyLength / 2, half = a.d / 2;
+  const gp_Pnt m(middle, 0, 0);
+  return kernelUnitedLess(
+      {kernelCylinder(gp::Origin(), gp_Pnt(yoke, 0, 0), a.actuator),
+       BRepPrimAPI_MakeBox(gp_Pnt(yoke, -half, -half), gp_Pnt(start, half, half)).Shape(),
+       BRepPrimAPI_MakeSphere(m, half / std::cos(M_PI / 4)).Shape(),
+       kernelCylinder(gp_Pnt(start, 0, 0), gp_Pnt(start + a.bodyLength, 0, 0), a.d),
+       kernelCylinder(gp_Pnt(middle, a.portReach, 0), gp_Pnt(middle, -a.portReach, 0), a.d),
+       kernelCylinder(m, gp_Pnt(middle + a.stemReach, 0, 0), a.stem)},
+      {});
 }
 
 // Integrated to a relative error of 1e-10, so that faces bounded by the

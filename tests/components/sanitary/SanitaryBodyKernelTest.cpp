@@ -2,8 +2,9 @@
 // construction of the same shapes: a revolved user shape is one turn of its
 // profile; a U-bend's bored run is its wall ring turned about the bend's
 // axis with its straights drawn out, and a branched one its solids united
-// in one go less their bores in another. Volume, extents and faces are the
-// kernel's.
+// in one go less their bores in another; a valve assembly its actuator,
+// yoke and body's pieces united in one call. Volume, extents and faces are
+// the kernel's.
 #include "SanitarySamples.h"
 
 #include "components/sanitary/UserShapeComponent.h"
@@ -63,6 +64,23 @@ TEST_F(SanitaryBodyKernel, ABoredUBendIsItsRunsWallWithOrWithoutItsBranch) {
     expectKernelsBody(body, kernelUBend(kernelUBendOf(bend, u.od, u.radius, u.angle, 4.0,
                                                       u.branchOd, 3.0)));
   }
+}
+
+TEST_F(SanitaryBodyKernel, AValveAssemblyIsItsTailAndBodyUnitedInOneCall) {
+  // The sample: the actuator of 80 over 100, the yoke of 50 over 60, and a
+  // body of three ports of 50 over 120, its ports 70 to either side and its
+  // stem of 20 reaching 90 on from the middle.
+  SanitaryComponent assembly;
+  makeAssembly(assembly, AssemblyShape{});
+  ASSERT_EQ(assembly.numOfBody(), 1);
+  ASSERT_EQ(assembly.bodyTypeOf(1), 3);
+  AcDb3dSolid body;
+  bool built = false;
+  ASSERT_TRUE(assembly.create3DSolid(&body, built));
+  ASSERT_TRUE(built);
+  expectKernelsBody(body, kernelValveAssembly({50.0, 80.0, 100.0, 60.0, 120.0,
+                                               assembly.getCENPORT_DrawEndType(),
+                                               2 * assembly.getDefiniteNo(), 90.0}));
 }
 
 } // namespace
