@@ -26,6 +26,7 @@
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp.hxx>
 #include <gp_Pln.hxx>
 
 #include <cmath>
@@ -49,10 +50,10 @@ const velmora::PlatformResetRegistrar kResetSolids(&resetSolids);
 
 // A shape whose volume follows from its sizes (known) is not measured again.
 Acad::ErrorStatus fillFrom(AcDb3dSolid &solid, bool built, const TopoDS_Shape &shape,
-                           bool known = false) {
+                           bool known = false, const velmora::BodyBall &ball = {}) {
   if (!built || (!known && !velmora::ShapeMeasure::hasSolidVolume(shape)))
     return Acad::eInvalidInput;
-  solid.body().setShape(shape);
+  solid.body().setShape(shape, ball);
   return Acad::eOk;
 }
 
@@ -117,8 +118,9 @@ Acad::ErrorStatus AcDb3dSolid::createFrustum(double height, double xRadius, doub
 Acad::ErrorStatus AcDb3dSolid::createSphere(double radius) {
   assertWriteEnabled();
   TopoDS_Shape shape;
-  // Of a positive radius, it has its volume.
-  return fillFrom(*this, velmora::PrimitiveBuilder::sphere(radius, shape), shape, true);
+  // Of a positive radius, it has its volume; it is its own ball.
+  return fillFrom(*this, velmora::PrimitiveBuilder::sphere(radius, shape), shape, true,
+                  {gp::Origin(), std::fabs(radius)});
 }
 
 Acad::ErrorStatus AcDb3dSolid::createTorus(double majorRadius, double minorRadius) {
@@ -446,8 +448,16 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
     mBody->setRevolution(revolution.transformed(transform));
     return Acad::eOk;
   }
-  if (!velmora::ShapeMeasure::staysInRange(mBody->shape(), transform))
+  // A ball that holds the body holds it moved, moved alike.
+  velmora::BodyBall ball = mBody->ball();
+  if (ball.radius >= 0.0) {
+    ball = {ball.centre.Transformed(transform), ball.radius * std::fabs(transform.ScaleFactor())};
+    for (double c : {ball.centre.X(), ball.centre.Y(), ball.centre.Z()})
+      if (!velmora::inKernelRange(std::fabs(c) + ball.radius))
+        return Acad::eInvalidInput;
+  } else if (!velmora::ShapeMeasure::staysInRange(mBody->shape(), transform)) {
     return Acad::eInvalidInput;
+  }
   TopoDS_Shape moved;
   const bool ok = velmora::kernelCall([&] {
     // Rigid motions only relocate the body (its geometry is shared);
@@ -460,7 +470,7 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
   });
   if (!ok)
     return Acad::eGeneralModelingFailure;
-  mBody->setShape(moved);
+  mBody->setShape(moved, ball);
   return Acad::eOk;
 }
 

@@ -12,10 +12,17 @@
 #include "platform/solid/detail/RevolutionBody.h"
 
 #include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
 
 #include <string>
 
 namespace velmora {
+
+// A ball that holds a shape: its centre and radius.
+struct BodyBall {
+  gp_Pnt centre;
+  double radius = -1.0;
+};
 
 class BodyShape {
 public:
@@ -27,13 +34,20 @@ public:
       mShape = mRevolution.shape();
     return mShape;
   }
-  void setShape(const TopoDS_Shape &shape) {
+  void setShape(const TopoDS_Shape &shape) { setShape(shape, BodyBall()); }
+  // With a ball known to hold the shape: a move then checks its range by
+  // the ball instead of bounding the shape's faces.
+  void setShape(const TopoDS_Shape &shape, const BodyBall &ball) {
     mShape = shape;
+    mBall = ball;
     mRevolution = RevolutionBody();
     mFiledChunk.clear();
   }
+  // The ball that holds the shape; of a negative radius when not known.
+  BodyBall ball() const { return mShape.IsNull() ? BodyBall() : mBall; }
   void setRevolution(const RevolutionBody &revolution) {
     mShape.Nullify();
+    mBall = BodyBall();
     mRevolution = revolution;
     mFiledChunk.clear();
   }
@@ -41,6 +55,7 @@ public:
   const RevolutionBody &revolution() const { return mRevolution; }
   void clear() {
     mShape.Nullify();
+    mBall = BodyBall();
     mRevolution = RevolutionBody();
     mFiledChunk.clear();
   }
@@ -56,6 +71,7 @@ public:
 
 private:
   mutable TopoDS_Shape mShape;
+  BodyBall mBall;
   RevolutionBody mRevolution;
   std::string mFiledChunk;
 };

@@ -84,6 +84,25 @@ TEST_F(SolidTest, TransformsThatLeaveTheKernelsRangeAreRefused) {
   EXPECT_NEAR(area, 3.14159265358979, 1e-9);
 }
 
+// A sphere's reach follows it through its moves: one that would take its
+// far side out of the kernel's range is refused, the sphere left where it
+// was.
+TEST_F(SolidTest, AMovedSphereStaysWithinTheKernelsRange) {
+  AcDb3dSolid ball;
+  ASSERT_EQ(ball.createSphere(1), Acad::eOk);
+  const AcGeMatrix3d out = AcGeMatrix3d::translation(AcGeVector3d(0, 0, 6e98));
+  ASSERT_EQ(ball.transformBy(out), Acad::eOk);
+  ASSERT_EQ(ball.transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis)), Acad::eOk);
+  EXPECT_EQ(ball.transformBy(out), Acad::eInvalidInput);
+  EXPECT_EQ(ball.transformBy(AcGeMatrix3d::scaling(2.0)), Acad::eInvalidInput);
+  AcDbExtents extents;
+  ASSERT_EQ(ball.getGeomExtents(extents), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(extents.maxPoint().z, 6e98 + 1, 1e-12));
+  // Brought back, it is the sphere of radius 1 about the origin.
+  ASSERT_EQ(ball.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, -6e98))), Acad::eOk);
+  EXPECT_TRUE(relativelyNear(volumeOf(ball), 4.0 / 3.0 * M_PI, 1e-9));
+}
+
 TEST_F(SolidTest, SweepBasePointOutOfRangeIsRefused) {
   auto disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1);
   ASSERT_NE(disc, nullptr);
