@@ -136,6 +136,8 @@ bool arcsApart(const Edge2d &p, const Edge2d &q, double margin, const gp_XY *v) 
     const double offset = wrapped(ccwStart(q) - ccwStart(p));
     return offset > std::fabs(p.sweep) + mu && offset < kTurn - std::fabs(q.sweep) - mu;
   }
+  if (distance <= margin)
+    return std::fabs(p.r - q.r) > 3.0 * margin; // all but concentric: apart by the radii
   if (distance > p.r + q.r + margin || distance < std::fabs(p.r - q.r) - margin)
     return true;
   const gp_XY e = between / distance, n(-e.Y(), e.X());
