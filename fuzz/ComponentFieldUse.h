@@ -24,10 +24,10 @@ public:
 
   int integer(int read) {
     switch (choice()) {
-    case 1:
-      return read + 1;
+    case 1: // a neighbour, wrapping at the ends
+      return static_cast<int>(static_cast<unsigned>(read) + 1u);
     case 2:
-      return read - 1;
+      return static_cast<int>(static_cast<unsigned>(read) - 1u);
     case 3:
       return mBytes.ConsumeIntegralInRange(-2, 9);
     case 4:

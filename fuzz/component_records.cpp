@@ -27,7 +27,9 @@
 #include "ComponentUse.h"
 #include "KernelLeaks.h"
 #include "ModuleQueries.h"
+#include "PipeCentreLineUse.h"
 #include "SampleRecords.h"
+#include "SubentityUse.h"
 #include "SupportReportUse.h"
 #include "ValueMutatingFiler.h"
 
@@ -662,8 +664,10 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
     velmora::fuzzing::remarkAttachment(in, *component);
     velmora::fuzzing::showAsBlock(in, db, *component);
     velmora::fuzzing::drawUnderSettings(in, db, *component);
+    velmora::fuzzing::setCentreLineAgain(db, *component, in.bytes());
   }
   velmora::fuzzing::askOpenEntityByExports(entity);
+  velmora::fuzzing::askPersistentSubentities(*entity, in.bytes());
   delete entity->clone();
   velmora::fuzzing::copyThroughRecords(entity, db, in.bytes());
   velmora::MemoryFiler again(AcDb::kFileFiler, &db, velmora::MemoryFiler::IdEncoding::Handle);
