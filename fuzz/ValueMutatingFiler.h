@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace velmora::fuzzing {
@@ -80,9 +81,11 @@ private:
     return choices[mRandom() % (sizeof choices / sizeof choices[0])];
   }
   template <typename T> T changedInt(T value) {
+    // Neighbours wrap at the ends of the type, as a damaged file's would.
+    using Bits = std::make_unsigned_t<T>;
     const T choices[] = {T(0),
-                         T(value + 1),
-                         T(value - 1),
+                         T(Bits(Bits(value) + 1u)),
+                         T(Bits(Bits(value) - 1u)),
                          T(-1),
                          std::numeric_limits<T>::max(),
                          std::numeric_limits<T>::min(),
