@@ -197,7 +197,7 @@ template <class Source> void stretchSupport(Source &in, Velmora_Plant_Component 
   const JigRun run = jigRun(in);
   support->SetLengthByJig(in.small(3) != 0);
   if (in.flag()) // the stacked kind, stretched between solids of its own
-    c.set_component_version(3002);
+    c.set_dbx_component_version(3002);
   startJig(in, c, run);
   AcGeMatrix3d moved;
   const AcGePoint3d start = c.getStartPoint();

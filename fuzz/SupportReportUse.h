@@ -45,6 +45,9 @@ template <class Source> void reworkSteelAndPlate(Source &in, PipeSupportComponen
   AcGePoint3d p1, p2, p3, p4;
   support.getLastPlateRecPoints(p1, p2, p3, p4);
   support.getPipeClampAngle();
+  support.getSupportWidthOnPipe();
+  support.getElbowSupportFirstPartDiameter();
+  support.GetTableName();
   support.adjustLength();
   support.GetLengthForPipeRodSpringHanger();
   AcGePoint3d start, end;
