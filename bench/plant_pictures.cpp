@@ -22,6 +22,7 @@
 #include "platform/gi/SvgPicture.h"
 #include "platform/rx/AcRx.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SharedMeshes.h"
 #include "platform/solid/SolidExport.h"
 #include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/BodyShape.h"
@@ -169,6 +170,28 @@ std::string fileText(const std::string &path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The plant's entities opened for read while it lives, and the solids among
+// them (the sound ones only, when asked).
+struct OpenedSolids {
+  OpenedSolids(const Plant &p, bool soundOnly) {
+    for (const AcDbObjectId &id : p.ids) {
+      AcDbEntity *entity = nullptr;
+      if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        continue;
+      opened.push_back(entity);
+      const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
+      if (solid != nullptr && (!soundOnly || solid->isSound()))
+        solids.push_back(solid);
+    }
+  }
+  ~OpenedSolids() {
+    for (AcDbEntity *entity : opened)
+      entity->close();
+  }
+  std::vector<AcDbEntity *> opened;
+  std::vector<const AcDb3dSolid *> solids;
+};
+
 // Draws model space as `velmora-host draw --mode solid --view iso` does
 // (shaded, two passes an entity at a time, on `threads` threads: 0 for as
 // many as the host takes), and exports its sound solids as
@@ -184,6 +207,7 @@ void drawAndExport(Plant &p, int threads) {
   recording.setViewDirection(options.view.viewDirection());
   recording.setRegenType(kAcGiShadedDisplay);
   recording.setVisualStyle(AcGiVisualStyle::kConceptual);
+  velmora::meshSolidsAhead(OpenedSolids(p, false).solids, threads);
   for (bool measuring : {true, false}) {
     for (const AcDbObjectId &id : p.ids) {
       AcDbEntity *entity = nullptr;
@@ -204,20 +228,7 @@ void drawAndExport(Plant &p, int threads) {
         [out](const char *text, size_t size) { return std::fwrite(text, 1, size, out) == size; });
     std::fclose(out);
   }
-  std::vector<AcDbEntity *> opened;
-  std::vector<const AcDb3dSolid *> solids;
-  for (const AcDbObjectId &id : p.ids) {
-    AcDbEntity *entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
-      continue;
-    opened.push_back(entity);
-    const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
-    if (solid != nullptr && solid->isSound())
-      solids.push_back(solid);
-  }
-  velmora::SolidExport::writeStl(solids, p.stlPath);
-  for (AcDbEntity *entity : opened)
-    entity->close();
+  velmora::SolidExport::writeStl(OpenedSolids(p, true).solids, p.stlPath);
 }
 
 // What the least of it costs: each distinct body meshed once by the kernel

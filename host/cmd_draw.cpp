@@ -22,6 +22,8 @@
 #include "platform/gi/PngRenderer.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/SvgPicture.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SharedMeshes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +175,24 @@ private:
   std::map<AcDbObjectId, bool> mContinuous;
 };
 
+// The bodies of the solids that will be drawn, meshed on a few threads
+// first, each distinct one once, so that drawing finds them meshed.
+void meshShownSolidsAhead(const std::vector<AcDbObjectId> &ids, DrawingStyles &styles) {
+  std::vector<AcDbEntity *> opened;
+  std::vector<const AcDb3dSolid *> solids;
+  for (const AcDbObjectId &id : ids) {
+    AcDbEntity *entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+      continue;
+    opened.push_back(entity);
+    if (entity->visibility() == AcDb::kVisible && styles.layerShown(entity->layerId()))
+      solids.push_back(AcDb3dSolid::cast(entity));
+  }
+  meshSolidsAhead(solids, 0);
+  for (AcDbEntity *entity : opened)
+    entity->close();
+}
+
 int runDraw(const std::vector<std::string> &args) {
   DrawArguments parsed;
   if (!parseArguments(args, parsed))
@@ -266,6 +286,7 @@ int runDraw(const std::vector<std::string> &args) {
   // Two passes, one entity at a time, so that only one entity's recording
   // is held: the first sizes the picture, the second fills it.
   const std::vector<AcDbObjectId> ids = modelSpaceEntityIds(&database);
+  meshShownSolidsAhead(ids, styles);
   int drawn = 0;
   size_t primitives = 0;
   for (bool measuring : {true, false}) {

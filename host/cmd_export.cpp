@@ -17,6 +17,7 @@
 #include "platform/db/DrawingFile.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SharedMeshes.h"
 #include "platform/solid/SolidExport.h"
 
 #include <cstdio>
@@ -176,6 +177,9 @@ int runExport(const std::vector<std::string> &args) {
       }
     }
   }
+  // Each distinct body meshed on a few threads before it is written.
+  if (!request.stl.empty())
+    meshSolidsAhead(solids, 0);
   const bool ok = writeAll(request, solids, names);
   copies.clear();
   for (AcDbEntity *entity : opened)

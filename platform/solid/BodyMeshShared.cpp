@@ -4,8 +4,11 @@
 // in the body's own frame and moved to where each stands.
 #include "platform/solid/detail/BodyMesh.h"
 
-#include "platform/solid/detail/ShapeMeasure.h"
+#include "platform/gi/OrderedPool.h"
+#include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/SharedMeshes.h"
+#include "platform/solid/detail/BodyShape.h"
+#include "platform/solid/detail/ShapeMeasure.h"
 
 #include <TopoDS_TShape.hxx>
 
@@ -13,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace velmora {
@@ -25,7 +29,7 @@ struct SharedMeshes {
     TopoDS_Shape unplaced;
     std::shared_ptr<const BodyMesh> mesh;
     double volume = std::numeric_limits<double>::quiet_NaN(); // until asked
-    int verdict = -1;                                          // until asked
+    int verdict = -1;                                         // until asked
   };
   // The geometry and the sense it is taken in.
   using Key = std::pair<const TopoDS_TShape *, int>;
@@ -152,5 +156,31 @@ void BodyMesh::forgetShared() {
 }
 
 void forgetSharedMeshes() { BodyMesh::forgetShared(); }
+
+void meshSolidsAhead(const std::vector<const AcDb3dSolid *> &solids, int threads) {
+  OrderedPool pool(threads);
+  if (pool.threads() <= 1)
+    return;
+  // Each geometry once, and no more than the store keeps: past that, the
+  // first would be dropped before they are drawn.
+  std::set<SharedMeshes::Key> seen;
+  std::vector<TopoDS_Shape> bodies;
+  for (const AcDb3dSolid *solid : solids) {
+    if (solid == nullptr || solid->body().isEmpty())
+      continue;
+    const TopoDS_Shape &shape = solid->body().shape();
+    if (shape.IsNull() ||
+        !seen.insert(SharedMeshes::keyOf(shape.Located(TopLoc_Location()))).second)
+      continue;
+    bodies.push_back(shape);
+    if (bodies.size() >= kMostBodies / 2)
+      break;
+  }
+  // The kernel meshes distinct bodies on several threads at once; each
+  // mesh goes to the store as it is made.
+  for (const TopoDS_Shape &body : bodies)
+    pool.give([&body] { BodyMesh::shared(body); }, [] {});
+  pool.finishAll();
+}
 
 } // namespace velmora

@@ -3,8 +3,18 @@
 // work (a fuzzing run, a benchmark round) drops them.
 #pragma once
 
+#include <vector>
+
+class AcDb3dSolid;
+
 namespace velmora {
 
 void forgetSharedMeshes();
+
+// Meshes the distinct bodies of these solids on `threads` threads (0: as
+// many as the machine has, up to a few), so that drawing or exporting them
+// after finds their meshes made; on one thread it leaves them to be meshed
+// as they are drawn.
+void meshSolidsAhead(const std::vector<const AcDb3dSolid *> &solids, int threads);
 
 } // namespace velmora

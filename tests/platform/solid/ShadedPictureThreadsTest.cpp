@@ -6,7 +6,9 @@
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/SvgPicture.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SharedMeshes.h"
 #include "platform/solid/detail/BodyMesh.h"
+#include "platform/solid/detail/BodyShape.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,23 @@ TEST(ShadedPictureThreads, APictureMadeOnSeveralThreadsIsTheOneOneThreadMakes) {
   EXPECT_GE(countOf(alone, "<g class=\"entity\""), 300u);
   for (int threads : {2, 4, 7})
     EXPECT_TRUE(pictureOn(threads, solids) == alone) << threads << " threads";
+  velmora::BodyMesh::forgetShared();
+}
+
+TEST(ShadedPictureThreads, BodiesMeshedAheadOnThreadsDrawTheSamePicture) {
+  velmora::BodyMesh::forgetShared();
+  const auto solids = scatteredSolids(60);
+  const std::string drawnAlone = pictureOn(1, solids);
+  velmora::BodyMesh::forgetShared();
+  std::vector<const AcDb3dSolid *> all;
+  for (const auto &solid : solids)
+    all.push_back(solid.get());
+  velmora::meshSolidsAhead(all, 4);
+  // Each of the three bodies meshed once, and every solid finds its mesh.
+  const auto first = velmora::BodyMesh::shared(solids[0]->body().shape());
+  ASSERT_NE(first.mesh, nullptr);
+  EXPECT_EQ(velmora::BodyMesh::shared(solids[3]->body().shape()).mesh, first.mesh);
+  EXPECT_TRUE(pictureOn(4, solids) == drawnAlone);
   velmora::BodyMesh::forgetShared();
 }
 
