@@ -333,6 +333,11 @@ public:
   // its tangents (elbows); false for every other kind, a pipe bent as
   // tubing among them, which seats them as a run.
   virtual bool seatsOnBendArc() const;
+  // How the kind is shown from the block the entity holds: never, always
+  // (user shapes, custom supports), or in the solid draw modes as the
+  // entity's block setting says (valves, couplings but those of type 31).
+  enum class BlockShowing { Never, Always, BySetting };
+  virtual BlockShowing showsFromBlock() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

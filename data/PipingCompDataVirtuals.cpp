@@ -187,6 +187,9 @@ velmora::SupportQueries *PipingCompData::supportQueries() { return nullptr; }
 const velmora::SupportQueries *PipingCompData::supportQueries() const { return nullptr; }
 bool PipingCompData::carriesTopworks() const { return false; }
 bool PipingCompData::seatsOnBendArc() const { return false; }
+PipingCompData::BlockShowing PipingCompData::showsFromBlock() const {
+  return BlockShowing::Never;
+}
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

@@ -10,28 +10,14 @@
 
 #include <memory>
 
-namespace {
-
-// A coupling of this type is never drawn from a block.
-constexpr int kCouplingTypeWithoutBlock = 31;
-
-} // namespace
-
 bool Velmora_Plant_Component::IsShowingBlockMode() const {
   assertReadEnabled();
-  if (m_idSpares[0].isNull())
+  if (m_idSpares[0].isNull() || m_data == nullptr)
     return false;
-  switch (m_group) {
-  case velmora::kGroupPipeSupports: {
-    const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
-    return support != nullptr && support->isCustomSupport();
-  }
-  case velmora::kGroupUserShapes:
+  switch (m_data->showsFromBlock()) {
+  case PipingCompData::BlockShowing::Always:
     return true;
-  case velmora::kGroupCouplings:
-  case velmora::kGroupValves: {
-    if (m_group == velmora::kGroupCouplings && m_type == kCouplingTypeWithoutBlock)
-      return false;
+  case PipingCompData::BlockShowing::BySetting: {
     const int mode = getDrawMode();
     const int blockSetting = m_intSpares[3];
     return velmora::isSolidDrawMode(mode) &&

@@ -65,6 +65,10 @@ public:
   int GetCurrentVersion() const override;
   velmora::SupportQueries *supportQueries() override { return this; }
   const velmora::SupportQueries *supportQueries() const override { return this; }
+  // A custom support is its block's solids.
+  BlockShowing showsFromBlock() const override {
+    return isCustomSupport() ? BlockShowing::Always : BlockShowing::Never;
+  }
   // The clone takes the parts, the support type, the assembly name and,
   // from record version 3003, whether it is an assembly point.
   void copyKindFrom(const PipingCompData &source) override;

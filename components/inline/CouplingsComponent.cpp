@@ -61,6 +61,11 @@ bool CouplingsComponent::DrawComponentByHardCode() const {
   }
 }
 
+PipingCompData::BlockShowing CouplingsComponent::showsFromBlock() const {
+  constexpr int kTypeWithoutBlock = 31;
+  return component_type == kTypeWithoutBlock ? BlockShowing::Never : BlockShowing::BySetting;
+}
+
 double CouplingsComponent::getMainLen() const {
   const double length = getCouplingLength();
   if (programCode == 157)

@@ -46,6 +46,8 @@ public:
   // The body already shows the end preparations (socket-weld or threaded
   // ends alike), so that the end-type solids are left off.
   bool DrawComponentByHardCode() const override;
+  // By the entity's block setting, but never for a coupling of type 31.
+  BlockShowing showsFromBlock() const override;
 
   void setMainSizeOD(const double &value) { setGeoDataValueAt(0, value); }
   void setReduceSizeOD(const double &value) { setGeoDataValueAt(1, value); }

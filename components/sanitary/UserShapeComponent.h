@@ -77,6 +77,7 @@ public:
   // The points listed are where the shape connects, whatever its end types.
   bool movesConnectionsByEndType() const override { return false; }
   bool isShapedByUser() const override { return true; }
+  BlockShowing showsFromBlock() const override { return BlockShowing::Always; }
 
   void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,

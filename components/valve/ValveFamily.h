@@ -26,6 +26,10 @@ public:
   bool movesHeldByItsRunGrips() const override { return true; }
   // Every valve carries the topworks the entity switches on.
   bool carriesTopworks() const override { return true; }
+  // A valve is shown from its block where the entity's setting says so.
+  typename Topology::BlockShowing showsFromBlock() const override {
+    return Topology::BlockShowing::BySetting;
+  }
   // A walk along the run to a pipe does not turn into a valve's branch.
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
 };

@@ -288,7 +288,18 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
 TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
   forEachClass([](const FactoryCase &c, const PipingCompData &data) {
     EXPECT_EQ(data.seatsOnBendArc(), c.group == 4);
+    using Showing = PipingCompData::BlockShowing;
+    const Showing fromBlock = c.group == 16                      ? Showing::Always
+                              : c.group == 2 || c.group == 17 ? Showing::BySetting
+                                                              : Showing::Never;
+    EXPECT_EQ(data.showsFromBlock(), fromBlock);
   });
+}
+
+TEST_F(DataFactory, ACouplingOfType31IsNeverShownFromABlock) {
+  Velmora_Plant_Component coupling(2, CString());
+  ASSERT_TRUE(coupling.createNewGeoParam(31, false));
+  EXPECT_EQ(coupling.getComDataForRead()->showsFromBlock(), PipingCompData::BlockShowing::Never);
 }
 
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
