@@ -338,6 +338,11 @@ public:
   // entity's block setting says (valves, couplings but those of type 31).
   enum class BlockShowing { Never, Always, BySetting };
   virtual BlockShowing showsFromBlock() const;
+  // Whether the body follows from the record alone, so that components of
+  // equal records share one body: not where it depends on neighbours,
+  // blocks or the drawing (olets, user shapes, restraints, attachments,
+  // supports).
+  virtual bool bodyFollowsRecordAlone() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

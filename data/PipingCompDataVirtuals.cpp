@@ -190,6 +190,7 @@ bool PipingCompData::seatsOnBendArc() const { return false; }
 PipingCompData::BlockShowing PipingCompData::showsFromBlock() const {
   return BlockShowing::Never;
 }
+bool PipingCompData::bodyFollowsRecordAlone() const { return true; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

@@ -1,25 +1,10 @@
 #include "entity/ComponentBodyMemo.h"
 
-#include "data/ComponentKinds.h"
-
 namespace velmora {
 
 ComponentBodyMemo &ComponentBodyMemo::instance() {
   static ComponentBodyMemo memo;
   return memo;
-}
-
-bool ComponentBodyMemo::sharesBodiesOf(int group) {
-  switch (group) {
-  case kGroupOlets:
-  case kGroupUserShapes:
-  case kGroupRestraints:
-  case kGroupAttachments:
-  case kGroupPipeSupports:
-    return false;
-  default:
-    return isComponentGroup(group);
-  }
 }
 
 const AcDb3dSolid *ComponentBodyMemo::find(const std::string &key) const {

@@ -1,5 +1,6 @@
 // Bodies built in the canonical frame, kept by what they were built from.
-// Components that differ only by placement then share one body: the
+// Components that differ only by placement then share one body, where
+// their kind's body follows from the record alone (the data object says): the
 // rebuild takes the kept body (its geometry shared, not copied) and moves
 // it into place. Module-wide, on the host's thread only; bounded, and
 // emptied between tests.
@@ -16,11 +17,6 @@ namespace velmora {
 class ComponentBodyMemo {
 public:
   static ComponentBodyMemo &instance();
-
-  // Kinds whose body depends on the component alone: not on neighbours,
-  // blocks or the drawing (olets, user shapes, restraints, attachments and
-  // supports do).
-  static bool sharesBodiesOf(int group);
 
   // Null when the key is not known.
   const AcDb3dSolid *find(const std::string &key) const;

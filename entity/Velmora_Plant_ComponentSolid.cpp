@@ -82,7 +82,7 @@ bool Velmora_Plant_Component::buildCanonicalBody(bool &endTypesOk) {
   endTypesOk = true;
   velmora::ComponentBodyMemo &memo = velmora::ComponentBodyMemo::instance();
   std::string key;
-  const bool shared = velmora::ComponentBodyMemo::sharesBodiesOf(m_group) && memoKey(key);
+  const bool shared = m_data->bodyFollowsRecordAlone() && memoKey(key);
   if (shared) {
     if (const AcDb3dSolid *known = memo.find(key)) {
       shareBodyOf(known);

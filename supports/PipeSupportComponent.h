@@ -65,6 +65,7 @@ public:
   int GetCurrentVersion() const override;
   velmora::SupportQueries *supportQueries() override { return this; }
   const velmora::SupportQueries *supportQueries() const override { return this; }
+  bool bodyFollowsRecordAlone() const override { return false; }
   // A custom support is its block's solids.
   BlockShowing showsFromBlock() const override {
     return isCustomSupport() ? BlockShowing::Always : BlockShowing::Never;

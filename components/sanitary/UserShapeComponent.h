@@ -78,6 +78,7 @@ public:
   bool movesConnectionsByEndType() const override { return false; }
   bool isShapedByUser() const override { return true; }
   BlockShowing showsFromBlock() const override { return BlockShowing::Always; }
+  bool bodyFollowsRecordAlone() const override { return false; }
 
   void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,

@@ -293,6 +293,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
                               : c.group == 2 || c.group == 17 ? Showing::BySetting
                                                               : Showing::Never;
     EXPECT_EQ(data.showsFromBlock(), fromBlock);
+    EXPECT_EQ(data.bodyFollowsRecordAlone(), !inGroups(c.group, {8, 16, 19, 21, 22}));
   });
 }
 
