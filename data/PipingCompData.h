@@ -343,6 +343,9 @@ public:
   // blocks or the drawing (olets, user shapes, restraints, attachments,
   // supports).
   virtual bool bodyFollowsRecordAlone() const;
+  // Whether the entity builds the end types onto the body the kind makes;
+  // false for olets and user shapes, whose bodies take none.
+  virtual bool takesEndTypesOnBody() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

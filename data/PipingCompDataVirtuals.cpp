@@ -191,6 +191,7 @@ PipingCompData::BlockShowing PipingCompData::showsFromBlock() const {
   return BlockShowing::Never;
 }
 bool PipingCompData::bodyFollowsRecordAlone() const { return true; }
+bool PipingCompData::takesEndTypesOnBody() const { return true; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

@@ -71,7 +71,7 @@ bool Velmora_Plant_Component::endTypesBelongToBody() const {
   const int code = m_data->getProgramCodeByCompTypeAndEndType(fallback);
   if (fallback)
     return true;
-  if (m_group == velmora::kGroupOlets || m_group == velmora::kGroupUserShapes)
+  if (!m_data->takesEndTypesOnBody())
     return false;
   if (velmora::codes::isBodyWithoutEndTypes(code))
     return false;

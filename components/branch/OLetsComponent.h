@@ -165,6 +165,7 @@ public:
   // The run an olet sits on is its header's, not a way on to a pipe.
   bool endsPipeWalkBefore(int) const override { return true; }
   bool bodyFollowsRecordAlone() const override { return false; }
+  bool takesEndTypesOnBody() const override { return false; }
 
 protected:
   bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,

@@ -79,6 +79,7 @@ public:
   bool isShapedByUser() const override { return true; }
   BlockShowing showsFromBlock() const override { return BlockShowing::Always; }
   bool bodyFollowsRecordAlone() const override { return false; }
+  bool takesEndTypesOnBody() const override { return false; }
 
   void transformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode mode, int gsMarker, const AcGePoint3d &pickPoint,
