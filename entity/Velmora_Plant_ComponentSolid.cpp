@@ -307,9 +307,8 @@ void Velmora_Plant_Component::SetNeedUpdateSolidViewport(const bool &value) {
 void Velmora_Plant_Component::SubTractPipeSupportSolidByParent() {
   if (m_data == nullptr)
     return;
-  if (m_group == velmora::kGroupPipeSupports) {
-    const velmora::SupportQueries *support = m_data->supportQueries();
-    if (m_version < 3003 || support == nullptr)
+  if (const velmora::SupportQueries *support = m_data->supportQueries()) {
+    if (m_version < 3003)
       return;
     const AcDbObjectId assemblyPoint = support->GetPointIdOfAssembly();
     const int firstType = support->getFirstSupportType();
