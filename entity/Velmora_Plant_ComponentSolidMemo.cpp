@@ -59,9 +59,10 @@ bool Velmora_Plant_Component::memoKey(std::string &key) const {
   filer.writeBool(m_data->drawLateralOletByAngle);
   filer.writeBool(m_data->added_endtype_to_user_shape);
   filer.writeInt32(m_data->component_type);
-  // Only a valve's body follows its topworks frame; elsewhere the frame
-  // would keep components that differ in nothing else apart.
-  const bool frameShapesBody = m_group == velmora::kGroupValves;
+  // Only a body that carries topworks (a valve's) follows their frame;
+  // elsewhere the frame would keep components that differ in nothing else
+  // apart.
+  const bool frameShapesBody = m_data->carriesTopworks();
   const AcGeVector3d direction = m_data->topWorkDirection;
   const AcGeVector3d normal = m_data->topWorkNormal;
   const AcGeVector3d side = m_data->topWorkSide;
