@@ -4,6 +4,7 @@
 #include "entity/ComponentBlockTools.h"
 #include "entity/Velmora_Plant_Component.h"
 
+#include "data/BendShape.h"
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "platform/db/AcDbExtents.h"
@@ -165,7 +166,10 @@ bool Velmora_Plant_Component::cutPlainBodyFromInsulation(Velmora_Plant_Component
 }
 
 bool Velmora_Plant_Component::InsulateAsBox() {
-  if (m_group == velmora::kGroupElbows || isBentTube())
+  // A bend (an elbow's, a bent pipe's) or a pipe filed as bent tubing is
+  // insulated by lofts along it.
+  velmora::BendShape bend;
+  if (m_data->getBendShape(bend) || isBentTube())
     return ComponentBlockTools::CreateApproximateElbowByLoft(this, m_insulationSolid);
   if (m_insulationSolid == nullptr)
     return false;
