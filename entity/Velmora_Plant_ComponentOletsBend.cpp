@@ -59,7 +59,7 @@ bool Velmora_Plant_Component::getElbowSupportPointsFor(double f, AcGePoint3d (&p
   const AcGeVector3d endVector = m_data->getEndVector();
   const double d0 = m_data->getActualSizeAtPost(0);
   const double d1 = m_data->getActualSizeAtPost(1);
-  if (m_group == velmora::kGroupPipe) {
+  if (isBentTube()) {
     // A bent pipe's bend runs between its connection points.
     getPointAtConnection(0, bend.start);
     getPointAtConnection(1, bend.end);
@@ -128,7 +128,7 @@ bool Velmora_Plant_Component::isElbowSupportInsertionPoint(const AcGePoint3d &po
     if (m_data != nullptr && !getElbowSupportPointsFor(clearance, candidates))
       return false;
     count = 16;
-  } else if (m_group == velmora::kGroupPipe && m_data != nullptr && isBentTube()) {
+  } else if (isBentTube()) {
     Bend bend;
     if (!bendOf(m_data, bend))
       return false;
@@ -174,6 +174,5 @@ bool Velmora_Plant_Component::isElbowSupportInsertionPoint(const AcGePoint3d &po
 
 bool Velmora_Plant_Component::getCentreLineVertices(AcArray<AcGePoint3d> &vertices) const {
   vertices.setLogicalLength(0);
-  return m_group == velmora::kGroupPipe && m_data != nullptr &&
-         m_data->getAllVertexsOfMiterPipe(vertices);
+  return m_data != nullptr && m_data->getAllVertexsOfMiterPipe(vertices);
 }
