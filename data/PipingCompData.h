@@ -346,6 +346,10 @@ public:
   // Whether the entity builds the end types onto the body the kind makes;
   // false for olets and user shapes, whose bodies take none.
   virtual bool takesEndTypesOnBody() const;
+  // Whether the length follows the ends, so that a placement moving them
+  // apart asks for a new body, not a move (pipes); false for every other
+  // kind.
+  virtual bool lengthFollowsItsEnds() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

@@ -192,6 +192,7 @@ PipingCompData::BlockShowing PipingCompData::showsFromBlock() const {
 }
 bool PipingCompData::bodyFollowsRecordAlone() const { return true; }
 bool PipingCompData::takesEndTypesOnBody() const { return true; }
+bool PipingCompData::lengthFollowsItsEnds() const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

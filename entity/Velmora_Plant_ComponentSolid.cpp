@@ -208,7 +208,7 @@ int Velmora_Plant_Component::UpdatingOrTransformOrNothing(const AcGePoint3d &sta
       m_data != nullptr ? m_data->getConnectionPoint(0) : AcGePoint3d::kOrigin;
   const AcGePoint3d second =
       m_data != nullptr ? m_data->getConnectionPoint(1) : AcGePoint3d::kOrigin;
-  if (m_group == velmora::kGroupPipe && m_data != nullptr) {
+  if (m_data != nullptr && m_data->lengthFollowsItsEnds()) {
     // A change of 0.1 itself is no new length, whatever the rounding.
     if (std::fabs(start.distanceTo(end) - m_data->getMainLen()) > 0.1 + 1e-9)
       return 2;

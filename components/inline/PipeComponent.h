@@ -82,6 +82,7 @@ public:
   double getMainLen() const override;
   double getTurnLen() const override;
   double getTotalLen() const override { return getMainLen(); }
+  bool lengthFollowsItsEnds() const override { return true; }
   int getWeightIndex() const override { return 4; }
   int getETSIndex() const override { return 5; }
 

@@ -53,6 +53,8 @@ public:
   double getReduceSizeOD() const override { return getMainSize(); }
   int getWeightIndex() const override { return 2; }
   double getMainLen() const override { return getGeoDataValueAt(0); }
+  // Its length follows its ends, as a pipe's does.
+  bool lengthFollowsItsEnds() const override { return true; }
   // Insulated along its run as a pipe is, end types only when non-standard.
   bool insulatesAlongItsRun() const override { return true; }
   bool insulatesStandardEndTypes() const override { return false; }

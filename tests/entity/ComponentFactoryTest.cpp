@@ -295,6 +295,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     EXPECT_EQ(data.showsFromBlock(), fromBlock);
     EXPECT_EQ(data.bodyFollowsRecordAlone(), !inGroups(c.group, {8, 16, 19, 21, 22}));
     EXPECT_EQ(data.takesEndTypesOnBody(), !inGroups(c.group, {8, 16}));
+    EXPECT_EQ(data.lengthFollowsItsEnds(), c.group == 9);
   });
 }
 
