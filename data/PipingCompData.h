@@ -350,6 +350,10 @@ public:
   // apart asks for a new body, not a move (pipes); false for every other
   // kind.
   virtual bool lengthFollowsItsEnds() const;
+  // The weight the kind files for a body of bodyWeight: that weight here;
+  // an elbow of a catalogue bend files it per unit of length or per its
+  // catalogue's angle.
+  virtual double weightFiledFor(double bodyWeight) const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

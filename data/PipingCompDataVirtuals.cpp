@@ -193,6 +193,7 @@ PipingCompData::BlockShowing PipingCompData::showsFromBlock() const {
 bool PipingCompData::bodyFollowsRecordAlone() const { return true; }
 bool PipingCompData::takesEndTypesOnBody() const { return true; }
 bool PipingCompData::lengthFollowsItsEnds() const { return false; }
+double PipingCompData::weightFiledFor(double bodyWeight) const { return bodyWeight; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

@@ -11,7 +11,6 @@
 #include "platform/db/AcDbExtents.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
 #include "toolkit/Create3DSolidFunction.h"
-#include "toolkit/UnitFactors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,39 +242,7 @@ void Velmora_Plant_Component::calculateWeight(const double &density, const doubl
   AcDbExtents extents;
   if (!copy->updateSolid() || !massOf(*copy, volume, centroid, extents))
     return;
-  double weight = volume * density;
-  if (m_group == velmora::kGroupElbows) {
-    const double angle = m_data->getGeoDataValueAt(3);
-    const double pi = Create3DSolidFunction::_PI;
-    auto perAngle = [&](double reference) { return volume * density * reference / angle; };
-    switch (m_data->getBentDataFromFile()) {
-    case 1:
-      weight = volume * density *
-               (m_data->getSystemMeasure() == velmora::units::kMeasureImperial ? 12.0 : 1000.0) /
-               m_data->getMainLen();
-      break;
-    case 2:
-    case 3:
-      weight = perAngle(pi * 0.5);
-      break;
-    case 5:
-      weight = perAngle(pi * 0.25);
-      break;
-    case 6:
-    case 7:
-      weight = perAngle(pi);
-      break;
-    case 108:
-      weight = perAngle(pi * 0.125);
-      break;
-    case 109:
-      weight = perAngle(pi * 0.0625);
-      break;
-    default:
-      break;
-    }
-  }
-  m_data->setWeight(weight);
+  m_data->setWeight(m_data->weightFiledFor(volume * density));
 }
 
 void Velmora_Plant_Component::calculateWeightForBolt(const double &density, double &weight) {

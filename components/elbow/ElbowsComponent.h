@@ -62,6 +62,7 @@ public:
   double getReduceSizeOD() const override { return getGeoDataValueAt(kReducedDiameterIndex); }
   double getWeight() const override;
   int getWeightIndex() const override { return kWeightIndex; }
+  double weightFiledFor(double bodyWeight) const override;
   void convertDataIfNeed() override;
   void getPrintInfo(CStringArray &lines) const override;
   // The bend angle in degrees as the dynamic dimension's text.

@@ -9,6 +9,7 @@
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
+#include "toolkit/UnitFactors.h"
 
 #include <cmath>
 
@@ -255,4 +256,28 @@ bool ElbowsComponent::insulateBendByLoft(AcDb3dSolid *target, double thickness, 
   const bool built = ElbowSolids::insulateBend(bend, thickness, *target);
   draw_Endtype_when_create3DSolid_false(target, thickness, group, type);
   return built;
+}
+
+double ElbowsComponent::weightFiledFor(double bodyWeight) const {
+  const double pi = Create3DSolidFunction::_PI;
+  auto perAngle = [&](double reference) { return bodyWeight * reference / getAngle(); };
+  switch (getBentDataFromFile()) {
+  case 1:
+    return bodyWeight * (getSystemMeasure() == velmora::units::kMeasureImperial ? 12.0 : 1000.0) /
+           getMainLen();
+  case 2:
+  case 3:
+    return perAngle(pi * 0.5);
+  case 5:
+    return perAngle(pi * 0.25);
+  case 6:
+  case 7:
+    return perAngle(pi);
+  case 108:
+    return perAngle(pi * 0.125);
+  case 109:
+    return perAngle(pi * 0.0625);
+  default:
+    return bodyWeight;
+  }
 }

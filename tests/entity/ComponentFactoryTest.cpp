@@ -36,6 +36,7 @@
 #include "supports/AttachmentComponent.h"
 #include "supports/PipeSupportComponent.h"
 #include "supports/RestrainComponent.h"
+#include "toolkit/ToolkitConstants.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -296,6 +297,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     EXPECT_EQ(data.bodyFollowsRecordAlone(), !inGroups(c.group, {8, 16, 19, 21, 22}));
     EXPECT_EQ(data.takesEndTypesOnBody(), !inGroups(c.group, {8, 16}));
     EXPECT_EQ(data.lengthFollowsItsEnds(), c.group == 9);
+    EXPECT_EQ(data.weightFiledFor(3.0), 3.0) << "no catalogue bend";
   });
 }
 
@@ -303,6 +305,21 @@ TEST_F(DataFactory, ACouplingOfType31IsNeverShownFromABlock) {
   Velmora_Plant_Component coupling(2, CString());
   ASSERT_TRUE(coupling.createNewGeoParam(31, false));
   EXPECT_EQ(coupling.getComDataForRead()->showsFromBlock(), PipingCompData::BlockShowing::Never);
+}
+
+TEST_F(DataFactory, AnElbowOfACatalogueBendFilesItsWeightPerTheCatalogueAngle) {
+  Velmora_Plant_Component elbow(4, CString());
+  ASSERT_TRUE(elbow.createNewGeoParam(0, false));
+  PipingCompData *data = elbow.getComDataForWrite();
+  data->setSystemMeasure(1);
+  AcArray<double> values;
+  for (double v : {4.0, 4.0, 10.0, velmora::kPi / 4.0, 0.0, 0.0, 0.0})
+    values.append(v);
+  data->setGeoData(values, 1);
+  data->setBentDataFromFile(2);
+  EXPECT_NEAR(data->weightFiledFor(3.0), 6.0, 1e-12) << "per quarter turn";
+  data->setBentDataFromFile(6);
+  EXPECT_NEAR(data->weightFiledFor(3.0), 12.0, 1e-12) << "per half turn";
 }
 
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
