@@ -354,6 +354,9 @@ public:
   // an elbow of a catalogue bend files it per unit of length or per its
   // catalogue's angle.
   virtual double weightFiledFor(double bodyWeight) const;
+  // Whether an olet or tap picked on the kind sits at the end of its run
+  // (caps); false for every other kind.
+  virtual bool seatsOletsAtRunEnd() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

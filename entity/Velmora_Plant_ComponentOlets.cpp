@@ -556,7 +556,7 @@ int Velmora_Plant_Component::calculateOletsTypeOnComp(AcGePoint3d const &point,
     }
     return 3;
   }
-  if (m_group == velmora::kGroupCaps || code == kCapCode)
+  if (m_data->seatsOletsAtRunEnd() || code == kCapCode)
     return 6;
   AcGePoint3d from, to;
   if (branchAxisOf(*this, m_group, *m_data, from, to)) {
@@ -596,7 +596,7 @@ int Velmora_Plant_Component::calculateTapTypeOnComp(AcGePoint3d const &point,
     }
     return 15;
   }
-  if (m_group == velmora::kGroupCaps || code == kCapCode)
+  if (m_data->seatsOletsAtRunEnd() || code == kCapCode)
     return 11;
   AcGePoint3d from, to;
   if (branchAxisOf(*this, m_group, *m_data, from, to)) {

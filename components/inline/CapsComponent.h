@@ -22,6 +22,7 @@ public:
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   bool create3DSolid(AcDb3dSolid *solid, bool &hubMade) override;
+  bool seatsOletsAtRunEnd() const override { return true; }
   bool drawInsulation3D(AcDb3dSolid *solid, const double &thickness, const int &group,
                         const int &type) override;
 

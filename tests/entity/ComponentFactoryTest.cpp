@@ -298,6 +298,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     EXPECT_EQ(data.takesEndTypesOnBody(), !inGroups(c.group, {8, 16}));
     EXPECT_EQ(data.lengthFollowsItsEnds(), c.group == 9);
     EXPECT_EQ(data.weightFiledFor(3.0), 3.0) << "no catalogue bend";
+    EXPECT_EQ(data.seatsOletsAtRunEnd(), c.group == 1);
   });
 }
 
