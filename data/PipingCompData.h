@@ -357,6 +357,10 @@ public:
   // Whether an olet or tap picked on the kind sits at the end of its run
   // (caps); false for every other kind.
   virtual bool seatsOletsAtRunEnd() const;
+  // Whether an olet or tap may sit on the branch, from the turn point to
+  // the branch end or, with four connections, from one branch end to the
+  // other (tees, laterals, strainers, crosses); false for every other kind.
+  virtual bool seatsOletsOnBranch() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

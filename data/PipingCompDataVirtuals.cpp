@@ -195,6 +195,7 @@ bool PipingCompData::takesEndTypesOnBody() const { return true; }
 bool PipingCompData::lengthFollowsItsEnds() const { return false; }
 double PipingCompData::weightFiledFor(double bodyWeight) const { return bodyWeight; }
 bool PipingCompData::seatsOletsAtRunEnd() const { return false; }
+bool PipingCompData::seatsOletsOnBranch() const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

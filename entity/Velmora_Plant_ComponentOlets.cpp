@@ -88,19 +88,18 @@ bool lateralSides(const AttachedComponent &attached, const AcGeVector3d &run, do
   return true;
 }
 
-// The branch axis of a header that has one: from the turn point to the
-// branch end for tees, laterals and strainers, from one branch end to the
-// other for crosses. False for headers of other groups.
-bool branchAxisOf(const Velmora_Plant_Component &header, int group, PipingCompData &data,
-                  AcGePoint3d &from, AcGePoint3d &to) {
-  if (velmora::isOneOf<int>(
-          group, {velmora::kGroupTees, velmora::kGroupLaterals, velmora::kGroupStrainers})) {
+// The branch axis of a header whose kind seats olets on its branch: from
+// the turn point to the branch end, or from one branch end to the other
+// with four connections. False for other headers.
+bool branchAxisOf(const Velmora_Plant_Component &header, PipingCompData &data, AcGePoint3d &from,
+                  AcGePoint3d &to) {
+  if (!data.seatsOletsOnBranch())
+    return false;
+  if (data.getNumberConnections() < 4) {
     from = data.getTurnPoint();
     header.getPointAtConnection(2, to);
     return true;
   }
-  if (group != velmora::kGroupCrosses)
-    return false;
   header.getPointAtConnection(2, from);
   header.getPointAtConnection(3, to);
   return true;
@@ -559,7 +558,7 @@ int Velmora_Plant_Component::calculateOletsTypeOnComp(AcGePoint3d const &point,
   if (m_data->seatsOletsAtRunEnd() || code == kCapCode)
     return 6;
   AcGePoint3d from, to;
-  if (branchAxisOf(*this, m_group, *m_data, from, to)) {
+  if (branchAxisOf(*this, *m_data, from, to)) {
     const bool onBranch = m_data->isPointOnLine(point, from, to) &&
                           vector.isPerpendicularTo((to - from).normal(), tol);
     return onBranch ? 2 : 1;
@@ -599,7 +598,7 @@ int Velmora_Plant_Component::calculateTapTypeOnComp(AcGePoint3d const &point,
   if (m_data->seatsOletsAtRunEnd() || code == kCapCode)
     return 11;
   AcGePoint3d from, to;
-  if (branchAxisOf(*this, m_group, *m_data, from, to)) {
+  if (branchAxisOf(*this, *m_data, from, to)) {
     const AcGeVector3d u = (to - from).normal();
     const AcGePoint3d q = foot(point, from, u);
     return m_data->isPointOnLine(q, from, to) && vector.isPerpendicularTo(u, tol) ? 14 : 12;

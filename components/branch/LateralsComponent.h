@@ -64,6 +64,7 @@ public:
   double getStraightLengthOfRunAt(int connection) const override;
   void setCBRH(const double &value) { setGeoDataValueAt(kCBRH, value); }
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
+  bool seatsOletsOnBranch() const override { return true; }
 
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,

@@ -86,6 +86,7 @@ public:
   // A drain attachment (attach type 19 at value 2) takes the branch.
   bool isTakenByAttachment(const velmora::ComponentHost &host, int connection) const override;
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
+  bool seatsOletsOnBranch() const override { return true; }
 
 protected:
   void singleLineGeometry(velmora::EntityOutput &out, const velmora::ViewFrame &frame,

@@ -95,6 +95,7 @@ public:
 
   bool offersTeeSideGrip() const override { return true; }
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
+  bool seatsOletsOnBranch() const override { return true; }
 
 protected:
   // ---- drawing ---------------------------------------------------------------

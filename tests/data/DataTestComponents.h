@@ -65,6 +65,10 @@ public:
   bool movesConnectionsByEndType() const override {
     return kindGroup != velmora::kGroupUserShapes;
   }
+  bool seatsOletsOnBranch() const override {
+    return kindGroup == velmora::kGroupTees || kindGroup == velmora::kGroupLaterals ||
+           kindGroup == velmora::kGroupStrainers || kindGroup == velmora::kGroupCrosses;
+  }
   bool insulatesStandardEndTypes() const override {
     return kindGroup != velmora::kGroupCouplings && kindGroup != velmora::kGroupOlets &&
            kindGroup != velmora::kGroupPipe && kindGroup != velmora::kGroupSanitary;

@@ -299,6 +299,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     EXPECT_EQ(data.lengthFollowsItsEnds(), c.group == 9);
     EXPECT_EQ(data.weightFiledFor(3.0), 3.0) << "no catalogue bend";
     EXPECT_EQ(data.seatsOletsAtRunEnd(), c.group == 1);
+    EXPECT_EQ(data.seatsOletsOnBranch(), inGroups(c.group, {3, 7, 13, 14}));
   });
 }
 

@@ -38,6 +38,7 @@ std::unique_ptr<Velmora_Plant_Component> makeRun(double length, double outerDiam
 
 std::unique_ptr<Velmora_Plant_Component> makeTee() {
   auto *data = new velmora::test::TeeLike();
+  data->kindGroup = velmora::kGroupTees;
   placeAlongX(*data);
   data->setProgramCode(100);
   data->mainLen = 10.0;
