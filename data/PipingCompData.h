@@ -361,6 +361,10 @@ public:
   // the branch end or, with four connections, from one branch end to the
   // other (tees, laterals, strainers, crosses); false for every other kind.
   virtual bool seatsOletsOnBranch() const;
+  // The diameter the kind takes along the header it sits on, where the
+  // kind itself says it (an olet's outside diameter there, getBigOd);
+  // false, diameter untouched, for every other kind.
+  virtual bool getFootprintOnHeader(double &diameter) const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

@@ -196,6 +196,7 @@ bool PipingCompData::lengthFollowsItsEnds() const { return false; }
 double PipingCompData::weightFiledFor(double bodyWeight) const { return bodyWeight; }
 bool PipingCompData::seatsOletsAtRunEnd() const { return false; }
 bool PipingCompData::seatsOletsOnBranch() const { return false; }
+bool PipingCompData::getFootprintOnHeader(double &) const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

@@ -59,8 +59,9 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
   assertReadEnabled();
   if (m_data == nullptr)
     return 0.0;
-  if (m_group == velmora::kGroupOlets)
-    return m_data->getBigOd();
+  double footprint = 0.0;
+  if (m_data->getFootprintOnHeader(footprint))
+    return footprint;
   if (m_type == velmora::kSeatedOnDimension3Type)
     return m_data->getGeoDataValueAt(3);
   const int code = m_data->getProgramCode();
@@ -78,9 +79,12 @@ double Velmora_Plant_Component::getOletDiameterBoundary() const {
     velmora::OpenedObject<Velmora_Plant_Component> neighbor(getNeighborIdAtConnection(1));
     if (neighbor) {
       const PipingCompData *data = neighbor->getComDataForRead();
-      if (neighbor->getCompGroup() == velmora::kGroupOlets)
-        return neighbor->getOletDiameterBoundary();
-      return data != nullptr ? data->getActualSizeAtPost(position) : 0.0;
+      if (data == nullptr)
+        return 0.0;
+      double footprint = 0.0;
+      if (data->getFootprintOnHeader(footprint))
+        return footprint;
+      return data->getActualSizeAtPost(position);
     }
   }
   return m_data->getGeoDataValueAt(0);

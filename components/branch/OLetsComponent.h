@@ -166,6 +166,10 @@ public:
   bool endsPipeWalkBefore(int) const override { return true; }
   bool bodyFollowsRecordAlone() const override { return false; }
   bool takesEndTypesOnBody() const override { return false; }
+  bool getFootprintOnHeader(double &diameter) const override {
+    diameter = getBigOd();
+    return true;
+  }
 
 protected:
   bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,
