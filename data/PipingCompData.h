@@ -365,6 +365,10 @@ public:
   // kind itself says it (an olet's outside diameter there, getBigOd);
   // false, diameter untouched, for every other kind.
   virtual bool getFootprintOnHeader(double &diameter) const;
+  // Whether the kind, placed on a header beyond either end of its run,
+  // sits at that very end rather than half its footprint in from it
+  // (restraints); false for every other kind.
+  virtual bool stopsAtRunEnds() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

@@ -197,6 +197,7 @@ double PipingCompData::weightFiledFor(double bodyWeight) const { return bodyWeig
 bool PipingCompData::seatsOletsAtRunEnd() const { return false; }
 bool PipingCompData::seatsOletsOnBranch() const { return false; }
 bool PipingCompData::getFootprintOnHeader(double &) const { return false; }
+bool PipingCompData::stopsAtRunEnds() const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

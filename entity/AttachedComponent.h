@@ -14,7 +14,6 @@ constexpr int kLateralOletType = 35;
 
 struct AttachedComponent {
   bool opened = false;
-  int group = 0;
   int type = 0;
   int programCode = 0;
   // Its footprint diameter along the header (getOletDiameterBoundary).
@@ -29,6 +28,9 @@ struct AttachedComponent {
   // A support's first-part diameter (pipe, rod or spring hanger); 0 for
   // other components.
   double firstPartDiameter = 0.0;
+  // Placed beyond an end of the header's run, it sits at that end
+  // (PipingCompData::stopsAtRunEnds).
+  bool stopsAtRunEnds = false;
 
   bool isLateralOlet() const { return opened && type == kLateralOletType; }
 };

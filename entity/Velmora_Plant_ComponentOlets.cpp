@@ -151,12 +151,11 @@ void Velmora_Plant_Component::setOletValueFromPoint(ComponentAttachedData &recor
     double startSide = attached.footprint;
     double endSide = attached.footprint;
     const bool lateral = lateralSides(attached, run * length, startSide, endSide);
-    const bool restraint = attached.group == velmora::kGroupRestraints;
     if (!inRun) {
       if (d1 <= d2)
-        value = restraint ? 0.0 : fraction(startSide / 2.0, length);
+        value = attached.stopsAtRunEnds ? 0.0 : fraction(startSide / 2.0, length);
       else
-        value = restraint ? 1.0 : fraction(length - startSide / 2.0, length);
+        value = attached.stopsAtRunEnds ? 1.0 : fraction(length - startSide / 2.0, length);
     } else if (!lateral) {
       value = fraction(d1, length);
     } else if (startSide > kEps) {

@@ -35,7 +35,6 @@ AttachedComponent readAttached(const AcDbObjectId &id) {
   if (!component)
     return read;
   read.opened = true;
-  read.group = component->getCompGroup();
   read.type = component->getCompType();
   read.programCode = component->getProgramCode();
   read.footprint = component->getOletDiameterBoundary();
@@ -44,6 +43,7 @@ AttachedComponent readAttached(const AcDbObjectId &id) {
     read.connectionPoint0 = const_cast<PipingCompData *>(data)->getConnectionPoint(0);
     read.overlap1 = data->getOverlapOfLateralOlets1();
     read.overlap2 = data->getOverlapOfLateralOlets2();
+    read.stopsAtRunEnds = data->stopsAtRunEnds();
     if (const velmora::SupportQueries *support = data->supportQueries())
       read.firstPartDiameter = support->getElbowSupportFirstPartDiameter();
   }

@@ -9,6 +9,8 @@ public:
   RestrainComponent() = default;
   ~RestrainComponent() override = default;
 
+  bool stopsAtRunEnds() const override { return true; }
+
   double getMainSizeOD() const override;
   double getReduceSizeOD() const override;
   double getMainLen() const override;

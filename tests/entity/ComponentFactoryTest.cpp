@@ -302,6 +302,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     EXPECT_EQ(data.seatsOletsOnBranch(), inGroups(c.group, {3, 7, 13, 14}));
     double footprint = -1.0;
     EXPECT_EQ(data.getFootprintOnHeader(footprint), c.group == 8);
+    EXPECT_EQ(data.stopsAtRunEnds(), c.group == 19);
     EXPECT_EQ(footprint, c.group == 8 ? data.getBigOd() : -1.0);
   });
 }
