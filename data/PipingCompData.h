@@ -369,6 +369,9 @@ public:
   // sits at that very end rather than half its footprint in from it
   // (restraints); false for every other kind.
   virtual bool stopsAtRunEnds() const;
+  // Whether a gasket and bolt set attached at one of its connections is
+  // told that it sits on a coupling (couplings); false for every other kind.
+  virtual bool holdsGasketBoltSetsAsCoupling() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

@@ -198,6 +198,7 @@ bool PipingCompData::seatsOletsAtRunEnd() const { return false; }
 bool PipingCompData::seatsOletsOnBranch() const { return false; }
 bool PipingCompData::getFootprintOnHeader(double &) const { return false; }
 bool PipingCompData::stopsAtRunEnds() const { return false; }
+bool PipingCompData::holdsGasketBoltSetsAsCoupling() const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

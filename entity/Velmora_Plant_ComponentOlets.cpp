@@ -283,7 +283,7 @@ void Velmora_Plant_Component::setOletValueFromPoint(ComponentAttachedData &recor
     }
     break;
   default:
-    if (type >= 38 && type <= 46 && m_group == velmora::kGroupCouplings) {
+    if (type >= 38 && type <= 46 && m_data != nullptr && m_data->holdsGasketBoltSetsAsCoupling()) {
       // The gasket and bolt set learns that it sits on a coupling.
       velmora::OpenedObject<Velmora_Plant_Component> attached(record.attachedId, AcDb::kForWrite);
       if (attached)

@@ -48,6 +48,7 @@ public:
   bool DrawComponentByHardCode() const override;
   // By the entity's block setting, but never for a coupling of type 31.
   BlockShowing showsFromBlock() const override;
+  bool holdsGasketBoltSetsAsCoupling() const override { return true; }
 
   void setMainSizeOD(const double &value) { setGeoDataValueAt(0, value); }
   void setReduceSizeOD(const double &value) { setGeoDataValueAt(1, value); }

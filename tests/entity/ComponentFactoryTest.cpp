@@ -303,6 +303,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     double footprint = -1.0;
     EXPECT_EQ(data.getFootprintOnHeader(footprint), c.group == 8);
     EXPECT_EQ(data.stopsAtRunEnds(), c.group == 19);
+    EXPECT_EQ(data.holdsGasketBoltSetsAsCoupling(), c.group == 2);
     EXPECT_EQ(footprint, c.group == 8 ? data.getBigOd() : -1.0);
   });
 }
