@@ -372,6 +372,11 @@ public:
   // Whether a gasket and bolt set attached at one of its connections is
   // told that it sits on a coupling (couplings); false for every other kind.
   virtual bool holdsGasketBoltSetsAsCoupling() const;
+  // Where a tap on the kind's face sits (attach type 18), towards the unit
+  // vector outward: a flange's, half its length along the run and half its
+  // face diameter out; false, seat untouched, where the tap sits on the
+  // run.
+  virtual bool getFaceTapSeat(const AcGeVector3d &outward, AcGePoint3d &seat) const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

@@ -422,10 +422,7 @@ AcGePoint3d Velmora_Plant_Component::getOletPlugPoint(AcDbObjectId const &id,
     break;
   }
   case 18:
-    if (m_group == velmora::kGroupFlanges && m_data != nullptr)
-      plug = start + run * (m_data->getGeoDataValueAt(3) / 2.0) +
-             r.normal() * (m_data->getGeoDataValueAt(4) / 2.0);
-    else
+    if (m_data == nullptr || !m_data->getFaceTapSeat(r.normal(), plug))
       plug = start + run * (length * v) + r.normal() * (getActualSizeAtPost(0) / 2.0);
     break;
   case 19:

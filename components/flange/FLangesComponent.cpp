@@ -246,3 +246,9 @@ void FLangesComponent::addInsulationLegsOf(const AcGePoint3d &start, const AcGeP
   legs.push_back({start, start + direction * (thickness + getGeoDataValueAt(3)),
                   getGeoDataValueAt(4) + 2 * thickness});
 }
+
+bool FLangesComponent::getFaceTapSeat(const AcGeVector3d &outward, AcGePoint3d &seat) const {
+  seat = StartPointToDraw + direction * (getGeoDataValueAt(3) / 2.0) +
+         outward * (getGeoDataValueAt(4) / 2.0);
+  return true;
+}

@@ -122,6 +122,7 @@ public:
   // start point.
   AcGePoint3d getPointToInsertLapJoinOnStub();
   bool getLapJointStubPoint(AcGePoint3d &point) override;
+  bool getFaceTapSeat(const AcGeVector3d &outward, AcGePoint3d &seat) const override;
 
   // ---- bolt holes and orifice taps ----------------------------------------
   // The bolt holes as the listing reports them: their count (defaultCount

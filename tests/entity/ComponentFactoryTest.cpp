@@ -304,6 +304,8 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     EXPECT_EQ(data.getFootprintOnHeader(footprint), c.group == 8);
     EXPECT_EQ(data.stopsAtRunEnds(), c.group == 19);
     EXPECT_EQ(data.holdsGasketBoltSetsAsCoupling(), c.group == 2);
+    AcGePoint3d seat(-1, -1, -1);
+    EXPECT_EQ(data.getFaceTapSeat(AcGeVector3d::kZAxis, seat), c.group == 5);
     EXPECT_EQ(footprint, c.group == 8 ? data.getBigOd() : -1.0);
   });
 }
