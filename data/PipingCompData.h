@@ -377,6 +377,10 @@ public:
   // face diameter out; false, seat untouched, where the tap sits on the
   // run.
   virtual bool getFaceTapSeat(const AcGeVector3d &outward, AcGePoint3d &seat) const;
+  // Whether olets and taps on the run sit along the kind's flat side, from
+  // the foot of its start on that side to connection 1 (eccentric
+  // reducers, types 16 and 18); false for every other kind.
+  virtual bool seatsRunOletsOnFlatSide() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

@@ -200,6 +200,7 @@ bool PipingCompData::getFootprintOnHeader(double &) const { return false; }
 bool PipingCompData::stopsAtRunEnds() const { return false; }
 bool PipingCompData::holdsGasketBoltSetsAsCoupling() const { return false; }
 bool PipingCompData::getFaceTapSeat(const AcGeVector3d &, AcGePoint3d &) const { return false; }
+bool PipingCompData::seatsRunOletsOnFlatSide() const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

@@ -337,8 +337,7 @@ AcGePoint3d Velmora_Plant_Component::getOletPlugPoint(AcDbObjectId const &id,
   case 1:
   case 7:
   case 21: {
-    const bool reducerBase = m_group == velmora::kGroupReducers && (m_type == 16 || m_type == 18);
-    if (reducerBase) {
+    if (m_data != nullptr && m_data->seatsRunOletsOnFlatSide()) {
       const AcGePoint3d c1Data =
           m_data != nullptr ? m_data->getConnectionPoint(1) : AcGePoint3d::kOrigin;
       const AcGeVector3d v1 = connectionVector(1);
@@ -599,12 +598,10 @@ int Velmora_Plant_Component::calculateTapTypeOnComp(AcGePoint3d const &point,
     const AcGePoint3d q = foot(point, from, u);
     return m_data->isPointOnLine(q, from, to) && vector.isPerpendicularTo(u, tol) ? 14 : 12;
   }
-  if (m_group == velmora::kGroupReducers) {
-    if (m_type == 16 || m_type == 18)
-      return 13;
-    if (m_type == 15)
-      return 47;
-  }
+  if (m_data->seatsRunOletsOnFlatSide())
+    return 13;
+  if (m_group == velmora::kGroupReducers && m_type == 15)
+    return 47;
   if (code == kMiteredPipeCode)
     return 17;
   if (velmora::isOneOf(code, {1, 26, 125}))

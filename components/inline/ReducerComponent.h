@@ -30,6 +30,9 @@ public:
   // body drawn for end types it does not stand for.
   int getProgramCodeByCompTypeAndEndType(bool &approximated) const override;
   AcGePoint3d getEndPoint() override;
+  bool seatsRunOletsOnFlatSide() const override {
+    return component_type == 16 || component_type == 18;
+  }
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;

@@ -69,6 +69,10 @@ public:
     return kindGroup == velmora::kGroupTees || kindGroup == velmora::kGroupLaterals ||
            kindGroup == velmora::kGroupStrainers || kindGroup == velmora::kGroupCrosses;
   }
+  bool seatsRunOletsOnFlatSide() const override {
+    return kindGroup == velmora::kGroupReducers &&
+           (this->component_type == 16 || this->component_type == 18);
+  }
   bool insulatesStandardEndTypes() const override {
     return kindGroup != velmora::kGroupCouplings && kindGroup != velmora::kGroupOlets &&
            kindGroup != velmora::kGroupPipe && kindGroup != velmora::kGroupSanitary;

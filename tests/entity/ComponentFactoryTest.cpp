@@ -306,6 +306,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     EXPECT_EQ(data.holdsGasketBoltSetsAsCoupling(), c.group == 2);
     AcGePoint3d seat(-1, -1, -1);
     EXPECT_EQ(data.getFaceTapSeat(AcGeVector3d::kZAxis, seat), c.group == 5);
+    EXPECT_FALSE(data.seatsRunOletsOnFlatSide()) << "no eccentric reducer";
     EXPECT_EQ(footprint, c.group == 8 ? data.getBigOd() : -1.0);
   });
 }
@@ -329,6 +330,15 @@ TEST_F(DataFactory, AnElbowOfACatalogueBendFilesItsWeightPerTheCatalogueAngle) {
   EXPECT_NEAR(data->weightFiledFor(3.0), 6.0, 1e-12) << "per quarter turn";
   data->setBentDataFromFile(6);
   EXPECT_NEAR(data->weightFiledFor(3.0), 12.0, 1e-12) << "per half turn";
+}
+
+TEST_F(DataFactory, OletsSitOnTheFlatSideOfAnEccentricReducerAlone) {
+  for (int type : {15, 16, 17, 18, 19}) {
+    Velmora_Plant_Component reducer(10, CString());
+    ASSERT_TRUE(reducer.createNewGeoParam(type, false));
+    EXPECT_EQ(reducer.getComDataForRead()->seatsRunOletsOnFlatSide(), type == 16 || type == 18)
+        << "type " << type;
+  }
 }
 
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {

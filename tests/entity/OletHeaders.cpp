@@ -28,6 +28,7 @@ void placeAlongX(PipingCompData &data, int systemMeasure) {
 std::unique_ptr<Velmora_Plant_Component> makeRun(double length, double outerDiameter,
                                                  int systemMeasure, int group, int type) {
   auto *data = new velmora::test::PipeLike();
+  data->kindGroup = group;
   placeAlongX(*data, systemMeasure);
   data->setProgramCode(1);
   data->mainLen = length;
