@@ -381,6 +381,10 @@ public:
   // the foot of its start on that side to connection 1 (eccentric
   // reducers, types 16 and 18); false for every other kind.
   virtual bool seatsRunOletsOnFlatSide() const;
+  // Whether a tap picked on the kind sits midway along its run on the
+  // reduced end's surface (reducers of type 15); false for every other
+  // kind.
+  virtual bool seatsTapsMidwayOnReducedEnd() const;
 
   // ---- the grips a kind adds to its topology's ---------------------------
   // The topology bases place every grip; the kind says only which it has.

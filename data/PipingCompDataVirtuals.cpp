@@ -201,6 +201,7 @@ bool PipingCompData::stopsAtRunEnds() const { return false; }
 bool PipingCompData::holdsGasketBoltSetsAsCoupling() const { return false; }
 bool PipingCompData::getFaceTapSeat(const AcGeVector3d &, AcGePoint3d &) const { return false; }
 bool PipingCompData::seatsRunOletsOnFlatSide() const { return false; }
+bool PipingCompData::seatsTapsMidwayOnReducedEnd() const { return false; }
 bool PipingCompData::hasStretchArrowAt(int) const { return true; }
 bool PipingCompData::isTakenByAttachment(const velmora::ComponentHost &, int) const {
   return false;

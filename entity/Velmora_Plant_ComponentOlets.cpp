@@ -600,7 +600,7 @@ int Velmora_Plant_Component::calculateTapTypeOnComp(AcGePoint3d const &point,
   }
   if (m_data->seatsRunOletsOnFlatSide())
     return 13;
-  if (m_group == velmora::kGroupReducers && m_type == 15)
+  if (m_data->seatsTapsMidwayOnReducedEnd())
     return 47;
   if (code == kMiteredPipeCode)
     return 17;

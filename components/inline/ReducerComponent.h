@@ -33,6 +33,7 @@ public:
   bool seatsRunOletsOnFlatSide() const override {
     return component_type == 16 || component_type == 18;
   }
+  bool seatsTapsMidwayOnReducedEnd() const override { return component_type == 15; }
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;

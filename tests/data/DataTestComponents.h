@@ -73,6 +73,9 @@ public:
     return kindGroup == velmora::kGroupReducers &&
            (this->component_type == 16 || this->component_type == 18);
   }
+  bool seatsTapsMidwayOnReducedEnd() const override {
+    return kindGroup == velmora::kGroupReducers && this->component_type == 15;
+  }
   bool insulatesStandardEndTypes() const override {
     return kindGroup != velmora::kGroupCouplings && kindGroup != velmora::kGroupOlets &&
            kindGroup != velmora::kGroupPipe && kindGroup != velmora::kGroupSanitary;

@@ -307,6 +307,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
     AcGePoint3d seat(-1, -1, -1);
     EXPECT_EQ(data.getFaceTapSeat(AcGeVector3d::kZAxis, seat), c.group == 5);
     EXPECT_FALSE(data.seatsRunOletsOnFlatSide()) << "no eccentric reducer";
+    EXPECT_FALSE(data.seatsTapsMidwayOnReducedEnd()) << "no reducer of type 15";
     EXPECT_EQ(footprint, c.group == 8 ? data.getBigOd() : -1.0);
   });
 }
@@ -332,11 +333,13 @@ TEST_F(DataFactory, AnElbowOfACatalogueBendFilesItsWeightPerTheCatalogueAngle) {
   EXPECT_NEAR(data->weightFiledFor(3.0), 12.0, 1e-12) << "per half turn";
 }
 
-TEST_F(DataFactory, OletsSitOnTheFlatSideOfAnEccentricReducerAlone) {
+TEST_F(DataFactory, AReducerSeatsOletsByItsType) {
   for (int type : {15, 16, 17, 18, 19}) {
     Velmora_Plant_Component reducer(10, CString());
     ASSERT_TRUE(reducer.createNewGeoParam(type, false));
     EXPECT_EQ(reducer.getComDataForRead()->seatsRunOletsOnFlatSide(), type == 16 || type == 18)
+        << "type " << type;
+    EXPECT_EQ(reducer.getComDataForRead()->seatsTapsMidwayOnReducedEnd(), type == 15)
         << "type " << type;
   }
 }
