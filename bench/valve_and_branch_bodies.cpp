@@ -328,8 +328,8 @@ void portValveBench(benchmark::State &state, int type, std::vector<double> head,
 
 // A sanitary valve assembly of one body of three ports: the actuator of 80
 // over 100, the yoke of 50 over 60, the body of 50 over 120 with its ports
-// 70 to either side and its stem reaching 90 on; its pieces united in one
-// call.
+// 70 to either side and its stem reaching 90 on; the tail's and the body's
+// pieces united one by one, and then the two.
 void valveAssemblyBench(benchmark::State &state) {
   initialiseModule();
   SanitaryComponent assembly;

@@ -183,10 +183,12 @@ inline TopoDS_Shape kernelSlantedConesCutFlush(const gp_Pnt &p0, const gp_Pnt &p
 }
 
 // A valve assembly stacked along +x from the origin (normal z, side +y):
-// the actuator, the square yoke of the body's size d on it, and a body of
-// three ports: its ball of d / 2 / cos 45 degrees at the body's middle, its
-// run through the body's length, its ports of the reach to either side and
-// its stem from the middle on; all united in one call.
+// the actuator with the square yoke of the body's size d on it, and a body
+// of three ports: its ball of d / 2 / cos 45 degrees at the body's middle,
+// its run through the body's length, its ports of the reach to either side
+// and its stem from the middle on. United one by one, the tail's and the
+// body's pieces and then the two, which costs the kernel less than one
+// call for them all (the run's end stands inscribed in the yoke's face).
 struct KernelValveAssembly {
   double d, actuator, actuatorLength, yokeLength, bodyLength, portReach, stem, stemReach;
 };
@@ -195,14 +197,17 @@ inline TopoDS_Shape kernelValveAssembly(const KernelValveAssembly &a) {
   const double yoke = a.actuatorLength, start = yoke + a.yokeLength;
   const double middle = start + a.bodyLength / 2, half = a.d / 2;
   const gp_Pnt m(middle, 0, 0);
-  return kernelUnitedLess(
-      {kernelCylinder(gp::Origin(), gp_Pnt(yoke, 0, 0), a.actuator),
-       BRepPrimAPI_MakeBox(gp_Pnt(yoke, -half, -half), gp_Pnt(start, half, half)).Shape(),
-       BRepPrimAPI_MakeSphere(m, half / std::cos(M_PI / 4)).Shape(),
-       kernelCylinder(gp_Pnt(start, 0, 0), gp_Pnt(start + a.bodyLength, 0, 0), a.d),
-       kernelCylinder(gp_Pnt(middle, a.portReach, 0), gp_Pnt(middle, -a.portReach, 0), a.d),
-       kernelCylinder(m, gp_Pnt(middle + a.stemReach, 0, 0), a.stem)},
-      {});
+  const TopoDS_Shape tail =
+      BRepAlgoAPI_Fuse(kernelCylinder(gp::Origin(), gp_Pnt(yoke, 0, 0), a.actuator),
+                       BRepPrimAPI_MakeBox(gp_Pnt(yoke, -half, -half), gp_Pnt(start, half, half)).Shape())
+          .Shape();
+  TopoDS_Shape body = BRepPrimAPI_MakeSphere(m, half / std::cos(M_PI / 4)).Shape();
+  for (const TopoDS_Shape &piece :
+       {kernelCylinder(gp_Pnt(start, 0, 0), gp_Pnt(start + a.bodyLength, 0, 0), a.d),
+        kernelCylinder(gp_Pnt(middle, a.portReach, 0), gp_Pnt(middle, -a.portReach, 0), a.d),
+        kernelCylinder(m, gp_Pnt(middle + a.stemReach, 0, 0), a.stem)})
+    body = BRepAlgoAPI_Fuse(body, piece).Shape();
+  return BRepAlgoAPI_Fuse(tail, body).Shape();
 }
 
 // Integrated to a relative error of 1e-10, so that faces bounded by the

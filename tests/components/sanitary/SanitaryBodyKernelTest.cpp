@@ -2,9 +2,9 @@
 // construction of the same shapes: a revolved user shape is one turn of its
 // profile; a U-bend's bored run is its wall ring turned about the bend's
 // axis with its straights drawn out, and a branched one its solids united
-// in one go less their bores in another; a valve assembly its actuator,
-// yoke and body's pieces united in one call. Volume, extents and faces are
-// the kernel's.
+// in one go less their bores in another; a valve assembly its tail's and
+// its body's pieces united one by one. Volume, extents and faces are the
+// kernel's.
 #include "SanitarySamples.h"
 
 #include "components/sanitary/UserShapeComponent.h"
@@ -66,7 +66,7 @@ TEST_F(SanitaryBodyKernel, ABoredUBendIsItsRunsWallWithOrWithoutItsBranch) {
   }
 }
 
-TEST_F(SanitaryBodyKernel, AValveAssemblyIsItsTailAndBodyUnitedInOneCall) {
+TEST_F(SanitaryBodyKernel, AValveAssemblyIsItsTailAndBodyUnited) {
   // The sample: the actuator of 80 over 100, the yoke of 50 over 60, and a
   // body of three ports of 50 over 120, its ports 70 to either side and its
   // stem of 20 reaching 90 on from the middle.
