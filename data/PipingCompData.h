@@ -438,6 +438,9 @@ public:
   // measures as a pipe segment, or an elbow's routed bend).
   enum class JiggedAs { Body, StraightRun, RoutedElbow };
   virtual JiggedAs jiggedAs() const;
+  // Whether the block that shows the kind is placed at its turn point
+  // (valves, couplings but the half coupling); false: at connection 0.
+  virtual bool placesBlockAtTurnPoint() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

@@ -219,3 +219,4 @@ PipingCompData::FlatShowing PipingCompData::showsFlat() const {
   return FlatShowing::ByDrawMode;
 }
 PipingCompData::JiggedAs PipingCompData::jiggedAs() const { return JiggedAs::Body; }
+bool PipingCompData::placesBlockAtTurnPoint() const { return false; }

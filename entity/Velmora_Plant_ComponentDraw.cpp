@@ -513,8 +513,8 @@ AcGeMatrix3d Velmora_Plant_Component::getTotalBlockTransform() const {
   const AcGeVector3d y = z.crossProduct(x).normal();
   AcGePoint3d origin;
   if (m_data != nullptr) {
-    const bool aboutTurn = (m_group == kGroupCouplings && m_type != 31) || m_group == kGroupValves;
-    origin = aboutTurn ? m_data->getTurnPoint() : m_data->getConnectionPoint(0);
+    origin = m_data->placesBlockAtTurnPoint() ? m_data->getTurnPoint()
+                                              : m_data->getConnectionPoint(0);
   }
   AcGeMatrix3d result =
       AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
@@ -549,7 +549,7 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDrawBlockMode(AcGiWorldDraw *dra
   }
   if (shapedByUser())
     drawInsulationByRule(draw, plotting, false);
-  if (m_group == kGroupValves) {
+  if (m_data != nullptr && m_data->carriesTopworks()) {
     m_blockModeBoolSpare9 = m_boolSpares[8];
     const bool hidden = m_blockModeHidesTopworks && m_intSpares[5] != 0;
     if (!m_blockModeBoolSpare9 && !hidden)
@@ -565,10 +565,8 @@ Adesk::Boolean Velmora_Plant_Component::subWorldDrawBlockMode(AcGiWorldDraw *dra
 
 void Velmora_Plant_Component::CreateTemporarySolidForGraphicOverlay() {
   assertWriteEnabled();
+  // Only the kinds that can show a block come here.
   if (!isNull() || !IsShowingBlockMode())
-    return;
-  if (!isOneOf(m_group, {static_cast<int>(kGroupCouplings), static_cast<int>(kGroupUserShapes),
-                         static_cast<int>(kGroupValves), static_cast<int>(kGroupPipeSupports)}))
     return;
   createBox(0.1, 0.1, 0.1);
 }

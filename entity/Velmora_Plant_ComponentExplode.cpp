@@ -131,7 +131,7 @@ void Velmora_Plant_Component::explodeSolidModes(AcDbVoidPtrArray &out,
   const bool blockShown = IsShowingBlockMode();
   const bool userShapeAsBlock = shapedByUser() && hasBlock;
   if ((customSupport && hasBlock && !assemblyPoint) ||
-      (blockShown && (m_group == kGroupCouplings || m_group == kGroupValves)) || userShapeAsBlock) {
+      (blockShown && support == nullptr) || userShapeAsBlock) {
     getExplodeBlockReferenceEntities(out, copyProperties);
   } else if (customSupport || assemblyPoint) {
     if (AcDb3dSolid *copy = copyOfBody(*this)) {

@@ -71,6 +71,9 @@ public:
   // ---- grips
   bool offersReplaceGrip() const override { return true; }
   bool offersFlipRotateGrip() const override { return true; }
+  // The block of a coupling is placed at its turn point, a half coupling's
+  // at its connection 0.
+  bool placesBlockAtTurnPoint() const override { return component_type != 31; }
 
 protected:
   bool getInsulationLegs(int connectionCount, int type, AcArray<AcGePoint3d> &starts,

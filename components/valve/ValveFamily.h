@@ -30,6 +30,8 @@ public:
   typename Topology::BlockShowing showsFromBlock() const override {
     return Topology::BlockShowing::BySetting;
   }
+  // A valve's block is placed at its turn point.
+  bool placesBlockAtTurnPoint() const override { return true; }
   // A walk along the run to a pipe does not turn into a valve's branch.
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
 };

@@ -281,6 +281,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
     EXPECT_EQ(data.jiggedAs(), c.group == 9   ? Jigged::StraightRun
                                : c.group == 4 ? Jigged::RoutedElbow
                                               : Jigged::Body);
+    EXPECT_EQ(data.placesBlockAtTurnPoint(), inGroups(c.group, {2, 17}));
   });
 }
 
@@ -342,6 +343,12 @@ TEST_F(DataFactory, AReducerSeatsOletsByItsType) {
     EXPECT_EQ(reducer.getComDataForRead()->seatsTapsMidwayOnReducedEnd(), type == 15)
         << "type " << type;
   }
+}
+
+TEST_F(DataFactory, AHalfCouplingPlacesItsBlockAtItsConnection0) {
+  Velmora_Plant_Component coupling(2, CString());
+  ASSERT_TRUE(coupling.createNewGeoParam(31, false));
+  EXPECT_FALSE(coupling.getComDataForRead()->placesBlockAtTurnPoint());
 }
 
 TEST_F(DataFactory, AReducerOfType19HasNoSideArrow) {
