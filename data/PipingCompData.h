@@ -441,6 +441,14 @@ public:
   // Whether the block that shows the kind is placed at its turn point
   // (valves, couplings but the half coupling); false: at connection 0.
   virtual bool placesBlockAtTurnPoint() const;
+  // The body turns about its run (caps, couplings, flanges, gasket and
+  // bolt sets, pipes, reducers, spectacle blinds): a hidden-line plot from
+  // the side turns its double line to face the view.
+  virtual bool isBodyOfRevolution() const;
+  // A hidden-line plot from the side takes the kind's double line of view
+  // 2 when its run points at the viewer and of view 1 otherwise (elbows,
+  // tees, valves); of view 2 for every other kind.
+  virtual bool picksHiddenViewByRun() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

@@ -220,3 +220,5 @@ PipingCompData::FlatShowing PipingCompData::showsFlat() const {
 }
 PipingCompData::JiggedAs PipingCompData::jiggedAs() const { return JiggedAs::Body; }
 bool PipingCompData::placesBlockAtTurnPoint() const { return false; }
+bool PipingCompData::isBodyOfRevolution() const { return false; }
+bool PipingCompData::picksHiddenViewByRun() const { return false; }

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kByLayer = 256;
 
-// Bodies of revolution along one axis: their outline follows from the view.
-bool isBodyOfRevolution(int group) {
-  return isOneOf(group, {static_cast<int>(kGroupCaps), static_cast<int>(kGroupCouplings),
-                         static_cast<int>(kGroupFlanges), static_cast<int>(kGroupGasketBoltSets),
-                         static_cast<int>(kGroupPipe), static_cast<int>(kGroupReducers),
-                         static_cast<int>(kGroupSpectacleBlinds)});
-}
-
 void deleteAll(AcArray<void *> &entities) {
   for (int i = 0; i < entities.length(); ++i)
     delete static_cast<AcDbEntity *>(entities[i]);
@@ -78,7 +70,7 @@ int Velmora_Plant_Component::subViewportDrawHidden(AcGiViewportDraw *draw,
     geometry.draw(entity);
   };
 
-  if (isBodyOfRevolution(m_group)) {
+  if (m_data->isBodyOfRevolution()) {
     if (direction.isParallelTo(view, tol))
       return -1;
     const AcGeVector3d n = direction.crossProduct(view).normal();
@@ -118,8 +110,7 @@ int Velmora_Plant_Component::subViewportDrawHidden(AcGiViewportDraw *draw,
     collectPieces(*m_data, PieceRoutine::DoubleLine, collected);
   } else {
     int byView = 2;
-    if (isOneOf(m_group, {static_cast<int>(kGroupElbows), static_cast<int>(kGroupTees),
-                          static_cast<int>(kGroupValves)}))
+    if (m_data->picksHiddenViewByRun())
       byView = direction.isParallelTo(view, tol) ? 2 : 1;
     m_data->drawDoubleModeByView(byView, nullptr, entity, markers, &collected, false, 0);
     delete entity;

@@ -10,6 +10,8 @@
 
 class TeesComponent : public PipingCompBase_3T {
 public:
+  // Its hidden outline from the side follows where its run points.
+  bool picksHiddenViewByRun() const override { return true; }
   TeesComponent() = default;
   ~TeesComponent() override = default;
 

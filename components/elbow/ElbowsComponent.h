@@ -20,6 +20,8 @@ class EntityOutput;
 
 class ElbowsComponent : public PipingCompBase_2C {
 public:
+  // Its hidden outline from the side follows where its run points.
+  bool picksHiddenViewByRun() const override { return true; }
   ElbowsComponent() = default;
   ~ElbowsComponent() override = default;
 

@@ -34,6 +34,8 @@ inline constexpr int kStubEndType = 20;
 
 class FLangesComponent : public PipingCompBase_2I {
 public:
+  // Its body turns about its run.
+  bool isBodyOfRevolution() const override { return true; }
   FLangesComponent() = default;
   ~FLangesComponent() override = default;
 

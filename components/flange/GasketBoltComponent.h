@@ -21,6 +21,8 @@ enum Code : int { kNoItem = -1, kBoltSet = 24, kGasket = 25, kWeld = 173 };
 
 class GasketBoltComponent : public PipingCompBase_2I {
 public:
+  // Its body turns about its run.
+  bool isBodyOfRevolution() const override { return true; }
   GasketBoltComponent() = default;
   ~GasketBoltComponent() override = default;
 

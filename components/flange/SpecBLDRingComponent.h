@@ -21,6 +21,8 @@ enum Code : int { kNoItem = -1, kSingleDisc = 42, kSpectacle = 101, kConvoluted 
 
 class SpecBLDRingComponent : public PipingCompBase_2I {
 public:
+  // Its body turns about its run.
+  bool isBodyOfRevolution() const override { return true; }
   SpecBLDRingComponent() = default;
   ~SpecBLDRingComponent() override = default;
 

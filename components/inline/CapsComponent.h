@@ -17,6 +17,8 @@ class EntityOutput;
 
 class CapsComponent : public PipingCompBase_1 {
 public:
+  // Its body turns about its run.
+  bool isBodyOfRevolution() const override { return true; }
   CapsComponent() = default;
   ~CapsComponent() override = default;
 

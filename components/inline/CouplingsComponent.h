@@ -17,6 +17,8 @@ class EntityOutput;
 
 class CouplingsComponent : public PipingCompBase_2I {
 public:
+  // Its body turns about its run.
+  bool isBodyOfRevolution() const override { return true; }
   CouplingsComponent() = default;
   ~CouplingsComponent() override = default;
 

@@ -27,6 +27,8 @@ class EntityOutput;
 
 class PipeComponent : public PipingCompBase_2I {
 public:
+  // Its body turns about its run.
+  bool isBodyOfRevolution() const override { return true; }
   // One segment of a mitred centre line: its length and the allowances the
   // mitres take at its start and its end.
   using MiterSegment = std::pair<double, std::pair<double, double>>;

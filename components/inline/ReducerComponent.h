@@ -21,6 +21,8 @@ class EntityOutput;
 
 class ReducerComponent : public PipingCompBase_2I {
 public:
+  // Its body turns about its run.
+  bool isBodyOfRevolution() const override { return true; }
   ReducerComponent() = default;
   ~ReducerComponent() override = default;
 

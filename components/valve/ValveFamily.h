@@ -32,6 +32,8 @@ public:
   }
   // A valve's block is placed at its turn point.
   bool placesBlockAtTurnPoint() const override { return true; }
+  // Its hidden outline from the side follows where its run points.
+  bool picksHiddenViewByRun() const override { return true; }
   // A walk along the run to a pipe does not turn into a valve's branch.
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
 };

@@ -282,6 +282,8 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
                                : c.group == 4 ? Jigged::RoutedElbow
                                               : Jigged::Body);
     EXPECT_EQ(data.placesBlockAtTurnPoint(), inGroups(c.group, {2, 17}));
+    EXPECT_EQ(data.isBodyOfRevolution(), inGroups(c.group, {1, 2, 5, 6, 9, 10, 12}));
+    EXPECT_EQ(data.picksHiddenViewByRun(), inGroups(c.group, {4, 14, 17}));
   });
 }
 

@@ -47,6 +47,23 @@ public:
       return JiggedAs::Body;
     }
   }
+  bool isBodyOfRevolution() const override {
+    switch (kindGroup) {
+    case kGroupCaps:
+    case kGroupCouplings:
+    case kGroupFlanges:
+    case kGroupGasketBoltSets:
+    case kGroupPipe:
+    case kGroupReducers:
+    case kGroupSpectacleBlinds:
+      return true;
+    default:
+      return false;
+    }
+  }
+  bool picksHiddenViewByRun() const override {
+    return kindGroup == kGroupElbows || kindGroup == kGroupTees || kindGroup == kGroupValves;
+  }
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override {
     usedDefault = false;
