@@ -449,6 +449,10 @@ public:
   // 2 when its run points at the viewer and of view 1 otherwise (elbows,
   // tees, valves); of view 2 for every other kind.
   virtual bool picksHiddenViewByRun() const;
+  // Whether the body a solid mode explodes into carries the kind's end
+  // types; not an olet's or a user shape's, nor a pipe's but a bent
+  // tube's (125) or a sanitary fitting's but a U-bend with a branch's (172).
+  virtual bool explodesWithEndTypes() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

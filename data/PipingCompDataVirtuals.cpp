@@ -222,3 +222,4 @@ PipingCompData::JiggedAs PipingCompData::jiggedAs() const { return JiggedAs::Bod
 bool PipingCompData::placesBlockAtTurnPoint() const { return false; }
 bool PipingCompData::isBodyOfRevolution() const { return false; }
 bool PipingCompData::picksHiddenViewByRun() const { return false; }
+bool PipingCompData::explodesWithEndTypes() const { return true; }

@@ -143,11 +143,7 @@ void Velmora_Plant_Component::explodeSolidModes(AcDbVoidPtrArray &out,
     auto body = std::make_unique<AcDb3dSolid>();
     bool flag = false;
     m_data->create3DSolid(body.get(), flag);
-    const int code = m_data->programCode;
-    const bool withoutEndTypes = m_group == kGroupOlets || m_group == kGroupUserShapes ||
-                                 (m_group == kGroupPipe && code != 125) ||
-                                 (m_group == kGroupSanitary && code != 172);
-    if (!withoutEndTypes)
+    if (m_data->explodesWithEndTypes())
       m_data->drawEndType3D(body.get(), false);
     // A body the kernel's checker refuses is not handed out as a piece.
     if (body->isSound()) {

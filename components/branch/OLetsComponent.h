@@ -23,6 +23,7 @@
 
 class OLetsComponent : public PipingCompBase_2I {
 public:
+  bool explodesWithEndTypes() const override { return false; }
   // ---- the GeoData head ----------------------------------------------------
   // 0 the header's outer diameter as the reduced size, 1 the header's outer
   // diameter every placement reads (PSA), 2 the body's diameter at the

@@ -27,6 +27,7 @@ class EntityOutput;
 
 class PipeComponent : public PipingCompBase_2I {
 public:
+  bool explodesWithEndTypes() const override { return programCode == 125; }
   // Its body turns about its run.
   bool isBodyOfRevolution() const override { return true; }
   // One segment of a mitred centre line: its length and the allowances the

@@ -75,6 +75,7 @@ enum UBendIndex {
 
 class SanitaryComponent : public PipingCompData {
 public:
+  bool explodesWithEndTypes() const override { return programCode == 172; }
   SanitaryComponent() = default;
   SanitaryComponent(const SanitaryComponent &) = default;
   SanitaryComponent &operator=(const SanitaryComponent &) = default;

@@ -41,6 +41,7 @@ constexpr int kBlockShape = 1;
 
 class UserShapeComponent : public PipingCompData {
 public:
+  bool explodesWithEndTypes() const override { return false; }
   UserShapeComponent() = default;
   UserShapeComponent(const UserShapeComponent &) = default;
   UserShapeComponent &operator=(const UserShapeComponent &) = default;

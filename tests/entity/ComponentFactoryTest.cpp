@@ -284,6 +284,10 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
     EXPECT_EQ(data.placesBlockAtTurnPoint(), inGroups(c.group, {2, 17}));
     EXPECT_EQ(data.isBodyOfRevolution(), inGroups(c.group, {1, 2, 5, 6, 9, 10, 12}));
     EXPECT_EQ(data.picksHiddenViewByRun(), inGroups(c.group, {4, 14, 17}));
+    EXPECT_EQ(data.explodesWithEndTypes(),
+              !inGroups(c.group, {8, 16}) &&
+                  (c.group != 9 || data.getProgramCode() == 125) &&
+                  (c.group != 11 || data.getProgramCode() == 172));
   });
 }
 

@@ -64,6 +64,19 @@ public:
   bool picksHiddenViewByRun() const override {
     return kindGroup == kGroupElbows || kindGroup == kGroupTees || kindGroup == kGroupValves;
   }
+  bool explodesWithEndTypes() const override {
+    switch (kindGroup) {
+    case kGroupOlets:
+    case kGroupUserShapes:
+      return false;
+    case kGroupPipe:
+      return programCode == 125;
+    case kGroupSanitary:
+      return programCode == 172;
+    default:
+      return true;
+    }
+  }
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override {
     usedDefault = false;
