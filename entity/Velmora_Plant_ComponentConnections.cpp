@@ -57,8 +57,6 @@ double Velmora_Plant_Component::getSizeAtPost(const int &connection) const {
   assertReadEnabled();
   if (m_data == nullptr)
     return 0.0;
-  if (m_group == velmora::kGroupOlets)
-    return connection == 1 ? m_data->mainSize : m_data->reduceSize;
   return m_data->getSizeAtPost(connection);
 }
 

@@ -23,6 +23,11 @@
 
 class OLetsComponent : public PipingCompBase_2I {
 public:
+  // The main size at connection 1, the reduced size at every other
+  // connection.
+  double getSizeAtPost(const int &connection) const override {
+    return connection == 1 ? mainSize : reduceSize;
+  }
   bool explodesWithEndTypes() const override { return false; }
   // ---- the GeoData head ----------------------------------------------------
   // 0 the header's outer diameter as the reduced size, 1 the header's outer
