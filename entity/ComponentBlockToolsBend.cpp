@@ -1,15 +1,12 @@
 #include "entity/ComponentBlockTools.h"
 
-#include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
 #include "entity/Velmora_Plant_Component.h"
 
 bool ComponentBlockTools::CreateApproximateElbowByLoft(const Velmora_Plant_Component *component,
                                                        AcDb3dSolid *target) {
-  // Elbows and bent tubes; the pipe's data answers false for any other pipe.
-  if (component == nullptr || target == nullptr ||
-      (component->getCompGroup() != velmora::kGroupElbows &&
-       component->getCompGroup() != velmora::kGroupPipe))
+  // Elbows and bent tubes loft their bend; every other kind answers false.
+  if (component == nullptr || target == nullptr)
     return false;
   // The bend's point queries change nothing; they are plain members only
   // because the connection points they build on are.
