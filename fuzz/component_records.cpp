@@ -17,7 +17,6 @@
 //
 // Far cheaper per input than opening a drawing, so that the module's
 // drawing and body code meets many more shapes a second.
-#include "AttachmentMarkUse.h"
 #include "BlockShownUse.h"
 #include "ComponentCopies.h"
 #include "ComponentFieldUse.h"
@@ -32,6 +31,7 @@
 #include "SubentityAssociationUse.h"
 #include "SubentityUse.h"
 #include "SupportReportUse.h"
+#include "SymbolMarkUse.h"
 #include "ValueMutatingFiler.h"
 
 #include "components/inline/PipeComponent.h"
@@ -662,7 +662,7 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
     velmora::fuzzing::editFieldByField(db, *component, in.bytes());
     velmora::fuzzing::runOneJig(in, *component);
     velmora::fuzzing::reportSupport(in, *component);
-    velmora::fuzzing::remarkAttachment(in, *component);
+    velmora::fuzzing::remarkSymbol(in, *component);
     velmora::fuzzing::showAsBlock(in, db, *component);
     velmora::fuzzing::drawUnderSettings(in, db, *component);
     velmora::fuzzing::associateToSubentities(in, *component);
