@@ -28,7 +28,6 @@
 #include "ModuleQueries.h"
 #include "PipeCentreLineUse.h"
 #include "SampleRecords.h"
-#include "SubentityAssociationUse.h"
 #include "SubentityUse.h"
 #include "SupportReportUse.h"
 #include "SymbolMarkUse.h"
@@ -665,7 +664,6 @@ void useEntity(FieldSource &in, AcDbDatabase &db, const AcDbObjectId &id, unsign
     velmora::fuzzing::remarkSymbol(in, *component);
     velmora::fuzzing::showAsBlock(in, db, *component);
     velmora::fuzzing::drawUnderSettings(in, db, *component);
-    velmora::fuzzing::associateToSubentities(in, *component);
     velmora::fuzzing::setCentreLineAgain(db, *component, in.bytes());
   }
   velmora::fuzzing::askOpenEntityByExports(entity);
