@@ -703,6 +703,18 @@ BENCHMARK_CAPTURE(supportPartBench, ClevisHangerVBottom, kClevisHangerVBottom,
 BENCHMARK_CAPTURE(supportPartBench, Strap, kStrap, std::vector<double>{6, 3, 4, 2, 0.5, 2, 0},
                   [] { return velmora::test::kernelStrap({6, 3, 4, 2, 0.5, 2}); }, kBatch);
 
+// Bands swept round the pipe: a split ring hanger of a pipe of 100, a pipe
+// clamp of a 4.5 pipe, a swivel ring hanger of a 6 pipe.
+BENCHMARK_CAPTURE(supportPartBench, SplitRingHanger, kSplitRingHanger,
+                  std::vector<double>{100, 20, 10, 50, 5},
+                  [] { return velmora::test::kernelSplitRing(100, 20, 10, 50, 5); }, kBatch);
+BENCHMARK_CAPTURE(supportPartBench, PipeClamp, kPipeClamp,
+                  std::vector<double>{4.5, 5, 6, 0.5, 0.375, 2, 90},
+                  [] { return velmora::test::kernelPipeClamp(4.5, 5, 6, 0.5, 0.375, 2); }, kBatch);
+BENCHMARK_CAPTURE(supportPartBench, SwivelRingHanger, kSwivelRingHanger,
+                  std::vector<double>{6, 10, 2, 1, 4},
+                  [] { return velmora::test::kernelSwivelRing(6, 10, 2, 1, 4); }, kBatch);
+
 // A pipe shoe of one web with five openings and its end plates cut to a
 // pipe of 100.
 BENCHMARK_CAPTURE(supportPartBench, PipeShoe, kPipeShoe,

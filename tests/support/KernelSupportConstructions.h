@@ -8,10 +8,12 @@
 #include "support/KernelConstructions.h"
 
 #include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <cmath>
 #include <optional>
@@ -64,12 +66,13 @@ struct KernelOutlineStep {
   std::optional<std::pair<double, double>> through{};
 };
 
-// The closed outline in the plane x = x0, from its first corner round its
-// steps back to it, drawn out along x by the length.
-inline TopoDS_Shape kernelDrawnOutline(const std::vector<KernelOutlineStep> &corners, double x0,
-                                       double length) {
+// The wire in the plane x = x0 from the outline's first corner through its
+// steps, closed back to the first unless told otherwise.
+inline TopoDS_Wire kernelOutlineWire(const std::vector<KernelOutlineStep> &corners, double x0,
+                                     bool closed = true) {
   BRepBuilderAPI_MakeWire wire;
-  for (size_t i = 0; i < corners.size(); ++i) {
+  const size_t edges = closed ? corners.size() : corners.size() - 1;
+  for (size_t i = 0; i < edges; ++i) {
     const KernelOutlineStep &from = corners[i], &to = corners[(i + 1) % corners.size()];
     const gp_Pnt a(x0, from.y, from.z), b(x0, to.y, to.z);
     if (to.through)
@@ -78,7 +81,13 @@ inline TopoDS_Shape kernelDrawnOutline(const std::vector<KernelOutlineStep> &cor
     else
       wire.Add(BRepBuilderAPI_MakeEdge(a, b));
   }
-  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True);
+  return wire.Wire();
+}
+
+// The closed outline in the plane x = x0 drawn out along x by the length.
+inline TopoDS_Shape kernelDrawnOutline(const std::vector<KernelOutlineStep> &corners, double x0,
+                                       double length) {
+  const TopoDS_Face profile = BRepBuilderAPI_MakeFace(kernelOutlineWire(corners, x0), Standard_True);
   return BRepPrimAPI_MakePrism(profile, gp_Vec(length, 0, 0)).Shape();
 }
 
@@ -283,6 +292,125 @@ inline TopoDS_Shape kernelPipeShoe(const KernelPipeShoe &k) {
                            kernelDrawnOutline(plate, x0 - k.tf, k.tf),
                            kernelDrawnOutline(plate, -x0, k.tf)},
                           cuts, std::hypot(k.L + 2 * k.tf, k.bf, k.H + k.dp));
+}
+
+// The rectangle standing at the path's first corner, from it to `inner`
+// and across x by the width about x = 0, swept along the path (open, or
+// closed back to its first corner), its corners mitred.
+inline TopoDS_Shape kernelSweptRectangle(const std::vector<KernelOutlineStep> &path, bool closed,
+                                         std::pair<double, double> inner, double width) {
+  const double w = width / 2, y0 = path.front().y, z0 = path.front().z;
+  const TopoDS_Wire rectangle =
+      BRepBuilderAPI_MakePolygon(gp_Pnt(-w, y0, z0), gp_Pnt(-w, inner.first, inner.second),
+                                 gp_Pnt(w, inner.first, inner.second), gp_Pnt(w, y0, z0),
+                                 Standard_True)
+          .Wire();
+  BRepOffsetAPI_MakePipeShell make(kernelOutlineWire(path, 0, closed));
+  make.SetMode(Standard_False);
+  make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+  make.Add(rectangle);
+  make.Build();
+  make.MakeSolid();
+  return make.Shape();
+}
+
+// A saddle band's pipe radius, wing drop (the wings' inner faces), plate
+// thickness and wing lengths past the pipe circle, both wings there.
+struct KernelBand {
+  double R, D, T, L1, L2;
+};
+
+// The band's section in its own (u, v) plane, u from the pipe's axis out
+// towards the wings: the outer face's path (wing, fillet of T/2, arc about
+// the axis, fillet, wing) and the inner face T in from it, the fillets'
+// inside 3T/2 about the same centres. `at` maps (u, v) to the outline.
+template <class At> std::vector<KernelOutlineStep> kernelBandSection(const KernelBand &b, At at) {
+  const double h = std::sqrt(b.R * b.R - b.D * b.D), c = b.D + 1.5 * b.T;
+  const double q = std::sqrt(std::pow(b.R + 1.5 * b.T, 2) - c * c), n = std::hypot(c, q);
+  // A fillet's point about its centre (c, side q) at the bisector of its
+  // ends, at the radius r.
+  auto filletMiddle = [&](double side, double r) {
+    const double mu = -1.0 - c / n, mv = -side * q / n, m = std::hypot(mu, mv);
+    return std::make_pair(c + r * mu / m, side * q + r * mv / m);
+  };
+  auto step = [&](double u, double v, std::optional<std::pair<double, double>> through = {}) {
+    KernelOutlineStep s = at(u, v);
+    if (through) {
+      const KernelOutlineStep t = at(through->first, through->second);
+      s.through = std::make_pair(t.y, t.z);
+    }
+    return s;
+  };
+  const double o = b.R + b.T, wo = b.D + b.T;
+  return {step(wo, -(h + b.L1)),
+          step(wo, -q),
+          step(c * o / n, -q * o / n, filletMiddle(-1, b.T / 2)),
+          step(c * o / n, q * o / n, std::make_pair(o, 0.0)),
+          step(wo, q, filletMiddle(1, b.T / 2)),
+          step(wo, h + b.L2),
+          step(b.D, h + b.L2),
+          step(b.D, q),
+          step(c * b.R / n, q * b.R / n, filletMiddle(1, 1.5 * b.T)),
+          step(c * b.R / n, -q * b.R / n, std::make_pair(b.R, 0.0)),
+          step(b.D, -q, filletMiddle(-1, 1.5 * b.T)),
+          step(b.D, -(h + b.L1))};
+}
+
+// Two bands facing each other across the pipe, each the rectangle of its
+// thickness and the width swept along its outer face's path; the gap between their wings keeps them apart, so they
+// are one compound.
+template <class At, class OtherAt>
+TopoDS_Shape kernelFacingBands(const KernelBand &b, double width, At at, OtherAt otherAt) {
+  TopoDS_Compound halves;
+  BRep_Builder builder;
+  builder.MakeCompound(halves);
+  for (const std::vector<KernelOutlineStep> &section :
+       {kernelBandSection(b, at), kernelBandSection(b, otherAt)}) {
+    // The outer face's path, the rectangle standing at its start.
+    const std::vector<KernelOutlineStep> path(section.begin(), section.begin() + 6);
+    builder.Add(halves, kernelSweptRectangle(path, false,
+                                             {section.back().y, section.back().z}, width));
+  }
+  return halves;
+}
+
+// The split ring hanger of a pipe, gap, plate thickness and width and
+// bolt: bands about the direction (z), their wings 4 bolts and a plate
+// long, the first along -z and its first wing towards +y.
+inline TopoDS_Shape kernelSplitRing(double size, double gap, double t, double width, double bolt) {
+  const double wing = 4 * bolt + t;
+  return kernelFacingBands(
+      {size / 2, gap / 2, t, wing, wing}, width,
+      [](double u, double v) { return KernelOutlineStep{-v, u}; },
+      [](double u, double v) { return KernelOutlineStep{-v, -u}; });
+}
+
+// The upright pipe clamp of a pipe, ears reaching length1 (down) and
+// length2 (up) from its centre, gap, band thickness and width: its halves
+// either side of the direction (z) across y.
+inline TopoDS_Shape kernelPipeClamp(double size, double length1, double length2, double gap,
+                                    double t, double width) {
+  const double h = std::sqrt(size * size / 4 - gap * gap / 4);
+  return kernelFacingBands(
+      {size / 2, gap / 2, t, length1 - h, length2 - h}, width,
+      [](double u, double v) { return KernelOutlineStep{-u, v}; },
+      [](double u, double v) { return KernelOutlineStep{u, v}; });
+}
+
+// The swivel ring hanger of a pipe, top bar reach and length, band width
+// and thickness: the rectangle t in and the width across x, standing at the
+// top bar's +y end square to the leg, swept round the loop of the ring
+// about the pipe, its legs along the tangents and the top bar at z = reach.
+inline TopoDS_Shape kernelSwivelRing(double size, double reach, double width, double t,
+                                     double upper) {
+  const double outer = size / 2 + t;
+  // The legs touch the ring at +-turn from the top bar's axis.
+  const double turn = std::atan2(upper / 2, reach) + std::acos(outer / std::hypot(reach, upper / 2));
+  const double y = outer * std::sin(turn), z = outer * std::cos(turn);
+  const std::vector<KernelOutlineStep> loop = {
+      {upper / 2, reach}, {y, z}, {-y, z, std::make_pair(0.0, -outer)}, {-upper / 2, reach}};
+  return kernelSweptRectangle(loop, true,
+                              {upper / 2 - t * y / outer, reach - t * z / outer}, width);
 }
 
 } // namespace velmora::test

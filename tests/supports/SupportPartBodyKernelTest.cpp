@@ -48,7 +48,8 @@ TEST(SupportPartBodyKernel, AUboltIsOneSweepOfItsRound) {
 
 // Parts whose outline is drawn out across their width, one piece or a few
 // united in one go: the beam clamp's two jaws, the clevis hangers' lower
-// strap, upper plate and cross bolt, the strap's bent band.
+// strap, upper plate and cross bolt, the strap's bent band, the split ring's
+// and the pipe clamp's facing bands, the swivel ring's loop.
 struct DrawnOutPart {
   const char *name;
   SupportItemData part;
@@ -83,6 +84,14 @@ TEST(SupportPartBodyKernel, DrawnOutPartsAreTheirOutlinesDrawnOutAndUnited) {
        kernelClevis(vBottom)},
       {"strap", supportPart(kStrap, {{0, 6}, {1, 3}, {2, 4}, {3, 2}, {4, 0.5}, {5, 2}, {6, 0}}),
        kernelStrap({6, 3, 4, 2, 0.5, 2})},
+      {"split ring hanger",
+       supportPart(kSplitRingHanger, {{0, 100}, {1, 20}, {2, 10}, {3, 50}, {4, 5}}),
+       kernelSplitRing(100, 20, 10, 50, 5)},
+      {"pipe clamp",
+       supportPart(kPipeClamp, {{0, 4.5}, {1, 5}, {2, 6}, {3, 0.5}, {4, 0.375}, {5, 2}, {6, 90}}),
+       kernelPipeClamp(4.5, 5, 6, 0.5, 0.375, 2)},
+      {"swivel ring hanger", supportPart(kSwivelRingHanger, {{0, 6}, {1, 10}, {2, 2}, {3, 1}, {4, 4}}),
+       kernelSwivelRing(6, 10, 2, 1, 4)},
   };
   for (const DrawnOutPart &c : parts) {
     SCOPED_TRACE(c.name);
