@@ -453,6 +453,19 @@ public:
   // types; not an olet's or a user shape's, nor a pipe's but a bent
   // tube's (125) or a sanitary fitting's but a U-bend with a branch's (172).
   virtual bool explodesWithEndTypes() const;
+  // The colour an exploded 2D piece takes when the kind marks it by its
+  // program code (attachments); false: the piece keeps its own.
+  virtual bool colourOfExplodedPieces(int entityColour, int &colour) const;
+  // A copy is placed at connection 0 in the source's frame and takes the
+  // source's kind, where other kinds are carried by a transform (pipes,
+  // whose run the kind holds, and user shapes).
+  virtual bool copiesByPlacement() const;
+  // GeoData 2 and 3 hold a bend radius and angle that the entity reads and
+  // sets for the design application (elbows).
+  virtual bool holdsBendRadiusAndAngle() const;
+  // The entity reports the length of the leg at connection 3 (crosses;
+  // other kinds' connection 3 is no leg the design application measures).
+  virtual bool reportsRightLeg() const;
 
   // ---- drawing frames ---------------------------------------------------
   // The frame of a 2D view for this placement: direction, side vector

@@ -223,3 +223,7 @@ bool PipingCompData::placesBlockAtTurnPoint() const { return false; }
 bool PipingCompData::isBodyOfRevolution() const { return false; }
 bool PipingCompData::picksHiddenViewByRun() const { return false; }
 bool PipingCompData::explodesWithEndTypes() const { return true; }
+bool PipingCompData::colourOfExplodedPieces(int, int &) const { return false; }
+bool PipingCompData::copiesByPlacement() const { return false; }
+bool PipingCompData::holdsBendRadiusAndAngle() const { return false; }
+bool PipingCompData::reportsRightLeg() const { return false; }

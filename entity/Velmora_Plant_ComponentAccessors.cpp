@@ -613,10 +613,10 @@ double Velmora_Plant_Component::getReduceActualSize() const {
 }
 
 double Velmora_Plant_Component::getElbowRadius() const {
-  return getCompGroup() == velmora::kGroupElbows ? getGeoDataValueAt(2) : 0.0;
+  return m_data != nullptr && m_data->holdsBendRadiusAndAngle() ? getGeoDataValueAt(2) : 0.0;
 }
 
 void Velmora_Plant_Component::setAngleForElbow(const double &angle) {
-  if (getCompGroup() == velmora::kGroupElbows)
+  if (m_data != nullptr && m_data->holdsBendRadiusAndAngle())
     setGeoDataValueAt(3, angle);
 }

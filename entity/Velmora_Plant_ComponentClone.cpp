@@ -119,15 +119,10 @@ AcDbObject *Velmora_Plant_Component::Velmora_Plant_Component_Clone() const {
   const AcGeVector3d direction = source.direction;
   const AcGeVector3d normal = source.normal;
   const AcGeVector3d side = m_data->getVside();
-  if (m_group == kGroupPipe) {
+  if (m_data->copiesByPlacement()) {
     copy->setLocationWithoutTransform(place, direction, normal, side);
     target.copyKindFrom(source);
-    if (isSolidDrawMode(source.drawMode))
-      copy->updateSolid();
-  } else if (shapedByUser()) {
-    copy->setLocationWithoutTransform(place, direction, normal, side);
-    target.copyKindFrom(source);
-    if (target.getUserShapeType() == 1) {
+    if (shapedByUser() && target.getUserShapeType() == 1) {
       std::vector<AcDbEntity *> entities;
       std::vector<int> flags;
       getWBlockEntities(entities, flags);

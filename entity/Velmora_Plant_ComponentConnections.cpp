@@ -48,7 +48,7 @@ double Velmora_Plant_Component::getLeftLen() const {
 
 double Velmora_Plant_Component::getRightLen() const {
   assertReadEnabled();
-  if (m_data == nullptr || m_group != velmora::kGroupCrosses)
+  if (m_data == nullptr || !m_data->reportsRightLeg())
     return 0.0;
   return m_data->getRightLen() + m_data->getAdjustConnectionPointAt(3);
 }

@@ -92,10 +92,9 @@ Acad::ErrorStatus Velmora_Plant_Component::getExplodeEndtities(AcDbVoidPtrArray 
       auto *entity = static_cast<AcDbEntity *>(out[i]);
       if (entity->layerId().isNull() || entity->layerId() != centreLayer)
         entity->setLayer(layerId());
-      if (m_group == kGroupAttachments) {
-        const int code = m_data->programCode;
-        entity->setColorIndex(code == 209 ? 1 : code == 212 ? 3 : colorIndex());
-      }
+      int colour = 0;
+      if (m_data->colourOfExplodedPieces(colorIndex(), colour))
+        entity->setColorIndex(colour);
     }
   }
   if (isUserShapeOfBlocks()) {

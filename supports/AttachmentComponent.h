@@ -13,6 +13,11 @@ public:
 
   int getEndTypeAt(const int &) const override { return 55; }
   int getActualEndTypeAt(const int &) const override { return 55; }
+  // A tap connection's pieces explode red, a saddle's green.
+  bool colourOfExplodedPieces(int entityColour, int &colour) const override {
+    colour = programCode == 209 ? 1 : programCode == 212 ? 3 : entityColour;
+    return true;
+  }
   AcGePoint3d getEndPoint() override;
   AcGeVector3d getEndVector() override { return direction; }
   using PipingCompData::drawDoubleMode;

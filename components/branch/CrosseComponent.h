@@ -37,6 +37,7 @@ public:
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
   bool seatsOletsOnBranch() const override { return true; }
+  bool reportsRightLeg() const override { return true; }
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
   void setLocationFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,

@@ -22,6 +22,7 @@ class ElbowsComponent : public PipingCompBase_2C {
 public:
   // Its hidden outline from the side follows where its run points.
   bool picksHiddenViewByRun() const override { return true; }
+  bool holdsBendRadiusAndAngle() const override { return true; }
   ElbowsComponent() = default;
   ~ElbowsComponent() override = default;
 

@@ -168,6 +168,7 @@ public:
   AcGePoint3d tubingCornerPoint() const;
   bool getBendShape(velmora::BendShape &bend) const override;
   JiggedAs jiggedAs() const override { return JiggedAs::StraightRun; }
+  bool copiesByPlacement() const override { return true; }
 
   // ---- the straight segment ----------------------------------------------
   // The pipe length becomes the distance of the point from the start.

@@ -78,6 +78,7 @@ public:
   // The points listed are where the shape connects, whatever its end types.
   bool movesConnectionsByEndType() const override { return false; }
   bool isShapedByUser() const override { return true; }
+  bool copiesByPlacement() const override { return true; }
   BlockShowing showsFromBlock() const override { return BlockShowing::Always; }
   bool bodyFollowsRecordAlone() const override { return false; }
   bool takesEndTypesOnBody() const override { return false; }

@@ -284,6 +284,11 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityShowsIt) {
     EXPECT_EQ(data.placesBlockAtTurnPoint(), inGroups(c.group, {2, 17}));
     EXPECT_EQ(data.isBodyOfRevolution(), inGroups(c.group, {1, 2, 5, 6, 9, 10, 12}));
     EXPECT_EQ(data.picksHiddenViewByRun(), inGroups(c.group, {4, 14, 17}));
+    int colour = -1;
+    EXPECT_EQ(data.colourOfExplodedPieces(7, colour), c.group == 21);
+    EXPECT_EQ(data.copiesByPlacement(), inGroups(c.group, {9, 16}));
+    EXPECT_EQ(data.holdsBendRadiusAndAngle(), c.group == 4);
+    EXPECT_EQ(data.reportsRightLeg(), c.group == 3);
     EXPECT_EQ(data.explodesWithEndTypes(),
               !inGroups(c.group, {8, 16}) &&
                   (c.group != 9 || data.getProgramCode() == 125) &&

@@ -77,6 +77,17 @@ public:
       return true;
     }
   }
+  bool colourOfExplodedPieces(int entityColour, int &colour) const override {
+    if (kindGroup != kGroupAttachments)
+      return false;
+    colour = programCode == 209 ? 1 : programCode == 212 ? 3 : entityColour;
+    return true;
+  }
+  bool copiesByPlacement() const override {
+    return kindGroup == kGroupPipe || kindGroup == kGroupUserShapes;
+  }
+  bool holdsBendRadiusAndAngle() const override { return kindGroup == kGroupElbows; }
+  bool reportsRightLeg() const override { return kindGroup == kGroupCrosses; }
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override {
     usedDefault = false;
