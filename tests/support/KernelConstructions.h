@@ -86,37 +86,35 @@ inline TopoDS_Shape kernelCylinder(const gp_Pnt &from, const gp_Pnt &to, double 
       .Shape();
 }
 
+// One boolean of one argument against all the tools, with the fuzzy
+// tolerance where the body's span is given.
+template <class Boolean>
+TopoDS_Shape kernelBooleanOf(const TopoDS_Shape &argument, const std::vector<TopoDS_Shape> &tools,
+                             double span) {
+  TopTools_ListOfShape arguments, others;
+  arguments.Append(argument);
+  for (const TopoDS_Shape &tool : tools)
+    others.Append(tool);
+  Boolean boolean;
+  boolean.SetArguments(arguments);
+  boolean.SetTools(others);
+  if (span > 0)
+    boolean.SetFuzzyValue(1e-7 * span);
+  boolean.Build();
+  return boolean.Shape();
+}
+
 // The pieces united in one call, then the cuts made in one call; given the
 // body's span, with the fuzzy tolerance where pieces share their ends.
 inline TopoDS_Shape kernelUnitedLess(const std::vector<TopoDS_Shape> &pieces,
                                      const std::vector<TopoDS_Shape> &cuts, double span = 0.0) {
   TopoDS_Shape body = pieces.front();
-  if (pieces.size() > 1) {
-    TopTools_ListOfShape first, others;
-    first.Append(pieces.front());
-    for (size_t i = 1; i < pieces.size(); ++i)
-      others.Append(pieces[i]);
-    BRepAlgoAPI_Fuse fuse;
-    fuse.SetArguments(first);
-    fuse.SetTools(others);
-    if (span > 0)
-      fuse.SetFuzzyValue(1e-7 * span);
-    fuse.Build();
-    body = fuse.Shape();
-  }
+  if (pieces.size() > 1)
+    body = kernelBooleanOf<BRepAlgoAPI_Fuse>(
+        body, std::vector<TopoDS_Shape>(pieces.begin() + 1, pieces.end()), span);
   if (cuts.empty())
     return body;
-  TopTools_ListOfShape arguments, tools;
-  arguments.Append(body);
-  for (const TopoDS_Shape &c : cuts)
-    tools.Append(c);
-  BRepAlgoAPI_Cut cut;
-  cut.SetArguments(arguments);
-  cut.SetTools(tools);
-  if (span > 0)
-    cut.SetFuzzyValue(1e-7 * span);
-  cut.Build();
-  return cut.Shape();
+  return kernelBooleanOf<BRepAlgoAPI_Cut>(body, cuts, span);
 }
 
 // A point pushed on by the cones' 0.001 past their apex, away from `from`.
