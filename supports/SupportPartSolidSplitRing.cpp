@@ -5,6 +5,7 @@
 #include "data/ComponentKinds.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/SolidSteps.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
@@ -52,5 +53,6 @@ bool SupportItemData::drawSplitRingHanger(AcDb3dSolid *solid, const int &drawMod
         return false;
     }
   }
-  return solid->copyFrom(&body) == Acad::eOk;
+  // The body built aside is handed over, not copied: nothing else holds it.
+  return velmora::solidsteps::commit(*solid, body);
 }

@@ -116,50 +116,6 @@ bool taperLeavesAProfile(const TopoDS_Face &profile, double length, double taper
   return velmora::SweepBuilder::equivalentRadius(profile) - length * std::tan(taper) > 0.0;
 }
 
-// A disc square to its path at one end of it, carried along lines and
-// arcs that each turn into the next without a corner and bend no tighter
-// than the disc's radius, folds nowhere: its volume is its area times the
-// path's length, and it needs no measuring.
-bool discFollowsSmoothPath(const TopoDS_Face &profile, const CurvePath &path) {
-  TopExp_Explorer edges(profile, TopAbs_EDGE);
-  if (!edges.More())
-    return false;
-  const BRepAdaptor_Curve rim(TopoDS::Edge(edges.Current()));
-  edges.Next();
-  if (edges.More() || rim.GetType() != GeomAbs_Circle ||
-      std::fabs(rim.LastParameter() - rim.FirstParameter() - 2 * M_PI) > 1.0e-9 ||
-      path.pieces.empty())
-    return false;
-  const gp_Circ disc = rim.Circle();
-  const double radius = disc.Radius();
-  // The kernel places the disc where it stands on the path: at either end.
-  const double near = 1.0e-9 * (1.0 + radius);
-  auto squareAt = [&](const AcGePoint3d &point, const AcGeVector3d &tangent) {
-    return !tangent.isZeroLength() && velmora::toGp(point).Distance(disc.Location()) <= near &&
-           gp_Vec(disc.Axis().Direction()).Crossed(velmora::toGp(tangent.normal())).Magnitude() <=
-               1.0e-9;
-  };
-  const CurveSpan &first = path.pieces.front(), &last = path.pieces.back();
-  if (!squareAt(first.startPoint(), first.derivAt(first.t0)) &&
-      !squareAt(last.endPoint(), last.derivAt(last.t1)))
-    return false;
-  for (size_t i = 0; i < path.pieces.size(); ++i) {
-    const CurveSpan &piece = path.pieces[i];
-    const bool line = piece.kind == CurveSpan::Kind::kLine;
-    if (!line && !(piece.isCircular() && piece.radius() > radius * (1.0 + 1.0e-9)))
-      return false;
-    if (i == 0)
-      continue;
-    const CurveSpan &before = path.pieces[i - 1];
-    const AcGeVector3d out = before.derivAt(before.t1), in = piece.derivAt(piece.t0);
-    if (out.isZeroLength() || in.isZeroLength() ||
-        before.endPoint().distanceTo(piece.startPoint()) > near ||
-        !out.normal().isEqualTo(in.normal(), AcGeTol(1.0e-9, 1.0e-9)))
-      return false;
-  }
-  return true;
-}
-
 // A planar profile carried straight along a line that leaves its plane is
 // the kernel's prism, of the profile's area times the height: nothing to
 // measure (a line all but in the plane still is).
@@ -305,7 +261,7 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const 
                        velmora::toGp(curve.pieces.front().endPoint()))))
     return Acad::eOk;
   const bool sound = taperAngle == 0.0 && (straightOffItsPlane(profile, curve) ||
-                                           discFollowsSmoothPath(profile, curve));
+                                           velmora::SweepBuilder::foldsNowhere(profile, curve));
   TopoDS_Shape shape;
   return fill(*this, sweepAlong(profile, curve, taperAngle, sound, shape), shape, sound);
 }
@@ -397,7 +353,7 @@ Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEnt
   assertWriteEnabled();
   if (sweepFaultDue())
     return Acad::eGeneralModelingFailure;
-  const bool sound = discFollowsSmoothPath(profile, curve);
+  const bool sound = velmora::SweepBuilder::foldsNowhere(profile, curve);
   TopoDS_Shape shape;
   return fill(*this, sweepAlong(profile, curve, 0.0, sound, shape), shape, sound);
 }

@@ -1,12 +1,13 @@
 #include "platform/solid/detail/SweepBuilder.h"
 
+#include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepGProp.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
@@ -21,16 +22,18 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
-#include <TopoDS_Edge.hxx>
-#include <TopoDS.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Lin.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -199,8 +202,8 @@ bool turnMoment(const TopoDS_Face &face, const gp_Pnt &from, const gp_Vec &side,
       continue;
     }
     const bool conic = curve.GetType() == GeomAbs_Circle || curve.GetType() == GeomAbs_Ellipse;
-    const int pieces = conic ? std::max(1, static_cast<int>(std::ceil((u1 - u0) / (M_PI / 2))))
-                             : 32;
+    const int pieces =
+        conic ? std::max(1, static_cast<int>(std::ceil((u1 - u0) / (M_PI / 2)))) : 32;
     const double step = (u1 - u0) / pieces;
     for (int k = 0; k < pieces; ++k) {
       const double mid = u0 + step * (k + 0.5), half = step * 0.5;
@@ -274,8 +277,7 @@ bool SweepBuilder::revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, doubl
     if (!turnMoment(profile, about.Location(), side, gp_Vec(normal).Crossed(side), moment, extent))
       return false;
     const double volume = moment * turn;
-    return !out.IsNull() && std::isfinite(volume) &&
-           volume > 1.0e-12 * extent * extent * extent;
+    return !out.IsNull() && std::isfinite(volume) && volume > 1.0e-12 * extent * extent * extent;
   });
 }
 
@@ -436,6 +438,194 @@ bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spi
     make.SetLaw(BRepTools::OuterWire(profile), law, Standard_False, Standard_False);
     return solidFromPipe(make, out);
   });
+}
+
+namespace {
+
+bool unitTangent(const AcGeVector3d &derivative, gp_Vec &tangent) {
+  const double length = derivative.length();
+  if (!(length > 0.0) || !std::isfinite(length))
+    return false;
+  tangent = toGp(derivative) / length;
+  return true;
+}
+
+// True when every edge is a line or a conic, whose offsets offsetRange
+// finds exactly rather than by samples.
+bool edgesExactlyReached(const TopoDS_Face &face) {
+  bool any = false;
+  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+    const GeomAbs_CurveType type = BRepAdaptor_Curve(TopoDS::Edge(it.Current())).GetType();
+    if (type != GeomAbs_Line && type != GeomAbs_Circle && type != GeomAbs_Ellipse)
+      return false;
+    any = true;
+  }
+  return any;
+}
+
+// The least and greatest offset of the face's boundary from the point
+// along the unit side.
+bool faceOffsets(const TopoDS_Face &face, const gp_Pnt &from, const gp_Vec &side, double &low,
+                 double &high) {
+  low = std::numeric_limits<double>::infinity();
+  high = -low;
+  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
+    if (!offsetRange(TopoDS::Edge(it.Current()), from, side, low, high))
+      return false;
+  return low <= high;
+}
+
+// The full circle of a one-edge face, if it is one.
+bool discRim(const TopoDS_Face &face, gp_Circ &rim) {
+  TopExp_Explorer edges(face, TopAbs_EDGE);
+  if (!edges.More())
+    return false;
+  const BRepAdaptor_Curve curve(TopoDS::Edge(edges.Current()));
+  edges.Next();
+  if (edges.More() || curve.GetType() != GeomAbs_Circle ||
+      std::fabs(curve.LastParameter() - curve.FirstParameter() - 2 * M_PI) > 1.0e-9)
+    return false;
+  rim = curve.Circle();
+  return true;
+}
+
+bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
+  TopLoc_Location location;
+  Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(profile, location));
+  if (plane.IsNull() || path.pieces.empty() || !edgesExactlyReached(profile))
+    return false;
+  const gp_Ax3 frame = plane->Position().Transformed(location.Transformation());
+  const gp_Pnt origin = frame.Location();
+  const gp_Vec normal(frame.Direction());
+
+  AcGePoint3d low = path.pieces.front().startPoint(), high = low;
+  for (const CurveSpan &piece : path.pieces) {
+    if (piece.kind != CurveSpan::Kind::kLine && !(piece.isCircular() && piece.radius() > 0.0))
+      return false;
+    piece.addExtents(low, high);
+  }
+  const double span = low.distanceTo(high);
+  const double profileSize = ShapeMeasure::size(profile);
+  if (!std::isfinite(span) || !std::isfinite(profileSize))
+    return false;
+  const double near = 1.0e-9 * (1.0 + std::max(span, profileSize));
+  auto joined = [&](const CurveSpan &before, const CurveSpan &after) {
+    gp_Vec out, in;
+    return unitTangent(before.derivAt(before.t1), out) &&
+           unitTangent(after.derivAt(after.t0), in) &&
+           before.endPoint().distanceTo(after.startPoint()) <= near &&
+           out.Crossed(in).Magnitude() <= 1.0e-9 && out.Dot(in) > 0.0;
+  };
+  for (size_t i = 1; i < path.pieces.size(); ++i)
+    if (!joined(path.pieces[i - 1], path.pieces[i]))
+      return false;
+  const CurveSpan &first = path.pieces.front(), &last = path.pieces.back();
+  if ((path.closed || last.endPoint().distanceTo(first.startPoint()) <= near) &&
+      !joined(last, first))
+    return false;
+
+  // Where the profile stands: the kernel sweeps it from either end.
+  gp_Pnt at;
+  gp_Vec tangent;
+  auto squareAt = [&](const AcGePoint3d &point, const AcGeVector3d &derivative) {
+    at = toGp(point);
+    return unitTangent(derivative, tangent) && normal.Crossed(tangent).Magnitude() <= 1.0e-9 &&
+           std::fabs(gp_Vec(origin, at).Dot(normal)) <= near;
+  };
+  if (!squareAt(first.startPoint(), first.derivAt(first.t0)) &&
+      !squareAt(last.endPoint(), last.derivAt(last.t1)))
+    return false;
+
+  GProp_GProps props;
+  BRepGProp::SurfaceProperties(profile, props);
+  const double area = std::fabs(props.Mass());
+  if (!(area > 0.0) || !std::isfinite(area))
+    return false;
+
+  // How far the profile reaches towards an arc's centre on either side of
+  // the path (inside, the side the path turns to; outside, the other), its
+  // centroid's offset across the path and its farthest point from it.
+  double reachLeft = 0.0, reachRight = 0.0, centroid = 0.0, radius = 0.0;
+  gp_Vec pathNormal;
+  gp_Circ rim;
+  const bool disc = discRim(profile, rim) && rim.Location().Distance(at) <= near;
+  if (disc) {
+    reachLeft = reachRight = radius = rim.Radius();
+  } else {
+    // The path's plane: that of its arcs, or any through a straight path.
+    const CurveSpan *arc = nullptr;
+    for (const CurveSpan &piece : path.pieces)
+      if (piece.kind != CurveSpan::Kind::kLine) {
+        arc = &piece;
+        break;
+      }
+    pathNormal = arc != nullptr ? toGp(arc->conicNormal())
+                                : gp_Vec(gp_Dir(tangent).Crossed(frame.XDirection()));
+    if (!(pathNormal.Magnitude() > 0.5))
+      return false;
+    pathNormal.Normalize();
+    auto inPlane = [&](const AcGePoint3d &point) {
+      return std::fabs(gp_Vec(at, toGp(point)).Dot(pathNormal)) <= near;
+    };
+    for (const CurveSpan &piece : path.pieces) {
+      if (piece.kind == CurveSpan::Kind::kLine
+              ? !inPlane(piece.startPoint()) || !inPlane(piece.endPoint())
+              : !inPlane(piece.origin) ||
+                    toGp(piece.conicNormal()).Crossed(pathNormal).Magnitude() > 1.0e-9)
+        return false;
+    }
+    const gp_Vec left = pathNormal.Crossed(tangent);
+    double low = 0.0, high = 0.0, down = 0.0, up = 0.0;
+    if (!faceOffsets(profile, at, left, low, high) ||
+        !faceOffsets(profile, at, pathNormal, down, up))
+      return false;
+    // The path runs through the profile's extent where it stands.
+    if (low > near || high < -near || down > near || up < -near)
+      return false;
+    reachLeft = high;
+    reachRight = -low;
+    centroid = gp_Vec(at, props.CentreOfMass()).Dot(left);
+    radius = std::hypot(std::max(-low, high), std::max(-down, up));
+  }
+
+  // Each piece adds its volume: a line the area times its length, an arc
+  // the area times its sweep about its centre at the centroid's distance
+  // from it (positive, the profile clear of the centre).
+  double volume = 0.0;
+  for (const CurveSpan &piece : path.pieces) {
+    if (piece.kind == CurveSpan::Kind::kLine) {
+      volume += area * piece.startPoint().distanceTo(piece.endPoint());
+      continue;
+    }
+    gp_Vec start;
+    if (!unitTangent(piece.derivAt(piece.t0), start))
+      return false;
+    const gp_Vec toCentre(toGp(piece.startPoint()), toGp(piece.origin));
+    const double bend = piece.radius();
+    bool turnsLeft = true;
+    if (!disc) {
+      const double across = toCentre.Dot(pathNormal.Crossed(start));
+      if (std::fabs(across) < 0.5 * bend)
+        return false;
+      turnsLeft = across > 0.0;
+    }
+    const double reach = turnsLeft ? reachLeft : reachRight;
+    if (!(bend - reach > 1.0e-9 * (bend + std::fabs(reach))))
+      return false;
+    volume += area * (bend - (turnsLeft ? centroid : -centroid)) * piece.sweep();
+  }
+  // Far above the floor a measured body must clear: its box is the path's
+  // widened by the profile's reach, with room for the kernel's loose boxes.
+  const double size = span + 2.0 * std::sqrt(3.0) * radius;
+  return std::isfinite(volume) && volume > 1.0e-9 * size * size * size;
+}
+
+} // namespace
+
+bool SweepBuilder::foldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
+  if (profile.IsNull())
+    return false;
+  return kernelCall([&] { return sweepFoldsNowhere(profile, path); });
 }
 
 double SweepBuilder::equivalentRadius(const TopoDS_Face &profile) {

@@ -2,6 +2,8 @@
 // and sweeps along a spine.
 #pragma once
 
+#include "platform/db/entities/CurvePath.h"
+
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
@@ -28,6 +30,17 @@ public:
   // is not checked.
   static bool pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out,
                    bool measure = true);
+  // True when pipe carries the profile along the path into a body that
+  // folds nowhere and holds a volume well clear of nothing, so that it
+  // needs no measuring: a plane profile square to the path at one end and
+  // standing on it there, a path of lines and circular arcs each turning
+  // into the next without a corner (closing, if it closes, without one
+  // too), and every arc wider than the profile reaches towards its centre.
+  // A disc centred on the path reaches its radius whichever way the path
+  // turns; any other profile needs the path in one plane, where the sweep
+  // keeps each of its points at one offset across the path. Anything else,
+  // or a profile edge whose reach is not exact, is false.
+  static bool foldsNowhere(const TopoDS_Face &profile, const CurvePath &path);
   // As pipe, the profile scaled about the spine by a factor running linearly
   // from 1 at the start to endScale at the end.
   static bool scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
