@@ -86,11 +86,6 @@ template <size_t N> char *putText(char *at, const char (&text)[N]) {
 
 } // namespace
 
-void ShadedScene::take(std::vector<ShadedPiece> &pieces) {
-  mItems.insert(mItems.end(), pieces.begin(), pieces.end());
-  pieces.clear();
-}
-
 namespace {
 
 // Tie runs wider than this are taken in pieces of this many, so that
@@ -113,16 +108,65 @@ std::uint32_t depthOrder(float depth) {
   return (bits & 0x80000000u) != 0 ? ~bits : (bits | 0x80000000u);
 }
 
+// A piece's place in the order far to near, as one number: its depth, then
+// a face before the lines on it, then its place among the pieces.
+constexpr int kPlaceBits = 31;
+std::uint64_t keyOf(const ShadedPiece &item, size_t place) {
+  return (((std::uint64_t(depthOrder(item.depth)) << 1) | (item.face ? 0u : 1u)) << kPlaceBits) |
+         place;
+}
+
+// Sorted eleven bits a pass, stably.
+constexpr int kBits = 11;
+constexpr size_t kBuckets = size_t(1) << kBits;
+
+// The keys of a few thousand pieces sorted, on one thread, in passes over
+// the bits of their depths that differ only (pieces of one stretch of
+// depths share most of them); `spare` as long as `keys`.
+void sortKeys(std::uint64_t *keys, std::uint64_t *spare, size_t n, size_t *counts) {
+  if (n < 2)
+    return;
+  if (n < 256) {
+    // The places make every key differ, so that this order is the stable one.
+    std::sort(keys, keys + n);
+    return;
+  }
+  std::uint64_t differ = 0;
+  for (size_t i = 1; i < n; ++i)
+    differ |= keys[i] ^ keys[0];
+  differ >>= kPlaceBits;
+  if (differ == 0)
+    return;
+  const int lowest = __builtin_ctzll(differ) + kPlaceBits;
+  const int highest = 63 - __builtin_clzll(differ << kPlaceBits);
+  std::uint64_t *from = keys, *to = spare;
+  for (int shift = lowest; shift <= highest; shift += kBits) {
+    std::fill(counts, counts + kBuckets, 0);
+    for (size_t i = 0; i < n; ++i)
+      ++counts[(from[i] >> shift) & (kBuckets - 1)];
+    size_t total = 0;
+    for (size_t b = 0; b < kBuckets; ++b) {
+      const size_t here = counts[b];
+      counts[b] = total;
+      total += here;
+    }
+    for (size_t i = 0; i < n; ++i)
+      to[counts[(from[i] >> shift) & (kBuckets - 1)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keys)
+    std::copy(from, from + n, keys);
+}
+
 } // namespace
 
-std::vector<std::uint32_t> ShadedScene::farToNear(OrderedPool &pool) const {
+std::vector<std::uint32_t> ShadedScene::farToNear(const Item *items, size_t n,
+                                                  OrderedPool &pool) {
   // Far to near; at one depth a face before the lines on it, and otherwise
   // in the order added: a stable sort, eleven bits a pass, of one number a
   // piece (its depth and kind above its place), so that each pass reads
   // them in turn. On a pool each thread counts and places a stretch of the
   // numbers, placed after the same bucket's numbers of the stretches before.
-  const size_t n = mItems.size();
-  constexpr int kPlaceBits = 31;
   constexpr size_t kLeastStretch = size_t(1) << 16;
   const size_t stretches = std::max<size_t>(1, std::min<size_t>(pool.threads(), n / kLeastStretch));
   const size_t stretch = (n + stretches - 1) / stretches;
@@ -135,12 +179,8 @@ std::vector<std::uint32_t> ShadedScene::farToNear(OrderedPool &pool) const {
   std::vector<std::uint64_t> keys(n), next(n);
   eachStretch([&](size_t, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i)
-      keys[i] = (((std::uint64_t(depthOrder(mItems[i].depth)) << 1) | (mItems[i].face ? 0u : 1u))
-                 << kPlaceBits) |
-                i;
+      keys[i] = keyOf(items[i], i);
   });
-  constexpr int kBits = 11;
-  constexpr size_t kBuckets = size_t(1) << kBits;
   std::vector<size_t> counts(stretches * kBuckets);
   for (int shift = kPlaceBits; shift < 64; shift += kBits) {
     std::fill(counts.begin(), counts.end(), 0);
@@ -184,15 +224,16 @@ std::string ShadedScene::elements(const GroupOpening &open, const std::string &c
   return out;
 }
 
-void ShadedScene::settleTies(std::uint32_t *sorted, size_t n, double strokeWidth) const {
+void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
+                             double strokeWidth) {
   // Within a run of pieces that show one depth (in hundredths, as it is
   // written), the order is free where pieces do not overlap (in the box
   // each covers with its stroke): a group's pieces go together, the group
   // drawn last first, and a piece waits only for an earlier one it
   // overlaps.
   const float reach = static_cast<float>(std::max(0.5, strokeWidth));
-  const auto boxOf = [this, reach](std::uint32_t place) {
-    const Item &item = mItems[place];
+  const auto boxOf = [items, reach](std::uint32_t place) {
+    const Item &item = items[place];
     const int corners = item.face ? 3 : 2;
     Box box{item.x[0], item.y[0], item.x[0], item.y[0]};
     for (int k = 1; k < corners; ++k) {
@@ -214,19 +255,19 @@ void ShadedScene::settleTies(std::uint32_t *sorted, size_t n, double strokeWidth
   // little before it is needed.
   constexpr size_t kAhead = 32;
   for (size_t k = 0; k < std::min(n, kAhead); ++k)
-    __builtin_prefetch(&mItems[sorted[k]]);
+    __builtin_prefetch(&items[sorted[k]]);
   size_t fetched = std::min(n, kAhead);
   for (size_t i = 0; i < n;) {
     for (; fetched < std::min(n, i + kAhead + kWidestTie); ++fetched)
-      __builtin_prefetch(&mItems[sorted[fetched]]);
-    const double shown = shownHundredths(mItems[sorted[i]].depth);
+      __builtin_prefetch(&items[sorted[fetched]]);
+    const double shown = shownHundredths(items[sorted[i]].depth);
     size_t j = i + 1;
-    while (j < n && j - i < kWidestTie && shownHundredths(mItems[sorted[j]].depth) == shown)
+    while (j < n && j - i < kWidestTie && shownHundredths(items[sorted[j]].depth) == shown)
       ++j;
     const size_t count = j - i;
     bool oneGroup = true;
     for (size_t k = 0; k < count; ++k) {
-      groups[k] = mItems[sorted[i + k]].group;
+      groups[k] = items[sorted[i + k]].group;
       oneGroup = oneGroup && groups[k] == groups[0];
     }
     if (oneGroup) {
@@ -271,10 +312,10 @@ void ShadedScene::settleTies(std::uint32_t *sorted, size_t n, double strokeWidth
   }
 }
 
-size_t ShadedScene::format(const std::uint32_t *order, size_t n,
+size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t n,
                            const std::vector<const std::string *> &openings,
                            const std::string &close, double strokeWidth,
-                           std::vector<char> &text) const {
+                           std::vector<char> &text) {
   char stroke[64];
   const size_t strokeLength = static_cast<size_t>(putNumber(stroke, strokeWidth) - stroke);
   size_t used = 0;
@@ -289,11 +330,11 @@ size_t ShadedScene::format(const std::uint32_t *order, size_t n,
   };
   for (size_t k = 0; k < n; ++k) {
     if (k + 8 < n)
-      __builtin_prefetch(&mItems[order[k + 8]]);
-    const Item &item = mItems[order[k]];
+      __builtin_prefetch(&items[order[k + 8]]);
+    const Item &item = items[order[k]];
     // A change of group closes the run and opens the next; the block
     // starts with both, for the writer to take what the block before needs.
-    if (k == 0 || mItems[order[k - 1]].group != item.group) {
+    if (k == 0 || items[order[k - 1]].group != item.group) {
       put(close);
       put(*openings[item.group]);
     }
@@ -339,12 +380,13 @@ size_t ShadedScene::format(const std::uint32_t *order, size_t n,
   return used;
 }
 
-std::vector<size_t> ShadedScene::blockStarts(const std::vector<std::uint32_t> &order) const {
+std::vector<size_t> ShadedScene::blockStarts(const Item *items,
+                                             const std::vector<std::uint32_t> &order) {
   // A block starts where a run of pieces that show one depth starts: where
   // the depth shown changes, or a run's widest tie after the last start in
   // one depth; so that each block's ties are settled within it.
   const size_t n = order.size();
-  const auto shown = [&](size_t k) { return shownHundredths(mItems[order[k]].depth); };
+  const auto shown = [&](size_t k) { return shownHundredths(items[order[k]].depth); };
   std::vector<size_t> starts{0};
   for (size_t wanted = kBlockPieces; wanted < n; wanted += kBlockPieces) {
     const size_t previous = starts.back();
@@ -366,67 +408,243 @@ std::vector<size_t> ShadedScene::blockStarts(const std::vector<std::uint32_t> &o
   return starts;
 }
 
+void ShadedScene::expect(double nearest, double farthest, size_t pieces) {
+  if (mPieces != 0 || !mKept.empty())
+    return; // the pieces taken are kept as they are
+  mStretches = 1;
+  mFirstHundredth = 0.0;
+  mStretchesPerHundredth = 0.0;
+  const double low = std::min(nearest, farthest), high = std::max(nearest, farthest);
+  if (!(std::fabs(low) < 1.0e13) || !(std::fabs(high) < 1.0e13))
+    return;
+  const double first = std::nearbyint(low * 100.0), last = std::nearbyint(high * 100.0);
+  const double hundredths = last - first + 1.0;
+  const double wanted = std::min<double>(double(pieces / kStretchPieces), hundredths);
+  if (!(wanted >= 2.0))
+    return;
+  mStretches = static_cast<std::uint32_t>(std::min(wanted, 65536.0));
+  mFirstHundredth = first;
+  mStretchesPerHundredth = mStretches / hundredths;
+}
+
+std::uint32_t ShadedScene::stretchOf(float depth) const {
+  // Far to near as the depths' order (depthOrder) has them, numbers that
+  // are none too; pieces that show one depth share one stretch.
+  const std::uint32_t last = mStretches - 1;
+  if (last == 0)
+    return 0;
+  if (std::isnan(depth))
+    return std::signbit(depth) ? 0 : last;
+  if (!(std::fabs(depth) < 1.0e15))
+    return depth < 0.0f ? 0 : last;
+  const double at = (std::nearbyint(double(depth) * 100.0) - mFirstHundredth) *
+                    mStretchesPerHundredth;
+  if (!(at > 0.0))
+    return 0;
+  return at >= double(last) ? last : static_cast<std::uint32_t>(at);
+}
+
+ShadedScene::Kept ShadedScene::kept(const std::vector<ShadedPiece> &pieces) const {
+  Kept out;
+  if (pieces.empty())
+    return out;
+  // The pieces' stretches, then the pieces placed stretch by stretch, each
+  // stretch's in their order.
+  std::vector<std::uint32_t> stretches(pieces.size());
+  std::uint32_t low = mStretches, high = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::uint32_t at = stretches[i] = stretchOf(pieces[i].depth);
+    low = std::min(low, at);
+    high = std::max(high, at);
+    if (out.groups.empty() || out.groups.back() != pieces[i].group)
+      out.groups.push_back(pieces[i].group);
+  }
+  std::sort(out.groups.begin(), out.groups.end());
+  out.groups.erase(std::unique(out.groups.begin(), out.groups.end()), out.groups.end());
+  std::vector<std::uint32_t> starts(size_t(high - low) + 2, 0);
+  for (std::uint32_t at : stretches)
+    ++starts[at - low + 1];
+  for (size_t k = 1; k < starts.size(); ++k) {
+    if (starts[k] != 0)
+      out.runs.emplace_back(low + static_cast<std::uint32_t>(k - 1), starts[k]);
+    starts[k] += starts[k - 1];
+  }
+  out.pieces.resize(pieces.size());
+  for (size_t i = 0; i < pieces.size(); ++i)
+    out.pieces[starts[stretches[i] - low]++] = pieces[i];
+  return out;
+}
+
+void ShadedScene::take(Kept &&pieces) {
+  if (pieces.pieces.empty())
+    return;
+  mKept.push_back(std::move(pieces.pieces));
+  const Item *at = mKept.back().data();
+  for (const auto &[stretch, count] : pieces.runs) {
+    mRuns.push_back({at, count, stretch});
+    at += count;
+  }
+  mPieces += mKept.back().size();
+  for (std::uint32_t group : pieces.groups) {
+    if (mGroups.size() <= group)
+      mGroups.resize(size_t(group) + 1, 0);
+    mGroups[group] = 1;
+  }
+}
+
+void ShadedScene::take(std::vector<ShadedPiece> &pieces) {
+  take(kept(pieces));
+  pieces.clear();
+}
+
+// Pieces of a few stretches of depths gathered, sorted, their ties
+// settled and their elements made; or a stretch of a large one's.
+struct ShadedScene::Block {
+  std::vector<Item> items;
+  std::vector<std::uint64_t> keys, spare;
+  std::vector<std::uint32_t> order;
+  std::vector<size_t> counts;
+  std::vector<char> text;
+  size_t used = 0;
+  std::uint32_t first = 0, last = 0;
+};
+
 bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
                                 const std::string &close, double strokeWidth, OrderedPool *pool) {
-  if (mItems.size() >= (size_t(1) << 31))
-    return false; // past what a place in the order holds
   OrderedPool here(1);
   OrderedPool &threads = pool != nullptr ? *pool : here;
-  std::vector<std::uint32_t> order = farToNear(threads);
-  const std::vector<size_t> starts = blockStarts(order);
   // Each group's opening asked for once, here, so that the blocks can be
   // made on any thread.
-  std::vector<const std::string *> openings;
-  for (const Item &item : mItems) {
-    if (openings.size() <= item.group)
-      openings.resize(size_t(item.group) + 1, nullptr);
-    if (openings[item.group] == nullptr)
-      openings[item.group] = &open(item.group);
+  std::vector<const std::string *> openings(mGroups.size(), nullptr);
+  for (size_t group = 0; group < mGroups.size(); ++group)
+    if (mGroups[group] != 0)
+      openings[group] = &open(static_cast<std::uint32_t>(group));
+  // The runs stretch by stretch, each stretch's in the order taken.
+  std::vector<size_t> firstRun(size_t(mStretches) + 1, 0), pieces(mStretches, 0);
+  for (const Run &run : mRuns) {
+    ++firstRun[run.stretch + 1];
+    pieces[run.stretch] += run.count;
   }
-  // The pieces a block at a time, its ties settled and its elements made
-  // (on the pool's threads when there is one), each written in turn; a
-  // block's buffer is used again once written.
-  struct Block {
-    std::vector<char> text;
-    size_t used = 0;
-    std::uint32_t first = 0, last = 0;
-  };
+  for (size_t k = 1; k < firstRun.size(); ++k)
+    firstRun[k] += firstRun[k - 1];
+  std::vector<const Run *> runs(mRuns.size());
+  {
+    std::vector<size_t> at(firstRun.begin(), firstRun.end() - 1);
+    for (const Run &run : mRuns)
+      runs[at[run.stretch]++] = &run;
+  }
+  // The blocks in turn (made on the pool's threads when there is one),
+  // each written as it comes; a block's buffers are used again once
+  // written.
   std::vector<std::shared_ptr<Block>> spare; // only where the work is given
   bool written = true, any = false;
   std::uint32_t lastGroup = 0;
-  try {
+  const auto nextBlock = [&spare] {
+    if (spare.empty())
+      return std::make_shared<Block>();
+    std::shared_ptr<Block> block = std::move(spare.back());
+    spare.pop_back();
+    return block;
+  };
+  const auto writeBlock = [&](const std::shared_ptr<Block> &block) {
+    // The block opens with a close and its first group's opening: the
+    // first block needs no close, and a block that goes on in the group the
+    // one before ended in needs neither.
+    size_t skip = 0;
+    if (!any)
+      skip = close.size();
+    else if (block->first == lastGroup)
+      skip = close.size() + openings[block->first]->size();
+    written = written && sink(block->text.data() + skip, block->used - skip);
+    any = true;
+    lastGroup = block->last;
+    spare.push_back(block);
+  };
+  const auto settleAndFormat = [&openings, &close, strokeWidth](Block &block, const Item *items,
+                                                                std::uint32_t *order,
+                                                                size_t count) {
+    settleTies(items, order, count, strokeWidth);
+    block.used = format(items, order, count, openings, close, strokeWidth, block.text);
+    block.first = items[order[0]].group;
+    block.last = items[order[count - 1]].group;
+  };
+  // Stretches [from, to) as one block: gathered, each sorted alone.
+  const auto giveStretches = [&](size_t from, size_t to) {
+    std::shared_ptr<Block> block = nextBlock();
+    threads.give(
+        [&runs, &firstRun, &pieces, &settleAndFormat, from, to, block] {
+          size_t total = 0;
+          for (size_t k = from; k < to; ++k)
+            total += pieces[k];
+          block->items.resize(total);
+          block->keys.resize(total);
+          block->spare.resize(total);
+          block->order.resize(total);
+          block->counts.resize(kBuckets);
+          size_t at = 0;
+          for (size_t k = from; k < to; ++k) {
+            const size_t start = at;
+            for (size_t r = firstRun[k]; r < firstRun[k + 1]; ++r) {
+              std::copy(runs[r]->items, runs[r]->items + runs[r]->count, &block->items[at]);
+              at += runs[r]->count;
+            }
+            for (size_t i = start; i < at; ++i)
+              block->keys[i - start] = keyOf(block->items[i], i);
+            sortKeys(block->keys.data(), block->spare.data(), at - start, block->counts.data());
+            for (size_t i = start; i < at; ++i)
+              block->order[i] = static_cast<std::uint32_t>(block->keys[i - start] &
+                                                           ((std::uint64_t(1) << kPlaceBits) - 1));
+          }
+          settleAndFormat(*block, block->items.data(), block->order.data(), total);
+        },
+        [&writeBlock, block] { writeBlock(block); });
+  };
+  // A large stretch gathered whole, sorted on every thread and written in
+  // blocks of its own.
+  const auto giveLarge = [&](size_t stretch) {
+    if (pieces[stretch] >= (size_t(1) << kPlaceBits))
+      return false; // past what a place in the order holds
+    auto items = std::make_shared<std::vector<Item>>();
+    items->reserve(pieces[stretch]);
+    for (size_t r = firstRun[stretch]; r < firstRun[stretch + 1]; ++r)
+      items->insert(items->end(), runs[r]->items, runs[r]->items + runs[r]->count);
+    auto order = std::make_shared<std::vector<std::uint32_t>>(
+        farToNear(items->data(), items->size(), threads));
+    const std::vector<size_t> starts = blockStarts(items->data(), *order);
     for (size_t b = 0; b + 1 < starts.size() && written; ++b) {
       const size_t from = starts[b], count = starts[b + 1] - starts[b];
-      std::shared_ptr<Block> block;
-      if (spare.empty()) {
-        block = std::make_shared<Block>();
-      } else {
-        block = std::move(spare.back());
-        spare.pop_back();
-      }
+      std::shared_ptr<Block> block = nextBlock();
       threads.give(
-          [this, &order, &openings, &close, strokeWidth, from, count, block] {
-            std::uint32_t *run = order.data() + from;
-            settleTies(run, count, strokeWidth);
-            block->used = format(run, count, openings, close, strokeWidth, block->text);
-            block->first = mItems[run[0]].group;
-            block->last = mItems[run[count - 1]].group;
+          [&settleAndFormat, items, order, from, count, block] {
+            settleAndFormat(*block, items->data(), order->data() + from, count);
           },
-          [&, block] {
-            // The block opens with a close and its first group's opening:
-            // the first block needs no close, and a block that goes on in
-            // the group the one before ended in needs neither.
-            size_t skip = 0;
-            if (!any)
-              skip = close.size();
-            else if (block->first == lastGroup)
-              skip = close.size() + openings[block->first]->size();
-            written = written && sink(block->text.data() + skip, block->used - skip);
-            any = true;
-            lastGroup = block->last;
-            spare.push_back(block);
-          });
+          [&writeBlock, block] { writeBlock(block); });
     }
+    return true;
+  };
+  try {
+    size_t from = 0, gathered = 0;
+    for (size_t k = 0; k < mStretches && written; ++k) {
+      if (pieces[k] >= kLargeStretch) {
+        if (gathered != 0)
+          giveStretches(from, k);
+        if (!giveLarge(k)) {
+          written = false;
+          break;
+        }
+        from = k + 1;
+        gathered = 0;
+        continue;
+      }
+      gathered += pieces[k];
+      if (gathered >= kBlockPieces) {
+        giveStretches(from, k + 1);
+        from = k + 1;
+        gathered = 0;
+      }
+    }
+    if (written && gathered != 0)
+      giveStretches(from, mStretches);
     threads.finishAll();
   } catch (...) {
     // The blocks under way use what this call holds.

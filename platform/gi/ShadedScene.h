@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -27,15 +28,30 @@ public:
 
   using ToPicture = ShadedDrawable::ToPicture;
 
-  // The next drawable's pieces (ShadedDrawable), taken from `pieces`:
-  // drawables are drawn in the order they are added.
+  // The depths the pieces will have (towards the camera) and about how many
+  // there will be, known from a first pass: the pieces are then kept by
+  // depth as they come, a stretch of depths apart from the next, so that
+  // writing them far to near sorts each stretch alone, in the cache, instead
+  // of all of them at once. Call before the first piece is taken; pieces
+  // outside the depths given are drawn all the same.
+  void expect(double nearest, double farthest, size_t pieces);
+
+  // A drawable's pieces kept by the stretch of depths each falls in, in
+  // their order within each: made on any thread, then taken in turn.
+  struct Kept {
+    std::vector<ShadedPiece> pieces;
+    // The stretch of each run of pieces, and its length.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+    std::vector<std::uint32_t> groups;
+  };
+  Kept kept(const std::vector<ShadedPiece> &pieces) const;
+  // The next drawable's pieces (ShadedDrawable): drawables are drawn in the
+  // order they are taken.
+  void take(Kept &&pieces);
+  // The same, taken from `pieces`.
   void take(std::vector<ShadedPiece> &pieces);
 
-  // Room for this many more pieces (faces and lines), known from a first
-  // pass, so that the pieces are not moved as they come.
-  void reserve(size_t pieces) { mItems.reserve(mItems.size() + pieces); }
-
-  bool empty() const { return mItems.empty(); }
+  bool empty() const { return mPieces == 0; }
 
   // Where the elements go, a large block at a time; false when they could
   // not be taken.
@@ -58,28 +74,52 @@ public:
 
 private:
   using Item = ShadedPiece;
+  struct Block;
 
-  // The pieces' places far to near, sorted on the pool's threads.
-  std::vector<std::uint32_t> farToNear(OrderedPool &pool) const;
+  // The stretch of depths a piece falls in: stretches follow one another
+  // far to near, and pieces that show one depth fall in one stretch.
+  std::uint32_t stretchOf(float depth) const;
+  // The places of `n` pieces far to near, sorted on the pool's threads.
+  static std::vector<std::uint32_t> farToNear(const Item *items, size_t n, OrderedPool &pool);
   // Where the blocks of pieces far to near start, each near kBlockPieces
   // long, each at the start of a run of ties; the last is the end.
-  std::vector<size_t> blockStarts(const std::vector<std::uint32_t> &order) const;
+  static std::vector<size_t> blockStarts(const Item *items, const std::vector<std::uint32_t> &order);
   // The `n` pieces far to near reordered where they show one depth and do
   // not overlap, so that a drawable's pieces stay together.
-  void settleTies(std::uint32_t *order, size_t n, double strokeWidth) const;
+  static void settleTies(const Item *items, std::uint32_t *order, size_t n, double strokeWidth);
   // The elements of `n` pieces in order, written into `text` (grown as
   // needed), each change of group as a close and an opening, the first
   // piece's too; answers the characters written.
-  size_t format(const std::uint32_t *order, size_t n,
-                const std::vector<const std::string *> &openings, const std::string &close,
-                double strokeWidth, std::vector<char> &text) const;
+  static size_t format(const Item *items, const std::uint32_t *order, size_t n,
+                       const std::vector<const std::string *> &openings, const std::string &close,
+                       double strokeWidth, std::vector<char> &text);
 
   // Pieces in a block, some megabyte of text.
   static constexpr size_t kBlockPieces = size_t(1) << 14;
+  // Pieces in a stretch of depths, as expected: a few hundred kilobytes.
+  static constexpr size_t kStretchPieces = size_t(1) << 12;
+  // A stretch this full is sorted on all the pool's threads and written in
+  // blocks of its own.
+  static constexpr size_t kLargeStretch = 4 * kBlockPieces;
   // Room enough for any one face or outline element.
   static constexpr size_t kElementRoom = 512;
 
-  std::vector<Item> mItems;
+  // Each drawable's pieces, and where each run of them lies.
+  struct Run {
+    const Item *items;
+    std::uint32_t count;
+    std::uint32_t stretch;
+  };
+  std::vector<std::vector<Item>> mKept;
+  std::vector<Run> mRuns;
+  // Whether a group has pieces.
+  std::vector<char> mGroups;
+  size_t mPieces = 0;
+  // The stretches: how many, and the hundredths of a depth (as it is
+  // written) the first starts at and how many stretches a hundredth is.
+  std::uint32_t mStretches = 1;
+  double mFirstHundredth = 0.0;
+  double mStretchesPerHundredth = 0.0;
 };
 
 } // namespace velmora

@@ -302,10 +302,20 @@ void SvgPicture::widen(double u, double v) {
 void SvgPicture::measure(const RecordingDraw &recording) {
   if (mFrameFixed)
     return;
+  // The depths of what a shaded picture draws, as its pieces reckon them.
+  const AcGeVector3d toViewer = mOptions.view.viewDirection().normal();
+  const bool shaded = mOptions.shaded;
   for (const DrawEntry *e : recording.primitives()) {
-    auto add = [this](const AcGePoint3d &p) {
+    auto add = [this, &toViewer, shaded](const AcGePoint3d &p) {
       AcGePoint2d q = mOptions.view.project(p);
       widen(q.x, q.y);
+      if (shaded && finite(q)) {
+        const double depth = p.x * toViewer.x + p.y * toViewer.y + p.z * toViewer.z;
+        if (std::isfinite(depth)) {
+          mNearest = std::max(mNearest, depth);
+          mFarthest = std::min(mFarthest, depth);
+        }
+      }
     };
     if (isText(e->kind)) {
       for (const AcGePoint3d &p : textBox(*e))
@@ -372,7 +382,7 @@ struct SvgPicture::ShadedWork {
   };
   std::uint32_t group = 0;
   std::vector<Part> parts;
-  std::vector<ShadedPiece> pieces;
+  ShadedScene::Kept kept;
 };
 
 void SvgPicture::makePieces(const std::shared_ptr<ShadedWork> &work) {
@@ -399,17 +409,17 @@ void SvgPicture::makePieces(const std::shared_ptr<ShadedWork> &work) {
             maker->addLine(part.points, part.rgb, work->group, toPicture);
         }
         maker->close(work->group, toPicture);
-        work->pieces.swap(maker->pieces);
+        work->kept = mScene.kept(maker->pieces);
         maker->pieces.clear();
         std::lock_guard<std::mutex> guard(mMakersLock);
         mMakers.push_back(std::move(maker));
       },
-      [this, work] { mScene.take(work->pieces); });
+      [this, work] { mScene.take(std::move(work->kept)); });
 }
 
 void SvgPicture::add(const RecordingDraw &recording) {
-  if (!mFrameFixed && mOptions.shaded)
-    mScene.reserve(mShellPieces);
+  if (!mFrameFixed && mOptions.shaded && mFarthest <= mNearest)
+    mScene.expect(mNearest, mFarthest, mShellPieces);
   fixFrame();
   Frame frame{mOptions, mScale, mMinU, mMaxV};
   const std::vector<DrawEntry> &entries = recording.entries();

@@ -80,6 +80,9 @@ private:
   // Faces and lines the shaded drawables' shells may give, counted while
   // measuring.
   size_t mShellPieces = 0;
+  // The depths (towards the camera) of what it draws, likewise.
+  double mNearest = -std::numeric_limits<double>::infinity();
+  double mFarthest = std::numeric_limits<double>::infinity();
   // Which points of the shell being measured its faces name.
   std::vector<char> mShellCorners;
   double mScale = 1.0;

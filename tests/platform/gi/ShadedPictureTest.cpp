@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <regex>
 #include <string>
 #include <utility>
@@ -299,6 +300,45 @@ TEST(ShadedPicture, APictureWrittenInBlocksIsItsDocument) {
   EXPECT_GT(written.size(), size_t(4) << 20);
   EXPECT_LT(blocks, 20u);
   EXPECT_GE(largest, size_t(1) << 19);
+}
+
+TEST(ShadedPicture, ALargePictureIsDrawnFarToNearAndTheSameOnAnyNumberOfThreads) {
+  // Drawables whose triangles lie at depths in any order over a wide range,
+  // a crowd of them at one depth too, and a few far outside the rest.
+  std::vector<std::unique_ptr<Triangles>> drawables;
+  std::vector<AcGiDrawable *> drawn;
+  size_t triangles = 0;
+  unsigned state = 12345;
+  const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 8; };
+  for (int d = 0; d < 40; ++d) {
+    std::vector<Triangles::Triangle> mine;
+    for (int i = 0; i < 1500; ++i) {
+      const double z = d % 4 == 1 ? 50.0 : (next() % 400000) * 0.001 - 100.0;
+      mine.push_back({2.0 * (i % 40) + d % 3, 2.0 * (i / 40) + d % 5, z, 1});
+    }
+    if (d == 11)
+      mine.push_back({-3, -3, 1000.0, 1});
+    if (d == 29)
+      mine.push_back({-6, -6, -1000.0, 1});
+    triangles += mine.size();
+    drawables.push_back(std::make_unique<Triangles>(std::move(mine), 1 + d % 6));
+    drawn.push_back(drawables.back().get());
+  }
+  std::string pictures[2];
+  for (int threads : {1, 4}) {
+    SvgOptions options = shadedIn(ViewProjection::kPlan);
+    options.threads = threads;
+    SvgPicture picture(options);
+    pictures[threads == 1 ? 0 : 1] = drawShaded(picture, drawn).document();
+  }
+  EXPECT_TRUE(pictures[0] == pictures[1]);
+  const std::vector<Piece> pieces = piecesOf(pictures[0]);
+  // Each triangle faces up: itself and its three edges.
+  ASSERT_EQ(pieces.size(), 4 * triangles);
+  for (size_t i = 1; i < pieces.size(); ++i)
+    ASSERT_LE(pieces[i - 1].depth, pieces[i].depth) << i;
+  EXPECT_EQ(pieces.front().depth, -1000.0);
+  EXPECT_EQ(pieces.back().depth, 1000.0);
 }
 
 TEST(ShadedPicture, WritingStopsWhereTheSinkFails) {
