@@ -21,6 +21,7 @@
 #include "components/inline/UnionsComponent.h"
 #include "components/sanitary/SanitaryComponent.h"
 #include "components/sanitary/UserShapeComponent.h"
+#include "data/ComponentKinds.h"
 #include "supports/SupportItemData.h"
 #include "platform/rx/AcRx.h"
 #include "platform/solid/AcDb3dSolid.h"
@@ -642,6 +643,15 @@ void supportPartBench(benchmark::State &state, int type, std::vector<double> val
   compare(state, body, kernel, batch);
 }
 
+// The same in the enhanced mode, bolted.
+void supportPartEnhancedBench(benchmark::State &state, int type, std::vector<double> values,
+                              std::function<TopoDS_Shape()> kernel, int batch) {
+  initialiseModule();
+  SupportPartBody body = supportPartOf(type, values);
+  body.drawMode = velmora::kDrawModeEnhanced;
+  compare(state, body, kernel, batch);
+}
+
 // A 6" x 4" long-radius reducing elbow, schedule 40 walls.
 BENCHMARK_CAPTURE(reducingElbowBench, LongRadius90Reducing6x4,
                   Elbow{4, 168.3, 7.11, 228.6, kPi / 2, 0, 0}, 114.3);
@@ -665,6 +675,11 @@ BENCHMARK_CAPTURE(supportPartBench, Plate, kPlate, std::vector<double>{0, 12, 20
                   [] { return velmora::test::kernelPlate(12, 200, 150); }, kBatch);
 BENCHMARK_CAPTURE(supportPartBench, Ubolt4in, kUbolt, std::vector<double>{114.3, 12, 150},
                   [] { return velmora::test::kernelUbolt(114.3, 12, 150); }, kUnitedBatch);
+// Its nuts either side of a plate of 10 on both legs.
+BENCHMARK_CAPTURE(supportPartEnhancedBench, Ubolt4in, kUbolt,
+                  std::vector<double>{114.3, 12, 150, -2000, 10, -2000},
+                  [] { return velmora::test::kernelUboltWithNuts(114.3, 12, 150, 10); },
+                  kUnitedBatch);
 
 // Parts drawn out across their width: a beam clamp's two jaws; clevis
 // hangers of a 4.5 pipe (shouldered, flat top, V bottom), their strap,
@@ -673,14 +688,23 @@ BENCHMARK_CAPTURE(supportPartBench, BeamClamp, kBeamClamp,
                   std::vector<double>{0, 4, 6, 0.5, 3, 8, 0.75, 0.5},
                   [] { return velmora::test::kernelBeamClamp({4, 6, 0.5, 3, 8, 0.75, 0.5}); },
                   kUnitedBatch);
+// Its plates interlocked and two bolts of 0.75 up the uprights.
+BENCHMARK_CAPTURE(supportPartEnhancedBench, BeamClamp, kBeamClamp,
+                  std::vector<double>{0, 4, 6, 0.5, 3, 8, 0.75, 0.5, 2, 0.75},
+                  [] {
+                    return velmora::test::kernelBeamClampBolted({4, 6, 0.5, 3, 8, 0.75, 0.5}, 2,
+                                                                0.75);
+                  },
+                  kUnitedBatch);
 constexpr velmora::test::KernelClevis kClevis{velmora::test::KernelClevis::kShouldered,
                                               4.5, 10.0, 0.25, 1.5, 0.25, 1.5, 2.0, 3.0, 0.5};
 velmora::test::KernelClevis clevisOf(velmora::test::KernelClevis::Kind kind, double top,
-                                     double largest = 0.0) {
+                                     double largest = 0.0, bool bolted = false) {
   velmora::test::KernelClevis h = kClevis;
   h.kind = kind;
   h.top = top;
   h.largest = largest;
+  h.bolted = bolted;
   return h;
 }
 BENCHMARK_CAPTURE(supportPartBench, ClevisHanger, kClevisHanger,
@@ -700,6 +724,28 @@ BENCHMARK_CAPTURE(supportPartBench, ClevisHangerVBottom, kClevisHangerVBottom,
                         clevisOf(velmora::test::KernelClevis::kVBottom, 12.0, 6.625));
                   },
                   kUnitedBatch);
+// The hangers bolted: a headed bolt and its nut in place of the cross bolt.
+BENCHMARK_CAPTURE(supportPartEnhancedBench, ClevisHanger, kClevisHanger,
+                  std::vector<double>{4.5, 10, 0.25, 1.5, 0.25, 1.5, 2, 3, 0.5},
+                  [] {
+                    return velmora::test::kernelClevis(
+                        clevisOf(velmora::test::KernelClevis::kShouldered, 10.0, 0.0, true));
+                  },
+                  kUnitedBatch);
+BENCHMARK_CAPTURE(supportPartEnhancedBench, ClevisHangerFlatTop, kClevisHangerFlatTop,
+                  std::vector<double>{4.5, 12, 0.25, 1.5, 0.25, 1.5, 3, 0.5},
+                  [] {
+                    return velmora::test::kernelClevis(
+                        clevisOf(velmora::test::KernelClevis::kFlatTop, 12.0, 0.0, true));
+                  },
+                  kUnitedBatch);
+BENCHMARK_CAPTURE(supportPartEnhancedBench, ClevisHangerVBottom, kClevisHangerVBottom,
+                  std::vector<double>{4.5, 6.625, 12, 0.25, 1.5, 0.25, 1.5, 2, 3, 0.5},
+                  [] {
+                    return velmora::test::kernelClevis(
+                        clevisOf(velmora::test::KernelClevis::kVBottom, 12.0, 6.625, true));
+                  },
+                  kUnitedBatch);
 BENCHMARK_CAPTURE(supportPartBench, Strap, kStrap, std::vector<double>{6, 3, 4, 2, 0.5, 2, 0},
                   [] { return velmora::test::kernelStrap({6, 3, 4, 2, 0.5, 2}); }, kBatch);
 
@@ -711,6 +757,20 @@ BENCHMARK_CAPTURE(supportPartBench, SplitRingHanger, kSplitRingHanger,
 BENCHMARK_CAPTURE(supportPartBench, PipeClamp, kPipeClamp,
                   std::vector<double>{4.5, 5, 6, 0.5, 0.375, 2, 90},
                   [] { return velmora::test::kernelPipeClamp(4.5, 5, 6, 0.5, 0.375, 2); }, kBatch);
+// Bolted: the split ring through its wings either side, the pipe clamp
+// with one bolt and its washers across each row of ears.
+BENCHMARK_CAPTURE(supportPartEnhancedBench, SplitRingHanger, kSplitRingHanger,
+                  std::vector<double>{100, 20, 10, 50, 5},
+                  [] { return velmora::test::kernelSplitRingBolted(100, 20, 10, 50, 5); },
+                  kUnitedBatch);
+BENCHMARK_CAPTURE(supportPartEnhancedBench, PipeClamp, kPipeClamp,
+                  std::vector<double>{4.5, 5, 6, 0.5, 0.375, 2, 90, 1, 0.5, 0, 1, 0.5, 0, 1},
+                  [] {
+                    const double r = 2.25;
+                    return velmora::test::kernelPipeClampBolted(
+                        4.5, 5, 6, 0.5, 0.375, 2, 0.5, {-(r + (5 - r) / 2), r + (6 - r) / 2});
+                  },
+                  kUnitedBatch);
 BENCHMARK_CAPTURE(supportPartBench, SwivelRingHanger, kSwivelRingHanger,
                   std::vector<double>{6, 10, 2, 1, 4},
                   [] { return velmora::test::kernelSwivelRing(6, 10, 2, 1, 4); }, kBatch);

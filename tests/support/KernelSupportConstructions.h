@@ -34,6 +34,77 @@ inline TopoDS_Shape kernelRod(double d, double length) {
   return BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), d / 2, length).Shape();
 }
 
+// The side a nut's flats face: the platform's own rule for a vector square
+// to the axis (z crossed with it, or y for an axis all but along z).
+inline gp_Dir kernelNutSide(const gp_Dir &axis) {
+  const double limit = 1.0 / 64.0;
+  const gp_Dir from =
+      std::fabs(axis.X()) < limit && std::fabs(axis.Y()) < limit ? gp::DY() : gp::DZ();
+  return from.Crossed(axis);
+}
+
+// A hexagon nut for a bolt of diameter d, t thick along the axis from its
+// face at `at`: 1.6 d across the flats, two of them square to the side.
+inline TopoDS_Shape kernelNut(const gp_Pnt &at, const gp_Dir &axis, double d, double t) {
+  const double a = 0.8 * d, rc = a / std::cos(3.14159265358979323846 / 6);
+  const gp_Vec p(kernelNutSide(axis)), q = gp_Vec(axis).Crossed(p);
+  BRepBuilderAPI_MakePolygon hexagon;
+  for (const gp_Vec &corner : {p * a - q * (rc / 2), p * a + q * (rc / 2), q * rc,
+                               -p * a + q * (rc / 2), -p * a - q * (rc / 2), -q * rc})
+    hexagon.Add(at.Translated(corner));
+  hexagon.Close();
+  return BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(hexagon.Wire(), Standard_True),
+                               gp_Vec(axis) * t)
+      .Shape();
+}
+
+// A headed bolt of diameter d with one nut, standing at `at` along the
+// axis through a grip of `grip`: its head and nut tn thick either side of
+// the grip, the shank from the head's top to e past the nut, and washers
+// tw thick and 2.2 d across, the larger half of them under the nut;
+// united in one call.
+inline TopoDS_Shape kernelBolt(const gp_Pnt &at, const gp_Dir &axis, double d, double grip,
+                               double tn, double e, double tw = 0.0, int washers = 0) {
+  const int endWashers = static_cast<int>(washers * 0.5 + 0.5);
+  const int startWashers = washers - endWashers;
+  const gp_Vec u(axis);
+  auto point = [&](double along) { return at.Translated(u * along); };
+  std::vector<TopoDS_Shape> pieces = {
+      kernelCylinder(point(-(startWashers * tw + tn)), point(tn + grip + endWashers * tw + e), d)};
+  for (int k = 0; tw > 0.0 && k < startWashers; ++k)
+    pieces.push_back(kernelCylinder(point(-k * tw), point(-(k + 1) * tw), 2.2 * d));
+  pieces.push_back(kernelNut(point(-startWashers * tw), axis.Reversed(), d, tn));
+  for (int k = 0; tw > 0.0 && k < endWashers; ++k)
+    pieces.push_back(kernelCylinder(point(grip + k * tw), point(grip + (k + 1) * tw), 2.2 * d));
+  pieces.push_back(kernelNut(point(grip + endWashers * tw), axis, d, tn));
+  return kernelUnitedLess(pieces, {});
+}
+
+// A part's bolts of diameter d through a grip, each standing at its point
+// along the axis: a head and a nut 0.65 d thick, the shank 0.4 d past the
+// nut, and with washers 0.15 d thick, one under the head and one under the
+// nut.
+// The first is built, the others are it moved.
+inline std::vector<TopoDS_Shape> kernelBolts(const std::vector<gp_Pnt> &at, const gp_Dir &axis,
+                                             double d, double grip, bool washers = false) {
+  const TopoDS_Shape first = kernelBolt(at.front(), axis, d, grip, 0.65 * d, 0.4 * d,
+                                        washers ? 0.15 * d : 0.0, washers ? 2 : 0);
+  std::vector<TopoDS_Shape> bolts = {first};
+  for (size_t i = 1; i < at.size(); ++i) {
+    gp_Trsf move;
+    move.SetTranslation(gp_Vec(at.front(), at[i]));
+    bolts.push_back(first.Moved(TopLoc_Location(move)));
+  }
+  return bolts;
+}
+
+// The body and its bolts united in one call.
+inline TopoDS_Shape kernelBolted(const TopoDS_Shape &body, const std::vector<TopoDS_Shape> &bolts) {
+  std::vector<TopoDS_Shape> pieces = {body};
+  pieces.insert(pieces.end(), bolts.begin(), bolts.end());
+  return kernelUnitedLess(pieces, {});
+}
+
 // A plate: its length across the normal and the direction, its width along
 // the normal, its thickness up.
 inline TopoDS_Shape kernelPlate(double thickness, double length, double width) {
@@ -57,6 +128,18 @@ inline TopoDS_Shape kernelUbolt(double pipe, double d, double leg) {
   make.Build();
   make.MakeSolid();
   return make.Shape();
+}
+
+// The enhanced U-bolt: on each leg a nut 0.65 d thick under the plate at
+// the pipe's top and one on the plate, facing away from it.
+inline TopoDS_Shape kernelUboltWithNuts(double pipe, double d, double leg, double plate) {
+  const double bend = pipe / 2 + d / 2, r = pipe / 2, nut = 0.65 * d;
+  std::vector<TopoDS_Shape> nuts;
+  for (double y : {bend, -bend}) {
+    nuts.push_back(kernelNut(gp_Pnt(0, y, r), -gp::DZ(), d, nut));
+    nuts.push_back(kernelNut(gp_Pnt(0, y, r + plate), gp::DZ(), d, nut));
+  }
+  return kernelBolted(kernelUbolt(pipe, d, leg), nuts);
 }
 
 // A corner (y, z) of an outline in the part's YZ plane and the edge to it
@@ -125,6 +208,52 @@ inline TopoDS_Shape kernelBeamClamp(const KernelBeamClamp &s) {
   return jaws;
 }
 
+// The enhanced clamp: jaws whose bottom plates interlock e = t / 20 apart
+// under the gap, the -y one's plate reaching across it, drawn out across
+// the clamp's width, and `bolts` bolts of diameter bd across both uprights
+// evenly up them from the -y jaw's outer face; united in one call.
+inline TopoDS_Shape kernelBeamClampBolted(const KernelBeamClamp &s, int bolts, double bd) {
+  const double w = s.w / 2, f = s.f / 2, b = s.b / 2, d = s.d, g = s.g, t = s.t, e = 0.05 * s.t;
+  auto drawn = [&](const std::vector<std::pair<double, double>> &corners) {
+    std::vector<KernelOutlineStep> outline;
+    for (const auto &[y, z] : corners)
+      outline.push_back({y, z});
+    return kernelDrawnOutline(outline, -s.c / 2, s.c);
+  };
+  const TopoDS_Shape upper = drawn({{w - e, 0},
+                                    {-w, 0},
+                                    {-w, d},
+                                    {-f, d},
+                                    {-f, d + g},
+                                    {-b, d + g},
+                                    {-b, d + g + t},
+                                    {-f - t, d + g + t},
+                                    {-f - t, d - t},
+                                    {-w - t, d - t},
+                                    {-w - t, -t},
+                                    {w - e, -t}});
+  const TopoDS_Shape lower = drawn({{-w - t, -t - e},
+                                    {w, -t - e},
+                                    {w, d},
+                                    {f, d},
+                                    {f, d + g},
+                                    {b, d + g},
+                                    {b, d + g + t},
+                                    {f + t, d + g + t},
+                                    {f + t, d - t},
+                                    {w + t, d - t},
+                                    {w + t, -2 * t - e},
+                                    {-w - t, -2 * t - e}});
+  const double spacing = (d - t) / (bolts + 1);
+  std::vector<gp_Pnt> at;
+  for (int i = 1; i <= bolts; ++i)
+    at.emplace_back(0, -(w + t), i * spacing);
+  std::vector<TopoDS_Shape> pieces = {upper, lower};
+  for (const TopoDS_Shape &bolt : kernelBolts(at, gp::DY(), bd, 2 * t + s.w))
+    pieces.push_back(bolt);
+  return kernelUnitedLess(pieces, {});
+}
+
 // A clevis hanger's pipe, plates (upper tu by wu, lower tl by wl), the upper
 // plate's top lu long and its shoulders hu high, and its cross bolt.
 struct KernelClevis {
@@ -132,6 +261,9 @@ struct KernelClevis {
   Kind kind;
   double d, top, tu, wu, tl, wl, lu, hu, bd;
   double largest = 0.0; // the V's largest pipe
+  // The enhanced hanger's headed bolt with its nut in place of the plain
+  // cross bolt.
+  bool bolted = false;
 };
 
 // The plain hanger: the lower strap (a half ring and its legs, or a V), the
@@ -213,9 +345,10 @@ inline TopoDS_Shape kernelClevis(const KernelClevis &h) {
                                 {-i, H},
                                 {-i, B}},
                                -h.wu / 2, h.wu);
-  return kernelUnitedLess(
-      {lower, upper, kernelCylinder(gp_Pnt(0, -(W + h.bd), zb), gp_Pnt(0, W + h.bd, zb), h.bd)},
-      {});
+  const TopoDS_Shape bolt =
+      h.bolted ? kernelBolt(gp_Pnt(0, -W, zb), gp::DY(), h.bd, 2 * W, 0.65 * h.bd, 0.4 * h.bd)
+               : kernelCylinder(gp_Pnt(0, -(W + h.bd), zb), gp_Pnt(0, W + h.bd, zb), h.bd);
+  return kernelUnitedLess({lower, upper, bolt}, {});
 }
 
 // A strap's pipe, flanges, extension above the pipe's centre, band
@@ -395,6 +528,29 @@ inline TopoDS_Shape kernelPipeClamp(double size, double length1, double length2,
       {size / 2, gap / 2, t, length1 - h, length2 - h}, width,
       [](double u, double v) { return KernelOutlineStep{-u, v}; },
       [](double u, double v) { return KernelOutlineStep{u, v}; });
+}
+
+// The enhanced split ring: a bolt through both wings either side, 2 bolts
+// and a plate out from the pipe, up from the -z wing's outer face.
+inline TopoDS_Shape kernelSplitRingBolted(double size, double gap, double t, double width,
+                                          double bolt) {
+  const double reach = size / 2 + t + 2 * bolt, z = -(gap / 2 + t);
+  return kernelBolted(
+      kernelSplitRing(size, gap, t, width, bolt),
+      kernelBolts({gp_Pnt(0, -reach, z), gp_Pnt(0, reach, z)}, gp::DZ(), bolt, 2 * t + gap));
+}
+
+// The enhanced upright pipe clamp: bolts of diameter d with their washers
+// across both ears at the heights given, mid-width, from the +y ear's outer
+// face.
+inline TopoDS_Shape kernelPipeClampBolted(double size, double length1, double length2, double gap,
+                                          double t, double width, double d,
+                                          const std::vector<double> &heights) {
+  std::vector<gp_Pnt> at;
+  for (double z : heights)
+    at.emplace_back(0, gap / 2 + t, z);
+  return kernelBolted(kernelPipeClamp(size, length1, length2, gap, t, width),
+                      kernelBolts(at, -gp::DY(), d, 2 * t + gap, true));
 }
 
 // The swivel ring hanger of a pipe, top bar reach and length, band width

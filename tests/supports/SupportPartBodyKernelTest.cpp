@@ -14,10 +14,10 @@ namespace {
 using namespace velmora::test;
 
 // Built as a support builds its parts: up along z from the origin, the
-// normal along x.
-void expectPartIs(const SupportItemData &part, const TopoDS_Shape &kernel) {
+// normal along x, in the solid mode or the one given.
+void expectPartIs(const SupportItemData &part, const TopoDS_Shape &kernel, int mode = 3) {
   AcDb3dSolid body;
-  ASSERT_TRUE(part.DrawSupportSolid(&body, 3, 1, AcGePoint3d::kOrigin, AcGeVector3d::kZAxis,
+  ASSERT_TRUE(part.DrawSupportSolid(&body, mode, 1, AcGePoint3d::kOrigin, AcGeVector3d::kZAxis,
                                     AcGeVector3d::kXAxis));
   expectKernelsBody(body, kernel);
 }
@@ -96,6 +96,84 @@ TEST(SupportPartBodyKernel, DrawnOutPartsAreTheirOutlinesDrawnOutAndUnited) {
   for (const DrawnOutPart &c : parts) {
     SCOPED_TRACE(c.name);
     expectPartIs(c.part, c.kernel);
+  }
+}
+
+// The enhanced mode's parts: the plain bodies with their headed bolts and
+// nuts (the pipe clamp's with a washer under each) through the jaws, the
+// legs and plate of the clevis hangers, the ears and the wings, each bolt
+// the kernel's union of its pieces; the U-bolt with its nuts either side of
+// the plate on both legs.
+TEST(SupportPartBodyKernel, EnhancedPartsAreThePlainBodiesWithTheirBoltsUnited) {
+  const KernelClevis clevis{
+      KernelClevis::kShouldered, 4.5, 10.0, 0.25, 1.5, 0.25, 1.5, 2.0, 3.0, 0.5, 0.0, true};
+  KernelClevis flatTop = clevis, vBottom = clevis;
+  flatTop.kind = KernelClevis::kFlatTop;
+  flatTop.top = 12.0;
+  vBottom.kind = KernelClevis::kVBottom;
+  vBottom.top = 12.0;
+  vBottom.largest = 6.625;
+  // One bolt of 0.5 across each row of ears, half way along its reach past
+  // the pipe (5 and 6 from the centre of a 4.5 pipe).
+  const double r = 2.25;
+  const DrawnOutPart parts[] = {
+      {"beam clamp",
+       supportPart(
+           kBeamClamp,
+           {{1, 4}, {2, 6}, {3, 0.5}, {4, 3}, {5, 8}, {6, 0.75}, {7, 0.5}, {8, 2}, {9, 0.75}}),
+       kernelBeamClampBolted({4, 6, 0.5, 3, 8, 0.75, 0.5}, 2, 0.75)},
+      {"clevis hanger",
+       supportPart(kClevisHanger, {{0, 4.5},
+                                   {1, 10.0},
+                                   {2, 0.25},
+                                   {3, 1.5},
+                                   {4, 0.25},
+                                   {5, 1.5},
+                                   {6, 2.0},
+                                   {7, 3.0},
+                                   {8, 0.5}}),
+       kernelClevis(clevis)},
+      {"flat top clevis hanger",
+       supportPart(
+           kClevisHangerFlatTop,
+           {{0, 4.5}, {1, 12.0}, {2, 0.25}, {3, 1.5}, {4, 0.25}, {5, 1.5}, {6, 3.0}, {7, 0.5}}),
+       kernelClevis(flatTop)},
+      {"V bottom clevis hanger",
+       supportPart(kClevisHangerVBottom, {{0, 4.5},
+                                          {1, 6.625},
+                                          {2, 12.0},
+                                          {3, 0.25},
+                                          {4, 1.5},
+                                          {5, 0.25},
+                                          {6, 1.5},
+                                          {7, 2.0},
+                                          {8, 3.0},
+                                          {9, 0.5}}),
+       kernelClevis(vBottom)},
+      {"split ring hanger",
+       supportPart(kSplitRingHanger, {{0, 100}, {1, 20}, {2, 10}, {3, 50}, {4, 5}}),
+       kernelSplitRingBolted(100, 20, 10, 50, 5)},
+      {"pipe clamp",
+       supportPart(kPipeClamp, {{0, 4.5},
+                                {1, 5},
+                                {2, 6},
+                                {3, 0.5},
+                                {4, 0.375},
+                                {5, 2},
+                                {6, 90},
+                                {7, 1},
+                                {8, 0.5},
+                                {10, 1},
+                                {11, 0.5},
+                                {13, 1}}),
+       kernelPipeClampBolted(4.5, 5, 6, 0.5, 0.375, 2, 0.5, {-(r + (5 - r) / 2), r + (6 - r) / 2})},
+      {"U-bolt",
+       supportPart(kUbolt, {{0, 114.3}, {1, 12}, {2, 150}, {3, -2000}, {4, 10}, {5, -2000}}),
+       kernelUboltWithNuts(114.3, 12, 150, 10)},
+  };
+  for (const DrawnOutPart &c : parts) {
+    SCOPED_TRACE(c.name);
+    expectPartIs(c.part, c.kernel, 5);
   }
 }
 
