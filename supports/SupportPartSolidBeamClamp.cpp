@@ -6,10 +6,12 @@
 #include "platform/ge/AcGeContext.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidBooleans.h"
 #include "supports/SupportPartFrame.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 #include <cmath>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -121,17 +123,23 @@ bool SupportItemData::drawBeamClamp(AcDb3dSolid *solid, const int &drawMode,
       // Evenly up the upright bars, from the outer face of the -Y' jaw.
       const double spacing = (s.d - s.t) / (bolts + 1);
       AcDb3dSolid first;
-      bool bolted = Create3DSolidFunction::drawStandardBolt(
+      bool bolted = Create3DSolidFunction::drawStandardBoltInOneRun(
           &first, origin + spacing * direction - (s.w / 2 + s.t) * y, y, boltDiameter,
-          2 * s.t + s.w, 1, 1, 0.65 * boltDiameter, 0.4 * boltDiameter, 0.0, 0, systemMeasure);
+          2 * s.t + s.w, 1, 1, 0.65 * boltDiameter, 0.4 * boltDiameter, 0.0, 0);
       if (bolted) {
-        std::vector<AcGeVector3d> offsets;
-        for (int i = 2; i <= bolts; ++i)
-          offsets.push_back((i - 1) * spacing * direction);
-        AcDb3dSolid set;
-        bolted = velmora::supportparts::uniteCopies(set, first, offsets);
-        bolted = velmora::solidsteps::uniteInto(set, first) && bolted;
-        bolted = velmora::solidsteps::uniteInto(body, set) && bolted;
+        // The others are the first moved up; all join the jaws in one run.
+        std::deque<AcDb3dSolid> others;
+        std::vector<AcDb3dSolid *> set = {&first};
+        for (int i = 2; i <= bolts && bolted; ++i) {
+          AcGeMatrix3d move;
+          move.setToTranslation((i - 1) * spacing * direction);
+          others.emplace_back();
+          bolted = others.back().shareBodyOf(&first) == Acad::eOk &&
+                   others.back().transformBy(move) == Acad::eOk;
+          if (bolted)
+            set.push_back(&others.back());
+        }
+        bolted = velmora::uniteAll(body, set) == Acad::eOk && bolted;
       }
       built = built && bolted;
     }

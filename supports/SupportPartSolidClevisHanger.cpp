@@ -122,9 +122,8 @@ bool flatUpper(AcDb3dSolid &into, const Clevis &h, const PartFrame &f) {
 // The pieces one after the other: a lower piece that cannot be made builds
 // nothing; after it, what was made stays and a failure answers false. A bolt
 // the toolkit cannot make leaves the hanger without one.
-bool buildClevis(AcDb3dSolid *solid, const Clevis &h, int drawMode, int systemMeasure,
-                 const AcGePoint3d &origin, const AcGeVector3d &direction,
-                 const AcGeVector3d &normal) {
+bool buildClevis(AcDb3dSolid *solid, const Clevis &h, int drawMode, int, const AcGePoint3d &origin,
+                 const AcGeVector3d &direction, const AcGeVector3d &normal) {
   const PartFrame f = velmora::supportparts::partFrame(origin, direction, normal);
   if (!f.isSound())
     return false;
@@ -139,9 +138,9 @@ bool buildClevis(AcDb3dSolid *solid, const Clevis &h, int drawMode, int systemMe
   if (built) {
     const bool bolted =
         drawMode == velmora::kDrawModeEnhanced
-            ? Create3DSolidFunction::drawStandardBolt(&bolt, f.at(0, -h.W, h.zb), f.y, h.bd,
-                                                      2 * h.W, 1, 1, 0.65 * h.bd, 0.4 * h.bd, 0.0,
-                                                      0, systemMeasure)
+            ? Create3DSolidFunction::drawStandardBoltInOneRun(&bolt, f.at(0, -h.W, h.zb), f.y, h.bd,
+                                                              2 * h.W, 1, 1, 0.65 * h.bd,
+                                                              0.4 * h.bd, 0.0, 0)
             : Create3DSolidFunction::createCylinder(&bolt, f.at(0, -(h.W + h.bd), h.zb),
                                                     f.at(0, h.W + h.bd, h.zb), h.bd);
     // Plate and bolt join the strap in one run; when the kernel refuses

@@ -7,11 +7,13 @@
 #include "platform/ge/AcGeContext.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidBooleans.h"
 #include "supports/SupportPartFrame.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/GeometryChecks.h"
 
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -26,7 +28,7 @@ struct ClampSizes {
 
 // Where one row's bolts stand: from the clamp centre M, out along the ears
 // (`along`, measured past the pipe) and across the width (from the band's
-// edge on the -normal side), each crossing both ears along `axis`.
+// edge on the -normal side), each crossing both ears.
 struct BoltRow {
   int count;
   // The catalogue's count over the bolts across, as a real number.
@@ -36,31 +38,69 @@ struct BoltRow {
   // The margin the end bolts keep, in bolt diameters.
   double margin;
   AcGePoint3d first; // the start of a bolt at the pipe's surface and the band's edge
-  AcGeVector3d along, across, axis;
+  AcGeVector3d along, across;
 };
 
-// One line of bolts: the first built, the others copies of it, all united
-// into the body. False when a bolt or a union fails; what was united stays.
-bool boltLine(AcDb3dSolid &body, const std::vector<AcGePoint3d> &starts, const BoltRow &row,
-              double grip, int systemMeasure) {
-  AcDb3dSolid prototype;
-  const double d = row.diameter;
-  if (!Create3DSolidFunction::drawStandardBolt(&prototype, starts.front(), row.axis, d, grip, 1, 1,
-                                               0.65 * d, 0.4 * d, 0.15 * d, 2, systemMeasure))
-    return false;
-  std::vector<AcGeVector3d> offsets;
-  for (size_t k = 1; k < starts.size(); ++k)
-    offsets.push_back(starts[k] - starts.front());
-  AcDb3dSolid line;
-  bool built = parts::uniteCopies(line, prototype, offsets);
-  built = steps::uniteInto(line, prototype) && built;
-  return steps::uniteInto(body, line) && built;
-}
+// The clamp's bolts, gathered to join the body in one run: the first of
+// each diameter built, the others it moved.
+class BoltSet {
+public:
+  BoltSet(const AcGeVector3d &axis, double grip) : mAxis(axis), mGrip(grip) {}
+
+  // A bolt of diameter d from start along the axis; false when the
+  // toolkit cannot make it.
+  bool add(const AcGePoint3d &start, double d) {
+    for (const Made &made : mMade)
+      if (made.diameter == d) {
+        AcGeMatrix3d move;
+        move.setToTranslation(start - made.start);
+        mBolts.emplace_back();
+        if (mBolts.back().shareBodyOf(&mBolts[made.index]) == Acad::eOk &&
+            mBolts.back().transformBy(move) == Acad::eOk)
+          return true;
+        mBolts.pop_back();
+        return false;
+      }
+    mBolts.emplace_back();
+    if (!Create3DSolidFunction::drawStandardBoltInOneRun(&mBolts.back(), start, mAxis, d, mGrip, 1,
+                                                         1, 0.65 * d, 0.4 * d, 0.15 * d, 2)) {
+      mBolts.pop_back();
+      return false;
+    }
+    mMade.push_back({d, start, mBolts.size() - 1});
+    return true;
+  }
+
+  // All of them into the body in one run; when the kernel refuses that,
+  // one at a time, false when any fails (what was united stays).
+  bool uniteInto(AcDb3dSolid &body) {
+    std::vector<AcDb3dSolid *> pieces;
+    for (AcDb3dSolid &bolt : mBolts)
+      pieces.push_back(&bolt);
+    if (pieces.empty() || velmora::uniteAll(body, pieces) == Acad::eOk)
+      return true;
+    bool united = true;
+    for (AcDb3dSolid *bolt : pieces)
+      united = steps::uniteInto(body, *bolt) && united;
+    return united;
+  }
+
+private:
+  struct Made {
+    double diameter;
+    AcGePoint3d start;
+    size_t index;
+  };
+  AcGeVector3d mAxis;
+  double mGrip;
+  // Stable places: the pieces are handed to the union by address.
+  std::deque<AcDb3dSolid> mBolts;
+  std::vector<Made> mMade;
+};
 
 // The row's bolts, line by line along the ears, each line filled across
-// the width. False when the row cannot be placed or a line fails.
-bool boltRow(AcDb3dSolid &body, const BoltRow &row, int across, double width, double grip,
-             int systemMeasure) {
+// the width. False when the row cannot be placed or a bolt cannot be made.
+bool boltRow(BoltSet &bolts, const BoltRow &row, int across, double width) {
   if (row.count < 1)
     return true;
   if (row.count > parts::kMostBolts || !parts::isDimension(row.diameter))
@@ -80,11 +120,13 @@ bool boltRow(AcDb3dSolid &body, const BoltRow &row, int across, double width, do
   bool built = true;
   int placed = 0;
   for (int i = 0; placed < row.count; ++i) {
-    std::vector<AcGePoint3d> starts;
+    // A line whose first bolt cannot be made is left out whole.
+    bool line = true;
     for (int j = 0; j < across && placed < row.count; ++j, ++placed)
-      starts.push_back(row.first + row.along * (first + i * step) +
-                       row.across * (firstW + j * stepW));
-    built = boltLine(body, starts, row, grip, systemMeasure) && built;
+      line = line && bolts.add(row.first + row.along * (first + i * step) +
+                                   row.across * (firstW + j * stepW),
+                               d);
+    built = line && built;
   }
   return built;
 }
@@ -155,6 +197,7 @@ bool SupportItemData::drawPipeClamp(AcDb3dSolid *solid, const int &drawMode,
     const AcGeVector3d axis = isHorizontal ? -turnedDirection : side;
     const AcGePoint3d face =
         m + (s.gap / 2 + s.thk) * (isHorizontal ? turnedDirection : -side) - (s.width / 2) * normal;
+    BoltSet bolts(axis, grip);
     const struct {
       double count, diameter, length, sign, margin;
     } rows[2] = {{bolts1, diameter1, s.length1, -1.0, 2.5},
@@ -176,10 +219,10 @@ bool SupportItemData::drawPipeClamp(AcDb3dSolid *solid, const int &drawMode,
                            row.margin,
                            face + row.sign * r * ears,
                            row.sign * ears,
-                           normal,
-                           axis};
-      built = boltRow(body, placed, across, s.width, grip, systemMeasure) && built;
+                           normal};
+      built = boltRow(bolts, placed, across, s.width) && built;
     }
+    built = bolts.uniteInto(body) && built;
   }
   return steps::commit(*solid, body) && built;
 }

@@ -3,7 +3,9 @@
 #include "supports/SupportItemData.h"
 
 #include "data/ComponentKinds.h"
+#include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 #include "toolkit/ToolkitConstants.h"
@@ -43,13 +45,16 @@ bool SupportItemData::drawSplitRingHanger(AcDb3dSolid *solid, const int &drawMod
     const AcGeVector3d side = direction.crossProduct(normal).normal();
     const double reach = size / 2.0 + thickness + 2.0 * bolt;
     const AcGePoint3d base = origin - (drop + thickness) * direction;
-    for (const AcGePoint3d &at : {base - reach * side, base + reach * side}) {
-      AcDb3dSolid piece;
-      if (!Create3DSolidFunction::drawStandardBolt(&piece, at, direction, bolt,
-                                                   2.0 * thickness + gap, 1, 1, 0.65 * bolt,
-                                                   0.4 * bolt, 0.0, 0, systemMeasure))
-        continue;
-      if (body.booleanOper(AcDb::kBoolUnite, &piece) != Acad::eOk)
+    // One bolt built and the other the same moved across; both join the
+    // halves in one run. A bolt the toolkit cannot make is left out.
+    AcDb3dSolid first, second;
+    if (Create3DSolidFunction::drawStandardBoltInOneRun(&first, base - reach * side, direction,
+                                                        bolt, 2.0 * thickness + gap, 1, 1,
+                                                        0.65 * bolt, 0.4 * bolt, 0.0, 0)) {
+      AcGeMatrix3d across;
+      across.setToTranslation(2.0 * reach * side);
+      if (second.shareBodyOf(&first) != Acad::eOk || second.transformBy(across) != Acad::eOk ||
+          velmora::uniteAll(body, {&first, &second}) != Acad::eOk)
         return false;
     }
   }

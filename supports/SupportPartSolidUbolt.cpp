@@ -7,12 +7,14 @@
 #include "platform/db/entities/AcDbPolyline.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 #include "toolkit/ToolkitConstants.h"
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 bool SupportItemData::drawUbolt(AcDb3dSolid *solid, const int &drawMode, const int &,
                                 const AcGePoint3d &origin, const AcGeVector3d &direction,
@@ -72,13 +74,15 @@ bool SupportItemData::drawUbolt(AcDb3dSolid *solid, const int &drawMode, const i
                  {m - s * bend + along * (r + plate), along},
                  {m + s * bend + along * r, -along},
                  {m + s * bend + along * (r + plate), along}};
-    for (const auto &n : nuts) {
-      AcDb3dSolid piece;
-      if (!Create3DSolidFunction::drawStandardNuts(&piece, n.at, n.axis, d, nut, false))
-        continue;
-      if (body.booleanOper(AcDb::kBoolUnite, &piece) != Acad::eOk)
-        return false;
-    }
+    // The nuts the toolkit makes join the rod in one run.
+    AcDb3dSolid pieces[4];
+    std::vector<AcDb3dSolid *> made;
+    for (int i = 0; i < 4; ++i)
+      if (Create3DSolidFunction::drawStandardNuts(&pieces[i], nuts[i].at, nuts[i].axis, d, nut,
+                                                  false))
+        made.push_back(&pieces[i]);
+    if (!made.empty() && velmora::uniteAll(body, made) != Acad::eOk)
+      return false;
   }
   // The body handed over, not copied.
   return velmora::solidsteps::commit(*solid, body);

@@ -4,10 +4,13 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -34,40 +37,15 @@ bool prismAlong(AcDb3dSolid &target, const std::vector<AcGePoint3d> &corners,
          extrudeAlongLine(target, *section, from, from + travel);
 }
 
-// The bolt's pieces after the shank, each built in a temporary and united.
-class BoltAssembly {
-public:
-  explicit BoltAssembly(AcDb3dSolid &target) : mTarget(target) {}
-
-  // False only when a union fails; a piece that cannot be built is left out.
-  bool washer(const AcGePoint3d &from, const AcGePoint3d &to, double diameter) {
-    AcDb3dSolid piece;
-    if (!Create3DSolidFunction::createCylinder(&piece, from, to, diameter))
-      return true;
-    return uniteInto(mTarget, piece);
-  }
-  bool nut(const AcGePoint3d &face, const AcGeVector3d &axis, double boltDiameter,
-           double thickness) {
-    AcDb3dSolid piece;
-    if (!Create3DSolidFunction::drawStandardNuts(&piece, face, axis, boltDiameter, thickness,
-                                                 false))
-      return true;
-    return uniteInto(mTarget, piece);
-  }
-
-private:
-  AcDb3dSolid &mTarget;
-};
-
-} // namespace
-
-bool BoltSolids::drawStandardBolt(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
-                                  const double &D, const double &L, const int &boltType,
-                                  const int &nuts, const double &tn, const double &e,
-                                  const double &tw, const int &washers, const int &) {
-  if (target == nullptr || !isPlace(P) || !isDirection(u) || !isSize(D) || !std::isfinite(L) ||
-      !std::isfinite(tn) || !std::isfinite(e) || !std::isfinite(tw) || nuts > kMostPieces ||
-      washers > kMostPieces)
+// A standard bolt's shank, built into the target, and its pieces after it
+// in the order they join it (start washers, head or start nuts, end
+// washers, end nuts); a piece that cannot be built is left out. False when
+// the sizes describe no bolt or the shank cannot be made.
+bool boltPieces(AcDb3dSolid &target, std::deque<AcDb3dSolid> &pieces, const AcGePoint3d &P,
+                const AcGeVector3d &u, double D, double L, int boltType, int nuts, double tn,
+                double e, double tw, int washers) {
+  if (!isPlace(P) || !isDirection(u) || !isSize(D) || !std::isfinite(L) || !std::isfinite(tn) ||
+      !std::isfinite(e) || !std::isfinite(tw) || nuts > kMostPieces || washers > kMostPieces)
     return false;
   const int n = std::max(nuts, 0);
   const int w = std::max(washers, 0);
@@ -81,33 +59,67 @@ bool BoltSolids::drawStandardBolt(AcDb3dSolid *target, const AcGePoint3d &P, con
       stud ? startNuts * tn + startWashers * tw + e : startWashers * tw + tn; // tn: the head
   const double after =
       stud ? L + endNuts * tn + endWashers * tw + e : n * tn + L + endWashers * tw + e;
-  if (!Create3DSolidFunction::createCylinder(target, P - u * before, P + u * after, D))
+  if (!Create3DSolidFunction::createCylinder(&target, P - u * before, P + u * after, D))
     return false;
 
-  BoltAssembly bolt(*target);
-  const double washerDiameter = kWasherDiameterFactor * D;
+  auto washer = [&](const AcGePoint3d &from, const AcGePoint3d &to) {
+    pieces.emplace_back();
+    if (!Create3DSolidFunction::createCylinder(&pieces.back(), from, to, kWasherDiameterFactor * D))
+      pieces.pop_back();
+  };
+  auto nut = [&](const AcGePoint3d &face, const AcGeVector3d &axis) {
+    pieces.emplace_back();
+    if (!Create3DSolidFunction::drawStandardNuts(&pieces.back(), face, axis, D, tn, false))
+      pieces.pop_back();
+  };
   if (tw > 0.0)
     for (int k = 0; k < startWashers; ++k)
-      if (!bolt.washer(P - u * (k * tw), P - u * ((k + 1) * tw), washerDiameter))
-        return false;
+      washer(P - u * (k * tw), P - u * ((k + 1) * tw));
   if (tn > 0.0) {
     const AcGePoint3d b1 = P - u * (startWashers * tw);
     const int headNuts = stud ? startNuts : 1;
     for (int k = 0; k < headNuts; ++k)
-      if (!bolt.nut(b1 - u * (k * tn), -u, D, tn))
-        return false;
+      nut(b1 - u * (k * tn), -u);
   }
   if (tw > 0.0)
     for (int k = 0; k < endWashers; ++k)
-      if (!bolt.washer(P + u * (L + k * tw), P + u * (L + (k + 1) * tw), washerDiameter))
-        return false;
+      washer(P + u * (L + k * tw), P + u * (L + (k + 1) * tw));
   if (tn > 0.0) {
     const AcGePoint3d b2 = P + u * (L + endWashers * tw);
     for (int k = 0; k < endNuts; ++k)
-      if (!bolt.nut(b2 + u * (k * tn), u, D, tn))
-        return false;
+      nut(b2 + u * (k * tn), u);
   }
   return true;
+}
+
+} // namespace
+
+bool BoltSolids::drawStandardBolt(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,
+                                  const double &D, const double &L, const int &boltType,
+                                  const int &nuts, const double &tn, const double &e,
+                                  const double &tw, const int &washers, const int &) {
+  std::deque<AcDb3dSolid> pieces;
+  if (target == nullptr ||
+      !boltPieces(*target, pieces, P, u, D, L, boltType, nuts, tn, e, tw, washers))
+    return false;
+  for (AcDb3dSolid &piece : pieces)
+    if (!uniteInto(*target, piece))
+      return false;
+  return true;
+}
+
+bool BoltSolids::drawStandardBoltInOneRun(AcDb3dSolid *target, const AcGePoint3d &P,
+                                          const AcGeVector3d &u, const double &D, const double &L,
+                                          const int &boltType, const int &nuts, const double &tn,
+                                          const double &e, const double &tw, const int &washers) {
+  std::deque<AcDb3dSolid> pieces;
+  if (target == nullptr ||
+      !boltPieces(*target, pieces, P, u, D, L, boltType, nuts, tn, e, tw, washers))
+    return false;
+  std::vector<AcDb3dSolid *> all;
+  for (AcDb3dSolid &piece : pieces)
+    all.push_back(&piece);
+  return all.empty() || velmora::uniteAll(*target, all) == Acad::eOk;
 }
 
 bool BoltSolids::drawStandardNuts(AcDb3dSolid *target, const AcGePoint3d &P, const AcGeVector3d &u,

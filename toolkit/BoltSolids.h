@@ -23,6 +23,15 @@ public:
                                const int &boltType, const int &nuts, const double &nutThickness,
                                const double &extension, const double &washerThickness,
                                const int &washers, const int &unused);
+  // The same bolt with its pieces joined to the shank in one run of the
+  // kernel's union, which costs about what one of the unions one by one
+  // does. False when the shank or the union fails; the target then holds
+  // the shank.
+  static bool drawStandardBoltInOneRun(AcDb3dSolid *target, const AcGePoint3d &P,
+                                       const AcGeVector3d &axis, const double &boltDiameter,
+                                       const double &length, const int &boltType, const int &nuts,
+                                       const double &nutThickness, const double &extension,
+                                       const double &washerThickness, const int &washers);
   // Fill: a six-sided nut 1.6 x the bolt diameter across flats, its first
   // face centred on P square to the axis, the thickness along the axis. The
   // flag is not read.
