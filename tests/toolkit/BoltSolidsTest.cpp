@@ -57,6 +57,27 @@ TEST_F(ToolkitSolidTest, ABoltSplitsItsNutsAndWashersAndReachesWhatTheCountsSay)
   }
 }
 
+// Its pieces joined in one run make the same bolt; when that run fails the
+// shank stays alone.
+TEST_F(ToolkitSolidTest, ABoltInOneRunIsTheBoltOfOneUnionAtATime) {
+  for (int type : {0, 2})
+    for (int washers : {0, 3}) {
+      SCOPED_TRACE(type * 10 + washers);
+      AcDb3dSolid oneByOne, oneRun;
+      ASSERT_TRUE(F::drawStandardBolt(&oneByOne, O, Y, kD, kL, type, 3, kTn, kE, kTw, washers, 0));
+      ASSERT_TRUE(
+          F::drawStandardBoltInOneRun(&oneRun, O, Y, kD, kL, type, 3, kTn, kE, kTw, washers));
+      EXPECT_TRUE(relativelyNear(volumeOf(oneRun), volumeOf(oneByOne), 1e-9));
+      const AcDbExtents a = extentsOf(oneRun), b = extentsOf(oneByOne);
+      EXPECT_TRUE(a.minPoint().isEqualTo(b.minPoint(), AcGeTol(1e-9, 1e-9)));
+      EXPECT_TRUE(a.maxPoint().isEqualTo(b.maxPoint(), AcGeTol(1e-9, 1e-9)));
+    }
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 1);
+  AcDb3dSolid bolt;
+  EXPECT_FALSE(F::drawStandardBoltInOneRun(&bolt, O, Z, kD, kL, 0, 2, kTn, kE, kTw, 1));
+  EXPECT_TRUE(relativelyNear(volumeOf(bolt), kPi * 25 * (kTn + kL + kTw + 2 * kTn + kE)));
+}
+
 TEST_F(ToolkitSolidTest, ANutMeasuresOnePointSixDiametersAcrossFlats) {
   const AcGePoint3d p(5, 5, 5);
   AcDb3dSolid nut;
