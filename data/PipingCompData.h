@@ -415,6 +415,11 @@ public:
   // An end type that reaches past the pipe end moves the connection point
   // out by its engagement; a user shape's connections stay at its points.
   virtual bool movesConnectionsByEndType() const;
+  // Whether getActualLengthOfEndType is the stored OAL of the end-type
+  // block, as here: a kind that answers it its own way leaves this false,
+  // and one that says true keeps the stored answer (so that a block already
+  // read serves for it).
+  virtual bool actualLengthIsStoredOAL() const;
   // A walk along the run to the nearest pipe ends here instead of going on
   // to a neighbour joined by its connection neighbourPosition: always at an
   // olet, at a branch fitting (laterals, strainers, tees, valves) when that
@@ -570,6 +575,23 @@ public:
   AcGeVector3d getEndTypeConnectionVector(const int &connection);
   // Where the body ends and the end preparation of connection 0..3 begins.
   AcGePoint3d getEndTypeConnectionPoint(const int &connection);
+  // All that the queries above and below tell of one connection, each as
+  // its own query gives it, with the raw point and the end-type block read
+  // once for them all (the queries one by one read the block four times
+  // and the end point twice).
+  struct ConnectionEnd {
+    AcGePoint3d point;        // getConnectionPoint
+    AcGePoint3d endTypePoint; // getEndTypeConnectionPoint
+    AcGeVector3d outward;     // getEndTypeConnectionVector
+    double actualLength = 0.0; // getActualLengthOfEndType
+    double drawnLength = 0.0;  // getEndTypeLength
+    bool forced = false;       // IsForceEndTypeLengthWithinComponentLength
+  };
+  ConnectionEnd getConnectionEnd(int connection);
+  // getActualLengthOfEndType and getEndTypeLength of the connection, with
+  // its end-type block read once for both where the class's actual length
+  // is the stored one.
+  void getEndTypeLengths(int connection, double &actual, double &drawn) const;
   double getConvertedMainSize() const;
   double getConvertedReduceSize() const;
   void getFlangedBoltHoleData(const int connection, double &length, double &boltCircle,
@@ -770,6 +792,13 @@ public:
 
   // ---- end types --------------------------------------------------------
   double getEndTypeLength(const int &connection) const;
+  // The same of the connection's block, once read.
+  double endTypeLengthIn(const AcArray<double> &block) const;
+  // Room for an end-type block (code, sizes and engagement: eleven values
+  // as filed), so that reading one grows its array once.
+  static constexpr int kEndTypeBlockRoom = 16;
+  // getActualLengthOfEndType of the connection whose block this is.
+  double actualLengthIn(int connection, const AcArray<double> &block) const;
   double getPipeEngagementLength(const int &connection) const;
   double getPipeEngagementForCheckDimension(const int &connection) const;
   double getEndTypeOALForCheckDimension(const int &connection) const;
@@ -825,6 +854,13 @@ public:
 
 protected:
   friend class Velmora_Plant_Component;
+
+  // The end-type point from the raw point and outward vector of its
+  // connection, its block, whether it is forced within the component length
+  // and the length that then applies (the actual one when forced, else the
+  // drawn one).
+  AcGePoint3d endTypePointOf(const AcArray<double> &block, const AcGePoint3d &point,
+                             const AcGeVector3d &outward, bool forced, double length) const;
 
   // ---- insulation: what a kind insulates ---------------------------------
   // The axis legs the generic insulation grows around, each from starts[i]

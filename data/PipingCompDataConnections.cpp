@@ -160,15 +160,66 @@ AcGePoint3d PipingCompData::getEndTypeConnectionPoint(const int &connection) {
   }
   AcArray<double> block;
   getEndTypeDataAt(connection, block);
+  if (IsForceEndTypeLengthWithinComponentLength(connection))
+    return endTypePointOf(block, point, outward, true, getActualLengthOfEndType(connection));
+  return endTypePointOf(block, point, outward, false, endTypeLengthIn(block));
+}
+
+AcGePoint3d PipingCompData::endTypePointOf(const AcArray<double> &block, const AcGePoint3d &point,
+                                           const AcGeVector3d &outward, bool forced,
+                                           double length) const {
   const int code = block.isEmpty() ? 0 : velmora::truncatedInt(blockValue(block, 0), -1);
-  if (IsForceEndTypeLengthWithinComponentLength(connection)) {
+  if (forced) {
     if (block.isEmpty() || velmora::addsNoLength(code) || code == velmora::kEndBull)
       return point;
-    return point - outward * getActualLengthOfEndType(connection);
+    return point - outward * length;
   }
   if (!block.isEmpty() && (velmora::addsNoLength(code) || programCode == 157))
     return point;
-  return point - outward * getEndTypeLength(connection);
+  return point - outward * length;
+}
+
+PipingCompData::ConnectionEnd PipingCompData::getConnectionEnd(int connection) {
+  ConnectionEnd end;
+  AcGePoint3d raw;
+  switch (connection) {
+  case 0:
+    raw = StartPointToDraw;
+    break;
+  case 1:
+    raw = getEndPoint();
+    break;
+  case 2:
+    raw = getLeftPoint();
+    break;
+  case 3:
+    raw = getRightPoint();
+    break;
+  default:
+    // Elsewhere the two points do not start from the same raw point.
+    end.point = getConnectionPoint(connection);
+    end.endTypePoint = getEndTypeConnectionPoint(connection);
+    end.outward = getEndTypeConnectionVector(connection);
+    end.actualLength = getActualLengthOfEndType(connection);
+    end.drawnLength = getEndTypeLength(connection);
+    end.forced = IsForceEndTypeLengthWithinComponentLength(connection);
+    return end;
+  }
+  end.outward = getEndTypeConnectionVector(connection);
+  AcArray<double> block(kEndTypeBlockRoom);
+  getEndTypeDataAt(connection, block);
+  end.actualLength = actualLengthIn(connection, block);
+  end.drawnLength = endTypeLengthIn(block);
+  end.forced = IsForceEndTypeLengthWithinComponentLength(connection);
+  end.point = raw;
+  if (movesConnectionsByEndType()) {
+    const double adjustment = adjustmentOf(block);
+    if (adjustment != 0.0)
+      end.point += end.outward * adjustment;
+  }
+  end.endTypePoint = endTypePointOf(block, raw, end.outward, end.forced,
+                                    end.forced ? end.actualLength : end.drawnLength);
+  return end;
 }
 
 double PipingCompData::getConvertedMainSize() const {

@@ -94,6 +94,17 @@ double PipingCompData::getActualLengthOfEndType(const int &connection) const {
   return element(block, 2);
 }
 
+double PipingCompData::actualLengthIn(int connection, const AcArray<double> &block) const {
+  return actualLengthIsStoredOAL() ? element(block, 2) : getActualLengthOfEndType(connection);
+}
+
+void PipingCompData::getEndTypeLengths(int connection, double &actual, double &drawn) const {
+  AcArray<double> block(kEndTypeBlockRoom);
+  getEndTypeDataAt(connection, block);
+  actual = actualLengthIn(connection, block);
+  drawn = endTypeLengthIn(block);
+}
+
 double PipingCompData::getEndTypeOALForCheckDimension(const int &connection) const {
   AcArray<double> block;
   getEndTypeDataAt(connection, block);
@@ -103,6 +114,10 @@ double PipingCompData::getEndTypeOALForCheckDimension(const int &connection) con
 double PipingCompData::getEndTypeLength(const int &connection) const {
   AcArray<double> block;
   getEndTypeDataAt(connection, block);
+  return endTypeLengthIn(block);
+}
+
+double PipingCompData::endTypeLengthIn(const AcArray<double> &block) const {
   if (programCode == 208 && element(block, 4) < kCalcEpsilon)
     return 0.0;
   if (block.isEmpty())

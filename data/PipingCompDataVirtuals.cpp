@@ -213,6 +213,7 @@ bool PipingCompData::offersSideArrowGrip(const velmora::ComponentHost &) const {
 bool PipingCompData::offersTeeSideGrip() const { return false; }
 bool PipingCompData::movesHeldByItsRunGrips() const { return false; }
 bool PipingCompData::movesConnectionsByEndType() const { return true; }
+bool PipingCompData::actualLengthIsStoredOAL() const { return false; }
 bool PipingCompData::endsPipeWalkBefore(int) const { return false; }
 bool PipingCompData::isShapedByUser() const { return false; }
 PipingCompData::FlatShowing PipingCompData::showsFlat() const {

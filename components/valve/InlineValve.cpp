@@ -23,13 +23,14 @@ void drawTwoPoint(AcGiWorldDraw &wd, const AcGePoint3d &a, const AcGePoint3d &b)
 
 InlineValve::Ends InlineValve::endsOf() {
   Ends ends;
-  ends.o = {getStartVector(), getEndVector()};
   for (int k = 0; k < 2; ++k) {
-    ends.c[k] = getConnectionPoint(k);
-    ends.p[k] = getEndTypeConnectionPoint(k);
-    ends.a[k] = getActualLengthOfEndType(k);
-    ends.l[k] = getEndTypeLength(k);
-    ends.f[k] = IsForceEndTypeLengthWithinComponentLength(k);
+    const ConnectionEnd end = getConnectionEnd(k);
+    ends.c[k] = end.point;
+    ends.p[k] = end.endTypePoint;
+    ends.o[k] = end.outward;
+    ends.a[k] = end.actualLength;
+    ends.l[k] = end.drawnLength;
+    ends.f[k] = end.forced;
     ends.e[k] = getEndTypeAt(k);
   }
   return ends;
@@ -51,13 +52,17 @@ int InlineValve::codeByTable(const CodeTable &table, bool &nonStandard) const {
 }
 
 double InlineValve::correctedMainLen() const {
-  return getLength() - getActualLengthOfEndType(0) - getActualLengthOfEndType(1) +
-         getEndTypeLength(0) + getEndTypeLength(1);
+  double a0, l0, a1, l1;
+  getEndTypeLengths(0, a0, l0);
+  getEndTypeLengths(1, a1, l1);
+  return getLength() - a0 - a1 + l0 + l1;
 }
 
 double InlineValve::correctedTurnLen() const {
-  return getEndTypeLength(0) +
-         (getLength() - getActualLengthOfEndType(0) - getActualLengthOfEndType(1)) * 0.5;
+  double a0, l0, a1, l1;
+  getEndTypeLengths(0, a0, l0);
+  getEndTypeLengths(1, a1, l1);
+  return l0 + (getLength() - a0 - a1) * 0.5;
 }
 
 bool InlineValve::rawRule(int genericCode, bool firstOnly) const {

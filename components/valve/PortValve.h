@@ -19,11 +19,12 @@ protected:
   // The port of connection k, as the queries give it now.
   Port portOf(int k) {
     Port port;
-    port.c = this->getConnectionPoint(k);
-    port.e = this->getEndTypeConnectionPoint(k);
-    port.o = this->getEndTypeConnectionVector(k);
-    port.a = this->getActualLengthOfEndType(k);
-    port.l = this->getEndTypeLength(k);
+    const auto end = this->getConnectionEnd(k);
+    port.c = end.point;
+    port.e = end.endTypePoint;
+    port.o = end.outward;
+    port.a = end.actualLength;
+    port.l = end.drawnLength;
     port.type = this->getEndTypeAt(k);
     return port;
   }

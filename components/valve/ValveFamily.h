@@ -17,6 +17,10 @@ public:
   void setMainSizeOD(const double &value) { this->setGeoDataValueAt(0, value); }
   void setReduceSizeOD(const double &value) { this->setGeoDataValueAt(1, value); }
   double getTotalLen() const override { return this->getMainLen(); }
+  // A valve's end types are as long as their stored OAL, whatever its kind.
+  double getActualLengthOfEndType(const int &connection) const final {
+    return Topology::getActualLengthOfEndType(connection);
+  }
 
   // Every valve is replaced, has its topworks replaced, flips and rotates,
   // and moves held by its run grips.
@@ -36,4 +40,7 @@ public:
   bool picksHiddenViewByRun() const override { return true; }
   // A walk along the run to a pipe does not turn into a valve's branch.
   bool endsPipeWalkBefore(int neighbourPosition) const override { return neighbourPosition == 2; }
+
+protected:
+  bool actualLengthIsStoredOAL() const final { return true; }
 };

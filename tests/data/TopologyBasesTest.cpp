@@ -283,6 +283,65 @@ TEST(ConnectionPoints, UserShapesAreNeverMovedButTheirStartPointIs) {
   expectPoint(pipe.getStartPointToDraw(), {3, 4, 5}, "round trip");
 }
 
+// A pipe whose end types are as long as it says, not as stored.
+class OwnLengthPipe : public PipeLike {
+public:
+  double getActualLengthOfEndType(const int &connection) const override {
+    return 0.25 + connection;
+  }
+};
+
+void expectSameBits(const AcGePoint3d &a, const AcGePoint3d &b, const char *what) {
+  EXPECT_EQ(a.x, b.x) << what;
+  EXPECT_EQ(a.y, b.y) << what;
+  EXPECT_EQ(a.z, b.z) << what;
+}
+
+// One read of a connection's end answers exactly as the queries one by one:
+// engagement moving the connection out, an OAL shortening the body, the
+// forced flag of a custom block, a kind with its own end-type lengths, a
+// user shape, and connections past the ones the raw points serve.
+TEST(ConnectionPoints, OneReadOfAnEndAnswersAsTheQueriesOneByOne) {
+  const AcArray<double> engaged =
+      values({2, 1, -3000, 1, 0, 2.0, -3000, -4000, 14, 0, 1.5, 0, 0, 0, 0, 0, 1.0, 0.5, 0.5,
+              -4000});
+  // Connection 0's custom block (its third marker, closed nine on) with
+  // flag 8 set: the end type is held within the component length.
+  const AcArray<double> forced = values({2, 1, -3000, 1, 0, 2.0, -3000, -3000, 0, 0, 0, 0, 0, 0,
+                                         0, 1, -3000, -4000, 2, 0, 0.75, -4000});
+  PipeLike pipe, forcedPipe, shape;
+  OwnLengthPipe own;
+  pipe.setGeoData(engaged, 1);
+  forcedPipe.setGeoData(forced, 1);
+  own.setGeoData(forced, 1);
+  shape.set_component_group(16);
+  shape.kindGroup = velmora::kGroupUserShapes;
+  shape.setGeoData(engaged, 1);
+  ASSERT_TRUE(forcedPipe.IsForceEndTypeLengthWithinComponentLength(0));
+  for (PipeLike *data : std::initializer_list<PipeLike *>{&pipe, &forcedPipe, &own, &shape}) {
+    data->setStartPointToDraw({1, 2, 3});
+    for (int k : {0, 1, 2, 3, 4, 8, 101}) {
+      SCOPED_TRACE(k);
+      const PipingCompData::ConnectionEnd end = data->getConnectionEnd(k);
+      expectSameBits(end.point, data->getConnectionPoint(k), "connection point");
+      expectSameBits(end.endTypePoint, data->getEndTypeConnectionPoint(k), "end-type point");
+      const AcGeVector3d outward = data->getEndTypeConnectionVector(k);
+      EXPECT_EQ(end.outward.x, outward.x);
+      EXPECT_EQ(end.outward.y, outward.y);
+      EXPECT_EQ(end.outward.z, outward.z);
+      EXPECT_EQ(end.actualLength, data->getActualLengthOfEndType(k));
+      EXPECT_EQ(end.drawnLength, data->getEndTypeLength(k));
+      EXPECT_EQ(end.forced, data->IsForceEndTypeLengthWithinComponentLength(k));
+      double actual = -1.0, drawn = -1.0;
+      data->getEndTypeLengths(k, actual, drawn);
+      EXPECT_EQ(actual, data->getActualLengthOfEndType(k));
+      EXPECT_EQ(drawn, data->getEndTypeLength(k));
+    }
+  }
+  EXPECT_EQ(own.getConnectionEnd(0).actualLength, 0.25);
+  expectPoint(own.getConnectionEnd(0).endTypePoint, {1.25, 2, 3}, "forced: the kind's own length");
+}
+
 TEST(ConnectionPoints, MidpointAndUnknownConnections) {
   PipeLike pipe;
   pipe.setStartPointToDraw({2, 0, 0});
