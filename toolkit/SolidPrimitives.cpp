@@ -38,28 +38,27 @@ AcGePoint3d besideAxis(const AcGePoint3d &onAxis, const AcGeVector3d &axis, doub
 
 // With its rim square to the axis the triangle of the base centre, the rim
 // and the apex turns into a right cone of sizes the kernel tells from
-// nothing; the turned triangle serves any other.
-bool isRightCone(const AcGePoint3d &base, const AcGePoint3d &rim, const AcGePoint3d &apex) {
-  const AcGeVector3d out = rim - base;
-  const double radius = out.length();
-  return isSize(base.distanceTo(apex)) && isSize(radius) &&
-         std::fabs(out.dotProduct((apex - base).normal())) <= 1.0e-12 * radius;
-}
-
-// The kernel's own right cone, placed with its seam through the rim as the
-// turn would have it, at a tenth of the cost of making the triangle's face
-// and turning it.
+// nothing: the kernel's own right cone, placed with its seam through the
+// rim as the turn would have it, at a tenth of the cost of making the
+// triangle's face and turning it. False, the target as it was, for any
+// other triangle (which the turn serves) and when the kernel refuses;
+// isRight says which.
 bool rightCone(AcDb3dSolid &target, const AcGePoint3d &base, const AcGePoint3d &rim,
-               const AcGePoint3d &apex) {
-  const AcGeVector3d axis = (apex - base).normal(), u = (rim - base).normal();
-  const double height = base.distanceTo(apex), radius = base.distanceTo(rim);
+               const AcGePoint3d &apex, bool &isRight) {
+  const AcGeVector3d out = rim - base;
+  const AcGeVector3d axis = (apex - base).normal();
+  const double height = base.distanceTo(apex), radius = out.length();
+  isRight = isSize(height) && isSize(radius) && std::fabs(out.dotProduct(axis)) <= 1.0e-12 * radius;
+  if (!isRight)
+    return false;
+  const AcGeVector3d u = out.normal();
   AcDb3dSolid built;
   if (built.createFrustum(height, radius, radius, 0.0) != Acad::eOk)
     return false;
-  const AcGeMatrix3d place =
-      AcGeMatrix3d::alignCoordSys(AcGePoint3d(0, 0, -height / 2), AcGeVector3d::kXAxis,
-                                  AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, base, u,
-                                  axis.crossProduct(u).normal(), axis);
+  // The frustum stands from -height/2 to +height/2 about Z: its frame put
+  // on the middle of the axis (no inverse of a frame to work out).
+  const AcGeMatrix3d place = AcGeMatrix3d().setCoordSystem(
+      base + axis * (height / 2), u, axis.crossProduct(u).normal(), axis);
   return built.transformBy(place) == Acad::eOk && commit(target, built);
 }
 
@@ -199,8 +198,10 @@ bool SolidPrimitives::createSymmetricFrustum3Point(AcDb3dSolid *target,
     return false;
   const AcGeVector3d axis = (axisEnd - axisStart).normal();
   const AcGePoint3d apex = push ? axisEnd + axis * 0.001 : axisEnd;
-  if (isRightCone(axisStart, rim, apex))
-    return rightCone(*target, axisStart, rim, apex);
+  bool isRight = false;
+  const bool made = rightCone(*target, axisStart, rim, apex, isRight);
+  if (isRight)
+    return made;
   const std::unique_ptr<AcDbRegion> profile = polygonOf({axisStart, rim, apex});
   return profile != nullptr && revolveFull(*target, *profile, axisStart, axis);
 }
