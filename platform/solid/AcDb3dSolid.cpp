@@ -25,6 +25,7 @@
 #include <Bnd_Box.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp.hxx>
 #include <gp_Pln.hxx>
@@ -460,8 +461,14 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
   }
   TopoDS_Shape moved;
   const bool ok = velmora::kernelCall([&] {
-    // Rigid motions only relocate the body (its geometry is shared);
+    // Rigid motions only relocate the body (its geometry is shared): the
+    // shape moved by the location, without the modifier's set-up;
     // mirrors and scalings make new geometry.
+    if (!transform.IsNegative() &&
+        std::fabs(std::fabs(transform.ScaleFactor()) - 1.0) <= TopLoc_Location::ScalePrec()) {
+      moved = mBody->shape().Moved(TopLoc_Location(transform));
+      return true;
+    }
     BRepBuilderAPI_Transform make(mBody->shape(), transform, Standard_False);
     if (!make.IsDone())
       return false;
