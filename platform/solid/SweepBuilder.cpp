@@ -524,34 +524,33 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
       !joined(last, first))
     return false;
 
-  // Where the profile stands: the kernel sweeps it from either end.
-  gp_Pnt at;
-  gp_Vec tangent;
-  auto squareAt = [&](const AcGePoint3d &point, const AcGeVector3d &derivative) {
-    at = toGp(point);
-    return unitTangent(derivative, tangent) && normal.Crossed(tangent).Magnitude() <= 1.0e-9 &&
-           std::fabs(gp_Vec(origin, at).Dot(normal)) <= near;
-  };
-  if (!squareAt(first.startPoint(), first.derivAt(first.t0)) &&
-      !squareAt(last.endPoint(), last.derivAt(last.t1)))
-    return false;
-
   GProp_GProps props;
   BRepGProp::SurfaceProperties(profile, props);
   const double area = std::fabs(props.Mass());
   if (!(area > 0.0) || !std::isfinite(area))
     return false;
-
-  // How far the profile reaches towards an arc's centre on either side of
-  // the path (inside, the side the path turns to; outside, the other), its
-  // centroid's offset across the path and its farthest point from it.
-  double reachLeft = 0.0, reachRight = 0.0, centroid = 0.0, radius = 0.0;
-  gp_Vec pathNormal;
   gp_Circ rim;
-  const bool disc = discRim(profile, rim) && rim.Location().Distance(at) <= near;
-  if (disc) {
-    reachLeft = reachRight = radius = rim.Radius();
-  } else {
+  const bool round = discRim(profile, rim);
+
+  // Where the profile stands, square to the path, the path running through
+  // it: the kernel sweeps it from either end. There, how far it reaches
+  // towards an arc's centre on either side of the path (inside, the side
+  // the path turns to; outside, the other), its centroid's offset across
+  // the path and its farthest point from it.
+  gp_Pnt at;
+  gp_Vec tangent, pathNormal;
+  bool disc = false;
+  double reachLeft = 0.0, reachRight = 0.0, centroid = 0.0, radius = 0.0;
+  auto standsAt = [&](const AcGePoint3d &point, const AcGeVector3d &derivative) {
+    at = toGp(point);
+    if (!unitTangent(derivative, tangent) || normal.Crossed(tangent).Magnitude() > 1.0e-9 ||
+        std::fabs(gp_Vec(origin, at).Dot(normal)) > near)
+      return false;
+    disc = round && rim.Location().Distance(at) <= near;
+    if (disc) {
+      reachLeft = reachRight = radius = rim.Radius();
+      return true;
+    }
     // The path's plane: that of its arcs, or any through a straight path.
     const CurveSpan *arc = nullptr;
     for (const CurveSpan &piece : path.pieces)
@@ -564,8 +563,8 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
     if (!(pathNormal.Magnitude() > 0.5))
       return false;
     pathNormal.Normalize();
-    auto inPlane = [&](const AcGePoint3d &point) {
-      return std::fabs(gp_Vec(at, toGp(point)).Dot(pathNormal)) <= near;
+    auto inPlane = [&](const AcGePoint3d &p) {
+      return std::fabs(gp_Vec(at, toGp(p)).Dot(pathNormal)) <= near;
     };
     for (const CurveSpan &piece : path.pieces) {
       if (piece.kind == CurveSpan::Kind::kLine
@@ -577,16 +576,18 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
     const gp_Vec left = pathNormal.Crossed(tangent);
     double low = 0.0, high = 0.0, down = 0.0, up = 0.0;
     if (!faceOffsets(profile, at, left, low, high) ||
-        !faceOffsets(profile, at, pathNormal, down, up))
-      return false;
-    // The path runs through the profile's extent where it stands.
-    if (low > near || high < -near || down > near || up < -near)
+        !faceOffsets(profile, at, pathNormal, down, up) || low > near || high < -near ||
+        down > near || up < -near)
       return false;
     reachLeft = high;
     reachRight = -low;
     centroid = gp_Vec(at, props.CentreOfMass()).Dot(left);
     radius = std::hypot(std::max(-low, high), std::max(-down, up));
-  }
+    return true;
+  };
+  if (!standsAt(first.startPoint(), first.derivAt(first.t0)) &&
+      !standsAt(last.endPoint(), last.derivAt(last.t1)))
+    return false;
 
   // Each piece adds its volume: a line the area times its length, an arc
   // the area times its sweep about its centre at the centroid's distance

@@ -174,4 +174,30 @@ TEST_F(SolidTest, ADiscAlongArcsInTwoPlanesIsTakenUnmeasured) {
       velmora::SweepBuilder::foldsNowhere(velmora::EntityCurves::profileOf(wide.get()), path));
 }
 
+// A U whose legs end in one plane: the profile standing at either end is
+// found where it stands, not at the other end in its plane.
+TEST_F(SolidTest, AProfileStandingAtEitherEndOfAUIsFoundWhereItStands) {
+  AcDbPolyline path;
+  path.addVertexAt(0, AcGePoint2d(0, 10), 0.0);
+  path.addVertexAt(1, AcGePoint2d(0, 0), 1.0);
+  path.addVertexAt(2, AcGePoint2d(10, 0), 0.0);
+  path.addVertexAt(3, AcGePoint2d(10, 10), 0.0);
+  for (double end : {0.0, 10.0}) {
+    SCOPED_TRACE(end);
+    auto disc = discRegion(AcGePoint3d(end, 10, 0), AcGeVector3d::kYAxis, 1);
+    ASSERT_NE(disc, nullptr);
+    EXPECT_TRUE(foldsNowhere(*disc, path));
+    // A rectangle reaching 2 outwards from the U, 3 across its plane.
+    const double out = end == 0.0 ? -2.0 : 12.0;
+    auto band = polygonRegion({{end, 10, 0}, {out, 10, 0}, {out, 10, 3}, {end, 10, 3}});
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(foldsNowhere(*band, path));
+    AcDb3dSolid solid;
+    AcDbSweepOptions options;
+    ASSERT_EQ(solid.createSweptSolid(band.get(), &path, options), Acad::eOk);
+    // The legs and the half turn at the centroid's radius, 5 + 1.
+    EXPECT_TRUE(relativelyNear(volumeOf(solid), 6 * (20 + 6 * kPi), 1e-9));
+  }
+}
+
 } // namespace
