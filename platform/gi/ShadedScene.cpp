@@ -257,13 +257,20 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
   for (size_t k = 0; k < std::min(n, kAhead); ++k)
     __builtin_prefetch(&items[sorted[k]]);
   size_t fetched = std::min(n, kAhead);
+  // The depth shown of the piece at i, worked out once.
+  double shownAt = n != 0 ? shownHundredths(items[sorted[0]].depth) : 0.0;
   for (size_t i = 0; i < n;) {
     for (; fetched < std::min(n, i + kAhead + kWidestTie); ++fetched)
       __builtin_prefetch(&items[sorted[fetched]]);
-    const double shown = shownHundredths(items[sorted[i]].depth);
+    const double shown = shownAt;
     size_t j = i + 1;
-    while (j < n && j - i < kWidestTie && shownHundredths(items[sorted[j]].depth) == shown)
-      ++j;
+    for (; j < n && j - i < kWidestTie; ++j) {
+      shownAt = shownHundredths(items[sorted[j]].depth);
+      if (shownAt != shown)
+        break;
+    }
+    if (j < n && j - i == kWidestTie)
+      shownAt = shownHundredths(items[sorted[j]].depth); // a run cut at its widest goes on
     const size_t count = j - i;
     bool oneGroup = true;
     for (size_t k = 0; k < count; ++k) {
@@ -291,20 +298,21 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
     std::uint32_t lastWritten = group;
     size_t placed = i;
     while (done != all) {
-      for (size_t k = 0; k < count; ++k) {
-        const std::uint64_t bit = std::uint64_t(1) << k;
-        if ((done & bit) != 0 || groups[k] != group || (overlapped[k] & ~done) != 0)
+      // The group's pieces not yet drawn, in turn: each drawn unless it
+      // waits for one it overlaps (drawing one frees only later ones).
+      std::uint64_t mine = 0;
+      for (size_t k = 0; k < count; ++k)
+        mine |= std::uint64_t(groups[k] == group) << k;
+      for (std::uint64_t left = mine & ~done; left != 0; left &= left - 1) {
+        const int k = __builtin_ctzll(left);
+        if ((overlapped[k] & ~done) != 0)
           continue;
         sorted[placed++] = run[k];
         lastWritten = group;
-        done |= bit;
+        done |= std::uint64_t(1) << k;
       }
-      if (done != all) {
-        size_t first = 0;
-        while ((done >> first) & 1)
-          ++first;
-        group = groups[first];
-      }
+      if (done != all)
+        group = groups[__builtin_ctzll(~done & all)];
     }
     last = lastWritten;
     anyGroup = true;
