@@ -32,12 +32,35 @@ char *putNumber(char *at, double value) {
     const long long hundredths = static_cast<long long>(shownHundredths(value));
     unsigned long long n = hundredths < 0 ? 0ull - static_cast<unsigned long long>(hundredths)
                                           : static_cast<unsigned long long>(hundredths);
+    if (hundredths < 0)
+      *at++ = '-';
+    if (n < 1000000) {
+      // A picture's numbers: below ten thousand, a digit or pair at a time
+      // in 32 bits, in order.
+      const std::uint32_t whole = static_cast<std::uint32_t>(n) / 100;
+      const std::uint32_t part = static_cast<std::uint32_t>(n) % 100;
+      if (whole < 10) {
+        *at++ = static_cast<char>('0' + whole);
+      } else if (whole < 100) {
+        std::memcpy(at, kPairs + 2 * whole, 2);
+        at += 2;
+      } else if (whole < 1000) {
+        *at++ = static_cast<char>('0' + whole / 100);
+        std::memcpy(at, kPairs + 2 * (whole % 100), 2);
+        at += 2;
+      } else {
+        std::memcpy(at, kPairs + 2 * (whole / 100), 2);
+        std::memcpy(at + 2, kPairs + 2 * (whole % 100), 2);
+        at += 4;
+      }
+      *at = '.';
+      std::memcpy(at + 1, kPairs + 2 * part, 2);
+      return at + 3;
+    }
     // The whole part's digits, one at least.
     size_t digits = 1;
     for (unsigned long long whole = n / 100; whole >= 10; whole /= 10)
       ++digits;
-    if (hundredths < 0)
-      *at++ = '-';
     char *const end = at + digits + 3;
     char *from = end;
     from -= 2;
