@@ -40,12 +40,4 @@ bool ViewProjection::fromName(const std::string &name, ViewProjection &view) {
   return true;
 }
 
-AcGePoint2d ViewProjection::project(const AcGePoint3d &point) const {
-  return project(point.asVector());
-}
-
-AcGePoint2d ViewProjection::project(const AcGeVector3d &vector) const {
-  return AcGePoint2d(vector.dotProduct(mRight), vector.dotProduct(mUp));
-}
-
 } // namespace velmora

@@ -21,9 +21,16 @@ public:
   Kind kind() const { return mKind; }
   // From the target at the viewer, as a viewport's view direction.
   const AcGeVector3d &viewDirection() const { return mToViewer; }
-  // Right and up in the picture plane.
-  AcGePoint2d project(const AcGePoint3d &point) const;
-  AcGePoint2d project(const AcGeVector3d &vector) const;
+  // Right and up in the picture plane; here, where every point of a large
+  // picture's projecting can inline it.
+  AcGePoint2d project(const AcGePoint3d &point) const {
+    return AcGePoint2d(point.x * mRight.x + point.y * mRight.y + point.z * mRight.z,
+                       point.x * mUp.x + point.y * mUp.y + point.z * mUp.z);
+  }
+  AcGePoint2d project(const AcGeVector3d &vector) const {
+    return AcGePoint2d(vector.x * mRight.x + vector.y * mRight.y + vector.z * mRight.z,
+                       vector.x * mUp.x + vector.y * mUp.y + vector.z * mUp.z);
+  }
 
 private:
   Kind mKind;
