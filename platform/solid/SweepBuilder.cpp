@@ -524,21 +524,16 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
       !joined(last, first))
     return false;
 
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(profile, props);
-  const double area = std::fabs(props.Mass());
-  if (!(area > 0.0) || !std::isfinite(area))
-    return false;
   gp_Circ rim;
   const bool round = discRim(profile, rim);
 
   // Where the profile stands, square to the path, the path running through
   // it: the kernel sweeps it from either end. There, how far it reaches
   // towards an arc's centre on either side of the path (inside, the side
-  // the path turns to; outside, the other), its centroid's offset across
-  // the path and its farthest point from it.
+  // the path turns to; outside, the other) and its farthest point from it;
+  // below, its centroid's offset across the path.
   gp_Pnt at;
-  gp_Vec tangent, pathNormal;
+  gp_Vec tangent, pathNormal, left;
   bool disc = false;
   double reachLeft = 0.0, reachRight = 0.0, centroid = 0.0, radius = 0.0;
   auto standsAt = [&](const AcGePoint3d &point, const AcGeVector3d &derivative) {
@@ -573,7 +568,7 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
                     toGp(piece.conicNormal()).Crossed(pathNormal).Magnitude() > 1.0e-9)
         return false;
     }
-    const gp_Vec left = pathNormal.Crossed(tangent);
+    left = pathNormal.Crossed(tangent);
     double low = 0.0, high = 0.0, down = 0.0, up = 0.0;
     if (!faceOffsets(profile, at, left, low, high) ||
         !faceOffsets(profile, at, pathNormal, down, up) || low > near || high < -near ||
@@ -581,12 +576,21 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
       return false;
     reachLeft = high;
     reachRight = -low;
-    centroid = gp_Vec(at, props.CentreOfMass()).Dot(left);
     radius = std::hypot(std::max(-low, high), std::max(-down, up));
     return true;
   };
   if (!standsAt(first.startPoint(), first.derivAt(first.t0)) &&
       !standsAt(last.endPoint(), last.derivAt(last.t1)))
+    return false;
+  // A disc's area is its radius's, its centroid on the path.
+  double area = M_PI * rim.Radius() * rim.Radius();
+  if (!disc) {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(profile, props);
+    area = std::fabs(props.Mass());
+    centroid = gp_Vec(at, props.CentreOfMass()).Dot(left);
+  }
+  if (!(area > 0.0) || !std::isfinite(area) || !std::isfinite(centroid))
     return false;
 
   // Each piece adds its volume: a line the area times its length, an arc
