@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
+#include <system_error>
+#include <unistd.h>
 
 // Address-checking builds see every block only when it comes from the C heap.
 #if defined(__SANITIZE_ADDRESS__)
@@ -86,6 +88,18 @@ HeapRun *newRun(std::size_t size) {
   return run;
 }
 
+// A run with every page of its blocks written once, so that its faults are
+// paid where it is made.
+HeapRun *newTouchedRun(std::size_t size) {
+  HeapRun *run = newRun(size);
+  if (run != nullptr) {
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    for (volatile char *at = run->next; at < run->end; at += page)
+      *at = 0;
+  }
+  return run;
+}
+
 void release(HeapRun *run, std::size_t holds) {
   if (run->holds.fetch_sub(holds, std::memory_order_acq_rel) == holds) {
     const std::size_t size = run->size;
@@ -100,6 +114,15 @@ void release(HeapRun *run, std::size_t holds) {
 HeapArenaScope::HeapArenaScope() : mOuter(tCurrent) { tCurrent = this; }
 
 HeapArenaScope::~HeapArenaScope() {
+  if (mMaker.joinable()) {
+    if (mOwner == ::getpid()) {
+      mMaker.join();
+      if (mAhead != nullptr)
+        release(mAhead, chargeOf(mAhead->size) + 1);
+    } else {
+      mMaker.detach(); // a forked child's copy of a thread it does not have
+    }
+  }
   if (mRun != nullptr)
     release(mRun, mUnused + 1);
   tCurrent = mOuter;
@@ -114,9 +137,13 @@ void *HeapArenaScope::take(std::size_t size, detail::HeapRun *&run) {
   if (current == nullptr || static_cast<std::size_t>(current->end - current->next) < wanted) {
     const std::size_t size =
         current == nullptr ? kFirstRun : std::min(4 * current->size, kLargestRun);
-    HeapRun *fresh = newRun(size);
+    HeapRun *fresh = scope->madeAhead();
+    if (fresh == nullptr)
+      fresh = newRun(size);
     if (fresh == nullptr)
       return nullptr;
+    if (size == kLargestRun)
+      scope->makeNextAhead();
     if (current != nullptr)
       release(current, scope->mUnused + 1);
     scope->mRun = current = fresh;
@@ -127,6 +154,26 @@ void *HeapArenaScope::take(std::size_t size, detail::HeapRun *&run) {
   --scope->mUnused;
   run = current;
   return block;
+}
+
+HeapRun *HeapArenaScope::madeAhead() {
+  if (!mMaker.joinable() || mOwner != ::getpid())
+    return nullptr;
+  mMaker.join();
+  HeapRun *made = mAhead;
+  mAhead = nullptr;
+  return made;
+}
+
+void HeapArenaScope::makeNextAhead() {
+  if (mMaker.joinable())
+    return; // a child forked while it ran: its runs are made as they are needed
+  try {
+    mOwner = ::getpid();
+    mMaker = std::thread([this] { mAhead = newTouchedRun(kLargestRun); });
+  } catch (const std::system_error &) {
+    // No thread to spare: the next run is made when it is needed.
+  }
 }
 
 void HeapArenaScope::give(detail::HeapRun *run) { release(run, 1); }

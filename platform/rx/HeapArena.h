@@ -5,6 +5,10 @@
 // to each other in the order they were made. A scope's runs grow from a
 // quarter of a megabyte, so that a small drawing costs no huge page.
 //
+// A scope whose runs have reached their largest size has its next run made
+// and first touched on a thread of its own while it fills the current one,
+// so that the faults of fresh memory are not paid on the reading thread.
+//
 // Blocks are still freed one by one, in any order and from any thread; the
 // memory of a run goes back to the system when its last block is freed
 // (until then a freed block is not reused). Address-checking builds take
@@ -12,6 +16,8 @@
 #pragma once
 
 #include <cstddef>
+#include <sys/types.h>
+#include <thread>
 
 namespace velmora {
 
@@ -40,10 +46,19 @@ public:
   static std::size_t runsInUse();
 
 private:
+  // The run made ahead, once its thread is done; null when there is none.
+  detail::HeapRun *madeAhead();
+  void makeNextAhead();
+
   HeapArenaScope *mOuter;
   detail::HeapRun *mRun = nullptr;
   // Of the run's charge for blocks, what is left (see HeapArena.cpp).
   std::size_t mUnused = 0;
+  // Makes mAhead, the run to fill after mRun; started by the process mOwner
+  // (a child forked meanwhile has no such thread and makes its own runs).
+  std::thread mMaker;
+  detail::HeapRun *mAhead = nullptr;
+  pid_t mOwner = 0;
 };
 
 } // namespace velmora

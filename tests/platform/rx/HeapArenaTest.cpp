@@ -1,5 +1,5 @@
-#include "platform/rx/AcHeap.h"
 #include "platform/rx/HeapArena.h"
+#include "platform/rx/AcHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -98,6 +100,35 @@ TEST(HeapArena, ARunOutlivesItsScopeWhileABlockLivesAndBlocksMayBeFreedOnAnother
   EXPECT_TRUE(alignedAsTheCHeap(empty));
   acHeapFree(nullptr, empty);
   EXPECT_EQ(HeapArenaScope::runsInUse(), runsBefore);
+}
+
+// A scope filling runs of the largest size has the next one made on a
+// thread of its own; a child forked meanwhile has no such thread, and must
+// neither wait for it nor lose its blocks.
+TEST(HeapArena, AChildForkedWhileTheNextRunIsMadeTakesRunsOfItsOwn) {
+  const size_t runsBefore = HeapArenaScope::runsInUse();
+  std::mt19937 random(13);
+  std::vector<Block> blocks;
+  {
+    HeapArenaScope scope;
+    blocks = takeFilledBlocks(30000, random);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::mt19937 own(17);
+      const std::vector<Block> more = takeFilledBlocks(30000, own);
+      ::_exit(stillFilled(blocks) && stillFilled(more) ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::vector<Block> more = takeFilledBlocks(30000, random);
+    blocks.insert(blocks.end(), more.begin(), more.end());
+  }
+  EXPECT_TRUE(stillFilled(blocks)) << "blocks overlap";
+  for (auto &block : blocks)
+    acHeapFree(nullptr, block.at);
+  EXPECT_EQ(HeapArenaScope::runsInUse(), runsBefore) << "a run made ahead was kept";
 }
 
 TEST(HeapArena, WithoutAScopeBlocksComeFromTheCHeap) {
