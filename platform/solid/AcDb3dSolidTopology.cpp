@@ -152,33 +152,15 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
   const AcGiWorldGeometry &geometry = mode->geometry();
   if (mode->regenType() == kAcGiShadedDisplay || mode->regenType() == kAcGiHideOrShadeCommand) {
     // One shell per face, so that a pick names the face; each holds the
-    // nodes of its own triangles only.
-    std::vector<int> local(mesh.nodes.size(), -1);
+    // nodes of its own triangles only, as the mesh lists them.
     std::vector<AcGePoint3d> points;
-    std::vector<Adesk::Int32> list;
-    size_t t = 0;
-    while (t < mesh.triangles.size()) {
-      const int face = mesh.triangleFaces[t];
+    for (const velmora::BodyMesh::FaceShell &shell : mesh.faceShells) {
       points.clear();
-      list.clear();
-      const size_t first = t;
-      for (; t < mesh.triangles.size() && mesh.triangleFaces[t] == face; ++t) {
-        list.push_back(3);
-        for (int corner : mesh.triangles[t]) {
-          int &at = local[static_cast<size_t>(corner)];
-          if (at < 0) {
-            at = static_cast<int>(points.size());
-            points.push_back(place(mesh.nodes[static_cast<size_t>(corner)]));
-          }
-          list.push_back(at);
-        }
-      }
-      for (size_t k = first; k < t; ++k)
-        for (int corner : mesh.triangles[k])
-          local[static_cast<size_t>(corner)] = -1;
-      traits.setSelectionMarker(BodyTopology::markerOf(AcDb::kFaceSubentType, face));
+      for (int node : shell.nodes)
+        points.push_back(place(mesh.nodes[static_cast<size_t>(node)]));
+      traits.setSelectionMarker(BodyTopology::markerOf(AcDb::kFaceSubentType, shell.face));
       geometry.shell(static_cast<Adesk::UInt32>(points.size()), points.data(),
-                     static_cast<Adesk::UInt32>(list.size()), list.data());
+                     static_cast<Adesk::UInt32>(shell.list.size()), shell.list.data());
     }
   }
   std::vector<AcGePoint3d> points;

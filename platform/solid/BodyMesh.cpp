@@ -150,6 +150,28 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       for (int i = 1; i <= samples.NbPoints(); ++i)
         polyline.push_back(samples.Value(i));
     }
+    // The faces' shells, each holding the nodes of its own triangles only.
+    std::vector<int> shellNode(mesh.nodes.size(), -1);
+    for (size_t t = 0; t < mesh.triangles.size();) {
+      BodyMesh::FaceShell shell;
+      shell.face = mesh.triangleFaces[t];
+      const size_t first = t;
+      for (; t < mesh.triangles.size() && mesh.triangleFaces[t] == shell.face; ++t) {
+        shell.list.push_back(3);
+        for (int corner : mesh.triangles[t]) {
+          int &at = shellNode[static_cast<size_t>(corner)];
+          if (at < 0) {
+            at = static_cast<int>(shell.nodes.size());
+            shell.nodes.push_back(corner);
+          }
+          shell.list.push_back(at);
+        }
+      }
+      for (size_t k = first; k < t; ++k)
+        for (int corner : mesh.triangles[k])
+          shellNode[static_cast<size_t>(corner)] = -1;
+      mesh.faceShells.push_back(std::move(shell));
+    }
     return !mesh.triangles.empty();
   });
 }

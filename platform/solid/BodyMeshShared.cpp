@@ -64,6 +64,8 @@ size_t bytesOf(const BodyMesh &mesh) {
                  mesh.triangles.size() * (sizeof(std::array<int, 3>) + sizeof(int));
   for (const std::vector<gp_Pnt> &edge : mesh.edges)
     bytes += edge.size() * sizeof(gp_Pnt) + sizeof edge;
+  for (const BodyMesh::FaceShell &shell : mesh.faceShells)
+    bytes += (shell.nodes.size() + shell.list.size()) * sizeof(int) + sizeof shell;
   return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include <gp_Trsf.hxx>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,17 @@ public:
   std::vector<std::array<int, 3>> triangles; // outward by the right-hand rule
   std::vector<int> triangleFaces;            // face index of each triangle
   std::vector<std::vector<gp_Pnt>> edges;    // edge i + 1; empty when degenerate
+  // Each run of one face's triangles as a shell of its own, made with the
+  // mesh so that drawing a body placed many times does not work it out
+  // again each time: the nodes it holds, in the order its triangles first
+  // name them, and its face list (3, then its own numbers of a triangle's
+  // corners, for each triangle).
+  struct FaceShell {
+    int face = 0;
+    std::vector<int> nodes;
+    std::vector<std::int32_t> list;
+  };
+  std::vector<FaceShell> faceShells;
 
   // Chord deviation that scales with the body: a thousandth of its size.
   static double deflectionFor(const TopoDS_Shape &shape);
