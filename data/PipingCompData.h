@@ -580,9 +580,9 @@ public:
   // once for them all (the queries one by one read the block four times
   // and the end point twice).
   struct ConnectionEnd {
-    AcGePoint3d point;        // getConnectionPoint
-    AcGePoint3d endTypePoint; // getEndTypeConnectionPoint
-    AcGeVector3d outward;     // getEndTypeConnectionVector
+    AcGePoint3d point;         // getConnectionPoint
+    AcGePoint3d endTypePoint;  // getEndTypeConnectionPoint
+    AcGeVector3d outward;      // getEndTypeConnectionVector
     double actualLength = 0.0; // getActualLengthOfEndType
     double drawnLength = 0.0;  // getEndTypeLength
     bool forced = false;       // IsForceEndTypeLengthWithinComponentLength

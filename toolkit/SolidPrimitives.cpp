@@ -57,8 +57,8 @@ bool rightCone(AcDb3dSolid &target, const AcGePoint3d &base, const AcGePoint3d &
     return false;
   // The frustum stands from -height/2 to +height/2 about Z: its frame put
   // on the middle of the axis (no inverse of a frame to work out).
-  const AcGeMatrix3d place = AcGeMatrix3d().setCoordSystem(
-      base + axis * (height / 2), u, axis.crossProduct(u).normal(), axis);
+  const AcGeMatrix3d place = AcGeMatrix3d().setCoordSystem(base + axis * (height / 2), u,
+                                                           axis.crossProduct(u).normal(), axis);
   return built.transformBy(place) == Acad::eOk && commit(target, built);
 }
 

@@ -100,7 +100,7 @@ std::array<AcGePoint3d, 2> InlineValve::singleLineEnds(const Ends &ends, int cod
 bool InlineValve::isFinite(double value) { return std::isfinite(value); }
 
 bool InlineValve::isShapeSound(const Ends &ends) const {
-  const double size = bodySize(), length = bodyLength();
+  const double size = bodySize(ends), length = bodyLength();
   for (double v : {size, length, ends.a[0], ends.a[1], ends.l[0], ends.l[1]})
     if (!isFinite(v))
       return false;
@@ -113,14 +113,14 @@ bool InlineValve::isShapeSound(const Ends &ends) const {
 }
 
 bool InlineValve::isDrawable(const Ends &ends) const {
-  return isShapeSound(ends) && bodySize() >= Create3DSolidFunction::_CALC_EPSILON;
+  return isShapeSound(ends) && bodySize(ends) >= Create3DSolidFunction::_CALC_EPSILON;
 }
 
 bool InlineValve::create3DSolid(AcDb3dSolid *solid, bool &built) {
   const Ends ends = endsOf();
   if (solid == nullptr || !isShapeSound(ends))
     return false;
-  if (bodySize() < Create3DSolidFunction::_CALC_EPSILON) {
+  if (bodySize(ends) < Create3DSolidFunction::_CALC_EPSILON) {
     solid->booleanOper(AcDb::kBoolSubtract, solid);
     built = true;
     return false;

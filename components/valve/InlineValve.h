@@ -55,8 +55,8 @@ protected:
   Ends endsOf();
 
   // The size that must be there for a body (D for most valves) and the
-  // length the end types must not exceed (L).
-  virtual double bodySize() const { return getHubOd(); }
+  // length the end types must not exceed (L); the size of the ends as read.
+  virtual double bodySize(const Ends &) const { return getHubOd(); }
   virtual double bodyLength() const { return getLength(); }
   // Every number of the shape finite and the end types within the length;
   // a class with dimensions of its own tests them as well.

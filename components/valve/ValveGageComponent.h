@@ -38,7 +38,7 @@ protected:
 
 private:
   bool engagedAtConnection1() const;
-  double bodySize() const override { return getSQ(); }
+  double bodySize(const Ends &) const override { return getSQ(); }
   double bodyLength() const override { return getOAL(); }
   bool isShapeSound(const Ends &ends) const override;
   // The body's corners: K1, K2 where it meets the neck, K3, K4 at the far

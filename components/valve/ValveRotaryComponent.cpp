@@ -27,7 +27,7 @@ int ValveRotaryComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) 
 }
 
 double ValveRotaryComponent::getRadius() const {
-  return (getLen() - getActualLengthOfEndType(0) - getActualLengthOfEndType(1)) * 0.5;
+  return radiusOf(getActualLengthOfEndType(0), getActualLengthOfEndType(1));
 }
 
 double ValveRotaryComponent::getMainLen() const {
@@ -106,8 +106,10 @@ bool ValveRotaryComponent::sphereOnRod(AcDb3dSolid &target, const AcGePoint3d &r
 }
 
 bool ValveRotaryComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
-  const double radius = getRadius();
-  const AcGePoint3d centre = getTurnPoint();
+  // The radius and the turn point (R on from end-type point 0) of the ends
+  // as read.
+  const double radius = radiusOf(ends.a[0], ends.a[1]);
+  const AcGePoint3d centre = ends.p[0] + direction * radius;
   // One turn of the outline the sphere and its rod make together; the
   // pieces one by one where that makes no body.
   if (sphereOnRod(target, ends.p[0], centre, radius * 0.025, radius + 0.05)) {

@@ -20,10 +20,12 @@ public:
   double getLen() const { return getGeoDataValueAt(3); }
   // R = (Len - a0 - a1) / 2.
   double getRadius() const;
+  // The same of the actual end-type lengths as read.
+  double radiusOf(double a0, double a1) const { return (getLen() - a0 - a1) * 0.5; }
 
 protected:
   // The ball's diameter must be there; the end types lie within Len.
-  double bodySize() const override { return 2.0 * getRadius(); }
+  double bodySize(const Ends &ends) const override { return 2.0 * radiusOf(ends.a[0], ends.a[1]); }
   double bodyLength() const override { return getLen(); }
   void singleLineGeometry(EntityOutput &out, const ViewFrame &frame, double width) override;
   bool buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) override;
