@@ -5,7 +5,7 @@
 
 int PipingCompBase_2I::getNumberConnections() const { return 2; }
 
-AcGePoint3d PipingCompBase_2I::getEndPoint() { return StartPointToDraw + direction * getMainLen(); }
+AcGePoint3d PipingCompBase_2I::getEndPoint() { return endPointAt(getMainLen()); }
 
 AcGePoint3d PipingCompBase_2I::getTurnPoint() {
   return StartPointToDraw + direction * (getMainLen() * 0.5);

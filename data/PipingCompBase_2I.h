@@ -8,6 +8,8 @@ public:
   int getNumberConnections() const override;
 
   AcGePoint3d getEndPoint() override;
+  // The end point of a main length: start + direction x length.
+  AcGePoint3d endPointAt(double mainLen) const { return StartPointToDraw + direction * mainLen; }
   AcGePoint3d getTurnPoint() override;
   bool isReducingConnection(const int &connection) const override;
   void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;

@@ -586,8 +586,18 @@ public:
     double actualLength = 0.0; // getActualLengthOfEndType
     double drawnLength = 0.0;  // getEndTypeLength
     bool forced = false;       // IsForceEndTypeLengthWithinComponentLength
+    // What placing the points takes: the move out along the outward vector
+    // (OAL - PEL) and whether the end-type point stays on the raw point.
+    double adjustment = 0.0;
+    bool keepsEndTypePoint = false;
   };
   ConnectionEnd getConnectionEnd(int connection);
+  // The same in two steps, for connection 0..3 (whose raw point is the
+  // start, end, left or right point): all that the end-type block tells,
+  // then the points placed from the raw point, so that a class that works
+  // its raw point out from the lengths read need not read them again.
+  ConnectionEnd readConnectionEnd(int connection);
+  void placeConnectionEnd(ConnectionEnd &end, const AcGePoint3d &raw) const;
   // getActualLengthOfEndType and getEndTypeLength of the connection, with
   // its end-type block read once for both where the class's actual length
   // is the stored one.
@@ -861,6 +871,7 @@ protected:
   // drawn one).
   AcGePoint3d endTypePointOf(const AcArray<double> &block, const AcGePoint3d &point,
                              const AcGeVector3d &outward, bool forced, double length) const;
+  bool endTypeKeepsPoint(const AcArray<double> &block, bool forced) const;
 
   // ---- insulation: what a kind insulates ---------------------------------
   // The axis legs the generic insulation grows around, each from starts[i]

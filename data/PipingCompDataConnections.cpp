@@ -168,15 +168,14 @@ AcGePoint3d PipingCompData::getEndTypeConnectionPoint(const int &connection) {
 AcGePoint3d PipingCompData::endTypePointOf(const AcArray<double> &block, const AcGePoint3d &point,
                                            const AcGeVector3d &outward, bool forced,
                                            double length) const {
+  return endTypeKeepsPoint(block, forced) ? point : point - outward * length;
+}
+
+bool PipingCompData::endTypeKeepsPoint(const AcArray<double> &block, bool forced) const {
   const int code = block.isEmpty() ? 0 : velmora::truncatedInt(blockValue(block, 0), -1);
-  if (forced) {
-    if (block.isEmpty() || velmora::addsNoLength(code) || code == velmora::kEndBull)
-      return point;
-    return point - outward * length;
-  }
-  if (!block.isEmpty() && (velmora::addsNoLength(code) || programCode == 157))
-    return point;
-  return point - outward * length;
+  if (forced)
+    return block.isEmpty() || velmora::addsNoLength(code) || code == velmora::kEndBull;
+  return !block.isEmpty() && (velmora::addsNoLength(code) || programCode == 157);
 }
 
 PipingCompData::ConnectionEnd PipingCompData::getConnectionEnd(int connection) {
@@ -205,21 +204,31 @@ PipingCompData::ConnectionEnd PipingCompData::getConnectionEnd(int connection) {
     end.forced = IsForceEndTypeLengthWithinComponentLength(connection);
     return end;
   }
+  end = readConnectionEnd(connection);
+  placeConnectionEnd(end, raw);
+  return end;
+}
+
+PipingCompData::ConnectionEnd PipingCompData::readConnectionEnd(int connection) {
+  ConnectionEnd end;
   end.outward = getEndTypeConnectionVector(connection);
   AcArray<double> block(kEndTypeBlockRoom);
   getEndTypeDataAt(connection, block);
   end.actualLength = actualLengthIn(connection, block);
   end.drawnLength = endTypeLengthIn(block);
   end.forced = IsForceEndTypeLengthWithinComponentLength(connection);
-  end.point = raw;
-  if (movesConnectionsByEndType()) {
-    const double adjustment = adjustmentOf(block);
-    if (adjustment != 0.0)
-      end.point += end.outward * adjustment;
-  }
-  end.endTypePoint = endTypePointOf(block, raw, end.outward, end.forced,
-                                    end.forced ? end.actualLength : end.drawnLength);
+  end.adjustment = movesConnectionsByEndType() ? adjustmentOf(block) : 0.0;
+  end.keepsEndTypePoint = endTypeKeepsPoint(block, end.forced);
   return end;
+}
+
+void PipingCompData::placeConnectionEnd(ConnectionEnd &end, const AcGePoint3d &raw) const {
+  end.point = raw;
+  if (end.adjustment != 0.0)
+    end.point += end.outward * end.adjustment;
+  end.endTypePoint = end.keepsEndTypePoint
+                         ? raw
+                         : raw - end.outward * (end.forced ? end.actualLength : end.drawnLength);
 }
 
 double PipingCompData::getConvertedMainSize() const {

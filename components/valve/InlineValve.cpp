@@ -22,9 +22,20 @@ void drawTwoPoint(AcGiWorldDraw &wd, const AcGePoint3d &a, const AcGePoint3d &b)
 } // namespace
 
 InlineValve::Ends InlineValve::endsOf() {
+  std::array<ConnectionEnd, 2> read = {readConnectionEnd(0), readConnectionEnd(1)};
+  EndLengths lengths;
+  for (int k = 0; k < 2; ++k) {
+    lengths.a[k] = read[k].actualLength;
+    lengths.l[k] = read[k].drawnLength;
+    lengths.f[k] = read[k].forced;
+  }
+  placeConnectionEnd(read[0], StartPointToDraw);
+  double mainLen = 0.0;
+  placeConnectionEnd(read[1],
+                     mainLenFrom(lengths, mainLen) ? endPointAt(mainLen) : getEndPoint());
   Ends ends;
   for (int k = 0; k < 2; ++k) {
-    const ConnectionEnd end = getConnectionEnd(k);
+    const ConnectionEnd &end = read[k];
     ends.c[k] = end.point;
     ends.p[k] = end.endTypePoint;
     ends.o[k] = end.outward;
@@ -51,11 +62,24 @@ int InlineValve::codeByTable(const CodeTable &table, bool &nonStandard) const {
   return table.otherwise;
 }
 
+InlineValve::EndLengths InlineValve::endLengths() const {
+  EndLengths lengths;
+  for (int k = 0; k < 2; ++k) {
+    getEndTypeLengths(k, lengths.a[k], lengths.l[k]);
+    lengths.f[k] = IsForceEndTypeLengthWithinComponentLength(k);
+  }
+  return lengths;
+}
+
 double InlineValve::correctedMainLen() const {
-  double a0, l0, a1, l1;
-  getEndTypeLengths(0, a0, l0);
-  getEndTypeLengths(1, a1, l1);
-  return getLength() - a0 - a1 + l0 + l1;
+  EndLengths lengths;
+  for (int k = 0; k < 2; ++k)
+    getEndTypeLengths(k, lengths.a[k], lengths.l[k]);
+  return correctedMainLen(lengths);
+}
+
+double InlineValve::correctedMainLen(const EndLengths &lengths) const {
+  return getLength() - lengths.a[0] - lengths.a[1] + lengths.l[0] + lengths.l[1];
 }
 
 double InlineValve::correctedTurnLen() const {
@@ -71,6 +95,16 @@ bool InlineValve::rawRule(int genericCode, bool firstOnly) const {
   if (!firstOnly && IsForceEndTypeLengthWithinComponentLength(1))
     return false;
   return !includeEndtype && (genericCode < 0 || programCode == genericCode);
+}
+
+bool InlineValve::rawRule(int genericCode, bool firstOnly, const EndLengths &lengths) const {
+  if (lengths.f[0] || (!firstOnly && lengths.f[1]))
+    return false;
+  return !includeEndtype && (genericCode < 0 || programCode == genericCode);
+}
+
+double InlineValve::rawOrCorrectedMainLen(int genericCode, const EndLengths &lengths) const {
+  return rawRule(genericCode, false, lengths) ? getLength() : correctedMainLen(lengths);
 }
 
 AcGePoint3d InlineValve::endTypeMidpoint() {

@@ -30,6 +30,9 @@ public:
   // the target as it was; one of no size empties the target (built set).
   // Then the class builds its pieces.
   bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
+  // The end point on the axis, the main length on from the start (which
+  // the ends' points may work out from the lengths as read: mainLenFrom).
+  AcGePoint3d getEndPoint() final { return PipingCompBase_2I::getEndPoint(); }
   int getWeightIndex() const override { return 4; }
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,
                                    AcGePoint3d &p4, AcGePoint3d &p5, AcGePoint3d &p6) override;
@@ -53,6 +56,17 @@ protected:
     std::array<int, 2> e{};
   };
   Ends endsOf();
+  // The lengths of both ends a main length is worked out from: the actual
+  // and drawn end-type lengths and whether each is held within L.
+  struct EndLengths {
+    std::array<double, 2> a{}, l{};
+    std::array<bool, 2> f{};
+  };
+  EndLengths endLengths() const;
+  // The class's main length worked out from those lengths, for a class
+  // whose main length reads nothing else (the ends' points then come from
+  // one read of them); false for the others.
+  virtual bool mainLenFrom(const EndLengths &, double &) const { return false; }
 
   // The size that must be there for a body (D for most valves) and the
   // length the end types must not exceed (L); the size of the ends as read.
@@ -108,11 +122,15 @@ protected:
 
   // L - a0 - a1 + l0 + l1, and l0 + (L - a0 - a1) / 2.
   double correctedMainLen() const;
+  double correctedMainLen(const EndLengths &lengths) const;
   double correctedTurnLen() const;
   // The raw rule: neither connection forced (connection 0 alone for the
   // turn length when firstOnly), no end type included, and the stored code
   // the class's generic one (any code when generic is negative).
   bool rawRule(int genericCode, bool firstOnly) const;
+  bool rawRule(int genericCode, bool firstOnly, const EndLengths &lengths) const;
+  // L by the raw rule (both connections), else the corrected main length.
+  double rawOrCorrectedMainLen(int genericCode, const EndLengths &lengths) const;
   // The two turn points a valve may take.
   AcGePoint3d endTypeMidpoint();
   AcGePoint3d turnLengthPoint();

@@ -8,5 +8,9 @@
 class TwinConeValve : public InlineValve {
 public:
   double getMainLen() const override { return correctedMainLen(); }
+  bool mainLenFrom(const EndLengths &lengths, double &length) const override {
+    length = correctedMainLen(lengths);
+    return true;
+  }
   double getTurnLen() const override { return correctedTurnLen(); }
 };

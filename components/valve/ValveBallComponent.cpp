@@ -6,8 +6,11 @@ int ValveBallComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) co
   return codeFor();
 }
 
-double ValveBallComponent::getMainLen() const {
-  return rawRule(codes().generic, false) ? getLength() : correctedMainLen();
+double ValveBallComponent::getMainLen() const { return rawOrCorrectedMainLen(codes().generic, endLengths()); }
+
+bool ValveBallComponent::mainLenFrom(const EndLengths &lengths, double &length) const {
+  length = rawOrCorrectedMainLen(codes().generic, lengths);
+  return true;
 }
 
 double ValveBallComponent::getTurnLen() const {

@@ -27,8 +27,11 @@ int ValveButterflyComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefaul
 }
 
 // The raw rule tests no program code.
-double ValveButterflyComponent::getMainLen() const {
-  return rawRule(-1, false) ? getLength() : correctedMainLen();
+double ValveButterflyComponent::getMainLen() const { return rawOrCorrectedMainLen(-1, endLengths()); }
+
+bool ValveButterflyComponent::mainLenFrom(const EndLengths &lengths, double &length) const {
+  length = rawOrCorrectedMainLen(-1, lengths);
+  return true;
 }
 
 double ValveButterflyComponent::getTurnLen() const {

@@ -42,8 +42,11 @@ int ValveCheckComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) c
   return -1;
 }
 
-double ValveCheckComponent::getMainLen() const {
-  return rawRule(kGeneric, false) ? getLength() : correctedMainLen();
+double ValveCheckComponent::getMainLen() const { return rawOrCorrectedMainLen(kGeneric, endLengths()); }
+
+bool ValveCheckComponent::mainLenFrom(const EndLengths &lengths, double &length) const {
+  length = rawOrCorrectedMainLen(kGeneric, lengths);
+  return true;
 }
 
 double ValveCheckComponent::getTurnLen() const {

@@ -17,6 +17,7 @@ public:
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   double getMainLen() const override;
+  bool mainLenFrom(const EndLengths &lengths, double &length) const override;
   double getTurnLen() const override;
   AcGePoint3d getTurnPoint() override { return endTypeMidpoint(); }
   void getConnectionPointsForXdata(AcGePoint3d &p1, AcGePoint3d &p2, AcGePoint3d &p3,

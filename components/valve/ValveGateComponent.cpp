@@ -47,8 +47,11 @@ int ValveGateComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) co
   return kFemaleSocket;
 }
 
-double ValveGateComponent::getMainLen() const {
-  return rawRule(kGeneric, false) ? getLength() : correctedMainLen();
+double ValveGateComponent::getMainLen() const { return rawOrCorrectedMainLen(kGeneric, endLengths()); }
+
+bool ValveGateComponent::mainLenFrom(const EndLengths &lengths, double &length) const {
+  length = rawOrCorrectedMainLen(kGeneric, lengths);
+  return true;
 }
 
 double ValveGateComponent::getTurnLen() const {

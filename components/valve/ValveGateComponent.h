@@ -17,6 +17,7 @@ public:
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   double getMainLen() const override;
+  bool mainLenFrom(const EndLengths &lengths, double &length) const override;
   double getTurnLen() const override;
   int getWeightIndex() const override;
   AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }

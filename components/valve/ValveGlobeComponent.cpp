@@ -11,8 +11,11 @@ int ValveGlobeComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) c
   return codeFor();
 }
 
-double ValveGlobeComponent::getMainLen() const {
-  return rawRule(codes().generic, false) ? getLength() : correctedMainLen();
+double ValveGlobeComponent::getMainLen() const { return rawOrCorrectedMainLen(codes().generic, endLengths()); }
+
+bool ValveGlobeComponent::mainLenFrom(const EndLengths &lengths, double &length) const {
+  length = rawOrCorrectedMainLen(codes().generic, lengths);
+  return true;
 }
 
 // The turn length reads connection 0's forced flag alone.

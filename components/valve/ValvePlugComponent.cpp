@@ -39,8 +39,11 @@ int ValvePlugComponent::getProgramCodeByCompTypeAndEndType(bool &usedDefault) co
   return codeByTable({kAlike, kSocket, kThreaded, kGeneric}, usedDefault);
 }
 
-double ValvePlugComponent::getMainLen() const {
-  return rawRule(kGeneric, false) ? getLength() : correctedMainLen();
+double ValvePlugComponent::getMainLen() const { return rawOrCorrectedMainLen(kGeneric, endLengths()); }
+
+bool ValvePlugComponent::mainLenFrom(const EndLengths &lengths, double &length) const {
+  length = rawOrCorrectedMainLen(kGeneric, lengths);
+  return true;
 }
 
 double ValvePlugComponent::getTurnLen() const {

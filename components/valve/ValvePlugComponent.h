@@ -13,6 +13,7 @@ public:
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   double getMainLen() const override;
+  bool mainLenFrom(const EndLengths &lengths, double &length) const override;
   double getTurnLen() const override;
   AcGePoint3d getTurnPoint() override { return turnLengthPoint(); }
   // The plug's half diagonal, by the stored program code.

@@ -3,7 +3,9 @@
 
 #include "components/valve/ValveBallComponent.h"
 #include "components/valve/ValveButterflyComponent.h"
+#include "components/valve/ValveCheckComponent.h"
 #include "components/valve/ValveControlComponent.h"
+#include "components/valve/ValveGateComponent.h"
 #include "components/valve/ValveGlobeComponent.h"
 #include "components/valve/ValvePlugComponent.h"
 #include "components/valve/ValveRotaryComponent.h"
@@ -137,6 +139,56 @@ TEST_F(InlineValveLengths, RotaryBallFromTheLengthBetweenEndTypes) {
   shape.end1 = {14, 1.0};
   setUp(rotary, shape);
   EXPECT_DOUBLE_EQ(rotary.getMainLen(), 8.0);
+}
+
+// The ends a body is built from, as the valve reads them at once.
+template <class Valve> struct ReadEnds : Open<Valve> {
+  using Open<Valve>::endsOf;
+};
+
+void expectSameBits(const AcGePoint3d &a, const AcGePoint3d &b) {
+  EXPECT_EQ(a.x, b.x);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_EQ(a.z, b.z);
+}
+
+template <class Valve> void expectEndsAsQueried(int type) {
+  SCOPED_TRACE(type);
+  const ValveEnd ends[] = {{}, {1, 1.5}, {2, 1.0}, {14, 1.0}, {15, 0.5}, {2, 1.0, true}};
+  for (const ValveEnd &end0 : ends)
+    for (const ValveEnd &end1 : ends)
+      for (bool included : {false, true}) {
+        ValveShape shape;
+        shape.type = type;
+        shape.end0 = end0;
+        shape.end1 = end1;
+        shape.includeEndtype = included;
+        ReadEnds<Valve> valve;
+        setUp(valve, shape);
+        valve.setStartPointToDraw(AcGePoint3d(1, 2, 3));
+        const auto read = valve.endsOf();
+        for (int k = 0; k < 2; ++k) {
+          expectSameBits(read.c[k], valve.getConnectionPoint(k));
+          expectSameBits(read.p[k], valve.getEndTypeConnectionPoint(k));
+          EXPECT_EQ(read.a[k], valve.getActualLengthOfEndType(k));
+          EXPECT_EQ(read.l[k], valve.getEndTypeLength(k));
+          EXPECT_EQ(read.f[k], valve.IsForceEndTypeLengthWithinComponentLength(k));
+          EXPECT_EQ(read.e[k], valve.getEndTypeAt(k));
+        }
+      }
+}
+
+// Connection 1's end point worked out from the lengths the ends read is the
+// one the main length gives, for every rule of main length.
+TEST_F(InlineValveLengths, TheEndsAsReadAreTheQueriesOneByOne) {
+  expectEndsAsQueried<ValveBallComponent>(40);
+  expectEndsAsQueried<ValveGlobeComponent>(48);
+  expectEndsAsQueried<ValveCheckComponent>(42);
+  expectEndsAsQueried<ValveGateComponent>(46);
+  expectEndsAsQueried<ValvePlugComponent>(51);
+  expectEndsAsQueried<ValveButterflyComponent>(41);
+  expectEndsAsQueried<ValveControlComponent>(44);
+  expectEndsAsQueried<ValveRotaryComponent>(53);
 }
 
 } // namespace
