@@ -92,14 +92,15 @@ bool RecordingDraw::drawNested(AcGiDrawable *drawable, bool topLevel) {
 }
 
 DrawEntry &RecordingDraw::newEntry(DrawEntryKind kind) {
-  DrawEntry entry;
-  entry.sequence = mEntries.empty() ? 1 : mEntries.back().sequence + 1;
+  // Made in its place: an entry is large, and a body draws many.
+  const int sequence = mEntries.empty() ? 1 : mEntries.back().sequence + 1;
+  DrawEntry &entry = mEntries.emplace_back();
+  entry.sequence = sequence;
   entry.kind = kind;
   entry.depth = mDepth;
   entry.traits = currentTraits();
   entry.modelToWorld = mModelToWorld;
-  mEntries.push_back(std::move(entry));
-  return mEntries.back();
+  return entry;
 }
 
 void RecordingDraw::pushTransform(const AcGeMatrix3d &transform) {

@@ -4,6 +4,8 @@
 #include "platform/gi/ArcGeometry.h"
 #include "platform/gi/RecordingDraw.h"
 
+#include <cmath>
+#include <cstring>
 #include <cwchar>
 
 namespace velmora::detail {
@@ -15,11 +17,28 @@ double worldLength(const AcGeMatrix3d &m, const AcGeVector3d &normal, double len
   return (m * along).length() * length;
 }
 
+// Whether the transform is the identity, every entry exactly (no -0.0).
+bool isIdentity(const AcGeMatrix3d &m) {
+  return std::memcmp(m.entry, AcGeMatrix3d::kIdentity.entry, sizeof m.entry) == 0;
+}
+
 void setPoints(DrawEntry &entry, const AcGePoint3d *points, size_t count) {
   if (points == nullptr)
     count = 0;
   entry.points.assign(points, points + count);
   entry.worldPoints.reserve(count);
+  if (isIdentity(entry.modelToWorld)) {
+    // Most geometry is drawn in world already: a finite point comes out of
+    // the identity as itself plus zero (which makes -0 a 0), without the
+    // products.
+    for (const AcGePoint3d &p : entry.points) {
+      if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
+        entry.worldPoints.emplace_back(p.x + 0.0, p.y + 0.0, p.z + 0.0);
+      else
+        entry.worldPoints.push_back(entry.modelToWorld * p);
+    }
+    return;
+  }
   for (const AcGePoint3d &p : entry.points)
     entry.worldPoints.push_back(entry.modelToWorld * p);
 }
