@@ -5,9 +5,9 @@
 //
 // The components are a plant's mix in sizes from 1/2" to 24", each of its
 // own class: flanged and plain pipes of every length, weld-neck flanges,
-// concentric reducers, long-radius elbows and flanged gate valves with
-// their bonnets (a stem with a square block as their topworks), in
-// arbitrary placements. All are read back through the whole component
+// concentric reducers, long-radius elbows and flanged gate valves that
+// carry a bonnet's data (a stem with a square block as their topworks, not
+// shown: their body is the valve's own), in arbitrary placements. All are read back through the whole component
 // record; the kernel builds each body from the points its data object
 // gives, by the cheapest construction of its shape.
 #include "SideBySide.h"
@@ -22,13 +22,11 @@
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/detail/BodyShape.h"
 
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
@@ -69,9 +67,9 @@ enum Kind { kFlangedPipe, kPlainPipe, kWeldNeckFlange, kReducer, kElbow, kGateVa
 const char *const kKindNames[] = {"flanged_pipe", "plain_pipe", "weld_neck", "reducer",
                                   "elbow",        "gate_valve"};
 
-// A gate valve's body across, and its bonnet: a stem up its normal from
-// the middle of the body under a square block (topworks 505), all as
-// parts of the pipe's outside diameter.
+// A gate valve's body across, and the bonnet its record carries: a stem up
+// its normal from the middle of the body under a square block (topworks
+// 505), all as parts of the pipe's outside diameter.
 constexpr double kGateBody = 1.2;
 constexpr double kStemRadius = 0.2, kStemLength = 1.5, kBlockHalf = 0.4, kBlockDepth = 0.3;
 // A long-radius elbow's bend radius, by its outside diameter.
@@ -277,14 +275,6 @@ TopoDS_Shape coneBetween(const AcGePoint3d &a, const AcGePoint3d &b, double da, 
   return cone(a, (b - a).normal(), da, db, a.distanceTo(b));
 }
 
-// A flanged end from P outward along u: its face, then its hub, united.
-TopoDS_Shape kernelFlangeEnd(const AcGePoint3d &P, const AcGeVector3d &u, double od) {
-  const std::vector<double> v = flangeEnd(od);
-  const TopoDS_Shape face = cone(P, u, v[5], v[4], v[3]);
-  const TopoDS_Shape hub = cone(P + u * v[3], u, v[6], v[7], v[2] - v[3]);
-  return BRepAlgoAPI_Fuse(face, hub).Shape();
-}
-
 // A closed section through the axis, turned once about it.
 TopoDS_Shape turned(const std::vector<AcGePoint3d> &section, const AcGePoint3d &at,
                     const AcGeVector3d &axis) {
@@ -342,23 +332,32 @@ TopoDS_Shape kernelElbow(PipingCompData &data, const Placed &c) {
       .Shape();
 }
 
-TopoDS_Shape kernelGateValve(const AcGePoint3d &a, const AcGePoint3d &b, const Placed &c) {
-  // Two cones from the ends' rims meeting in the middle, and the bonnet.
-  const AcGePoint3d middle = a + (b - a) * 0.5;
-  TopoDS_Shape body = BRepAlgoAPI_Fuse(coneBetween(a, middle, kGateBody * c.od, 0.0),
-                                       coneBetween(b, middle, kGateBody * c.od, 0.0))
-                          .Shape();
-  const AcGePoint3d top = middle + c.normal * (kStemLength * c.od);
-  body = BRepAlgoAPI_Fuse(body,
-                          coneBetween(middle, top, 2 * kStemRadius * c.od, 2 * kStemRadius * c.od))
-             .Shape();
-  const AcGeVector3d across = c.normal.crossProduct(c.direction);
-  const double half = kBlockHalf * c.od;
-  const AcGePoint3d corner = top + across * half - c.normal * half;
-  const gp_Ax2 frame(pointOf(corner), dirOf(c.direction), dirOf(c.normal));
-  return BRepAlgoAPI_Fuse(body,
-                          BRepPrimAPI_MakeBox(frame, 2 * half, 2 * half, kBlockDepth * c.od).Shape())
-      .Shape();
+// A flanged gate valve: the whole section (hub, face, the two tapers of
+// the body meeting at the turn point, face, hub) turned at once. Each taper
+// runs from its end's rim to an apex 0.001 past the turn point, as the
+// valve builds it, so that the two overlap in a neck rather than touch at a
+// point. The bonnet's topworks are not shown in the plant: the drawing
+// holds no solid of them.
+TopoDS_Shape kernelGateValve(PipingCompData &data, const AcGePoint3d &a, const AcGePoint3d &b,
+                             const Placed &c) {
+  const std::vector<double> v = flangeEnd(c.od);
+  const double length = v[2], face = v[4] / 2, faceLength = v[3];
+  const double hubLarge = v[6] / 2, hubSmall = v[7] / 2, rim = kGateBody * c.od / 2;
+  const AcGeVector3d d = (b - a).normal(), n = d.perpVector().normal();
+  const double span = a.distanceTo(b), turn = (data.getTurnPoint() - a).dotProduct(d);
+  // Where the taper from a's rim to its apex at turn + 0.001 crosses the
+  // one from b's rim to its apex at turn - 0.001.
+  const double h0 = turn + 0.001, h1 = span - turn + 0.001;
+  const double s = h0 * span / (h0 + h1);
+  const double neck = rim * (h0 - s) / h0;
+  const auto at = [&](const AcGePoint3d &from, double along, double radius) {
+    return from + d * along + n * radius;
+  };
+  return turned({at(a, -length, 0), at(a, -length, hubSmall), at(a, -faceLength, hubLarge),
+                 at(a, -faceLength, face), at(a, 0, face), at(a, 0, rim), at(a, s, neck),
+                 at(b, 0, rim), at(b, 0, face), at(b, faceLength, face), at(b, faceLength, hubLarge),
+                 at(b, length, hubSmall), at(b, length, 0)},
+                a, d);
 }
 
 // The body the component's data describes, placed where it stands.
@@ -375,12 +374,8 @@ TopoDS_Shape kernelBody(Velmora_Plant_Component &component, const Placed &c) {
     return kernelWeldNeck(data, c);
   case kFlangedPipe:
     return kernelFlangedPipe(a, b, c);
-  case kGateValve: {
-    const TopoDS_Shape body = BRepAlgoAPI_Fuse(
-        kernelGateValve(a, b, c), kernelFlangeEnd(a, data.getEndTypeConnectionVector(0), c.od));
-    return BRepAlgoAPI_Fuse(body, kernelFlangeEnd(b, data.getEndTypeConnectionVector(1), c.od))
-        .Shape();
-  }
+  case kGateValve:
+    return kernelGateValve(data, a, b, c);
   default:
     return coneBetween(a, b, c.od, c.od);
   }
