@@ -56,31 +56,57 @@ struct DrawnOutPart {
   TopoDS_Shape kernel;
 };
 
+// The three clevis hangers of the tests: plates 0.25 thick and 1.5 wide, a
+// 0.5 bolt, about a 4.5 pipe; bolted, with the bolts of the enhanced mode.
+struct ClevisKinds {
+  KernelClevis shouldered, flatTop, vBottom;
+};
+ClevisKinds clevisKinds(bool bolted) {
+  ClevisKinds k;
+  k.shouldered = KernelClevis{
+      KernelClevis::kShouldered, 4.5, 10.0, 0.25, 1.5, 0.25, 1.5, 2.0, 3.0, 0.5, 0.0, bolted};
+  k.flatTop = k.vBottom = k.shouldered;
+  k.flatTop.kind = KernelClevis::kFlatTop;
+  k.flatTop.top = 12.0;
+  k.vBottom.kind = KernelClevis::kVBottom;
+  k.vBottom.top = 12.0;
+  k.vBottom.largest = 6.625;
+  return k;
+}
+
 TEST(SupportPartBodyKernel, DrawnOutPartsAreTheirOutlinesDrawnOutAndUnited) {
-  // Plates 0.25 thick and 1.5 wide, a 0.5 bolt, about a 4.5 pipe.
-  const KernelClevis clevis{KernelClevis::kShouldered, 4.5, 10.0, 0.25, 1.5, 0.25, 1.5, 2.0, 3.0, 0.5};
-  KernelClevis flatTop = clevis, vBottom = clevis;
-  flatTop.kind = KernelClevis::kFlatTop;
-  flatTop.top = 12.0;
-  vBottom.kind = KernelClevis::kVBottom;
-  vBottom.top = 12.0;
-  vBottom.largest = 6.625;
+  const auto [clevis, flatTop, vBottom] = clevisKinds(false);
   const DrawnOutPart parts[] = {
       {"beam clamp",
        supportPart(kBeamClamp, {{1, 4}, {2, 6}, {3, 0.5}, {4, 3}, {5, 8}, {6, 0.75}, {7, 0.5}}),
        kernelBeamClamp({4, 6, 0.5, 3, 8, 0.75, 0.5})},
       {"clevis hanger",
-       supportPart(kClevisHanger,
-                   {{0, 4.5}, {1, 10.0}, {2, 0.25}, {3, 1.5}, {4, 0.25}, {5, 1.5}, {6, 2.0},
-                    {7, 3.0}, {8, 0.5}}),
+       supportPart(kClevisHanger, {{0, 4.5},
+                                   {1, 10.0},
+                                   {2, 0.25},
+                                   {3, 1.5},
+                                   {4, 0.25},
+                                   {5, 1.5},
+                                   {6, 2.0},
+                                   {7, 3.0},
+                                   {8, 0.5}}),
        kernelClevis(clevis)},
       {"flat top clevis hanger",
-       supportPart(kClevisHangerFlatTop, {{0, 4.5}, {1, 12.0}, {2, 0.25}, {3, 1.5}, {4, 0.25},
-                                          {5, 1.5}, {6, 3.0}, {7, 0.5}}),
+       supportPart(
+           kClevisHangerFlatTop,
+           {{0, 4.5}, {1, 12.0}, {2, 0.25}, {3, 1.5}, {4, 0.25}, {5, 1.5}, {6, 3.0}, {7, 0.5}}),
        kernelClevis(flatTop)},
       {"V bottom clevis hanger",
-       supportPart(kClevisHangerVBottom, {{0, 4.5}, {1, 6.625}, {2, 12.0}, {3, 0.25}, {4, 1.5},
-                                          {5, 0.25}, {6, 1.5}, {7, 2.0}, {8, 3.0}, {9, 0.5}}),
+       supportPart(kClevisHangerVBottom, {{0, 4.5},
+                                          {1, 6.625},
+                                          {2, 12.0},
+                                          {3, 0.25},
+                                          {4, 1.5},
+                                          {5, 0.25},
+                                          {6, 1.5},
+                                          {7, 2.0},
+                                          {8, 3.0},
+                                          {9, 0.5}}),
        kernelClevis(vBottom)},
       {"strap", supportPart(kStrap, {{0, 6}, {1, 3}, {2, 4}, {3, 2}, {4, 0.5}, {5, 2}, {6, 0}}),
        kernelStrap({6, 3, 4, 2, 0.5, 2})},
@@ -90,7 +116,8 @@ TEST(SupportPartBodyKernel, DrawnOutPartsAreTheirOutlinesDrawnOutAndUnited) {
       {"pipe clamp",
        supportPart(kPipeClamp, {{0, 4.5}, {1, 5}, {2, 6}, {3, 0.5}, {4, 0.375}, {5, 2}, {6, 90}}),
        kernelPipeClamp(4.5, 5, 6, 0.5, 0.375, 2)},
-      {"swivel ring hanger", supportPart(kSwivelRingHanger, {{0, 6}, {1, 10}, {2, 2}, {3, 1}, {4, 4}}),
+      {"swivel ring hanger",
+       supportPart(kSwivelRingHanger, {{0, 6}, {1, 10}, {2, 2}, {3, 1}, {4, 4}}),
        kernelSwivelRing(6, 10, 2, 1, 4)},
   };
   for (const DrawnOutPart &c : parts) {
@@ -105,14 +132,7 @@ TEST(SupportPartBodyKernel, DrawnOutPartsAreTheirOutlinesDrawnOutAndUnited) {
 // the kernel's union of its pieces; the U-bolt with its nuts either side of
 // the plate on both legs.
 TEST(SupportPartBodyKernel, EnhancedPartsAreThePlainBodiesWithTheirBoltsUnited) {
-  const KernelClevis clevis{
-      KernelClevis::kShouldered, 4.5, 10.0, 0.25, 1.5, 0.25, 1.5, 2.0, 3.0, 0.5, 0.0, true};
-  KernelClevis flatTop = clevis, vBottom = clevis;
-  flatTop.kind = KernelClevis::kFlatTop;
-  flatTop.top = 12.0;
-  vBottom.kind = KernelClevis::kVBottom;
-  vBottom.top = 12.0;
-  vBottom.largest = 6.625;
+  const auto [clevis, flatTop, vBottom] = clevisKinds(true);
   // One bolt of 0.5 across each row of ears, half way along its reach past
   // the pipe (5 and 6 from the centre of a 4.5 pipe).
   const double r = 2.25;
@@ -181,9 +201,21 @@ TEST(SupportPartBodyKernel, EnhancedPartsAreThePlainBodiesWithTheirBoltsUnited) 
 // 150 by 12, five openings 40 by 30 every 60 from 20 below the top, end
 // plates 120 wide below the flange and 60 at the pipe.
 TEST(SupportPartBodyKernel, APipeShoeIsItsPiecesUnitedLessItsOpeningsAndThePipe) {
-  expectPartIs(supportPart(kPipeShoe, {{0, 100}, {1, 300}, {2, 100}, {3, 10}, {4, 12}, {5, 150},
-                                       {6, 0}, {7, 40}, {8, 30}, {9, 20}, {10, 20}, {11, 120},
-                                       {12, 60}, {13, 12}, {14, 0}}),
+  expectPartIs(supportPart(kPipeShoe, {{0, 100},
+                                       {1, 300},
+                                       {2, 100},
+                                       {3, 10},
+                                       {4, 12},
+                                       {5, 150},
+                                       {6, 0},
+                                       {7, 40},
+                                       {8, 30},
+                                       {9, 20},
+                                       {10, 20},
+                                       {11, 120},
+                                       {12, 60},
+                                       {13, 12},
+                                       {14, 0}}),
                kernelPipeShoe({100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12}));
 }
 
