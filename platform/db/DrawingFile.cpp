@@ -363,6 +363,9 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
   if (db->approxNumObjects() != 0)
     return failWith(Acad::eInvalidInput, "the database to read into is not empty", message);
 
+  // The objects are made in runs of memory rather than one by one, the
+  // runs of a large drawing made while its framing is checked.
+  HeapArenaScope madeTogether(size);
   Reader in(data, size);
   const char *magic = nullptr;
   if (!in.take(sizeof kMagic, magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0)
@@ -456,8 +459,6 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
   ClassLookup classes;
   // One filer reads every record, its buffer reused.
   MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
-  // The objects are made in runs of memory rather than one by one.
-  HeapArenaScope madeTogether;
   // Most objects share their owner with the one before (model space).
   Adesk::UInt64 lastOwnerHandle = 0;
   AcDbObjectId lastOwner;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <new>
 #include <sys/mman.h>
 #include <system_error>
@@ -53,6 +55,8 @@ constexpr std::size_t kLargestBlock = std::size_t(64) << 10;
 
 thread_local HeapArenaScope *tCurrent = nullptr;
 std::atomic<std::size_t> gRunsInUse{0};
+// Makers whose scope ended before their run was made: each frees its run.
+std::atomic<std::size_t> gAbandonedMakers{0};
 
 std::size_t aligned(std::size_t size) { return (size + kAlignment - 1) & ~(kAlignment - 1); }
 // More than the blocks a run can give.
@@ -111,17 +115,40 @@ void release(HeapRun *run, std::size_t holds) {
 
 } // namespace
 
+// What a maker's thread and its scope share: the thread leaves its run here
+// and marks it made, unless the scope has ended and left the run to it.
+struct HeapArenaScope::Making {
+  enum : int { kMaking, kMade, kAbandoned };
+  std::atomic<int> state{kMaking};
+  HeapRun *run = nullptr;
+};
+
 HeapArenaScope::HeapArenaScope() : mOuter(tCurrent) { tCurrent = this; }
 
+HeapArenaScope::HeapArenaScope(std::size_t expected) : HeapArenaScope() {
+  if (kRunsInThisBuild && expected >= kLargestRun)
+    makeAhead();
+}
+
 HeapArenaScope::~HeapArenaScope() {
-  if (mMaker.joinable()) {
-    if (mOwner == ::getpid()) {
-      mMaker.join();
-      if (mAhead != nullptr)
-        release(mAhead, chargeOf(mAhead->size) + 1);
-    } else {
-      mMaker.detach(); // a forked child's copy of a thread it does not have
+  for (Maker &maker : mMakers) {
+    if (!maker.thread.joinable())
+      continue;
+    if (!makesItsOwn(maker)) {
+      maker.thread.detach(); // a forked child's copy of a thread it does not have
+      continue;
     }
+    // A run still being made is not waited for: its thread frees it.
+    ++gAbandonedMakers;
+    int making = Making::kMaking;
+    if (maker.making->state.compare_exchange_strong(making, Making::kAbandoned)) {
+      maker.thread.detach();
+      continue;
+    }
+    --gAbandonedMakers;
+    maker.thread.join();
+    if (maker.making->run != nullptr)
+      release(maker.making->run, chargeOf(maker.making->run->size) + 1);
   }
   if (mRun != nullptr)
     release(mRun, mUnused + 1);
@@ -135,19 +162,21 @@ void *HeapArenaScope::take(std::size_t size, detail::HeapRun *&run) {
   const std::size_t wanted = aligned(size);
   HeapRun *current = scope->mRun;
   if (current == nullptr || static_cast<std::size_t>(current->end - current->next) < wanted) {
-    const std::size_t size =
-        current == nullptr ? kFirstRun : std::min(4 * current->size, kLargestRun);
     HeapRun *fresh = scope->madeAhead();
-    if (fresh == nullptr)
-      fresh = newRun(size);
-    if (fresh == nullptr)
-      return nullptr;
-    if (size == kLargestRun)
-      scope->makeNextAhead();
+    if (fresh == nullptr) {
+      const std::size_t next = scope->mStarted > 0     ? kLargestRun
+                               : current == nullptr ? kFirstRun
+                                                    : std::min(4 * current->size, kLargestRun);
+      fresh = newRun(next);
+      if (fresh == nullptr)
+        return nullptr;
+    }
+    if (fresh->size == kLargestRun)
+      scope->makeAhead();
     if (current != nullptr)
       release(current, scope->mUnused + 1);
     scope->mRun = current = fresh;
-    scope->mUnused = chargeOf(size);
+    scope->mUnused = chargeOf(fresh->size);
   }
   void *block = current->next;
   current->next += wanted;
@@ -156,28 +185,55 @@ void *HeapArenaScope::take(std::size_t size, detail::HeapRun *&run) {
   return block;
 }
 
+bool HeapArenaScope::makesItsOwn(const Maker &maker) const { return maker.owner == ::getpid(); }
+
 HeapRun *HeapArenaScope::madeAhead() {
-  if (!mMaker.joinable() || mOwner != ::getpid())
+  Maker *first = nullptr;
+  for (Maker &maker : mMakers)
+    if (maker.thread.joinable() && makesItsOwn(maker) &&
+        (first == nullptr || maker.started < first->started))
+      first = &maker;
+  if (first == nullptr)
     return nullptr;
-  mMaker.join();
-  HeapRun *made = mAhead;
-  mAhead = nullptr;
+  first->thread.join();
+  HeapRun *made = first->making->run;
+  first->making.reset();
   return made;
 }
 
-void HeapArenaScope::makeNextAhead() {
-  if (mMaker.joinable())
-    return; // a child forked while it ran: its runs are made as they are needed
-  try {
-    mOwner = ::getpid();
-    mMaker = std::thread([this] { mAhead = newTouchedRun(kLargestRun); });
-  } catch (const std::system_error &) {
-    // No thread to spare: the next run is made when it is needed.
+void HeapArenaScope::makeAhead() {
+  const pid_t self = ::getpid();
+  for (Maker &maker : mMakers) {
+    // A child forked while its parent's thread ran has no such thread: its
+    // runs are made as they are needed.
+    if (maker.thread.joinable())
+      continue;
+    try {
+      auto making = std::make_shared<Making>();
+      maker.thread = std::thread([making] {
+        making->run = newTouchedRun(kLargestRun);
+        int state = Making::kMaking;
+        if (!making->state.compare_exchange_strong(state, Making::kMade)) {
+          if (making->run != nullptr)
+            release(making->run, chargeOf(making->run->size) + 1);
+          --gAbandonedMakers;
+        }
+      });
+      maker.making = std::move(making);
+    } catch (const std::exception &) {
+      return; // no thread to spare: the next run is made when it is needed
+    }
+    maker.owner = self;
+    maker.started = ++mStarted;
   }
 }
 
 void HeapArenaScope::give(detail::HeapRun *run) { release(run, 1); }
 
-std::size_t HeapArenaScope::runsInUse() { return gRunsInUse.load(); }
+std::size_t HeapArenaScope::runsInUse() {
+  while (gAbandonedMakers.load() != 0)
+    std::this_thread::yield();
+  return gRunsInUse.load();
+}
 
 } // namespace velmora

@@ -5,9 +5,13 @@
 // to each other in the order they were made. A scope's runs grow from a
 // quarter of a megabyte, so that a small drawing costs no huge page.
 //
-// A scope whose runs have reached their largest size has its next run made
-// and first touched on a thread of its own while it fills the current one,
-// so that the faults of fresh memory are not paid on the reading thread.
+// A scope whose runs have reached their largest size has its next runs
+// made and first touched on threads of their own while it fills the current
+// one, so that the faults of fresh memory are not paid on the reading
+// thread; three, since one touches fresh memory more slowly than reading a
+// drawing fills it. A scope told that a step will take much starts there,
+// so that the runs are made while the step does what comes before its
+// blocks. A run still being made when its scope ends is left to its thread.
 //
 // Blocks are still freed one by one, in any order and from any thread; the
 // memory of a run goes back to the system when its last block is freed
@@ -16,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <sys/types.h>
 #include <thread>
 
@@ -30,6 +35,8 @@ struct HeapRun;
 class HeapArenaScope {
 public:
   HeapArenaScope();
+  // For a step that will take about `expected` bytes in blocks.
+  explicit HeapArenaScope(std::size_t expected);
   ~HeapArenaScope();
   HeapArenaScope(const HeapArenaScope &) = delete;
   HeapArenaScope &operator=(const HeapArenaScope &) = delete;
@@ -42,23 +49,35 @@ public:
   // Frees a block taken from the run.
   static void give(detail::HeapRun *run);
   // Runs whose memory has not gone back to the system, so that tests can
-  // see runs kept past their last block.
+  // see runs kept past their last block. Runs still being made for scopes
+  // that have ended are waited for.
   static std::size_t runsInUse();
 
 private:
-  // The run made ahead, once its thread is done; null when there is none.
+  struct Making;
+  // A run being made ahead, on a thread the process `owner` started (a
+  // child forked meanwhile has no such thread and makes its own runs).
+  struct Maker {
+    std::thread thread;
+    std::shared_ptr<Making> making;
+    pid_t owner = 0;
+    unsigned started = 0; // the order makers were started in
+  };
+  static constexpr int kMakers = 3;
+
+  // The run of the maker started first, once it is done; null when none
+  // of this process is at work.
   detail::HeapRun *madeAhead();
-  void makeNextAhead();
+  // Starts a maker on each thread that has none at work.
+  void makeAhead();
+  bool makesItsOwn(const Maker &maker) const;
 
   HeapArenaScope *mOuter;
   detail::HeapRun *mRun = nullptr;
   // Of the run's charge for blocks, what is left (see HeapArena.cpp).
   std::size_t mUnused = 0;
-  // Makes mAhead, the run to fill after mRun; started by the process mOwner
-  // (a child forked meanwhile has no such thread and makes its own runs).
-  std::thread mMaker;
-  detail::HeapRun *mAhead = nullptr;
-  pid_t mOwner = 0;
+  Maker mMakers[kMakers];
+  unsigned mStarted = 0;
 };
 
 } // namespace velmora

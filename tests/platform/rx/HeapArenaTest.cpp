@@ -131,6 +131,25 @@ TEST(HeapArena, AChildForkedWhileTheNextRunIsMadeTakesRunsOfItsOwn) {
   EXPECT_EQ(HeapArenaScope::runsInUse(), runsBefore) << "a run made ahead was kept";
 }
 
+// A scope told that its step takes much has runs made from its start; one
+// that ends before they are made, or after filling several, keeps none.
+TEST(HeapArena, AScopeToldItsStepTakesMuchGivesEveryRunBackHoweverLittleItTakes) {
+  for (int count : {0, 3, 60000}) {
+    SCOPED_TRACE(count);
+    const size_t runsBefore = HeapArenaScope::runsInUse();
+    std::mt19937 random(19);
+    std::vector<Block> blocks;
+    {
+      HeapArenaScope scope(size_t(64) << 20);
+      blocks = takeFilledBlocks(count, random);
+    }
+    EXPECT_TRUE(stillFilled(blocks)) << "blocks overlap";
+    for (auto &block : blocks)
+      acHeapFree(nullptr, block.at);
+    EXPECT_EQ(HeapArenaScope::runsInUse(), runsBefore);
+  }
+}
+
 TEST(HeapArena, WithoutAScopeBlocksComeFromTheCHeap) {
   const size_t runsBefore = HeapArenaScope::runsInUse();
   void *block = acHeapAlloc(nullptr, 64);
