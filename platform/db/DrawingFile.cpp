@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -114,7 +116,61 @@ struct Entry {
   size_t classNameSize = 0;
   const char *stream = nullptr;
   size_t streamSize = 0;
+  // The entry's bytes and the checksum the file gives them.
+  const char *body = nullptr;
+  Adesk::UInt32 bodySize = 0;
+  Adesk::UInt32 bodyCrc = 0;
 };
+
+bool checksumHolds(const Entry &entry) { return crc32(entry.body, entry.bodySize) == entry.bodyCrc; }
+
+// The first of entries [begin, end) whose checksum fails, or end.
+size_t firstMismatch(const std::vector<Entry> &entries, size_t begin, size_t end) {
+  for (size_t i = begin; i < end; ++i)
+    if (!checksumHolds(entries[i]))
+      return i;
+  return end;
+}
+
+// Below this many bytes a drawing's checksums are not worth a thread.
+constexpr size_t kChecksumsWorthThreads = size_t(1) << 20;
+constexpr unsigned kChecksumThreads = 4;
+
+// The first entry whose checksum fails, or entries.size(): a large
+// drawing's checked in parts of about equal bytes at once, this thread
+// taking the first.
+size_t firstMismatch(const std::vector<Entry> &entries, size_t bytes) {
+  const unsigned parts =
+      bytes < kChecksumsWorthThreads
+          ? 1u
+          : std::max(1u, std::min(kChecksumThreads, std::thread::hardware_concurrency()));
+  std::vector<size_t> bounds = {0};
+  size_t taken = 0;
+  for (size_t i = 0; i < entries.size() && bounds.size() < parts; ++i) {
+    taken += entries[i].bodySize;
+    if (taken * parts >= bytes * bounds.size())
+      bounds.push_back(i + 1);
+  }
+  bounds.push_back(entries.size());
+  std::vector<size_t> found(bounds.size() - 1);
+  std::vector<std::thread> others;
+  for (size_t part = 1; part < found.size(); ++part) {
+    try {
+      others.emplace_back([&, part] {
+        found[part] = firstMismatch(entries, bounds[part], bounds[part + 1]);
+      });
+    } catch (const std::system_error &) {
+      found[part] = firstMismatch(entries, bounds[part], bounds[part + 1]);
+    }
+  }
+  found[0] = firstMismatch(entries, bounds[0], bounds[1]);
+  for (std::thread &other : others)
+    other.join();
+  for (size_t part = 0; part < found.size(); ++part)
+    if (found[part] != bounds[part + 1])
+      return found[part];
+  return entries.size();
+}
 
 Acad::ErrorStatus failWith(Acad::ErrorStatus status, const std::string &text,
                            std::string *message) {
@@ -386,45 +442,62 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
     return failWith(Acad::eInvalidInput, "the drawing file is corrupted (header checksum mismatch)",
                     message);
 
-  // Framing first, so that nothing is created from a damaged file. Entries
-  // are reserved from the count only as far as the bytes left could hold
-  // them: each must be present to be kept.
+  // Framing and checksums first, so that nothing is created from a damaged
+  // file; the checksums once the entries are found, so that a large
+  // drawing's are checked on several threads. A damaged file is told by
+  // its first damage, as if each entry were checked as it is found.
+  // Entries are reserved from the count only as far as the bytes left could
+  // hold them: each must be present to be kept.
   std::vector<Entry> entries;
   entries.reserve(std::min<size_t>(count, in.left() / (kMinBody + 8)));
+  const auto where = [count](size_t i) {
+    return "entry " + std::to_string(i + 1) + " of " + std::to_string(count);
+  };
+  const auto checksumMismatch = [&](size_t i) {
+    return failWith(Acad::eInvalidInput,
+                    "the drawing file is corrupted (" + where(i) + ": checksum mismatch)", message);
+  };
+  // Damage found once the entries so far are kept: an entry among them
+  // whose checksum fails is told first.
+  const auto damage = [&](Acad::ErrorStatus status, const std::string &text) {
+    const size_t bad = verifyChecksums ? firstMismatch(entries, 0, entries.size()) : entries.size();
+    return bad != entries.size() ? checksumMismatch(bad) : failWith(status, text, message);
+  };
+  size_t bodyBytes = 0;
   for (Adesk::UInt32 i = 0; i < count; ++i) {
-    // Said only when the entry is damaged.
-    const auto where = [i, count] {
-      return "entry " + std::to_string(i + 1) + " of " + std::to_string(count);
-    };
     Adesk::UInt32 bodySize = 0, bodyCrc = 0;
     const char *body = nullptr;
     if (!in.u32(bodySize) || !in.take(bodySize, body) || !in.u32(bodyCrc))
-      return failWith(Acad::eEndOfFile, "the drawing file is truncated (at " + where() + ")",
-                      message);
-    if (verifyChecksums && crc32(body, bodySize) != bodyCrc)
-      return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (" + where() + ": checksum mismatch)",
-                      message);
+      return damage(Acad::eEndOfFile, "the drawing file is truncated (at " + where(i) + ")");
     Reader part(body, bodySize);
     Entry entry;
+    entry.body = body;
+    entry.bodySize = bodySize;
+    entry.bodyCrc = bodyCrc;
+    bodyBytes += bodySize;
     Adesk::UInt32 nameSize = 0, streamSize = 0;
     const char *name = nullptr;
     bool framed = bodySize >= kMinBody && part.u64(entry.handle) && part.u64(entry.owner) &&
                   part.u8(entry.flags) && part.u32(nameSize) && part.take(nameSize, name) &&
                   part.u32(streamSize) && part.take(streamSize, entry.stream) && part.left() == 0;
-    if (!framed || entry.handle == 0 || entry.handle >= detail::kHandleCeiling ||
-        entry.owner >= detail::kHandleCeiling || entry.flags > kEntityFlag || nameSize == 0)
-      return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (" + where() + " is malformed)", message);
     entry.className = name;
     entry.classNameSize = nameSize;
     entry.streamSize = streamSize;
-    if (!entries.empty() && entry.handle <= entries.back().handle)
-      return failWith(Acad::eInvalidInput,
-                      "the drawing file is corrupted (" + where() + ": handle " +
-                          hexHandle(entry.handle) + " out of order)",
-                      message);
+    const bool outOfOrder = !entries.empty() && entry.handle <= entries.back().handle;
     entries.push_back(entry);
+    if (!framed || entry.handle == 0 || entry.handle >= detail::kHandleCeiling ||
+        entry.owner >= detail::kHandleCeiling || entry.flags > kEntityFlag || nameSize == 0)
+      return damage(Acad::eInvalidInput,
+                    "the drawing file is corrupted (" + where(i) + " is malformed)");
+    if (outOfOrder)
+      return damage(Acad::eInvalidInput, "the drawing file is corrupted (" + where(i) +
+                                             ": handle " + hexHandle(entry.handle) +
+                                             " out of order)");
+  }
+  if (verifyChecksums) {
+    const size_t bad = firstMismatch(entries, bodyBytes);
+    if (bad != entries.size())
+      return checksumMismatch(bad);
   }
   if (in.left() != 0)
     return failWith(Acad::eInvalidInput,

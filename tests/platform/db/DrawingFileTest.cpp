@@ -278,6 +278,60 @@ std::string sealContainer(const ContainerParts &parts) {
   return out;
 }
 
+// Where entry k's bytes start in a container.
+size_t bodyOffset(const std::string &bytes, size_t k) {
+  size_t at = 14;
+  at += 4 + loadU32(bytes, at) + 4 + 4; // the header, its checksum and the count
+  for (size_t i = 0; i < k; ++i)
+    at += 4 + loadU32(bytes, at) + 4;
+  return at + 4;
+}
+
+// A drawing large enough that its checksums are checked on several threads
+// is still told by its first damage, whichever thread meets it.
+TEST_F(DrawingFiles, ALargeDrawingIsToldByItsFirstDamage) {
+  AcDbDatabase db;
+  for (int i = 0; i < 20000; ++i)
+    ASSERT_EQ(velmora::appendToModelSpace(&db, new DbTestMarker(AcGePoint3d(i, 0, 0))), Acad::eOk);
+  std::string bytes;
+  ASSERT_EQ(DrawingFile::write(&db, bytes), Acad::eOk);
+  ASSERT_GT(bytes.size(), size_t(1) << 20);
+  const ContainerParts parts = splitContainer(bytes);
+  const size_t n = parts.bodies.size();
+  const std::string of = " of " + std::to_string(n);
+  auto flipped = [](std::string sealed, std::vector<size_t> entries) {
+    for (size_t k : entries)
+      sealed[bodyOffset(sealed, k) + 3] ^= 0x10;
+    return sealed;
+  };
+  ContainerParts malformed = parts;
+  malformed.bodies[n / 2].resize(3);
+  struct Case {
+    const char *what;
+    std::string bytes;
+    std::string told;
+  } cases[] = {
+      {"two checksums, the first in the second part", flipped(bytes, {n / 3, n - 2}),
+       "entry " + std::to_string(n / 3 + 1) + of + ": checksum mismatch"},
+      {"two checksums, the first in the first part", flipped(bytes, {5, n * 3 / 4}),
+       "entry 6" + of + ": checksum mismatch"},
+      {"a checksum, then a truncation", flipped(bytes, {n / 4}).substr(0, bodyOffset(bytes, n / 2)),
+       "entry " + std::to_string(n / 4 + 1) + of + ": checksum mismatch"},
+      {"a malformed entry, then a checksum", flipped(sealContainer(malformed), {n - 2}),
+       "entry " + std::to_string(n / 2 + 1) + of + " is malformed"},
+      {"a checksum at the last entry", flipped(bytes, {n - 1}),
+       "entry " + std::to_string(n) + of + ": checksum mismatch"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase back(false);
+    std::string message;
+    EXPECT_NE(DrawingFile::read(c.bytes, &back, &message), Acad::eOk);
+    EXPECT_NE(message.find(c.told), std::string::npos) << message;
+    EXPECT_EQ(back.approxNumObjects(), 0);
+  }
+}
+
 // A handle at the top of the range would leave the handle seed to wrap
 // round to handles the drawing already holds once objects are added.
 TEST_F(DrawingFiles, HandlesAndSeedsWithoutRoomAboveThemAreRefused) {
