@@ -6,6 +6,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/PlacedPrimitives.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 #include "toolkit/ToolkitConstants.h"
@@ -88,16 +89,12 @@ bool SupportItemData::drawPlate(AcDb3dSolid *solid, const int &, const int &,
       !(length >= velmora::kCalcEpsilon) || !(width >= velmora::kCalcEpsilon))
     return false;
   const AcGeVector3d side = direction.crossProduct(normal).normal();
-  // Square to its direction the plate is a box: the kernel's own, placed,
-  // instead of a region drawn out.
-  if (direction.isUnitLength() && normal.isUnitLength() && direction.isPerpendicularTo(normal)) {
-    AcDb3dSolid box;
-    if (box.createBox(width, length, thickness) == Acad::eOk &&
-        box.transformBy(AcGeMatrix3d::alignCoordSys(
-            AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
-            origin + 0.5 * thickness * direction, normal, side, direction)) == Acad::eOk)
-      return velmora::solidsteps::commit(*solid, box);
-  }
+  // Square to its direction the plate is a box: the kernel's own, made
+  // where it stands, instead of a region drawn out.
+  if (direction.isUnitLength() && normal.isUnitLength() && direction.isPerpendicularTo(normal) &&
+      velmora::createBoxOn(*solid, {origin + 0.5 * thickness * direction, normal, direction}, width,
+                           length, thickness) == Acad::eOk)
+    return true;
   const AcGeVector3d a = 0.5 * length * side;
   const AcGeVector3d b = 0.5 * width * normal;
   const AcGePoint3d corners[4] = {origin - a - b, origin + a - b, origin + a + b, origin - a + b};

@@ -10,6 +10,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/PlacedPrimitives.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 
@@ -38,11 +39,11 @@ AcGePoint3d besideAxis(const AcGePoint3d &onAxis, const AcGeVector3d &axis, doub
 
 // With its rim square to the axis the triangle of the base centre, the rim
 // and the apex turns into a right cone of sizes the kernel tells from
-// nothing: the kernel's own right cone, placed with its seam through the
-// rim as the turn would have it, at a tenth of the cost of making the
-// triangle's face and turning it. False, the target as it was, for any
-// other triangle (which the turn serves) and when the kernel refuses;
-// isRight says which.
+// nothing: the kernel's own right cone, made on the middle of its axis with
+// its seam through the rim as the turn would have it, at a tenth of the
+// cost of making the triangle's face and turning it. False, the target as
+// it was, for any other triangle (which the turn serves) and when the
+// kernel refuses; isRight says which.
 bool rightCone(AcDb3dSolid &target, const AcGePoint3d &base, const AcGePoint3d &rim,
                const AcGePoint3d &apex, bool &isRight) {
   const AcGeVector3d out = rim - base;
@@ -51,15 +52,8 @@ bool rightCone(AcDb3dSolid &target, const AcGePoint3d &base, const AcGePoint3d &
   isRight = isSize(height) && isSize(radius) && std::fabs(out.dotProduct(axis)) <= 1.0e-12 * radius;
   if (!isRight)
     return false;
-  const AcGeVector3d u = out.normal();
-  AcDb3dSolid built;
-  if (built.createFrustum(height, radius, radius, 0.0) != Acad::eOk)
-    return false;
-  // The frustum stands from -height/2 to +height/2 about Z: its frame put
-  // on the middle of the axis (no inverse of a frame to work out).
-  const AcGeMatrix3d place = AcGeMatrix3d().setCoordSystem(base + axis * (height / 2), u,
-                                                           axis.crossProduct(u).normal(), axis);
-  return built.transformBy(place) == Acad::eOk && commit(target, built);
+  return velmora::createFrustumOn(target, {base + axis * (height / 2), out, axis}, height, radius,
+                                  0.0) == Acad::eOk;
 }
 
 } // namespace
@@ -80,17 +74,11 @@ bool SolidPrimitives::createCylinderByFrustum(AcDb3dSolid *target, const AcGePoi
     return false;
   const double radius = diameter * 0.5;
   const double height = start.distanceTo(end);
-  AcDb3dSolid built;
-  if (built.createFrustum(height, radius, radius, radius) != Acad::eOk)
-    return false;
   const AcGeVector3d d = (end - start).normal();
-  const AcGeVector3d u = d.perpVector().normal();
-  const AcGeVector3d v = d.crossProduct(u).normal();
-  const AcGeMatrix3d place =
-      AcGeMatrix3d::alignCoordSys(AcGePoint3d(0, 0, -height / 2), AcGeVector3d::kXAxis,
-                                  AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, start, u, v, d);
-  // A body left at the origin is no cylinder from start to end.
-  return built.transformBy(place) == Acad::eOk && commit(*target, built);
+  // Made on the middle of its axis: a body left at the origin is no
+  // cylinder from start to end.
+  return velmora::createFrustumOn(*target, {start + d * (height / 2), d.perpVector(), d}, height,
+                                  radius, radius) == Acad::eOk;
 }
 
 bool SolidPrimitives::createCirCylinder(AcDb3dSolid *target, const AcGePoint3d &P,
@@ -316,12 +304,7 @@ bool SolidPrimitives::createSphereSolid(AcDb3dSolid *target, const AcGePoint3d &
   if (target == nullptr || !isSize(radius) || !isPlace(centre))
     return false;
   AcDb3dSolid ball;
-  if (ball.createSphere(radius) != Acad::eOk)
-    return false;
-  if (centre != AcGePoint3d::kOrigin &&
-      ball.transformBy(AcGeMatrix3d::translation(centre - AcGePoint3d::kOrigin)) != Acad::eOk)
-    return false;
-  return uniteInto(*target, ball);
+  return velmora::createSphereAt(ball, centre, radius) == Acad::eOk && uniteInto(*target, ball);
 }
 
 int SolidPrimitives::createRegion(const AcArray<void *> &curves, AcArray<void *> &regions) {

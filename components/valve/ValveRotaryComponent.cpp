@@ -3,8 +3,8 @@
 #include "components/valve/TurnedOutline.h"
 #include "components/valve/ValveMarkers.h"
 #include "data/EndTypeCodes.h"
-#include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/PlacedPrimitives.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 
@@ -83,11 +83,7 @@ bool ValveRotaryComponent::sphereOnRod(AcDb3dSolid &target, const AcGePoint3d &r
   const double L = run.length();
   if (L * L + rod * rod <= sphere * sphere) {
     // The rod ends inside the sphere: the sphere is all there is.
-    AcDb3dSolid ball;
-    return ball.createSphere(sphere) == Acad::eOk &&
-           ball.transformBy(AcGeMatrix3d::translation(centre - AcGePoint3d::kOrigin)) ==
-               Acad::eOk &&
-           target.shareBodyOf(&ball) == Acad::eOk;
+    return velmora::createSphereAt(target, centre, sphere) == Acad::eOk;
   }
   const AcGeVector3d axis = run.normal(), across = axis.perpVector().normal();
   const double joint = L - std::sqrt(sphere * sphere - rod * rod);

@@ -1,0 +1,84 @@
+#include "platform/solid/PlacedPrimitives.h"
+
+#include "platform/solid/SolidFaultInjection.h"
+#include "platform/solid/detail/BodyShape.h"
+#include "platform/solid/detail/GeConversion.h"
+#include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/RevolutionBody.h"
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+bool isSize(double value) { return value > 0.0 && inKernelRange(value); }
+
+// The frame's axes made unit; false for a frame no rigid move carries the
+// world's onto (within the tolerance transformBy allows).
+bool unitAxes(const SolidFrame &frame, gp_Dir &x, gp_Dir &z) {
+  if (!inKernelRange(frame.origin) || !toDirection(frame.xAxis, x) ||
+      !toDirection(frame.zAxis, z))
+    return false;
+  return std::fabs(x.Dot(z)) <= 1.0e-9;
+}
+
+} // namespace
+
+Acad::ErrorStatus createBoxOn(AcDb3dSolid &solid, const SolidFrame &frame, double xLen,
+                              double yLen, double zLen) {
+  solid.assertWriteEnabled();
+  gp_Dir x, z;
+  if (!isSize(xLen) || !isSize(yLen) || !isSize(zLen) || !unitAxes(frame, x, z))
+    return Acad::eInvalidInput;
+  const gp_Dir y = z.Crossed(x);
+  const gp_Pnt corner = toGp(frame.origin)
+                            .Translated(gp_Vec(x) * (-xLen / 2) + gp_Vec(y) * (-yLen / 2) +
+                                        gp_Vec(z) * (-zLen / 2));
+  TopoDS_Shape box;
+  if (!kernelCall([&] {
+        box = BRepPrimAPI_MakeBox(gp_Ax2(corner, z, x), xLen, yLen, zLen).Shape();
+        return !box.IsNull();
+      }))
+    return Acad::eGeneralModelingFailure;
+  solid.body().setShape(box);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus createFrustumOn(AcDb3dSolid &solid, const SolidFrame &frame, double height,
+                                  double radius, double topRadius) {
+  solid.assertWriteEnabled();
+  if (SolidFaultInjection::shouldFail(SolidFaultInjection::kFrustum))
+    return Acad::eGeneralModelingFailure;
+  gp_Dir x, z;
+  RevolutionBody round;
+  if (!isSize(height) || !isSize(radius) || !inKernelRange(topRadius) || !unitAxes(frame, x, z) ||
+      !RevolutionBody::frustum(height, radius, topRadius, round))
+    return Acad::eInvalidInput;
+  solid.body().setRevolution(RevolutionBody(round.profile(), gp_Ax3(toGp(frame.origin), z, x)));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus createSphereAt(AcDb3dSolid &solid, const AcGePoint3d &centre, double radius) {
+  solid.assertWriteEnabled();
+  if (!isSize(radius))
+    return Acad::eInvalidInput;
+  for (double c : {centre.x, centre.y, centre.z})
+    if (!inKernelRange(std::fabs(c) + radius))
+      return Acad::eInvalidInput;
+  TopoDS_Shape ball;
+  if (!kernelCall([&] {
+        ball = BRepPrimAPI_MakeSphere(toGp(centre), radius).Shape();
+        return !ball.IsNull();
+      }))
+    return Acad::eGeneralModelingFailure;
+  // Its ball is itself, for later moves to check their range by.
+  solid.body().setShape(ball, {toGp(centre), radius});
+  return Acad::eOk;
+}
+
+} // namespace velmora
