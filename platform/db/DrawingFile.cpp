@@ -530,7 +530,7 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
 
   ReadInfo counts;
   ClassLookup classes;
-  // One filer reads every record, its buffer reused.
+  // One filer reads every record where it lies among the file's bytes.
   MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
   // Most objects share their owner with the one before (model space).
   Adesk::UInt64 lastOwnerHandle = 0;
@@ -552,7 +552,7 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
     if (object != nullptr) {
       ObjectAccess::attach(object, stub);
       ObjectAccess::setOwner(object, owner);
-      filer.setBytes(entry.stream, entry.streamSize);
+      filer.readFrom(entry.stream, entry.streamSize);
       Acad::ErrorStatus es;
       {
         ObjectAccess::Filing writing(object, true);

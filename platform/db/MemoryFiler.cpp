@@ -116,17 +116,28 @@ MemoryFiler::MemoryFiler(AcDb::FilerType type, AcDbDatabase *database, IdEncodin
 std::string MemoryFiler::takeBytes() {
   std::string out;
   out.swap(mBytes);
+  mViewing = false;
   mReadPos = 0;
   return out;
 }
 
 void MemoryFiler::setBytes(std::string bytes) {
   mBytes = std::move(bytes);
+  mViewing = false;
   rewind();
 }
 
 void MemoryFiler::setBytes(const char *data, size_t size) {
   mBytes.assign(data, size);
+  mViewing = false;
+  mProxyReason.clear();
+  rewind();
+}
+
+void MemoryFiler::readFrom(const char *data, size_t size) {
+  mViewing = true;
+  mView = data;
+  mViewSize = size;
   mProxyReason.clear();
   rewind();
 }
@@ -140,6 +151,7 @@ void MemoryFiler::rewind() {
 
 void MemoryFiler::clear() {
   mBytes.clear();
+  mViewing = false;
   rewind();
 }
 
@@ -168,6 +180,7 @@ inline bool MemoryFiler::beginItem() {
 inline bool MemoryFiler::beginWrite(FilerItemKind kind) {
   if (!beginItem())
     return false;
+  mViewing = false;
   mBytes.push_back(static_cast<char>(kind));
   return true;
 }
@@ -175,15 +188,15 @@ inline bool MemoryFiler::beginWrite(FilerItemKind kind) {
 inline bool MemoryFiler::beginRead(FilerItemKind kind, size_t size) {
   if (!beginItem())
     return false;
-  if (mReadPos >= mBytes.size()) {
+  if (mReadPos >= inSize()) {
     fail(Acad::eEndOfFile);
     return false;
   }
-  if (static_cast<Adesk::UInt8>(mBytes[mReadPos]) != static_cast<Adesk::UInt8>(kind)) {
+  if (static_cast<Adesk::UInt8>(in()[mReadPos]) != static_cast<Adesk::UInt8>(kind)) {
     fail(Acad::eFilerKindMismatch);
     return false;
   }
-  if (mBytes.size() - mReadPos - 1 < size) {
+  if (inSize() - mReadPos - 1 < size) {
     fail(Acad::eEndOfFile);
     return false;
   }
@@ -196,7 +209,7 @@ bool MemoryFiler::beginCountedRead(FilerItemKind kind, Adesk::UInt32 &count) {
   if (!beginRead(kind, 4))
     return false;
   count = takeU32();
-  if (mBytes.size() - mReadPos < count) {
+  if (inSize() - mReadPos < count) {
     mReadPos = start;
     fail(Acad::eEndOfFile);
     return false;
@@ -229,13 +242,13 @@ void MemoryFiler::putDoubles(const double *values, int n) {
 }
 
 inline Adesk::UInt64 MemoryFiler::takeU64() {
-  Adesk::UInt64 v = detail::loadLittleEndian<8>(mBytes.data() + mReadPos);
+  Adesk::UInt64 v = detail::loadLittleEndian<8>(in() + mReadPos);
   mReadPos += 8;
   return v;
 }
 
 inline Adesk::UInt32 MemoryFiler::takeU32() {
-  Adesk::UInt32 v = static_cast<Adesk::UInt32>(detail::loadLittleEndian<4>(mBytes.data() + mReadPos));
+  Adesk::UInt32 v = static_cast<Adesk::UInt32>(detail::loadLittleEndian<4>(in() + mReadPos));
   mReadPos += 4;
   return v;
 }
@@ -332,7 +345,7 @@ Acad::ErrorStatus MemoryFiler::readString(std::wstring &text) {
   Adesk::UInt32 count = 0;
   if (!beginCountedRead(FilerItemKind::String, count))
     return mStatus;
-  text = wideFromUtf8(mBytes.data() + mReadPos, count);
+  text = wideFromUtf8(in() + mReadPos, count);
   mReadPos += count;
   return mStatus;
 }
@@ -359,7 +372,7 @@ Acad::ErrorStatus MemoryFiler::readBChunk(ads_binary *chunk) {
     chunk->clen = static_cast<short>(count);
     chunk->buf = count > 0 ? new char[count] : nullptr;
     if (count > 0)
-      std::memcpy(chunk->buf, mBytes.data() + mReadPos, count);
+      std::memcpy(chunk->buf, in() + mReadPos, count);
   }
   mReadPos += count;
   return mStatus;
@@ -384,7 +397,7 @@ Acad::ErrorStatus MemoryFiler::readBytes(void *buffer, Adesk::UIntPtr count) {
     return fail(Acad::eFilerKindMismatch);
   }
   if (buffer != nullptr && count > 0)
-    std::memcpy(buffer, mBytes.data() + mReadPos, count);
+    std::memcpy(buffer, in() + mReadPos, count);
   mReadPos += count;
   return mStatus;
 }
@@ -403,7 +416,7 @@ Acad::ErrorStatus MemoryFiler::readBinary(std::string &bytes) {
   Adesk::UInt32 count = 0;
   if (!beginCountedRead(FilerItemKind::Binary, count))
     return mStatus;
-  bytes.assign(mBytes.data() + mReadPos, count);
+  bytes.assign(in() + mReadPos, count);
   mReadPos += count;
   return mStatus;
 }
@@ -424,7 +437,7 @@ Acad::ErrorStatus MemoryFiler::writeBinary(const std::string &bytes) {
   Acad::ErrorStatus MemoryFiler::read##Name(Type *value) {                                                     \
     if (!beginRead(FilerItemKind::Kind, Bytes))                                                                \
       return mStatus;                                                                                          \
-    Adesk::UInt64 raw = detail::loadLittleEndian<Bytes>(mBytes.data() + mReadPos);                                           \
+    Adesk::UInt64 raw = detail::loadLittleEndian<Bytes>(in() + mReadPos);                                           \
     mReadPos += Bytes;                                                                                         \
     if (value != nullptr)                                                                                      \
       *value = static_cast<Type>(raw);                                                                         \
@@ -471,7 +484,7 @@ Acad::ErrorStatus MemoryFiler::writeAcDbHandle(const AcDbHandle &handle) {
     size_t start = mReadPos;                                                                                   \
     if (!beginRead(FilerItemKind::Kind, 1))                                                                    \
       return mStatus;                                                                                          \
-    unsigned char byte = static_cast<unsigned char>(mBytes[mReadPos]);                                         \
+    unsigned char byte = static_cast<unsigned char>(in()[mReadPos]);                                         \
     if (byte > 1) {                                                                                            \
       mReadPos = start;                                                                                        \
       return fail(Acad::eFilerKindMismatch);                                                                   \
@@ -551,22 +564,22 @@ Acad::ErrorStatus MemoryFiler::writeScale3d(const AcGeScale3d &value) {
 // ---- inspection
 
 bool MemoryFiler::peekKind(FilerItemKind &kind) const {
-  if (mReadPos >= mBytes.size() || !isKnownKind(static_cast<Adesk::UInt8>(mBytes[mReadPos])))
+  if (mReadPos >= inSize() || !isKnownKind(static_cast<Adesk::UInt8>(in()[mReadPos])))
     return false;
-  kind = static_cast<FilerItemKind>(mBytes[mReadPos]);
+  kind = static_cast<FilerItemKind>(in()[mReadPos]);
   return true;
 }
 
 std::vector<FilerItem> MemoryFiler::items() const {
   std::vector<FilerItem> out;
   size_t pos = 0;
-  const char *data = mBytes.data();
-  while (pos < mBytes.size()) {
+  const char *data = in();
+  while (pos < inSize()) {
     Adesk::UInt8 byte = static_cast<Adesk::UInt8>(data[pos]);
     if (!isKnownKind(byte))
       break;
     FilerItemKind kind = static_cast<FilerItemKind>(byte);
-    size_t left = mBytes.size() - pos - 1;
+    size_t left = inSize() - pos - 1;
     const char *value = data + pos + 1;
     FilerItem item{kind, std::string()};
     if (isCounted(kind)) {

@@ -84,11 +84,14 @@ public:
   // The same, copied into the buffer the filer holds (one filer read after
   // another allocates nothing), and with no proxy reason left from before.
   void setBytes(const char *data, size_t size);
+  // The same, read where they lie (they must outlive the reading), until
+  // the next contents or the next item written.
+  void readFrom(const char *data, size_t size);
   // Back to the first item, status and item count reset.
   void rewind();
   void clear();
   size_t readPosition() const { return mReadPos; }
-  bool atEnd() const { return mReadPos >= mBytes.size(); }
+  bool atEnd() const { return mReadPos >= inSize(); }
 
   // Fault injection: the n-th item read or written from now on (1-based,
   // rewinds included) fails with the given status; 0 turns it off.
@@ -186,7 +189,14 @@ private:
   Acad::ErrorStatus readId(FilerItemKind kind, AcDbObjectId *id);
   Acad::ErrorStatus fail(Acad::ErrorStatus status);
 
+  // What reading reads.
+  const char *in() const { return mViewing ? mView : mBytes.data(); }
+  size_t inSize() const { return mViewing ? mViewSize : mBytes.size(); }
+
   std::string mBytes;
+  bool mViewing = false;
+  const char *mView = nullptr;
+  size_t mViewSize = 0;
   size_t mReadPos = 0;
   AcDb::FilerType mType;
   AcDbDatabase *mDatabase;

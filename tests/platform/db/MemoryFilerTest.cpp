@@ -136,6 +136,40 @@ TEST(MemoryFiler, ReadPastTheEndFailsAndKeepsTheOldText) {
   EXPECT_EQ(allocated, nullptr);
 }
 
+// Bytes read where they lie read as a copy of them would, end where they
+// end, and leave the filer's own bytes to the next item written.
+TEST(MemoryFiler, BytesReadWhereTheyLieReadAsTheirCopyAndWritingTurnsBackToItsOwn) {
+  MemoryFiler writer;
+  writer.writeInt32(7);
+  writer.writeString(L"abc");
+  writer.writePoint3d(AcGePoint3d(1, 2, 3));
+  const std::string bytes = writer.bytes();
+  MemoryFiler reader;
+  reader.writeInt32(1);
+  for (size_t size : {bytes.size(), bytes.size() - 1}) {
+    SCOPED_TRACE(size);
+    reader.readFrom(bytes.data(), size);
+    Adesk::Int32 value = 0;
+    std::wstring text;
+    AcGePoint3d point;
+    EXPECT_EQ(reader.readInt32(&value), Acad::eOk);
+    EXPECT_EQ(reader.readString(text), Acad::eOk);
+    EXPECT_EQ(reader.readPoint3d(&point), size == bytes.size() ? Acad::eOk : Acad::eEndOfFile);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(text, L"abc");
+    EXPECT_EQ(point, size == bytes.size() ? AcGePoint3d(1, 2, 3) : AcGePoint3d());
+  }
+  reader.resetFilerStatus();
+  reader.writeInt32(5);
+  reader.rewind();
+  Adesk::Int32 first = 0, second = 0;
+  EXPECT_EQ(reader.readInt32(&first), Acad::eOk);
+  EXPECT_EQ(reader.readInt32(&second), Acad::eOk);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 5);
+  EXPECT_TRUE(reader.atEnd());
+}
+
 TEST(MemoryFiler, CStringTextsKeepEmbeddedNuls) {
   MemoryFiler filer;
   CString text(L"a\0b", 3);
