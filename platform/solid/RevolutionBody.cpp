@@ -225,13 +225,19 @@ bool revolveOutline(const std::vector<Station> &outline, TopoDS_Shape &solid) {
   return false;
 }
 
-// A slab of one bore and one outside along its length: its ring in the XY
-// plane drawn out along +Z, the same faces as its turn at a third of the
+// The frame of a slab's first end on the axis of a frame.
+gp_Ax2 baseOf(const RevolutionSlab &slab, const gp_Ax3 &on) {
+  return gp_Ax2(on.Location().Translated(gp_Vec(on.Direction()) * slab.t0), on.Direction(),
+                on.XDirection());
+}
+
+// A slab of one bore and one outside along its length: its ring square to
+// the axis drawn out along it, the same faces as its turn at a third of the
 // cost.
-bool drawOutSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
+bool drawOutSlab(const RevolutionSlab &slab, const gp_Ax3 &on, double eps, TopoDS_Shape &solid) {
   if (std::fabs(slab.in0 - slab.in1) > eps || std::fabs(slab.out0 - slab.out1) > eps)
     return false;
-  const gp_Ax2 frame(gp_Pnt(0, 0, slab.t0), gp::DZ(), gp::DX());
+  const gp_Ax2 frame = baseOf(slab, on);
   // A full core is the kernel's own cylinder: the same three faces, its seam
   // on +X as the drawn-out disc's, at less than half the cost.
   if (slab.in0 <= eps) {
@@ -248,7 +254,8 @@ bool drawOutSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
   const TopoDS_Wire bore =
       BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, slab.in0))).Wire();
   face.Add(TopoDS::Wire(bore.Reversed()));
-  BRepPrimAPI_MakePrism prism(face.Face(), gp_Vec(0, 0, slab.t1 - slab.t0), Standard_False);
+  BRepPrimAPI_MakePrism prism(face.Face(), gp_Vec(on.Direction()) * (slab.t1 - slab.t0),
+                              Standard_False);
   if (!prism.IsDone())
     return false;
   for (TopExp_Explorer it(prism.Shape(), TopAbs_SOLID); it.More(); it.Next()) {
@@ -259,14 +266,13 @@ bool drawOutSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
 }
 
 // A slab of a full core tapering along its length: the kernel's cone (or
-// frustum) about +Z, its seam at +X as a turn of the slab's outline would
-// have it, at a tenth of the cost of that turn.
-bool coneOfSlab(const RevolutionSlab &slab, double eps, TopoDS_Shape &solid) {
+// frustum) about the axis, its seam at the frame's X as a turn of the
+// slab's outline would have it, at a tenth of the cost of that turn.
+bool coneOfSlab(const RevolutionSlab &slab, const gp_Ax3 &on, double eps, TopoDS_Shape &solid) {
   if (slab.in0 > eps || slab.in1 > eps || std::fabs(slab.out0 - slab.out1) <= eps)
     return false;
   const double r0 = slab.out0 <= eps ? 0.0 : slab.out0, r1 = slab.out1 <= eps ? 0.0 : slab.out1;
-  BRepPrimAPI_MakeCone cone(gp_Ax2(gp_Pnt(0, 0, slab.t0), gp::DZ(), gp::DX()), r0, r1,
-                            slab.t1 - slab.t0);
+  BRepPrimAPI_MakeCone cone(baseOf(slab, on), r0, r1, slab.t1 - slab.t0);
   solid = cone.Shape();
   return cone.IsDone() && !solid.IsNull();
 }
@@ -315,16 +321,22 @@ double RevolutionProfile::size() const {
   return size;
 }
 
-const TopoDS_Shape &RevolutionProfile::canonicalShape() const {
-  if (mShapeMade)
+const TopoDS_Shape &RevolutionProfile::sharedShape(const gp_Ax3 &frame, gp_Ax3 &madeOn) const {
+  if (mShapeMade) {
+    madeOn = mMadeOn;
     return mShape;
+  }
   mShapeMade = true;
   kernelCall([&] {
     std::vector<TopoDS_Shape> solids;
     const double eps = toleranceFor(size());
-    if (mSlabs.size() == 1 &&
-        (drawOutSlab(mSlabs.front(), eps, mShape) || coneOfSlab(mSlabs.front(), eps, mShape)))
+    // One slab is the kernel's own primitive, as cheap made on the frame
+    // as about Z: made there, its first placement needs no location.
+    if (mSlabs.size() == 1 && (drawOutSlab(mSlabs.front(), frame, eps, mShape) ||
+                               coneOfSlab(mSlabs.front(), frame, eps, mShape))) {
+      mMadeOn = frame;
       return true;
+    }
     for (const std::vector<Station> &outline : outlinesOf(mSlabs, eps)) {
       TopoDS_Shape solid;
       if (!revolveOutline(outline, solid))
@@ -343,6 +355,7 @@ const TopoDS_Shape &RevolutionProfile::canonicalShape() const {
     }
     return true;
   });
+  madeOn = mMadeOn;
   return mShape;
 }
 
@@ -573,15 +586,30 @@ bool RevolutionBody::box(gp_Pnt &low, gp_Pnt &high) const {
   return true;
 }
 
+namespace {
+
+bool isSame(const gp_XYZ &a, const gp_XYZ &b) {
+  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
+}
+
+bool isSameFrame(const gp_Ax3 &a, const gp_Ax3 &b) {
+  return isSame(a.Location().XYZ(), b.Location().XYZ()) &&
+         isSame(a.Direction().XYZ(), b.Direction().XYZ()) &&
+         isSame(a.XDirection().XYZ(), b.XDirection().XYZ());
+}
+
+} // namespace
+
 TopoDS_Shape RevolutionBody::shape() const {
   if (mProfile == nullptr)
     return TopoDS_Shape();
-  const TopoDS_Shape &canonical = mProfile->canonicalShape();
-  if (canonical.IsNull())
-    return canonical;
+  gp_Ax3 madeOn;
+  const TopoDS_Shape &made = mProfile->sharedShape(mFrame, madeOn);
+  if (made.IsNull() || isSameFrame(madeOn, mFrame))
+    return made;
   gp_Trsf placement;
-  placement.SetDisplacement(gp::XOY(), mFrame);
-  return canonical.Moved(TopLoc_Location(placement));
+  placement.SetDisplacement(madeOn, mFrame);
+  return made.Moved(TopLoc_Location(placement));
 }
 
 } // namespace velmora

@@ -34,13 +34,16 @@ public:
   bool isEmpty() const { return mSlabs.empty(); }
   // Largest station or radius: the scale the tolerances follow.
   double size() const;
-  // The body about the Z axis (the profile in the XZ plane, x = r, z = t),
-  // made once and shared by every placement of this profile.
-  const TopoDS_Shape &canonicalShape() const;
+  // The body, made once and shared by every placement of this profile, and
+  // the frame it was made on (madeOn; its Z the axis, stations measured
+  // from its origin): the frame asked with when first made for one slab,
+  // the world's (the profile in the XZ plane, x = r, z = t) otherwise.
+  const TopoDS_Shape &sharedShape(const gp_Ax3 &frame, gp_Ax3 &madeOn) const;
 
 private:
   std::vector<RevolutionSlab> mSlabs;
   mutable TopoDS_Shape mShape;
+  mutable gp_Ax3 mMadeOn;
   mutable bool mShapeMade = false;
 };
 
@@ -80,7 +83,7 @@ public:
   // reaches furthest at the rims of its slabs' ends.
   bool box(gp_Pnt &low, gp_Pnt &high) const;
 
-  // The B-rep: the profile's canonical body placed on the frame (geometry
+  // The B-rep: the profile's shared body placed on the frame (geometry
   // shared, not copied). Null when the kernel cannot make it.
   TopoDS_Shape shape() const;
 

@@ -103,6 +103,32 @@ TEST_F(SolidTest, PlacedFrustumsOnOneAxisCombineOnTheirProfiles) {
   EXPECT_TRUE(first.isSound());
 }
 
+TEST_F(SolidTest, AConeOrCylinderIsMadeOnItsFrameAndSharedByItsCopies) {
+  const AcGeVector3d axis = AcGeVector3d(0, 1, 1).normal();
+  for (double top : {0.0, 1.0}) {
+    SCOPED_TRACE(top);
+    AcDb3dSolid placed, copy;
+    ASSERT_EQ(velmora::createFrustumOn(placed, {AcGePoint3d(1, 2, 3), AcGeVector3d::kXAxis, axis},
+                                       4, 1, top),
+              Acad::eOk);
+    ASSERT_EQ(copy.shareBodyOf(&placed), Acad::eOk);
+    ASSERT_EQ(copy.transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))), Acad::eOk);
+    // The first placement asked for holds the geometry where it stands; the
+    // copy moves the same geometry by its location.
+    EXPECT_TRUE(placed.body().shape().Location().IsIdentity());
+    EXPECT_EQ(copy.body().shape().TShape(), placed.body().shape().TShape());
+    AcDbExtents a, b;
+    ASSERT_EQ(placed.getGeomExtents(a), Acad::eOk);
+    ASSERT_EQ(copy.getGeomExtents(b), Acad::eOk);
+    EXPECT_LT((b.minPoint() - a.minPoint() - AcGeVector3d(10, 0, 0)).length(), 1e-9);
+    EXPECT_NEAR(a.minPoint().x, 0.0, 1e-9);
+    EXPECT_NEAR(a.maxPoint().x, 2.0, 1e-9);
+    const double volume = kPi * 4 / 3 * (1 + top + top * top);
+    EXPECT_TRUE(relativelyNear(volumeOf(copy), volume, 1e-9));
+    EXPECT_TRUE(copy.isSound());
+  }
+}
+
 TEST_F(SolidTest, PlacedSpheresAreTheSpheresMovedThere) {
   for (const AcGePoint3d &centre : {AcGePoint3d::kOrigin, AcGePoint3d(4, -5, 6)}) {
     AcDb3dSolid placed, moved;
