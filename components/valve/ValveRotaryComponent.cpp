@@ -34,6 +34,11 @@ double ValveRotaryComponent::getMainLen() const {
   return getEndTypeLength(0) + getRadius() * 2.0 + getEndTypeLength(1);
 }
 
+bool ValveRotaryComponent::mainLenFrom(const EndLengths &lengths, double &length) const {
+  length = lengths.l[0] + radiusOf(lengths.a[0], lengths.a[1]) * 2.0 + lengths.l[1];
+  return true;
+}
+
 AcGePoint3d ValveRotaryComponent::getTurnPoint() {
   return getEndTypeConnectionPoint(0) + direction * getTurnLen();
 }

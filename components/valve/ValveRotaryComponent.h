@@ -14,6 +14,7 @@ public:
 
   int getProgramCodeByCompTypeAndEndType(bool &usedDefault) const override;
   double getMainLen() const override;
+  bool mainLenFrom(const EndLengths &lengths, double &length) const override;
   double getTurnLen() const override { return getRadius(); }
   AcGePoint3d getTurnPoint() override;
 
