@@ -87,6 +87,10 @@ AcGeVector3d &AcGeVector3d::setToProduct(const AcGeMatrix3d &m, const AcGeVector
 AcGeVector3d &AcGeVector3d::negate() { return *this = -*this; }
 
 double AcGeVector3d::length() const {
+  // Squares in range (all but extreme vectors) need no scaling.
+  const double squares = lengthSqrd();
+  if (velmora::ge::squaresFit(squares))
+    return std::sqrt(squares);
   int exponent = 0;
   const AcGeVector3d f = fitted(*this, exponent);
   return std::ldexp(std::sqrt(f.lengthSqrd()), exponent);
@@ -108,6 +112,12 @@ AcGeVector3d AcGeVector3d::normal(const AcGeTol &tol) const {
 }
 
 AcGeVector3d &AcGeVector3d::normalize(const AcGeTol &tol) {
+  // Squares in range: finite components, a length above zero, no scaling.
+  const double squares = lengthSqrd();
+  if (velmora::ge::squaresFit(squares)) {
+    const double len = std::sqrt(squares);
+    return len <= tol.equalVector() ? *this : *this = *this / len;
+  }
   double len = length();
   // A vector with an infinite or undefined component has no direction.
   if (len <= tol.equalVector() || len == 0.0 || !isFinite(*this))
