@@ -9,6 +9,7 @@
 #include "platform/gi/AcGiArcType.h"
 #include "platform/gi/DrawEntryKind.h"
 #include "platform/gi/DrawTraitsState.h"
+#include "platform/gi/SharedShells.h"
 
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ struct DrawEntry {
   Adesk::UInt32 rows = 0;
   Adesk::UInt32 columns = 0;
   std::vector<Adesk::Int32> faces;
+  // A shell drawn as one of a set that shares its points (SharedShells),
+  // its faces the set's shell's; no set otherwise.
+  SharedShellRef shared;
 
   // Texts: the text, height, width (factor, or the style's measured width
   // for styled text), oblique, raw; mtext width in width.

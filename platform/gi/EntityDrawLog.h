@@ -9,6 +9,7 @@
 
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
+#include "platform/gi/SharedShells.h"
 #include "platform/rx/AdeskTypes.h"
 
 class AcGiCommonDraw;
@@ -32,6 +33,10 @@ public:
                         int loopCount) = 0;
   virtual void logBody(double volume, const AcGePoint3d &extentsMin,
                        const AcGePoint3d &extentsMax) = 0;
+  // The shell drawn next is shell `next.index` of the set: every point it
+  // holds is drawn where the set's other shells draw that point, and no two
+  // distinct points of the set lie closer than `next.apart`.
+  virtual void logSharedShell(const SharedShellRef &next) {}
 };
 
 // The log of a draw, or null when the draw keeps none.

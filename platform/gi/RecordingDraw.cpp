@@ -100,6 +100,12 @@ DrawEntry &RecordingDraw::newEntry(DrawEntryKind kind) {
   entry.depth = mDepth;
   entry.traits = currentTraits();
   entry.modelToWorld = mModelToWorld;
+  // Told of the shell drawn next, and of nothing else.
+  if (mNextShell.set != nullptr) {
+    if (kind == DrawEntryKind::Shell)
+      entry.shared = std::move(mNextShell);
+    mNextShell = SharedShellRef();
+  }
   return entry;
 }
 

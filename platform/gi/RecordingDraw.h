@@ -134,6 +134,7 @@ public:
                 int loopCount) override;
   void logBody(double volume, const AcGePoint3d &extentsMin,
                const AcGePoint3d &extentsMax) override;
+  void logSharedShell(const SharedShellRef &next) override { mNextShell = next; }
 
 protected:
   AcGiWorldGeometry &worldGeometryOf() const override;
@@ -177,6 +178,8 @@ private:
   Adesk::UInt32 mSequenceNumber = 0;
   AcDbObjectId mViewportObjectId;
   AcGiVisualStyle::Type mVisualStyle = AcGiVisualStyle::k2DWireframe;
+  // What the next entry is of a shared set, when it is a shell.
+  SharedShellRef mNextShell;
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "platform/gi/ArcGeometry.h"
 #include "platform/gi/RecordingDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -211,6 +212,16 @@ Adesk::Boolean RecordingGeometry::shell(const Adesk::UInt32 numVertices,
   setPoints(e, vertices, numVertices);
   if (faces != nullptr)
     e.faces.assign(faces, faces + faceListSize);
+  // A shell said to be one of a set is taken as one only if it is.
+  if (e.shared.set != nullptr) {
+    const std::vector<SharedShells::Shell> &shells = e.shared.set->shells();
+    const SharedShells::Shell *shell =
+        e.shared.index < shells.size() ? &shells[e.shared.index] : nullptr;
+    if (shell == nullptr || shell->points.size() != e.points.size() ||
+        shell->faces.size() != e.faces.size() ||
+        !std::equal(e.faces.begin(), e.faces.end(), shell->faces.begin()))
+      e.shared = SharedShellRef();
+  }
   return mDraw.regenAbort();
 }
 

@@ -105,7 +105,7 @@ void ShadedDrawable::addShell(const std::vector<AcGePoint3d> &points,
     ShellPoint &point = mShellPoints[static_cast<size_t>(index)];
     if (point.placed == 0) {
       double x = 0, y = 0;
-      const bool shown = toPicture(points[static_cast<size_t>(index)], x, y);
+      const bool shown = toPicture.toPicture(points[static_cast<size_t>(index)], x, y);
       point.placed = shown ? 1 : -1;
       point.x = static_cast<float>(x);
       point.y = static_cast<float>(y);
@@ -175,7 +175,7 @@ void ShadedDrawable::addSegment(const AcGePoint3d &a, const AcGePoint3d &b, std:
                                 std::uint32_t group, const ToPicture &toPicture) {
   ShadedPiece item{};
   double x0, y0, x1, y1;
-  if (!toPicture(a, x0, y0) || !toPicture(b, x1, y1))
+  if (!toPicture.toPicture(a, x0, y0) || !toPicture.toPicture(b, x1, y1))
     return;
   item.x[0] = static_cast<float>(x0);
   item.y[0] = static_cast<float>(y0);
@@ -187,6 +187,92 @@ void ShadedDrawable::addSegment(const AcGePoint3d &a, const AcGePoint3d &b, std:
   item.group = group;
   item.face = false;
   pieces.push_back(item);
+}
+
+bool ShadedDrawable::beginShared(const SharedShells &set, const std::vector<AcGePoint3d> &points,
+                                 double apart, const ToPicture &toPicture) {
+  mSurface = nullptr;
+  // Distinct points that far apart never round to one corner, and one
+  // point is one corner: the corners are the set's points.
+  if (!(apart >= kLeastApart) || points.size() != set.points())
+    return false;
+  const SharedShells::Surface &surface = set.surface();
+  if (!surface.sound)
+    return false;
+  mPlaced.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    std::array<long long, 3> at;
+    if (!key(points[i], at))
+      return false; // no corner at all, which the set's surface does not know
+    double x = 0, y = 0;
+    const bool shown = toPicture.toPicture(points[i], x, y);
+    mPlaced[i] = {0, static_cast<std::int8_t>(shown ? 1 : -1), static_cast<float>(x),
+                  static_cast<float>(y), depthOf(points[i])};
+  }
+  // A triangle that is a line or no number where it stands meets no edge.
+  mFacing.resize(surface.triangles.size());
+  for (size_t t = 0; t < surface.triangles.size(); ++t) {
+    const SharedShells::Surface::Triangle &triangle = surface.triangles[t];
+    const AcGePoint3d &a = points[triangle.corner[0]], &b = points[triangle.corner[1]],
+                      &c = points[triangle.corner[2]];
+    const AcGeVector3d normal = cross(b - a, c - a);
+    const double length = lengthOf(normal);
+    if (!(length > 0.0) || !std::isfinite(length))
+      return false;
+    mFacing[t] = dot(normal, mToViewer) / length;
+  }
+  mEdgeFront.assign(surface.edges.size(), 0);
+  mEdgeBack.assign(surface.edges.size(), 0);
+  mShellRgb.assign(set.shells().size(), 0);
+  mSurface = &surface;
+  mSharedPoints = &points;
+  return true;
+}
+
+void ShadedDrawable::addSharedShell(std::uint32_t index, std::uint32_t rgb, std::uint32_t group) {
+  const SharedShells::Surface &surface = *mSurface;
+  mShellRgb[index] = rgb;
+  for (std::uint32_t t = surface.firstTriangle[index]; t < surface.firstTriangle[index + 1]; ++t) {
+    const SharedShells::Surface::Triangle &triangle = surface.triangles[t];
+    const double facing = mFacing[t];
+    const bool front = facing > 0.0;
+    std::vector<std::uint32_t> &side = front ? mEdgeFront : mEdgeBack;
+    for (std::uint32_t edge : triangle.edge)
+      ++side[edge];
+    if (!front)
+      continue;
+    const ShellPoint &a = mPlaced[triangle.corner[0]], &b = mPlaced[triangle.corner[1]],
+                     &c = mPlaced[triangle.corner[2]];
+    if (a.placed < 0 || b.placed < 0 || c.placed < 0)
+      continue;
+    ShadedPiece item{};
+    item.x[0] = a.x;
+    item.y[0] = a.y;
+    item.x[1] = b.x;
+    item.y[1] = b.y;
+    item.x[2] = c.x;
+    item.y[2] = c.y;
+    item.depth = static_cast<float>((a.depth + b.depth + c.depth) / 3.0);
+    item.rgb = lit(rgb, facing);
+    item.group = group;
+    item.face = true;
+    pieces.push_back(item);
+  }
+}
+
+void ShadedDrawable::closeShared(std::uint32_t group, const ToPicture &toPicture) {
+  const SharedShells::Surface &surface = *mSurface;
+  const std::vector<AcGePoint3d> &points = *mSharedPoints;
+  for (size_t e = 0; e < surface.edges.size(); ++e) {
+    // As close() finds the outline.
+    const std::uint32_t front = mEdgeFront[e], back = mEdgeBack[e];
+    if (front > 0 && (back > 0 || front == 1)) {
+      const SharedShells::Surface::Edge &edge = surface.edges[e];
+      addSegment(points[edge.from], points[edge.to], mShellRgb[edge.shell], group, toPicture);
+    }
+  }
+  mSurface = nullptr;
+  mSharedPoints = nullptr;
 }
 
 std::uint32_t ShadedDrawable::cornerAt(const AcGePoint3d &point) {

@@ -9,11 +9,12 @@
 
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
+#include "platform/gi/PictureFrame.h"
+#include "platform/gi/SharedShells.h"
 #include "platform/rx/AdeskTypes.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -31,7 +32,12 @@ struct ShadedPiece {
 class ShadedDrawable {
 public:
   // Picture coordinates of a world point; false for one that is no number.
-  using ToPicture = std::function<bool(const AcGePoint3d &, double &, double &)>;
+  using ToPicture = PictureFrame;
+
+  // Points of a shared set closer than this may be one corner of the
+  // picture's surface; a set whose points lie farther apart is drawn by
+  // the set's own surface.
+  static constexpr double kLeastApart = 1.0e-4;
 
   // `toViewer`: from the target at the camera.
   explicit ShadedDrawable(const AcGeVector3d &toViewer) : mToViewer(toViewer.normal()) {}
@@ -47,6 +53,18 @@ public:
   // once all of the drawable's shells were added; the next shell starts
   // the next drawable.
   void close(std::uint32_t group, const ToPicture &toPicture);
+
+  // The drawable's shells as the whole of a shared set, drawn in order,
+  // its points (by the set's numbering) where `points` has them, no two
+  // closer than `apart`: the faces and outline are those the shells give
+  // through addShell and close, made by the set's surface. False, with
+  // nothing made, when the set cannot give them so; the shells are then
+  // added one by one. Then each shell in turn, lines among them as they
+  // come, and closeShared.
+  bool beginShared(const SharedShells &set, const std::vector<AcGePoint3d> &points, double apart,
+                   const ToPicture &toPicture);
+  void addSharedShell(std::uint32_t index, std::uint32_t rgb, std::uint32_t group);
+  void closeShared(std::uint32_t group, const ToPicture &toPicture);
 
   // The pieces made so far, in the order made; the taker clears them.
   std::vector<ShadedPiece> pieces;
@@ -103,6 +121,15 @@ private:
     double depth;
   };
   std::vector<ShellPoint> mShellPoints;
+  // The shared set being added: its surface and points, each point placed,
+  // the facing of each triangle, and how many faces that do and do not
+  // face the camera each edge has.
+  const SharedShells::Surface *mSurface = nullptr;
+  const std::vector<AcGePoint3d> *mSharedPoints = nullptr;
+  std::vector<ShellPoint> mPlaced;
+  std::vector<double> mFacing;
+  std::vector<std::uint32_t> mEdgeFront, mEdgeBack;
+  std::vector<std::uint32_t> mShellRgb;
 };
 
 } // namespace velmora

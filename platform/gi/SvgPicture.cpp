@@ -2,12 +2,14 @@
 
 #include "platform/gi/ColorIndexTable.h"
 #include "platform/gi/DrawOutline.h"
+#include "platform/gi/PictureFrame.h"
 #include "platform/mfc/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -85,15 +87,7 @@ std::string escapeWide(const std::wstring &text) {
   return escapeXml(utf8FromWide(kept));
 }
 
-// Points past this (in drawing units) are no place in any drawing: a picture
-// holding them would shrink all else to a dot, or overflow to numbers that
-// are none. They are left out of pictures.
-constexpr double kFarthest = 1.0e12;
-
-bool finite(const AcGePoint2d &p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kFarthest &&
-         std::fabs(p.y) <= kFarthest;
-}
+bool finite(const AcGePoint2d &p) { return showable(p); }
 
 bool isText(DrawEntryKind kind) {
   return kind == DrawEntryKind::Text || kind == DrawEntryKind::StyledText;
@@ -119,18 +113,15 @@ std::vector<AcGePoint3d> textBox(const DrawEntry &e) {
 
 // Picture coordinates of the frame: y grows downwards.
 struct Frame {
+  Frame(const SvgOptions &options, double scale, double minU, double maxV)
+      : options(options), scale(scale), place{options.view, options.margin, scale, minU, maxV} {}
+
   const SvgOptions &options;
   double scale;
-  double minU;
-  double maxV;
+  PictureFrame place;
 
   bool toPicture(const AcGePoint3d &p, double &x, double &y) const {
-    AcGePoint2d q = options.view.project(p);
-    if (!finite(q))
-      return false;
-    x = options.margin + (q.x - minU) * scale;
-    y = options.margin + (maxV - q.y) * scale;
-    return std::isfinite(x) && std::isfinite(y);
+    return place.toPicture(p, x, y);
   }
 };
 
@@ -263,10 +254,10 @@ bool isLineLike(DrawEntryKind kind) {
          !isText(kind);
 }
 
-// The top-level drawables of the recording that draw shells, by the index
-// of their DrawBegin entry.
-std::vector<bool> drawablesWithShells(const std::vector<DrawEntry> &entries) {
-  std::vector<bool> shelled(entries.size(), false);
+// The top-level drawables of the recording that draw shells: at the index
+// of each one's DrawBegin entry, that of its DrawEnd; 0 elsewhere.
+std::vector<size_t> drawablesWithShells(const std::vector<DrawEntry> &entries) {
+  std::vector<size_t> shelled(entries.size(), 0);
   size_t begin = 0;
   bool any = false;
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -277,7 +268,8 @@ std::vector<bool> drawablesWithShells(const std::vector<DrawEntry> &entries) {
     } else if (e.kind == DrawEntryKind::Shell) {
       any = true;
     } else if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0 && any) {
-      shelled[begin] = true;
+      shelled[begin] = i;
+      any = false; // its first end ends it
     }
   }
   return shelled;
@@ -321,6 +313,18 @@ void SvgPicture::measure(const RecordingDraw &recording) {
       for (const AcGePoint3d &p : textBox(*e))
         add(p);
       continue;
+    }
+    if (e->kind == DrawEntryKind::Shell && e->shared.set != nullptr) {
+      // One of a shared set: whether its faces name all its points, and
+      // how many pieces they make, are known once for every body that
+      // shares it. Points several faces meet at widen it only once.
+      const SharedShells::Surface &surface = e->shared.set->surface();
+      if (surface.allNamed[e->shared.index] != 0) {
+        mShellPieces += surface.pieces[e->shared.index];
+        for (const AcGePoint3d &p : e->worldPoints)
+          add(p);
+        continue;
+      }
     }
     if (e->kind == DrawEntryKind::Shell) {
       // The corners of its faces, as its outline holds them, without
@@ -373,23 +377,83 @@ void SvgPicture::fixFrame() {
 
 // What a shaded drawable drew, copied from its recording so that its pieces
 // can be made on another thread: its shells and lines in the order drawn.
+// When its shells are the whole of one shared set, drawn in order, it holds
+// the set and the set's points as drawn instead of each shell's.
 struct SvgPicture::ShadedWork {
+  enum class Kind : std::uint8_t { Shell, Line, SharedShell };
   struct Part {
     std::vector<AcGePoint3d> points;
     std::vector<Adesk::Int32> faces; // a shell's; none for a line
     std::uint32_t rgb;
-    bool shell;
+    Kind kind;
+    std::uint32_t index = 0; // a shared shell's, in its set
   };
   std::uint32_t group = 0;
   std::vector<Part> parts;
+  std::shared_ptr<const SharedShells> set;
+  std::vector<AcGePoint3d> setPoints;
+  double apart = 0.0;
   ShadedScene::Kept kept;
 };
 
+namespace {
+
+bool isIdentity(const AcGeMatrix3d &m) {
+  return std::memcmp(m.entry, AcGeMatrix3d::kIdentity.entry, sizeof m.entry) == 0;
+}
+
+// The shared set whose shells, all of them in order, are every shell of
+// entries [from, to); null for none. The set's points as the shells have
+// them go to `points`, and the least apart they are to `apart`.
+std::shared_ptr<const SharedShells> wholeSharedSet(const std::vector<DrawEntry> &entries,
+                                                   size_t from, size_t to,
+                                                   std::vector<AcGePoint3d> &points,
+                                                   double &apart) {
+  std::shared_ptr<const SharedShells> set;
+  std::uint32_t next = 0;
+  apart = std::numeric_limits<double>::infinity();
+  for (size_t i = from; i < to; ++i) {
+    const DrawEntry &e = entries[i];
+    if (e.kind != DrawEntryKind::Shell)
+      continue;
+    if (e.shared.set == nullptr || (set != nullptr && e.shared.set != set) ||
+        e.shared.index != next || !isIdentity(e.modelToWorld))
+      return nullptr;
+    set = e.shared.set;
+    ++next;
+    apart = std::min(apart, e.shared.apart);
+  }
+  if (set == nullptr || next != set->shells().size())
+    return nullptr;
+  // Each point is where every shell that holds it has it.
+  points.assign(set->points(), AcGePoint3d());
+  std::vector<char> seen(set->points(), 0);
+  for (size_t i = from; i < to; ++i) {
+    const DrawEntry &e = entries[i];
+    if (e.kind != DrawEntryKind::Shell)
+      continue;
+    const std::vector<int> &held = set->shells()[e.shared.index].points;
+    for (size_t k = 0; k < held.size(); ++k) {
+      const size_t at = static_cast<size_t>(held[k]);
+      if (at >= points.size())
+        return nullptr;
+      const AcGePoint3d &p = e.worldPoints[k];
+      if (seen[at] == 0) {
+        points[at] = p;
+        seen[at] = 1;
+      } else if (std::memcmp(&points[at], &p, sizeof p) != 0) {
+        return nullptr;
+      }
+    }
+  }
+  return set;
+}
+
+} // namespace
+
 void SvgPicture::makePieces(const std::shared_ptr<ShadedWork> &work) {
   const Frame frame{mOptions, mScale, mMinU, mMaxV};
-  const ShadedScene::ToPicture toPicture = [frame](const AcGePoint3d &p, double &x, double &y) {
-    return frame.toPicture(p, x, y);
-  };
+  const ShadedScene::ToPicture toPicture = frame.place;
   mPool.give(
       [this, work, toPicture] {
         std::unique_ptr<ShadedDrawable> maker;
@@ -402,13 +466,34 @@ void SvgPicture::makePieces(const std::shared_ptr<ShadedWork> &work) {
         }
         if (maker == nullptr)
           maker = std::make_unique<ShadedDrawable>(mOptions.view.viewDirection());
-        for (const ShadedWork::Part &part : work->parts) {
-          if (part.shell)
-            maker->addShell(part.points, part.faces, part.rgb, work->group, toPicture);
-          else
-            maker->addLine(part.points, part.rgb, work->group, toPicture);
+        using Kind = ShadedWork::Kind;
+        if (work->set != nullptr &&
+            maker->beginShared(*work->set, work->setPoints, work->apart, toPicture)) {
+          for (const ShadedWork::Part &part : work->parts) {
+            if (part.kind == Kind::SharedShell)
+              maker->addSharedShell(part.index, part.rgb, work->group);
+            else
+              maker->addLine(part.points, part.rgb, work->group, toPicture);
+          }
+          maker->closeShared(work->group, toPicture);
+        } else {
+          std::vector<AcGePoint3d> points;
+          for (const ShadedWork::Part &part : work->parts) {
+            if (part.kind == Kind::SharedShell) {
+              // The shell as it was drawn.
+              const SharedShells::Shell &shell = work->set->shells()[part.index];
+              points.clear();
+              for (int at : shell.points)
+                points.push_back(work->setPoints[static_cast<size_t>(at)]);
+              maker->addShell(points, shell.faces, part.rgb, work->group, toPicture);
+            } else if (part.kind == Kind::Shell) {
+              maker->addShell(part.points, part.faces, part.rgb, work->group, toPicture);
+            } else {
+              maker->addLine(part.points, part.rgb, work->group, toPicture);
+            }
+          }
+          maker->close(work->group, toPicture);
         }
-        maker->close(work->group, toPicture);
         work->kept = mScene.kept(maker->pieces);
         maker->pieces.clear();
         std::lock_guard<std::mutex> guard(mMakersLock);
@@ -423,35 +508,42 @@ void SvgPicture::add(const RecordingDraw &recording) {
   fixFrame();
   Frame frame{mOptions, mScale, mMinU, mMaxV};
   const std::vector<DrawEntry> &entries = recording.entries();
-  const std::vector<bool> shelled =
-      mOptions.shaded ? drawablesWithShells(entries) : std::vector<bool>(entries.size(), false);
+  const std::vector<size_t> shelledEnd =
+      mOptions.shaded ? drawablesWithShells(entries) : std::vector<size_t>(entries.size(), 0);
   bool inGroup = false;
-  std::shared_ptr<ShadedWork> work;
   for (size_t i = 0; i < entries.size(); ++i) {
     const DrawEntry &e = entries[i];
-    if (work != nullptr) {
-      if (e.kind == DrawEntryKind::DrawEnd && e.depth == 0) {
-        makePieces(work);
-        work.reset();
-      } else if (e.kind == DrawEntryKind::Shell) {
-        work->parts.push_back({e.worldPoints, e.faces, bodyColour(mOptions, e.traits), true});
-      } else if (isLineLike(e.kind)) {
-        for (const OutlinePath &path : outlineOf(e).paths) {
-          std::vector<AcGePoint3d> points = path.points;
-          if (path.closed && !points.empty())
-            points.push_back(points.front());
-          work->parts.push_back({std::move(points), {}, bodyColour(mOptions, e.traits), false});
-        }
-      }
-      continue;
-    }
-    if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0 && shelled[i]) {
+    if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0 && shelledEnd[i] != 0) {
       if (inGroup)
         mBody += "</g>\n";
       inGroup = false;
-      work = std::make_shared<ShadedWork>();
+      auto work = std::make_shared<ShadedWork>();
       work->group = static_cast<std::uint32_t>(mSceneGroups.size());
       mSceneGroups.push_back({e.className, e.drawableId, e.handle});
+      const size_t end = shelledEnd[i];
+      using Kind = ShadedWork::Kind;
+      work->set = wholeSharedSet(entries, i + 1, end, work->setPoints, work->apart);
+      for (size_t k = i + 1; k < end; ++k) {
+        const DrawEntry &part = entries[k];
+        if (part.kind == DrawEntryKind::Shell) {
+          if (work->set != nullptr)
+            work->parts.push_back(
+                {{}, {}, bodyColour(mOptions, part.traits), Kind::SharedShell, part.shared.index});
+          else
+            work->parts.push_back(
+                {part.worldPoints, part.faces, bodyColour(mOptions, part.traits), Kind::Shell});
+        } else if (isLineLike(part.kind)) {
+          for (const OutlinePath &path : outlineOf(part).paths) {
+            std::vector<AcGePoint3d> points = path.points;
+            if (path.closed && !points.empty())
+              points.push_back(points.front());
+            work->parts.push_back(
+                {std::move(points), {}, bodyColour(mOptions, part.traits), Kind::Line});
+          }
+        }
+      }
+      makePieces(work);
+      i = end;
       continue;
     }
     if (e.kind == DrawEntryKind::DrawBegin && e.depth == 0) {

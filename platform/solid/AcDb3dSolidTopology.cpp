@@ -150,17 +150,25 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
   const velmora::BodyMesh &mesh = *placed.mesh;
   AcGiSubEntityTraits &traits = mode->subEntityTraits();
   const AcGiWorldGeometry &geometry = mode->geometry();
-  if (mode->regenType() == kAcGiShadedDisplay || mode->regenType() == kAcGiHideOrShadeCommand) {
+  if ((mode->regenType() == kAcGiShadedDisplay || mode->regenType() == kAcGiHideOrShadeCommand) &&
+      mesh.faceShells != nullptr) {
     // One shell per face, so that a pick names the face; each holds the
-    // nodes of its own triangles only, as the mesh lists them.
+    // nodes of its own triangles only, as the mesh lists them. A recording
+    // is told they share the mesh's nodes.
+    velmora::EntityDrawLog *log = velmora::entityDrawLog(mode);
+    const double apart = mesh.nodesApart * std::fabs(placed.placement.ScaleFactor());
     std::vector<AcGePoint3d> points;
-    for (const velmora::BodyMesh::FaceShell &shell : mesh.faceShells) {
+    const std::vector<velmora::SharedShells::Shell> &shells = mesh.faceShells->shells();
+    for (size_t s = 0; s < shells.size(); ++s) {
+      const velmora::SharedShells::Shell &shell = shells[s];
       points.clear();
-      for (int node : shell.nodes)
+      for (int node : shell.points)
         points.push_back(place(mesh.nodes[static_cast<size_t>(node)]));
-      traits.setSelectionMarker(BodyTopology::markerOf(AcDb::kFaceSubentType, shell.face));
+      traits.setSelectionMarker(BodyTopology::markerOf(AcDb::kFaceSubentType, mesh.shellFaces[s]));
+      if (log != nullptr)
+        log->logSharedShell({mesh.faceShells, static_cast<std::uint32_t>(s), apart});
       geometry.shell(static_cast<Adesk::UInt32>(points.size()), points.data(),
-                     static_cast<Adesk::UInt32>(shell.list.size()), shell.list.data());
+                     static_cast<Adesk::UInt32>(shell.faces.size()), shell.faces.data());
     }
   }
   std::vector<AcGePoint3d> points;

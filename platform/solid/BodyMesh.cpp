@@ -18,6 +18,8 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -51,6 +53,47 @@ struct NodeKeyHash {
     return static_cast<size_t>(h ^ (h >> 31));
   }
 };
+
+// How near two distinct points come at the least, up to `most`: each
+// compared with those of its own and the neighbouring cells of a grid that
+// many apart. 0 for a point that is no number or lies past any drawing.
+double leastApart(const std::vector<gp_Pnt> &points, double most) {
+  constexpr double kFarthest = 1.0e12;
+  struct CellHash {
+    size_t operator()(const std::array<long long, 3> &c) const {
+      std::uint64_t h = 0x9E3779B97F4A7C15ull;
+      for (long long v : c) {
+        h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+      }
+      return static_cast<size_t>(h ^ (h >> 31));
+    }
+  };
+  std::unordered_map<std::array<long long, 3>, std::vector<size_t>, CellHash> cells;
+  cells.reserve(points.size());
+  double least = most;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const gp_Pnt &p = points[i];
+    const double xyz[3] = {p.X(), p.Y(), p.Z()};
+    std::array<long long, 3> cell;
+    for (int k = 0; k < 3; ++k) {
+      if (!std::isfinite(xyz[k]) || std::fabs(xyz[k]) > kFarthest)
+        return 0.0;
+      cell[k] = static_cast<long long>(std::floor(xyz[k] / most));
+    }
+    for (long long dx = -1; dx <= 1; ++dx)
+      for (long long dy = -1; dy <= 1; ++dy)
+        for (long long dz = -1; dz <= 1; ++dz) {
+          const auto found = cells.find({cell[0] + dx, cell[1] + dy, cell[2] + dz});
+          if (found == cells.end())
+            continue;
+          for (size_t j : found->second)
+            least = std::min(least, p.Distance(points[j]));
+        }
+    cells[cell].push_back(i);
+  }
+  return least;
+}
 
 } // namespace
 
@@ -151,27 +194,31 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
         polyline.push_back(samples.Value(i));
     }
     // The faces' shells, each holding the nodes of its own triangles only.
+    std::vector<SharedShells::Shell> shells;
     std::vector<int> shellNode(mesh.nodes.size(), -1);
     for (size_t t = 0; t < mesh.triangles.size();) {
-      BodyMesh::FaceShell shell;
-      shell.face = mesh.triangleFaces[t];
+      SharedShells::Shell shell;
+      const int face = mesh.triangleFaces[t];
       const size_t first = t;
-      for (; t < mesh.triangles.size() && mesh.triangleFaces[t] == shell.face; ++t) {
-        shell.list.push_back(3);
+      for (; t < mesh.triangles.size() && mesh.triangleFaces[t] == face; ++t) {
+        shell.faces.push_back(3);
         for (int corner : mesh.triangles[t]) {
           int &at = shellNode[static_cast<size_t>(corner)];
           if (at < 0) {
-            at = static_cast<int>(shell.nodes.size());
-            shell.nodes.push_back(corner);
+            at = static_cast<int>(shell.points.size());
+            shell.points.push_back(corner);
           }
-          shell.list.push_back(at);
+          shell.faces.push_back(at);
         }
       }
       for (size_t k = first; k < t; ++k)
         for (int corner : mesh.triangles[k])
           shellNode[static_cast<size_t>(corner)] = -1;
-      mesh.faceShells.push_back(std::move(shell));
+      mesh.shellFaces.push_back(face);
+      shells.push_back(std::move(shell));
     }
+    mesh.faceShells = std::make_shared<SharedShells>(mesh.nodes.size(), std::move(shells));
+    mesh.nodesApart = leastApart(mesh.nodes, kApartAtMost);
     return !mesh.triangles.empty();
   });
 }

@@ -64,8 +64,9 @@ size_t bytesOf(const BodyMesh &mesh) {
                  mesh.triangles.size() * (sizeof(std::array<int, 3>) + sizeof(int));
   for (const std::vector<gp_Pnt> &edge : mesh.edges)
     bytes += edge.size() * sizeof(gp_Pnt) + sizeof edge;
-  for (const BodyMesh::FaceShell &shell : mesh.faceShells)
-    bytes += (shell.nodes.size() + shell.list.size()) * sizeof(int) + sizeof shell;
+  if (mesh.faceShells != nullptr)
+    for (const SharedShells::Shell &shell : mesh.faceShells->shells())
+      bytes += (shell.points.size() + shell.faces.size()) * sizeof(int) + sizeof shell + sizeof(int);
   return bytes;
 }
 

@@ -2,6 +2,8 @@
 // per edge, faces and edges numbered in the kernel's map order (1-based).
 #pragma once
 
+#include "platform/gi/SharedShells.h"
+
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -24,13 +26,12 @@ public:
   // mesh so that drawing a body placed many times does not work it out
   // again each time: the nodes it holds, in the order its triangles first
   // name them, and its face list (3, then its own numbers of a triangle's
-  // corners, for each triangle).
-  struct FaceShell {
-    int face = 0;
-    std::vector<int> nodes;
-    std::vector<std::int32_t> list;
-  };
-  std::vector<FaceShell> faceShells;
+  // corners, for each triangle); the face of each shell in turn.
+  std::shared_ptr<const SharedShells> faceShells;
+  std::vector<int> shellFaces;
+  // How near two distinct nodes come at the least, up to kApartAtMost.
+  double nodesApart = 0.0;
+  static constexpr double kApartAtMost = 1.0e-3;
 
   // Chord deviation that scales with the body: a thousandth of its size.
   static double deflectionFor(const TopoDS_Shape &shape);

@@ -2,12 +2,19 @@
 // every drawable, faces turned away left out, outlines where a surface turns
 // away, and the colours lit by how squarely a face looks at the camera.
 #include "platform/gi/AcGiDrawable.h"
+#include "platform/gi/EntityDrawLog.h"
+#include "platform/gi/PictureFrame.h"
 #include "platform/gi/RecordingDraw.h"
+#include "platform/gi/ShadedDrawable.h"
+#include "platform/gi/SharedShells.h"
 #include "platform/gi/SvgPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -364,6 +371,203 @@ TEST(ShadedPicture, AWirePictureKeepsTheShellsOwnOutline) {
   const std::string svg = velmora::svgOfRecording((recording.drawAsHost(&box), recording), options);
   EXPECT_EQ(svg.find("data-kind=\"face\""), std::string::npos);
   EXPECT_NE(svg.find("data-kind=\"shell\""), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A ball of `bands` bands of `around` quadrilaterals (fans at the poles),
+// each band a shell of its own sharing the ball's points; drawn told that
+// the shells share them, or not, with a line round its equator drawn among
+// them.
+class Ball : public AcGiDrawable {
+public:
+  Ball(AcGePoint3d centre, double radius, int bands, int around, int colour)
+      : mColour(colour) {
+    std::vector<velmora::SharedShells::Shell> shells;
+    mPoints.push_back(centre + AcGeVector3d(0, 0, -radius));
+    for (int band = 1; band < bands; ++band) {
+      const double down = 3.141592653589793 * band / bands;
+      for (int k = 0; k < around; ++k) {
+        const double turn = 2 * 3.141592653589793 * k / around;
+        mPoints.push_back(centre + AcGeVector3d(radius * std::sin(down) * std::cos(turn),
+                                                radius * std::sin(down) * std::sin(turn),
+                                                -radius * std::cos(down)));
+      }
+    }
+    mPoints.push_back(centre + AcGeVector3d(0, 0, radius));
+    const auto ring = [around](int band, int k) { return 1 + (band - 1) * around + k % around; };
+    const int top = static_cast<int>(mPoints.size()) - 1;
+    for (int band = 0; band < bands; ++band) {
+      // The band's faces by the ball's points, then numbered its own.
+      std::vector<std::vector<int>> faces;
+      for (int k = 0; k < around; ++k) {
+        if (band == 0)
+          faces.push_back({0, ring(1, k + 1), ring(1, k)});
+        else if (band == bands - 1)
+          faces.push_back({ring(band, k), ring(band, k + 1), top});
+        else
+          faces.push_back({ring(band, k), ring(band, k + 1), ring(band + 1, k + 1), ring(band + 1, k)});
+      }
+      velmora::SharedShells::Shell shell;
+      std::map<int, int> own;
+      for (const std::vector<int> &face : faces) {
+        shell.faces.push_back(static_cast<Adesk::Int32>(face.size()));
+        for (int point : face) {
+          const auto found = own.emplace(point, static_cast<int>(shell.points.size()));
+          if (found.second)
+            shell.points.push_back(point);
+          shell.faces.push_back(found.first->second);
+        }
+      }
+      shells.push_back(std::move(shell));
+    }
+    mSet = std::make_shared<velmora::SharedShells>(mPoints.size(), std::move(shells));
+  }
+
+  // How it tells the recording of its shells.
+  bool told = true;
+  double apart = 1.0;
+  // The shell drawn with its faces turned over (and told it is itself).
+  int misdrawn = -1;
+  // The shell left out.
+  int leftOut = -1;
+
+  const velmora::SharedShells &set() const { return *mSet; }
+  std::vector<AcGePoint3d> &points() { return mPoints; }
+
+protected:
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits *traits) override {
+    traits->setColor(static_cast<Adesk::UInt16>(mColour));
+    return kDrawableIsAnEntity;
+  }
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw *wd) override {
+    const std::vector<velmora::SharedShells::Shell> &shells = mSet->shells();
+    for (size_t s = 0; s < shells.size(); ++s) {
+      if (static_cast<int>(s) == leftOut)
+        continue;
+      std::vector<AcGePoint3d> points;
+      for (int at : shells[s].points)
+        points.push_back(mPoints[static_cast<size_t>(at)]);
+      std::vector<Adesk::Int32> faces = shells[s].faces;
+      if (static_cast<int>(s) == misdrawn)
+        for (size_t at = 0; at < faces.size(); at += 1 + static_cast<size_t>(faces[at]))
+          std::reverse(faces.begin() + static_cast<long>(at) + 1,
+                       faces.begin() + static_cast<long>(at) + 1 + faces[at]);
+      if (told)
+        velmora::entityDrawLog(wd)->logSharedShell({mSet, static_cast<std::uint32_t>(s), apart});
+      wd->geometry().shell(static_cast<Adesk::UInt32>(points.size()), points.data(),
+                           static_cast<Adesk::UInt32>(faces.size()), faces.data());
+      if (s == shells.size() / 2) {
+        const AcGePoint3d line[2] = {mPoints[1], mPoints[mPoints.size() / 2]};
+        wd->geometry().polyline(2, line);
+      }
+    }
+    return Adesk::kTrue;
+  }
+
+private:
+  std::vector<AcGePoint3d> mPoints;
+  std::shared_ptr<velmora::SharedShells> mSet;
+  int mColour;
+};
+
+std::string ballPicture(Ball &ball, bool told, ViewProjection::Kind view) {
+  ball.told = told;
+  return shadedPicture(view, {&ball});
+}
+
+TEST(ShadedPicture, ShellsToldToShareTheirPointsGiveThePictureTheyGiveUntold) {
+  // Told or not, every case: a sound set (drawn by its own surface), one
+  // with two distinct points too near to tell apart, one misdrawn shell
+  // and one left out (drawn shell by shell); a ball placed anywhere, in
+  // every view.
+  struct Case {
+    const char *what;
+    double apart;
+    int misdrawn, leftOut;
+    bool nearPoints;
+  };
+  const Case cases[] = {{"sound", 1.0, -1, -1, false},
+                        {"near points", 1.0e-9, -1, -1, true},
+                        {"misdrawn", 1.0, 3, -1, false},
+                        {"left out", 1.0, -1, 2, false}};
+  for (const Case &c : cases) {
+    for (const AcGePoint3d &centre : {AcGePoint3d(0, 0, 0), AcGePoint3d(1234.5, -77.25, 9.125)}) {
+      Ball ball(centre, 10.0, 9, 16, 3);
+      ball.apart = c.apart;
+      ball.misdrawn = c.misdrawn;
+      ball.leftOut = c.leftOut;
+      if (c.nearPoints)
+        ball.points()[20] = ball.points()[19] + AcGeVector3d(1.0e-9, 0, 0);
+      for (ViewProjection::Kind view :
+           {ViewProjection::kIso, ViewProjection::kPlan, ViewProjection::kFront}) {
+        const std::string told = ballPicture(ball, true, view);
+        const std::string untold = ballPicture(ball, false, view);
+        EXPECT_TRUE(told == untold) << c.what << " in view " << view;
+        // About half the ball's 256 triangles face the camera, outlined
+        // round its rim.
+        size_t faces = 0, outlines = 0;
+        for (const Piece &p : piecesOf(told))
+          ++(p.kind == "face" ? faces : outlines);
+        EXPECT_GE(faces, 100u) << c.what;
+        EXPECT_LE(faces, 156u) << c.what;
+        EXPECT_GE(outlines, 16u) << c.what;
+      }
+    }
+  }
+}
+
+TEST(ShadedPicture, ASharedSetIsDrawnByItsSurfaceOnlyWhereThatGivesTheSamePieces) {
+  Ball ball(AcGePoint3d(5, 6, 7), 10.0, 9, 16, 3);
+  const velmora::PictureFrame frame{ViewProjection(ViewProjection::kIso), 20.0, 2.0, -30.0, 30.0};
+  velmora::ShadedDrawable maker(ViewProjection(ViewProjection::kIso).viewDirection());
+  // Points far enough apart, each where it is: the surface serves.
+  EXPECT_TRUE(maker.beginShared(ball.set(), ball.points(), 1.0, frame));
+  maker.closeShared(0, frame);
+  // Too near to be sure no two round to one corner, a point that is no
+  // number, or a point list of another set: it does not.
+  EXPECT_FALSE(maker.beginShared(ball.set(), ball.points(), 1.0e-7, frame));
+  std::vector<AcGePoint3d> broken = ball.points();
+  broken[7].x = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(maker.beginShared(ball.set(), broken, 1.0, frame));
+  broken = ball.points();
+  broken.pop_back();
+  EXPECT_FALSE(maker.beginShared(ball.set(), broken, 1.0, frame));
+  // A triangle squashed to a line where the ball stands.
+  broken = ball.points();
+  broken[1] = broken[0];
+  EXPECT_FALSE(maker.beginShared(ball.set(), broken, 1.0, frame));
+  EXPECT_TRUE(maker.pieces.empty());
+}
+
+TEST(ShadedPicture, ARecordingTakesTheSharedSetOfTheShellDrawnNextOnly) {
+  Ball ball(AcGePoint3d(0, 0, 0), 1.0, 5, 8, 3);
+  ball.misdrawn = 1;
+  RecordingDraw recording;
+  recording.setRegenType(kAcGiShadedDisplay);
+  recording.drawAsHost(&ball);
+  std::vector<const velmora::DrawEntry *> shells =
+      recording.entriesOfKind(velmora::DrawEntryKind::Shell);
+  ASSERT_EQ(shells.size(), 5u);
+  for (size_t s = 0; s < shells.size(); ++s) {
+    // The misdrawn shell's faces are not its set's: it is taken alone.
+    EXPECT_EQ(shells[s]->shared.set != nullptr, s != 1) << s;
+    if (shells[s]->shared.set != nullptr) {
+      EXPECT_EQ(shells[s]->shared.index, s);
+    }
+  }
+  // What is drawn after a shell told of is no shell of the set.
+  velmora::entityDrawLog(recording.asWorldDraw())
+      ->logSharedShell({shells[0]->shared.set, 0, 1.0});
+  const AcGePoint3d line[2] = {{0, 0, 0}, {1, 1, 1}};
+  recording.worldGeometry().polyline(2, line);
+  const AcGePoint3d corners[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  const Adesk::Int32 face[] = {3, 0, 1, 2};
+  recording.worldGeometry().shell(3, corners, 4, face);
+  EXPECT_EQ(recording.entries().back().kind, velmora::DrawEntryKind::Shell);
+  EXPECT_EQ(recording.entries().back().shared.set, nullptr);
 }
 
 } // namespace

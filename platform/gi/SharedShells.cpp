@@ -1,0 +1,80 @@
+#include "platform/gi/SharedShells.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <utility>
+
+namespace velmora {
+
+SharedShells::SharedShells(size_t points, std::vector<Shell> shells)
+    : mPoints(points), mShells(std::move(shells)) {}
+
+const SharedShells::Surface &SharedShells::surface() const {
+  std::call_once(mSurfaceOnce, [this] {
+    auto surface = std::make_unique<Surface>();
+    Surface &s = *surface;
+    // Edges by their two corners, lower first.
+    std::unordered_map<std::uint64_t, std::uint32_t> edgeOf;
+    s.firstTriangle.reserve(mShells.size() + 1);
+    for (size_t index = 0; index < mShells.size(); ++index) {
+      const Shell &shell = mShells[index];
+      const std::vector<Adesk::Int32> &faces = shell.faces;
+      const size_t held = shell.points.size();
+      for (int point : shell.points)
+        s.sound = s.sound && point >= 0 && static_cast<size_t>(point) < mPoints;
+      s.firstTriangle.push_back(static_cast<std::uint32_t>(s.triangles.size()));
+      // As the picture's faces are made (ShadedDrawable::addShell).
+      for (size_t at = 0; at < faces.size();) {
+        const Adesk::Int32 count = faces[at];
+        if (count <= 0 || at + 1 + static_cast<size_t>(count) > faces.size())
+          break;
+        for (Adesk::Int32 k = 1; k + 1 < count; ++k) {
+          const Adesk::Int32 own[3] = {faces[at + 1], faces[at + 1 + k], faces[at + 2 + k]};
+          if (std::any_of(own, own + 3,
+                          [held](Adesk::Int32 c) { return c < 0 || static_cast<size_t>(c) >= held; }))
+            continue;
+          Surface::Triangle triangle;
+          for (int i = 0; i < 3; ++i)
+            triangle.corner[i] = static_cast<std::uint32_t>(shell.points[static_cast<size_t>(own[i])]);
+          for (int i = 0; i < 3; ++i) {
+            const std::uint32_t from = triangle.corner[i], to = triangle.corner[(i + 1) % 3];
+            const std::uint64_t key =
+                (std::uint64_t(std::min(from, to)) << 32) | std::max(from, to);
+            const auto found =
+                edgeOf.emplace(key, static_cast<std::uint32_t>(s.edges.size()));
+            if (found.second)
+              s.edges.push_back({});
+            s.edges[found.first->second] = {from, to, static_cast<std::uint32_t>(index)};
+            triangle.edge[i] = found.first->second;
+          }
+          s.triangles.push_back(triangle);
+        }
+        at += 1 + static_cast<size_t>(count);
+      }
+      // As the picture measures them (SvgPicture::measure).
+      std::vector<char> named(held, 0);
+      size_t pieces = 0;
+      for (size_t i = 0; i < faces.size();) {
+        const size_t count = static_cast<size_t>(std::labs(static_cast<long>(faces[i])));
+        if (count == 0 || count > faces.size() - i - 1)
+          break;
+        bool valid = true;
+        for (size_t k = 1; k <= count && valid; ++k)
+          valid = faces[i + k] >= 0 && static_cast<size_t>(faces[i + k]) < held;
+        if (valid)
+          for (size_t k = 1; k <= count; ++k)
+            named[static_cast<size_t>(faces[i + k])] = 1;
+        pieces += count >= 3 ? 2 * count - 2 : 0;
+        i += count + 1;
+      }
+      s.pieces.push_back(pieces);
+      s.allNamed.push_back(std::all_of(named.begin(), named.end(), [](char c) { return c != 0; }));
+    }
+    s.firstTriangle.push_back(static_cast<std::uint32_t>(s.triangles.size()));
+    mSurface = std::move(surface);
+  });
+  return *mSurface;
+}
+
+} // namespace velmora
