@@ -56,6 +56,110 @@ TEST(IsolatedWorker, OneChildServesManyCalls) {
   EXPECT_EQ(worker.childrenStarted(), 1u);
 }
 
+// Inputs and outputs far larger than what the socket holds at once come
+// through whole, and the calls after them keep their bounds.
+TEST(IsolatedWorker, LargeInputsAndOutputsComeThroughWhole) {
+  IsolatedWorker worker(misbehave);
+  IsolationLimits limits = shortLimits();
+  limits.outputBytes = std::size_t(8) << 20;
+  std::string result;
+  for (std::size_t size : {std::size_t(3) << 20, std::size_t(1), std::size_t(5) << 20}) {
+    std::string input(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+      input[i] = static_cast<char>(i * 7919 % 251);
+    ASSERT_EQ(worker.call(input, limits, result), IsolatedOutcome::kDone) << size;
+    EXPECT_TRUE(result == std::string(input.rbegin(), input.rend())) << size;
+  }
+  ASSERT_EQ(worker.call("short", limits, result), IsolatedOutcome::kDone);
+  EXPECT_EQ(result, "trohs");
+  EXPECT_EQ(worker.childrenStarted(), 1u);
+}
+
+// The work keeps what it read for the follow-up, which answers after the
+// work's output was taken, or fails the way the input named.
+std::string gKept;
+bool keep(const std::string &in, std::string &out) {
+  gKept = in;
+  out = "read " + in;
+  return true;
+}
+bool followKept(std::string &out) {
+  if (gKept == "crash later")
+    std::raise(SIGSEGV);
+  if (gKept == "spin later")
+    for (volatile unsigned long i = 0;; ++i) {
+    }
+  if (gKept == "refuse later")
+    return false;
+  out = "then " + gKept;
+  return true;
+}
+
+TEST(IsolatedWorker, AFollowUpAnswersAfterTheOutputAndOnlyWhenAskedFor) {
+  IsolatedWorker worker(keep, 256, followKept);
+  std::string result, more = "stale";
+  worker.begin("a", shortLimits());
+  ASSERT_EQ(worker.finish(result), IsolatedOutcome::kDone);
+  EXPECT_EQ(result, "read a");
+  ASSERT_EQ(worker.finishFollowUp(more), IsolatedOutcome::kDone);
+  EXPECT_EQ(more, "then a");
+  // Not asked for (a plain call, or begun without it): there is none.
+  ASSERT_EQ(worker.call("b", shortLimits(), result), IsolatedOutcome::kDone);
+  EXPECT_EQ(worker.finishFollowUp(more), IsolatedOutcome::kRefused);
+  EXPECT_TRUE(more.empty());
+  worker.begin("c", shortLimits(), false);
+  ASSERT_EQ(worker.finish(result), IsolatedOutcome::kDone);
+  EXPECT_EQ(worker.finishFollowUp(more), IsolatedOutcome::kRefused);
+  // Asked for and left unread, it does not pass for the next call's answer.
+  worker.begin("d", shortLimits());
+  ASSERT_EQ(worker.finish(result), IsolatedOutcome::kDone);
+  worker.begin("e", shortLimits());
+  ASSERT_EQ(worker.finish(result), IsolatedOutcome::kDone);
+  EXPECT_EQ(result, "read e");
+  ASSERT_EQ(worker.finishFollowUp(more), IsolatedOutcome::kDone);
+  EXPECT_EQ(more, "then e");
+  EXPECT_EQ(worker.childrenStarted(), 1u);
+}
+
+// A follow-up that goes wrong fails its call alone, within the call's limits.
+TEST(IsolatedWorker, AFailedFollowUpFailsAloneAndTheNextIsServed) {
+  struct Case {
+    const char *input;
+    IsolatedOutcome outcome;
+    bool childLost;
+  };
+  const Case cases[] = {{"crash later", IsolatedOutcome::kCrashed, true},
+                        {"spin later", IsolatedOutcome::kTimedOut, true},
+                        {"refuse later", IsolatedOutcome::kRefused, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    IsolatedWorker worker(keep, 256, followKept);
+    std::string result, more = "stale";
+    worker.begin(c.input, shortLimits());
+    ASSERT_EQ(worker.finish(result), IsolatedOutcome::kDone);
+    EXPECT_EQ(worker.finishFollowUp(more), c.outcome);
+    EXPECT_TRUE(more.empty());
+    worker.begin("after", shortLimits());
+    ASSERT_EQ(worker.finish(result), IsolatedOutcome::kDone);
+    ASSERT_EQ(worker.finishFollowUp(more), IsolatedOutcome::kDone);
+    EXPECT_EQ(more, "then after");
+    EXPECT_EQ(worker.childrenStarted(), c.childLost ? 2u : 1u);
+  }
+}
+
+// A call given up is not waited for; the next is served by a new child.
+TEST(IsolatedWorker, AnAbandonedCallIsNotWaitedFor) {
+  IsolatedWorker worker(misbehave);
+  std::string result;
+  const auto start = std::chrono::steady_clock::now();
+  worker.begin("sleep", shortLimits());
+  worker.abandon();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  ASSERT_EQ(worker.call("after", shortLimits(), result), IsolatedOutcome::kDone);
+  EXPECT_EQ(result, "retfa");
+  EXPECT_EQ(worker.childrenStarted(), 2u);
+}
+
 // A call that goes wrong fails alone, with its own outcome; the calls after
 // it are served, by a new child where the old one is gone.
 TEST(IsolatedWorker, AFailedCallFailsAloneAndTheNextIsServed) {
