@@ -421,10 +421,12 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
   if (version != kBodyFormatVersion)
     return Acad::eMakeMeProxy;
   TopoDS_Shape shape;
+  bool solidVolume = false;
   if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                                  bytes.size(), shape, velmora::BodyArchive::sourceOf(filer)))
+                                  bytes.size(), shape, velmora::BodyArchive::sourceOf(filer),
+                                  &solidVolume))
     return Acad::eMakeMeProxy;
-  if (!velmora::ShapeMeasure::hasSolidVolume(shape))
+  if (!solidVolume)
     shape.Nullify(); // a shell or sheet is no body, though saved again as read
   velmora::BodyArchive::takeRead(*mBody, shape, filer, std::move(bytes));
   mEmbedded = embedded;

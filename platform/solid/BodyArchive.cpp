@@ -4,6 +4,7 @@
 #include "platform/os/IsolatedWorker.h"
 #include "platform/solid/detail/BodyShape.h"
 #include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
@@ -102,13 +103,32 @@ os::IsolationLimits limitsFor(std::size_t payloadLength) {
   return limits;
 }
 
+// The body the child read last, kept there for its follow-up.
+TopoDS_Shape &childsLastBody() {
+  static TopoDS_Shape body;
+  return body;
+}
+
 // The kernel's reader trusts its input: bodies from outside are read in one
-// child with limits, which writes each back as this process's own bytes.
+// child with limits, which writes each back as this process's own bytes and
+// then, while this process reads those, measures whether it has a solid's
+// volume.
 os::IsolatedWorker &bodyReader() {
-  static os::IsolatedWorker reader([](const std::string &in, std::string &out) {
-    TopoDS_Shape sound;
-    return readPayload(in.data(), in.size(), sound, true) && writePayload(sound, out);
-  });
+  static os::IsolatedWorker reader(
+      [](const std::string &in, std::string &out) {
+        TopoDS_Shape sound;
+        childsLastBody().Nullify();
+        if (!readPayload(in.data(), in.size(), sound, true) || !writePayload(sound, out))
+          return false;
+        childsLastBody() = sound;
+        return true;
+      },
+      256,
+      [](std::string &out) {
+        out.assign(1, ShapeMeasure::hasSolidVolume(childsLastBody()) ? '1' : '0');
+        childsLastBody().Nullify();
+        return true;
+      });
   return reader;
 }
 
@@ -155,9 +175,11 @@ BodyArchive::Source BodyArchive::sourceOf(const AcDbDwgFiler *filer) {
 }
 
 bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Shape &shape,
-                       Source source) {
+                       Source source, bool *hasSolidVolume) {
   if (length == 0) {
     shape.Nullify();
+    if (hasSolidVolume != nullptr)
+      *hasSolidVolume = false;
     return true;
   }
   if (bytes == nullptr || length < kHeaderSize)
@@ -169,22 +191,37 @@ bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Sha
   if (payloadLength != length - kHeaderSize)
     return false;
   const std::uint8_t *payload = bytes + kHeaderSize;
-  if (crc32(payload, payloadLength) != getUInt32(bytes + 8))
-    return false;
   TopoDS_Shape read;
+  bool measured = false;
   if (source == Source::kOwn) {
-    if (!readPayload(reinterpret_cast<const char *>(payload), payloadLength, read, true))
+    if (crc32(payload, payloadLength) != getUInt32(bytes + 8) ||
+        !readPayload(reinterpret_cast<const char *>(payload), payloadLength, read, true))
       return false;
+    measured = hasSolidVolume != nullptr && ShapeMeasure::hasSolidVolume(read);
   } else {
+    // The checksum is worked out while the child reads; a damaged chunk is
+    // not waited for.
+    os::IsolatedWorker &reader = bodyReader();
+    reader.begin(std::string_view(reinterpret_cast<const char *>(payload), payloadLength),
+                 limitsFor(payloadLength), hasSolidVolume != nullptr);
+    if (crc32(payload, payloadLength) != getUInt32(bytes + 8)) {
+      reader.abandon();
+      return false;
+    }
     std::string rewritten;
-    const os::IsolatedOutcome outcome =
-        bodyReader().call(std::string(reinterpret_cast<const char *>(payload), payloadLength),
-                          limitsFor(payloadLength), rewritten);
-    if (outcome != os::IsolatedOutcome::kDone ||
+    if (reader.finish(rewritten) != os::IsolatedOutcome::kDone ||
         !readPayload(rewritten.data(), rewritten.size(), read, false))
       return false;
+    if (hasSolidVolume != nullptr) {
+      std::string answer;
+      if (reader.finishFollowUp(answer) != os::IsolatedOutcome::kDone || answer.size() != 1)
+        return false;
+      measured = answer[0] == '1';
+    }
   }
   shape = read;
+  if (hasSolidVolume != nullptr)
+    *hasSolidVolume = measured;
   return true;
 }
 

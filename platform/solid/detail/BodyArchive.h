@@ -1,12 +1,12 @@
 // The bytes a body is filed as: a small header (magic, payload length,
 // checksum) and the kernel's own binary B-rep. The checksum keeps a damaged
-// chunk from ever reaching the kernel's reader.
+// chunk from ever being taken, and from ever reaching this process's reader.
 //
 // The kernel's reader trusts its input: crafted counts and indices make it
 // crash or ask for tens of gigabytes. Bytes from outside (a drawing file)
 // are therefore read in a child process with limits on its time and memory
-// (platform/os/IsolatedWork.h), which checks the shape it read and writes it
-// again; only that re-written form, the kernel's own output of a sound
+// (platform/os/IsolatedWorker.h), which checks the shape it read and writes
+// it again; only that re-written form, the kernel's own output of a sound
 // shape, is read here. Bytes this process wrote itself (undo, copies) are
 // read in-process.
 #pragma once
@@ -38,9 +38,11 @@ public:
   static bool write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &bytes);
   // False (shape untouched) for a damaged, truncated or foreign chunk, or a
   // body that is not sound or could not be read within the limits. An
-  // empty chunk reads as an empty shape.
+  // empty chunk reads as an empty shape. Given hasSolidVolume, tells
+  // whether the shape read has a solid's volume (ShapeMeasure), measured
+  // in the child for a chunk from outside.
   static bool read(const std::uint8_t *bytes, std::size_t length, TopoDS_Shape &shape,
-                   Source source);
+                   Source source, bool *hasSolidVolume = nullptr);
 
   // The chunk a body is filed as under the filer: under a drawing file's
   // filer, the chunk it was read from while it has not changed; otherwise

@@ -13,6 +13,7 @@
 
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <chrono>
 #include <cstring>
@@ -150,6 +151,58 @@ TEST_F(SolidTest, HugeCountsInABodyAreRefusedWithinTheLimits) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 90.0);
   // The reader's memory is the child's: this process does not grow.
   EXPECT_LT(peakKilobytes() - peakBefore, 200 * 1024);
+}
+
+// Whether a read body has a solid's volume is told alike wherever it was
+// measured: in the child for a chunk from outside, here for our own.
+TEST_F(SolidTest, AReadBodyToldWhetherItHasASolidsVolumeAlikeFromBothSources) {
+  const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(3).Shape();
+  TopoDS_Shape shell, face;
+  for (TopExp_Explorer it(ball, TopAbs_SHELL); it.More() && shell.IsNull(); it.Next())
+    shell = it.Current();
+  for (TopExp_Explorer it(ball, TopAbs_FACE); it.More() && face.IsNull(); it.Next())
+    face = it.Current();
+  struct Case {
+    const char *what;
+    TopoDS_Shape shape;
+    bool solidVolume;
+  };
+  const Case cases[] = {{"ball", ball, true}, {"shell", shell, false}, {"face", face, false}};
+  for (const Case &c : cases) {
+    std::vector<std::uint8_t> chunk;
+    ASSERT_TRUE(velmora::BodyArchive::write(c.shape, chunk)) << c.what;
+    for (auto source : {velmora::BodyArchive::Source::kForeign, velmora::BodyArchive::Source::kOwn}) {
+      TopoDS_Shape read;
+      bool solidVolume = !c.solidVolume;
+      ASSERT_TRUE(
+          velmora::BodyArchive::read(chunk.data(), chunk.size(), read, source, &solidVolume))
+          << c.what;
+      EXPECT_EQ(solidVolume, c.solidVolume) << c.what;
+      EXPECT_EQ(read.ShapeType(), c.shape.ShapeType()) << c.what;
+    }
+  }
+}
+
+// A chunk from outside whose checksum fails is refused without waiting on
+// the child, and the chunks after it are read.
+TEST_F(SolidTest, AForeignChunkFailingItsChecksumIsRefusedAndTheNextRead) {
+  std::vector<std::uint8_t> chunk;
+  ASSERT_TRUE(velmora::BodyArchive::write(BRepPrimAPI_MakeSphere(2).Shape(), chunk));
+  for (size_t at : {kChunkHeader, chunk.size() / 2, chunk.size() - 1}) {
+    std::vector<std::uint8_t> damaged = chunk;
+    damaged[at] ^= 0x5A;
+    TopoDS_Shape read = BRepPrimAPI_MakeSphere(1).Shape();
+    const TopoDS_Shape before = read;
+    bool solidVolume = false;
+    EXPECT_FALSE(velmora::BodyArchive::read(damaged.data(), damaged.size(), read,
+                                            velmora::BodyArchive::Source::kForeign, &solidVolume))
+        << at;
+    EXPECT_TRUE(read.IsSame(before)) << at;
+    ASSERT_TRUE(velmora::BodyArchive::read(chunk.data(), chunk.size(), read,
+                                           velmora::BodyArchive::Source::kForeign, &solidVolume))
+        << at;
+    EXPECT_TRUE(solidVolume) << at;
+  }
 }
 
 TEST_F(SolidTest, AnUnchangedBodyIsFiledAgainAsItWasRead) {
