@@ -8,12 +8,31 @@
 #pragma once
 
 #include "platform/db/ObjectStub.h"
+#include "platform/rx/AcHeap.h"
 
 #include <deque>
+#include <new>
 #include <map>
 #include <vector>
 
 namespace velmora::detail {
+
+// Slots come from the host heap, so that a drawing read in runs of memory
+// has its slots made with its objects, in memory made ahead.
+template <class T> struct HostHeapAllocator {
+  using value_type = T;
+  HostHeapAllocator() = default;
+  template <class U> HostHeapAllocator(const HostHeapAllocator<U> &) {}
+  T *allocate(std::size_t n) {
+    void *block = acHeapAlloc(nullptr, n * sizeof(T));
+    if (block == nullptr)
+      throw std::bad_alloc();
+    return static_cast<T *>(block);
+  }
+  void deallocate(T *block, std::size_t) { acHeapFree(nullptr, block); }
+  template <class U> bool operator==(const HostHeapAllocator<U> &) const { return true; }
+  template <class U> bool operator!=(const HostHeapAllocator<U> &) const { return false; }
+};
 
 class StubTable {
 public:
@@ -38,7 +57,7 @@ private:
   // Merges the side map into the array.
   void settle() const;
 
-  std::deque<ObjectStub> mArena;
+  std::deque<ObjectStub, HostHeapAllocator<ObjectStub>> mArena;
   mutable std::vector<Adesk::UInt64> mHandles; // sorted, one per slot
   mutable std::vector<ObjectStub *> mSlots;
   mutable std::map<Adesk::UInt64, ObjectStub *> mLate;
