@@ -11,6 +11,12 @@ namespace {
 constexpr double kQuantum = 1.0e-6;
 constexpr double kLargest = 1.0e9;
 
+// Whether a point has a key: a number, and within any drawing.
+bool keyed(const AcGePoint3d &p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
+         std::fabs(p.x) <= kLargest && std::fabs(p.y) <= kLargest && std::fabs(p.z) <= kLargest;
+}
+
 bool key(const AcGePoint3d &p, std::array<long long, 3> &out) {
   const double xyz[3] = {p.x, p.y, p.z};
   for (int i = 0; i < 3; ++i) {
@@ -201,8 +207,7 @@ bool ShadedDrawable::beginShared(const SharedShells &set, const std::vector<AcGe
     return false;
   mPlaced.resize(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
-    std::array<long long, 3> at;
-    if (!key(points[i], at))
+    if (!keyed(points[i]))
       return false; // no corner at all, which the set's surface does not know
     double x = 0, y = 0;
     const bool shown = toPicture.toPicture(points[i], x, y);

@@ -126,9 +126,17 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
     return Adesk::kTrue;
   const TopoDS_Shape &shape = body().shape();
   const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(shape);
-  const bool moved = placed.placement.Form() != gp_Identity;
-  const auto place = [&placed, moved](const gp_Pnt &p) {
-    return velmora::toGe(moved ? p.Transformed(placed.placement) : p);
+  const auto place = [&placed](const gp_Pnt &p) { return velmora::toGe(placed.place(p)); };
+  // The mesh's nodes where the body stands, each placed once however many
+  // faces hold it; when first needed.
+  std::vector<AcGePoint3d> nodes;
+  const auto placedNodes = [&]() -> const std::vector<AcGePoint3d> & {
+    if (nodes.empty() && placed.mesh != nullptr) {
+      nodes.reserve(placed.mesh->nodes.size());
+      for (const gp_Pnt &node : placed.mesh->nodes)
+        nodes.push_back(place(node));
+    }
+    return nodes;
   };
   if (velmora::EntityDrawLog *log = velmora::entityDrawLog(mode)) {
     // The box of the profile, else of the mesh: the kernel's tightest box
@@ -138,8 +146,8 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
     if (body().revolution().isValid() && body().revolution().box(low, high)) {
       extents = AcDbExtents(velmora::toGe(low), velmora::toGe(high));
     } else if (placed.mesh != nullptr) {
-      for (const gp_Pnt &node : placed.mesh->nodes)
-        extents.addPoint(place(node));
+      for (const AcGePoint3d &node : placedNodes())
+        extents.addPoint(node);
     } else {
       AcDb3dSolid::subGetGeomExtents(extents);
     }
@@ -158,12 +166,13 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
     velmora::EntityDrawLog *log = velmora::entityDrawLog(mode);
     const double apart = mesh.nodesApart * std::fabs(placed.placement.ScaleFactor());
     std::vector<AcGePoint3d> points;
+    const std::vector<AcGePoint3d> &at = placedNodes();
     const std::vector<velmora::SharedShells::Shell> &shells = mesh.faceShells->shells();
     for (size_t s = 0; s < shells.size(); ++s) {
       const velmora::SharedShells::Shell &shell = shells[s];
-      points.clear();
-      for (int node : shell.points)
-        points.push_back(place(mesh.nodes[static_cast<size_t>(node)]));
+      points.resize(shell.points.size());
+      for (size_t k = 0; k < shell.points.size(); ++k)
+        points[k] = at[static_cast<size_t>(shell.points[k])];
       traits.setSelectionMarker(BodyTopology::markerOf(AcDb::kFaceSubentType, mesh.shellFaces[s]));
       if (log != nullptr)
         log->logSharedShell({mesh.faceShells, static_cast<std::uint32_t>(s), apart});

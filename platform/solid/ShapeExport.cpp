@@ -129,7 +129,7 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
     if (moved) {
       nodes.clear();
       for (const gp_Pnt &node : mesh.nodes)
-        nodes.push_back(node.Transformed(placed.placement));
+        nodes.push_back(placed.place(node));
       placedNodes = &nodes;
     }
     for (const auto &triangle : mesh.triangles) {

@@ -44,6 +44,24 @@ public:
   struct Placed {
     std::shared_ptr<const BodyMesh> mesh;
     gp_Trsf placement;
+    // A point of the mesh where the body stands, as gp_Pnt::Transformed
+    // puts it; here, where each point of every body drawn is placed.
+    gp_Pnt place(const gp_Pnt &point) const {
+      switch (placement.Form()) {
+      case gp_Identity:
+        return point;
+      case gp_Translation:
+        return gp_Pnt(point.XYZ() + placement.TranslationPart());
+      case gp_Scale:
+      case gp_PntMirror:
+        return point.Transformed(placement);
+      default: {
+        gp_XYZ at = point.XYZ();
+        placement.Transforms(at);
+        return gp_Pnt(at);
+      }
+      }
+    }
   };
   static Placed shared(const TopoDS_Shape &shape);
   // The body's volume, worked out once for all that share its geometry.
