@@ -17,8 +17,17 @@ namespace {
 // its cost; numbers past any picture go through the general conversion.
 // The hundredths a number is written as (numbers past any picture as
 // themselves): two numbers read the same in a picture when these are equal.
-double shownHundredths(double value) {
-  return std::fabs(value) < 1.0e15 ? std::nearbyint(value * 100.0) + 0.0 : value;
+// A number rounded to a whole one, halves to even, as nearbyint rounds it
+// in the default mode; here, without a call, for every number written.
+inline double whole(double x) {
+  constexpr double kShift = 4503599627370496.0; // past it every double is whole
+  if (!(std::fabs(x) < kShift))
+    return x;
+  return x >= 0.0 ? (x + kShift) - kShift : (x - kShift) + kShift;
+}
+
+inline double shownHundredths(double value) {
+  return std::fabs(value) < 1.0e15 ? whole(value * 100.0) + 0.0 : value;
 }
 
 // Writes the number at `at` (at most 48 characters for any float, more
@@ -35,27 +44,20 @@ char *putNumber(char *at, double value) {
     if (hundredths < 0)
       *at++ = '-';
     if (n < 1000000) {
-      // A picture's numbers: below ten thousand, a digit or pair at a time
-      // in 32 bits, in order.
-      const std::uint32_t whole = static_cast<std::uint32_t>(n) / 100;
+      // A picture's numbers: below ten thousand, written as four digits,
+      // the point and two, and taken from their first digit that counts in
+      // one move of eight characters (the room after is written over).
+      const std::uint32_t units = static_cast<std::uint32_t>(n) / 100;
       const std::uint32_t part = static_cast<std::uint32_t>(n) % 100;
-      if (whole < 10) {
-        *at++ = static_cast<char>('0' + whole);
-      } else if (whole < 100) {
-        std::memcpy(at, kPairs + 2 * whole, 2);
-        at += 2;
-      } else if (whole < 1000) {
-        *at++ = static_cast<char>('0' + whole / 100);
-        std::memcpy(at, kPairs + 2 * (whole % 100), 2);
-        at += 2;
-      } else {
-        std::memcpy(at, kPairs + 2 * (whole / 100), 2);
-        std::memcpy(at + 2, kPairs + 2 * (whole % 100), 2);
-        at += 4;
-      }
-      *at = '.';
-      std::memcpy(at + 1, kPairs + 2 * part, 2);
-      return at + 3;
+      char text[16];
+      std::memset(text + 8, 0, 8);
+      std::memcpy(text + 4, kPairs + 2 * (units / 100), 2);
+      std::memcpy(text + 6, kPairs + 2 * (units % 100), 2);
+      text[8] = '.';
+      std::memcpy(text + 9, kPairs + 2 * part, 2);
+      const int digits = 1 + (units >= 10) + (units >= 100) + (units >= 1000);
+      std::memcpy(at, text + 8 - digits, 8);
+      return at + digits + 3;
     }
     // The whole part's digits, one at least.
     size_t digits = 1;
@@ -468,8 +470,7 @@ std::uint32_t ShadedScene::stretchOf(float depth) const {
     return std::signbit(depth) ? 0 : last;
   if (!(std::fabs(depth) < 1.0e15))
     return depth < 0.0f ? 0 : last;
-  const double at = (std::nearbyint(double(depth) * 100.0) - mFirstHundredth) *
-                    mStretchesPerHundredth;
+  const double at = (whole(double(depth) * 100.0) - mFirstHundredth) * mStretchesPerHundredth;
   if (!(at > 0.0))
     return 0;
   return at >= double(last) ? last : static_cast<std::uint32_t>(at);

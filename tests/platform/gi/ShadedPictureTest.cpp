@@ -6,12 +6,14 @@
 #include "platform/gi/PictureFrame.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/ShadedDrawable.h"
+#include "platform/gi/ShadedScene.h"
 #include "platform/gi/SharedShells.h"
 #include "platform/gi/SvgPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -568,6 +570,66 @@ TEST(ShadedPicture, ARecordingTakesTheSharedSetOfTheShellDrawnNextOnly) {
   recording.worldGeometry().shell(3, corners, 4, face);
   EXPECT_EQ(recording.entries().back().kind, velmora::DrawEntryKind::Shell);
   EXPECT_EQ(recording.entries().back().shared.set, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The number as the general conversion writes a float with two decimals,
+// never "-0.00".
+std::string generally(float value) {
+  char text[400];
+  const auto result =
+      std::to_chars(text, text + sizeof text, double(value), std::chars_format::fixed, 2);
+  const std::string written(text, result.ptr);
+  return written == "-0.00" ? "0.00" : written;
+}
+
+TEST(ShadedPicture, FaceNumbersReadAsTheGeneralConversionWritesThem) {
+  // Halves either side of every digit count, signs, ties, numbers past ten
+  // thousand and past any picture, and many anywhere.
+  std::vector<float> values = {0.0f,      -0.0f,     0.004f,    -0.004f,   0.005f,   0.015f,
+                               0.125f,    -0.125f,   9.995f,    9.994f,    99.995f,  999.995f,
+                               9999.994f, 9999.995f, 10000.0f,  -9999.99f, 12345.67f, 123456.78f,
+                               1.0e7f,    -3.5e9f,   1.0e15f,   1.0e20f,   -2.5e30f,  799.999f};
+  unsigned state = 4242;
+  const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 3000; ++i)
+    values.push_back(((next() % 4000000) - 2000000.0f) / 97.0f);
+  std::vector<velmora::ShadedPiece> pieces;
+  for (size_t i = 0; i < values.size(); ++i) {
+    velmora::ShadedPiece piece{};
+    // Each number as a corner and as the depth, the faces spread far enough
+    // apart to be drawn in the order taken.
+    piece.x[0] = piece.y[1] = piece.x[2] = values[i];
+    piece.y[0] = piece.x[1] = piece.y[2] = float(i);
+    piece.depth = values[i];
+    piece.rgb = 0x336699;
+    piece.face = true;
+    pieces.push_back(piece);
+  }
+  velmora::ShadedScene scene;
+  scene.take(pieces);
+  const std::string opening = "<g>";
+  const std::string svg = scene.elements(
+      [&opening](std::uint32_t) -> const std::string & { return opening; }, "</g>", 1.0);
+  static const std::regex face(
+      "data-depth=\"([^\"]*)\" points=\"([^,]*),([^ ]*) ([^,]*),([^ ]*) ([^,]*),([^\"]*)\"");
+  std::vector<char> found(values.size(), 0);
+  for (std::sregex_iterator it(svg.begin(), svg.end(), face), end; it != end; ++it) {
+    // Which face it is, by the number that is its place.
+    const size_t i = static_cast<size_t>(std::stoul((*it)[3].str()));
+    ASSERT_LT(i, values.size());
+    EXPECT_EQ((*it)[3].str(), std::to_string(i) + ".00");
+    found[i] = 1;
+    const std::string expected = generally(values[i]);
+    EXPECT_EQ((*it)[1].str(), expected) << values[i];
+    EXPECT_EQ((*it)[2].str(), expected) << values[i];
+    EXPECT_EQ((*it)[5].str(), expected) << values[i];
+    EXPECT_EQ((*it)[6].str(), expected) << values[i];
+  }
+  EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](char f) { return f != 0; }));
 }
 
 } // namespace
