@@ -12,6 +12,7 @@
 #include <gp_Ax3.hxx>
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -57,9 +58,9 @@ Acad::ErrorStatus createFrustumOn(AcDb3dSolid &solid, const SolidFrame &frame, d
   gp_Dir x, z;
   RevolutionBody round;
   if (!isSize(height) || !isSize(radius) || !inKernelRange(topRadius) || !unitAxes(frame, x, z) ||
-      !RevolutionBody::frustum(height, radius, topRadius, round))
+      !RevolutionBody::frustum(height, radius, topRadius, gp_Ax3(toGp(frame.origin), z, x), round))
     return Acad::eInvalidInput;
-  solid.body().setRevolution(RevolutionBody(round.profile(), gp_Ax3(toGp(frame.origin), z, x)));
+  solid.body().setRevolution(std::move(round));
   return Acad::eOk;
 }
 

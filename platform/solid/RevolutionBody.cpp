@@ -364,10 +364,15 @@ RevolutionBody::RevolutionBody(std::shared_ptr<const RevolutionProfile> profile,
     : mProfile(std::move(profile)), mFrame(frame) {}
 
 bool RevolutionBody::frustum(double height, double r0, double r1, RevolutionBody &out) {
+  return frustum(height, r0, r1, gp::XOY(), out);
+}
+
+bool RevolutionBody::frustum(double height, double r0, double r1, const gp_Ax3 &frame,
+                             RevolutionBody &out) {
   if (!(height > 0.0) || !(r0 > 0.0) || !(r1 >= 0.0))
     return false;
   std::vector<RevolutionSlab> slabs = {{-height / 2, height / 2, 0.0, 0.0, r0, r1}};
-  out = RevolutionBody(std::make_shared<RevolutionProfile>(std::move(slabs)), gp::XOY());
+  out = RevolutionBody(std::make_shared<RevolutionProfile>(std::move(slabs)), frame);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <gp_Pnt.hxx>
 
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -45,10 +46,10 @@ public:
   }
   // The ball that holds the shape; of a negative radius when not known.
   BodyBall ball() const { return mShape.IsNull() ? BodyBall() : mBall; }
-  void setRevolution(const RevolutionBody &revolution) {
+  void setRevolution(RevolutionBody revolution) {
     mShape.Nullify();
     mBall = BodyBall();
-    mRevolution = revolution;
+    mRevolution = std::move(revolution);
     mFiledChunk.clear();
   }
   // The profile form, when the body is held so (invalid otherwise).

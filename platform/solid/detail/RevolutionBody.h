@@ -60,8 +60,11 @@ public:
   const gp_Ax3 &frame() const { return mFrame; }
   bool isValid() const { return mProfile != nullptr; }
 
-  // A frustum about Z from -height/2 (radius r0) to +height/2 (radius r1).
+  // A frustum about Z from -height/2 (radius r0) to +height/2 (radius r1),
+  // of the world's frame or the one given.
   static bool frustum(double height, double r0, double r1, RevolutionBody &out);
+  static bool frustum(double height, double r0, double r1, const gp_Ax3 &frame,
+                      RevolutionBody &out);
   // A planar face bounded by straight edges turned a full turn about an
   // axis in its plane; false for any other profile (arcs, sections that
   // would be two rings).
