@@ -44,19 +44,23 @@ char *putNumber(char *at, double value) {
     if (hundredths < 0)
       *at++ = '-';
     if (n < 1000000) {
-      // A picture's numbers: below ten thousand, written as four digits,
-      // the point and two, and taken from their first digit that counts in
-      // one move of eight characters (the room after is written over).
+      // A picture's numbers: below ten thousand, made as four digits, the
+      // point and two in one word (first character lowest), shifted past
+      // the digits that do not count and written in one move of eight
+      // characters (the room after is written over).
       const std::uint32_t units = static_cast<std::uint32_t>(n) / 100;
       const std::uint32_t part = static_cast<std::uint32_t>(n) % 100;
-      char text[16];
-      std::memset(text + 8, 0, 8);
-      std::memcpy(text + 4, kPairs + 2 * (units / 100), 2);
-      std::memcpy(text + 6, kPairs + 2 * (units % 100), 2);
-      text[8] = '.';
-      std::memcpy(text + 9, kPairs + 2 * part, 2);
+      const auto pair = [](std::uint32_t two) {
+        std::uint16_t chars;
+        std::memcpy(&chars, kPairs + 2 * two, 2);
+        return std::uint64_t(chars);
+      };
+      static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "characters lowest first");
+      const std::uint64_t text = pair(units / 100) | pair(units % 100) << 16 |
+                                 std::uint64_t('.') << 32 | pair(part) << 40;
       const int digits = 1 + (units >= 10) + (units >= 100) + (units >= 1000);
-      std::memcpy(at, text + 8 - digits, 8);
+      const std::uint64_t shown = text >> (8 * (4 - digits));
+      std::memcpy(at, &shown, 8);
       return at + digits + 3;
     }
     // The whole part's digits, one at least.
