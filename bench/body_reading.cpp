@@ -15,6 +15,8 @@
 
 #include "SideBySide.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -76,14 +78,22 @@ void BM_ResaveSolidsAgainstReadingThemInProcess(benchmark::State &state) {
       return;
     }
   }
+  // The open and the save of each resave apart: the save ends in a flush to
+  // disk, whose time goes with the machine's other writes.
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> opens, saves;
   for (auto _ : state) {
     const velmora::bench::Ratio ratio = velmora::bench::sideBySide(
         static_cast<int>(state.range(0)),
         [&] {
           std::unique_ptr<AcDbDatabase> db;
-          if (velmora::DrawingFile::open(in, db) != Acad::eOk ||
-              velmora::DrawingFile::save(db.get(), out) != Acad::eOk)
+          const Clock::time_point start = Clock::now();
+          const bool opened = velmora::DrawingFile::open(in, db) == Acad::eOk;
+          const Clock::time_point open = Clock::now();
+          if (!opened || velmora::DrawingFile::save(db.get(), out) != Acad::eOk)
             state.SkipWithError("resave failed");
+          opens.push_back(std::chrono::duration<double>(open - start).count());
+          saves.push_back(std::chrono::duration<double>(Clock::now() - open).count());
         },
         [&] {
           for (int i = 0; i < kSolids; ++i) {
@@ -94,6 +104,10 @@ void BM_ResaveSolidsAgainstReadingThemInProcess(benchmark::State &state) {
           }
         });
     velmora::bench::report(state, ratio);
+    for (auto *times : {&opens, &saves})
+      std::sort(times->begin(), times->end());
+    state.counters["ms_this_open"] = opens.empty() ? 0.0 : 1e3 * opens[opens.size() / 2];
+    state.counters["ms_this_save"] = saves.empty() ? 0.0 : 1e3 * saves[saves.size() / 2];
   }
   std::remove(in);
   std::remove(out);
