@@ -108,6 +108,17 @@ char *putHex(char *at, std::uint32_t rgb) {
   return at;
 }
 
+// "#rrggbb" as one word (first character lowest), to be written in one
+// move of eight characters where the eighth is written over.
+std::uint64_t hexWord(std::uint32_t rgb) {
+  static const char kHex[] = "0123456789abcdef";
+  std::uint64_t word = '#';
+  for (int i = 0; i < 6; ++i)
+    word |= std::uint64_t(static_cast<unsigned char>(kHex[(rgb >> (20 - 4 * i)) & 15]))
+            << (8 * (i + 1));
+  return word;
+}
+
 template <size_t N> char *putText(char *at, const char (&text)[N]) {
   std::memcpy(at, text, N - 1);
   return at + N - 1;
@@ -389,11 +400,13 @@ size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t
         *at++ = ',';
         at = putNumber(at, item.y[c]);
       }
+      // Fill and stroke one colour, made once.
+      const std::uint64_t colour = hexWord(item.rgb);
       at = putText(at, "\" fill=\"");
-      at = putHex(at, item.rgb);
-      at = putText(at, "\" stroke=\"");
-      at = putHex(at, item.rgb);
-      at = putText(at, "\"/>\n");
+      std::memcpy(at, &colour, sizeof colour);
+      at = putText(at + 7, "\" stroke=\"");
+      std::memcpy(at, &colour, sizeof colour);
+      at = putText(at + 7, "\"/>\n");
     } else {
       at = putText(at, "<line data-kind=\"outline\" data-depth=\"");
       at = putNumber(at, item.depth);
