@@ -136,9 +136,11 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
       const gp_Pnt &a = (*placedNodes)[static_cast<size_t>(triangle[0])];
       const gp_Pnt &b = (*placedNodes)[static_cast<size_t>(triangle[1])];
       const gp_Pnt &c = (*placedNodes)[static_cast<size_t>(triangle[2])];
+      // Its length worked out once, for the test and the division alike.
       gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
-      if (normal.Magnitude() > 0.0)
-        normal.Normalize();
+      const double length = normal.Magnitude();
+      if (length > 0.0)
+        normal.Divide(length);
       // The normal, the three corners and a zero attribute count.
       const float values[12] = {static_cast<float>(normal.X()), static_cast<float>(normal.Y()),
                                 static_cast<float>(normal.Z()), static_cast<float>(a.X()),
