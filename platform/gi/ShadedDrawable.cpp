@@ -230,7 +230,6 @@ bool ShadedDrawable::beginShared(const SharedShells &set, const std::vector<AcGe
   mEdgeBack.assign(surface.edges.size(), 0);
   mShellRgb.assign(set.shells().size(), 0);
   mSurface = &surface;
-  mSharedPoints = &points;
   return true;
 }
 
@@ -265,19 +264,30 @@ void ShadedDrawable::addSharedShell(std::uint32_t index, std::uint32_t rgb, std:
   }
 }
 
-void ShadedDrawable::closeShared(std::uint32_t group, const ToPicture &toPicture) {
+void ShadedDrawable::closeShared(std::uint32_t group) {
   const SharedShells::Surface &surface = *mSurface;
-  const std::vector<AcGePoint3d> &points = *mSharedPoints;
   for (size_t e = 0; e < surface.edges.size(); ++e) {
-    // As close() finds the outline.
+    // As close() finds the outline, and addSegment makes it of the points
+    // placed already.
     const std::uint32_t front = mEdgeFront[e], back = mEdgeBack[e];
-    if (front > 0 && (back > 0 || front == 1)) {
-      const SharedShells::Surface::Edge &edge = surface.edges[e];
-      addSegment(points[edge.from], points[edge.to], mShellRgb[edge.shell], group, toPicture);
-    }
+    if (front == 0 || (back == 0 && front != 1))
+      continue;
+    const SharedShells::Surface::Edge &edge = surface.edges[e];
+    const ShellPoint &a = mPlaced[edge.from], &b = mPlaced[edge.to];
+    if (a.placed < 0 || b.placed < 0)
+      continue;
+    ShadedPiece item{};
+    item.x[0] = a.x;
+    item.y[0] = a.y;
+    item.x[1] = b.x;
+    item.y[1] = b.y;
+    item.depth = static_cast<float>(std::max(a.depth, b.depth));
+    item.rgb = outlineColour(mShellRgb[edge.shell]);
+    item.group = group;
+    item.face = false;
+    pieces.push_back(item);
   }
   mSurface = nullptr;
-  mSharedPoints = nullptr;
 }
 
 std::uint32_t ShadedDrawable::cornerAt(const AcGePoint3d &point) {

@@ -64,7 +64,7 @@ public:
   bool beginShared(const SharedShells &set, const std::vector<AcGePoint3d> &points, double apart,
                    const ToPicture &toPicture);
   void addSharedShell(std::uint32_t index, std::uint32_t rgb, std::uint32_t group);
-  void closeShared(std::uint32_t group, const ToPicture &toPicture);
+  void closeShared(std::uint32_t group);
 
   // The pieces made so far, in the order made; the taker clears them.
   std::vector<ShadedPiece> pieces;
@@ -121,11 +121,10 @@ private:
     double depth;
   };
   std::vector<ShellPoint> mShellPoints;
-  // The shared set being added: its surface and points, each point placed,
+  // The shared set being added: its surface, each of its points placed,
   // the facing of each triangle, and how many faces that do and do not
   // face the camera each edge has.
   const SharedShells::Surface *mSurface = nullptr;
-  const std::vector<AcGePoint3d> *mSharedPoints = nullptr;
   std::vector<ShellPoint> mPlaced;
   std::vector<double> mFacing;
   std::vector<std::uint32_t> mEdgeFront, mEdgeBack;

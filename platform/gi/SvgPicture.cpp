@@ -475,7 +475,7 @@ void SvgPicture::makePieces(const std::shared_ptr<ShadedWork> &work) {
             else
               maker->addLine(part.points, part.rgb, work->group, toPicture);
           }
-          maker->closeShared(work->group, toPicture);
+          maker->closeShared(work->group);
         } else {
           std::vector<AcGePoint3d> points;
           for (const ShadedWork::Part &part : work->parts) {
@@ -533,8 +533,9 @@ void SvgPicture::add(const RecordingDraw &recording) {
             work->parts.push_back(
                 {part.worldPoints, part.faces, bodyColour(mOptions, part.traits), Kind::Shell});
         } else if (isLineLike(part.kind)) {
-          for (const OutlinePath &path : outlineOf(part).paths) {
-            std::vector<AcGePoint3d> points = path.points;
+          PrimitiveOutline outline = outlineOf(part);
+          for (OutlinePath &path : outline.paths) {
+            std::vector<AcGePoint3d> points = std::move(path.points);
             if (path.closed && !points.empty())
               points.push_back(points.front());
             work->parts.push_back(

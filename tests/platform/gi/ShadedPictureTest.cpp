@@ -527,7 +527,7 @@ TEST(ShadedPicture, ASharedSetIsDrawnByItsSurfaceOnlyWhereThatGivesTheSamePieces
   velmora::ShadedDrawable maker(ViewProjection(ViewProjection::kIso).viewDirection());
   // Points far enough apart, each where it is: the surface serves.
   EXPECT_TRUE(maker.beginShared(ball.set(), ball.points(), 1.0, frame));
-  maker.closeShared(0, frame);
+  maker.closeShared(0);
   // Too near to be sure no two round to one corner, a point that is no
   // number, or a point list of another set: it does not.
   EXPECT_FALSE(maker.beginShared(ball.set(), ball.points(), 1.0e-7, frame));
