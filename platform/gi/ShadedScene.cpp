@@ -8,6 +8,10 @@
 #include <cstring>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -139,6 +143,29 @@ struct Box {
     return (x0 <= o.x1) & (o.x0 <= x1) & (y0 <= o.y1) & (o.y0 <= y1);
   }
 };
+
+// Which of the first `count` boxes (given corner by corner) meet `box`, a
+// bit each, as Box::meets answers; four at a time where the processor
+// compares four floats at once.
+std::uint64_t earlierMet(const Box &box, const float *lowX, const float *lowY,
+                         const float *highX, const float *highY, size_t count) {
+  std::uint64_t met = 0;
+  size_t m = 0;
+#ifdef __SSE2__
+  const __m128 x0 = _mm_set1_ps(box.x0), y0 = _mm_set1_ps(box.y0), x1 = _mm_set1_ps(box.x1),
+               y1 = _mm_set1_ps(box.y1);
+  for (; m + 4 <= count; m += 4) {
+    const __m128 across = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(lowX + m), x1),
+                                     _mm_cmple_ps(x0, _mm_load_ps(highX + m)));
+    const __m128 up = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(lowY + m), y1),
+                                 _mm_cmple_ps(y0, _mm_load_ps(highY + m)));
+    met |= std::uint64_t(_mm_movemask_ps(_mm_and_ps(across, up))) << m;
+  }
+#endif
+  for (; m < count; ++m)
+    met |= std::uint64_t(Box{lowX[m], lowY[m], highX[m], highY[m]}.meets(box)) << m;
+  return met;
+}
 
 // The order of depths as unsigned numbers (one zero).
 std::uint32_t depthOrder(float depth) {
@@ -285,7 +312,8 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
     return Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
   };
   static_assert(kWidestTie <= 64, "a run's pieces are one bit each");
-  Box boxes[kWidestTie];
+  // The run's boxes corner by corner, four compared at a time.
+  alignas(16) float lowX[kWidestTie], lowY[kWidestTie], highX[kWidestTie], highY[kWidestTie];
   std::uint32_t groups[kWidestTie], run[kWidestTie];
   // For each piece of a run, the earlier ones it overlaps.
   std::uint64_t overlapped[kWidestTie];
@@ -326,11 +354,12 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
     }
     for (size_t k = 0; k < count; ++k) {
       run[k] = sorted[i + k];
-      const Box box = boxes[k] = boxOf(run[k]);
-      std::uint64_t earlier = 0;
-      for (size_t m = 0; m < k; ++m)
-        earlier |= std::uint64_t(boxes[m].meets(box)) << m;
-      overlapped[k] = earlier;
+      const Box box = boxOf(run[k]);
+      lowX[k] = box.x0;
+      lowY[k] = box.y0;
+      highX[k] = box.x1;
+      highY[k] = box.y1;
+      overlapped[k] = earlierMet(box, lowX, lowY, highX, highY, k);
     }
     const std::uint64_t all = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
     std::uint64_t done = 0;
