@@ -87,8 +87,6 @@ std::string escapeWide(const std::wstring &text) {
   return escapeXml(utf8FromWide(kept));
 }
 
-bool finite(const AcGePoint2d &p) { return showable(p); }
-
 bool isText(DrawEntryKind kind) {
   return kind == DrawEntryKind::Text || kind == DrawEntryKind::StyledText;
 }
@@ -182,7 +180,7 @@ std::string textElement(const Frame &frame, const DrawEntry &e, const std::strin
   if (!e.worldPoints.empty() && !frame.toPicture(e.worldPoints.front(), x, y))
     x = y = 0;
   AcGePoint2d along = frame.options.view.project(e.worldDirection);
-  double angle = finite(along) && (along.x != 0.0 || along.y != 0.0)
+  double angle = showable(along) && (along.x != 0.0 || along.y != 0.0)
                      ? -std::atan2(along.y, along.x) * 180.0 / kPi
                      : 0.0;
   double height = std::isfinite(e.height) && e.height > 0.0
@@ -283,7 +281,7 @@ SvgPicture::SvgPicture(SvgOptions options)
 SvgPicture::~SvgPicture() = default;
 
 void SvgPicture::widen(double u, double v) {
-  if (!finite(AcGePoint2d(u, v)))
+  if (!showable(AcGePoint2d(u, v)))
     return;
   mMinU = std::min(mMinU, u);
   mMinV = std::min(mMinV, v);
@@ -301,7 +299,7 @@ void SvgPicture::measure(const RecordingDraw &recording) {
     auto add = [this, &toViewer, shaded](const AcGePoint3d &p) {
       AcGePoint2d q = mOptions.view.project(p);
       widen(q.x, q.y);
-      if (shaded && finite(q)) {
+      if (shaded && showable(q)) {
         const double depth = p.x * toViewer.x + p.y * toViewer.y + p.z * toViewer.z;
         if (std::isfinite(depth)) {
           mNearest = std::max(mNearest, depth);
