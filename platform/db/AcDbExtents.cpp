@@ -2,7 +2,6 @@
 
 #include "platform/ge/AcGeMatrix3d.h"
 
-#include <algorithm>
 
 namespace {
 constexpr double kBig = 1.0e20;
@@ -18,11 +17,6 @@ Acad::ErrorStatus AcDbExtents::set(const AcGePoint3d &min, const AcGePoint3d &ma
   mMin = min;
   mMax = max;
   return Acad::eOk;
-}
-
-void AcDbExtents::addPoint(const AcGePoint3d &p) {
-  mMin.set(std::min(mMin.x, p.x), std::min(mMin.y, p.y), std::min(mMin.z, p.z));
-  mMax.set(std::max(mMax.x, p.x), std::max(mMax.y, p.y), std::max(mMax.z, p.z));
 }
 
 void AcDbExtents::addExt(const AcDbExtents &other) {

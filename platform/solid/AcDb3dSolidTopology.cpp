@@ -146,18 +146,8 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
     if (body().revolution().isValid() && body().revolution().box(low, high)) {
       extents = AcDbExtents(velmora::toGe(low), velmora::toGe(high));
     } else if (placed.mesh != nullptr) {
-      // As adding each node to an empty box widens it.
-      const AcDbExtents empty;
-      AcGePoint3d low = empty.minPoint(), high = empty.maxPoint();
-      for (const AcGePoint3d &node : placedNodes()) {
-        low.x = std::min(low.x, node.x);
-        low.y = std::min(low.y, node.y);
-        low.z = std::min(low.z, node.z);
-        high.x = std::max(high.x, node.x);
-        high.y = std::max(high.y, node.y);
-        high.z = std::max(high.z, node.z);
-      }
-      extents = AcDbExtents(low, high);
+      for (const AcGePoint3d &node : placedNodes())
+        extents.addPoint(node);
     } else {
       AcDb3dSolid::subGetGeomExtents(extents);
     }
