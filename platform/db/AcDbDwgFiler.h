@@ -22,6 +22,10 @@
 
 class AcDbDatabase;
 
+namespace velmora {
+class DeferredRecordReads;
+}
+
 class AcDbDwgFiler {
 public:
   virtual ~AcDbDwgFiler() = default;
@@ -35,6 +39,9 @@ public:
   // Why an object that answers eMakeMeProxy is kept as it was saved, in a
   // user's words, for the reader to tell; filers that tell nothing drop it.
   virtual void setProxyReason(const std::string &reason) { (void)reason; }
+  // Where a reader may leave part of its work until every record of the
+  // file is read; null when it must do all of it now.
+  virtual velmora::DeferredRecordReads *deferredReads() const { return nullptr; }
 
   // Ids: one that cannot be resolved reads as null, which is not a failure.
   virtual Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId *id) = 0;

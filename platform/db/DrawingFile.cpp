@@ -5,6 +5,7 @@
 #include "platform/db/AcDbProxyEntity.h"
 #include "platform/db/AcDbProxyObject.h"
 #include "platform/db/DatabaseInternals.h"
+#include "platform/db/DeferredRecordReads.h"
 #include "platform/db/LittleEndian.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/Ownership.h"
@@ -530,8 +531,46 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
 
   ReadInfo counts;
   ClassLookup classes;
+  // Which object each note in counts.notes is about, while the records are
+  // read: a deferred part that fails later puts its note in its place.
+  std::vector<std::size_t> noteObjects;
+  auto noteAbout = [&](std::size_t object, std::string note) {
+    counts.notes.push_back(std::move(note));
+    noteObjects.push_back(object);
+  };
+  auto couldNotRead = [](const Entry &entry, const AcRxClass *readAs, Acad::ErrorStatus es) {
+    return "object " + hexHandle(entry.handle) + " (" + utf8FromWide(readAs->name()) +
+           ") could not be read (status " + std::to_string(static_cast<int>(es)) +
+           "): kept as it was saved";
+  };
+  // An object that could not be read gives way to its record, kept as saved.
+  auto keepAsSaved = [&](std::size_t i, AcDbObject *object, AcDbObjectId owner) {
+    const Entry &entry = entries[i];
+    ObjectStub *stub = stubs[i];
+    if (object != nullptr) {
+      ObjectAccess::attach(object, nullptr);
+      stub->object = nullptr;
+      delete object;
+    }
+    std::string stream(entry.stream, entry.streamSize);
+    AcDbObject *kept;
+    if (entry.flags == kEntityFlag) {
+      auto *proxy = new AcDbProxyEntity;
+      proxy->setOriginalBytes(std::string(entry.className, entry.classNameSize), std::move(stream));
+      kept = proxy;
+    } else {
+      auto *proxy = new AcDbProxyObject;
+      proxy->setOriginalBytes(std::string(entry.className, entry.classNameSize), std::move(stream));
+      kept = proxy;
+    }
+    ObjectAccess::attach(kept, stub);
+    ObjectAccess::setOwner(kept, owner);
+    ++counts.proxies;
+  };
+  DeferredRecordReads deferred;
   // One filer reads every record where it lies among the file's bytes.
   MemoryFiler filer(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);
+  filer.setDeferredReads(&deferred);
   // Most objects share their owner with the one before (model space).
   Adesk::UInt64 lastOwnerHandle = 0;
   AcDbObjectId lastOwner;
@@ -556,47 +595,55 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
       Acad::ErrorStatus es;
       {
         ObjectAccess::Filing writing(object, true);
+        deferred.setReading(object, i);
         es = object->dwgInFields(&filer);
+        deferred.setReading(nullptr, 0);
       }
       if (es == Acad::eOk)
         es = filer.filerStatus();
       if (es == Acad::eOk && !filer.unresolvedHandles().empty())
-        counts.notes.push_back("repaired: " + hexHandle(entry.handle) + " (" +
-                               utf8FromWide(readAs->name()) + ") named " +
-                               handleList(filer.unresolvedHandles()) +
-                               ", which the drawing does not hold: read as no object");
+        noteAbout(i, "repaired: " + hexHandle(entry.handle) + " (" + utf8FromWide(readAs->name()) +
+                         ") named " + handleList(filer.unresolvedHandles()) +
+                         ", which the drawing does not hold: read as no object");
       if (es == Acad::eMakeMeProxy && !filer.proxyReason().empty()) {
-        counts.notes.push_back("object " + hexHandle(entry.handle) + " (" +
-                               utf8FromWide(readAs->name()) + ") " + filer.proxyReason() +
-                               ": kept unchanged");
+        noteAbout(i, "object " + hexHandle(entry.handle) + " (" + utf8FromWide(readAs->name()) +
+                         ") " + filer.proxyReason() + ": kept unchanged");
       } else if (es != Acad::eOk) {
-        counts.notes.push_back("object " + hexHandle(entry.handle) + " (" +
-                               utf8FromWide(readAs->name()) + ") could not be read (status " +
-                               std::to_string(static_cast<int>(es)) + "): kept as it was saved");
+        noteAbout(i, couldNotRead(entry, readAs, es));
       }
       if (es != Acad::eOk) {
-        ObjectAccess::attach(object, nullptr);
-        stub->object = nullptr;
-        delete object;
-        object = nullptr;
+        deferred.forget(i);
+        keepAsSaved(i, object, owner);
       }
-    }
-    if (object == nullptr) {
-      std::string stream(entry.stream, entry.streamSize);
-      if (isEntity) {
-        auto *proxy = new AcDbProxyEntity;
-        proxy->setOriginalBytes(std::string(entry.className, entry.classNameSize), std::move(stream));
-        object = proxy;
-      } else {
-        auto *proxy = new AcDbProxyObject;
-        proxy->setOriginalBytes(std::string(entry.className, entry.classNameSize), std::move(stream));
-        object = proxy;
-      }
-      ObjectAccess::attach(object, stub);
-      ObjectAccess::setOwner(object, owner);
-      ++counts.proxies;
+    } else {
+      keepAsSaved(i, nullptr, owner);
     }
     ++counts.objects;
+  }
+  // The parts the readers left: an object whose part fails is told in its
+  // record's place among the notes, as if its record had failed.
+  std::vector<std::size_t> failed;
+  deferred.finish([&](std::size_t i) { failed.push_back(i); });
+  if (!failed.empty()) {
+    std::sort(failed.begin(), failed.end());
+    failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
+    std::vector<std::string> notes;
+    notes.reserve(counts.notes.size() + failed.size());
+    std::size_t next = 0;
+    for (std::size_t n = 0; n <= counts.notes.size(); ++n) {
+      const std::size_t about = n < counts.notes.size() ? noteObjects[n] : entries.size();
+      bool replaced = false;
+      while (next < failed.size() && failed[next] <= about) {
+        const std::size_t i = failed[next++];
+        AcDbObject *object = stubs[i]->object;
+        notes.push_back(couldNotRead(entries[i], object->isA(), Acad::eMakeMeProxy));
+        keepAsSaved(i, object, object->ownerId());
+        replaced = replaced || i == about;
+      }
+      if (n < counts.notes.size() && !replaced)
+        notes.push_back(std::move(counts.notes[n]));
+    }
+    counts.notes = std::move(notes);
   }
 
   MemoryFiler header(AcDb::kFileFiler, db, MemoryFiler::IdEncoding::Handle);

@@ -69,6 +69,8 @@ public:
   AcDbDatabase *database() const override { return mDatabase; }
   void setProxyReason(const std::string &reason) override { mProxyReason = reason; }
   const std::string &proxyReason() const { return mProxyReason; }
+  velmora::DeferredRecordReads *deferredReads() const override { return mDeferredReads; }
+  void setDeferredReads(DeferredRecordReads *reads) { mDeferredReads = reads; }
 
   // Replay the same bytes as another kind of filer.
   void setFilerType(AcDb::FilerType type) { mType = type; }
@@ -204,6 +206,7 @@ private:
   const AcDbIdMapping *mIdMapping = nullptr;
   std::vector<AcDbHandle> mUnresolved;
   std::string mProxyReason;
+  DeferredRecordReads *mDeferredReads = nullptr;
   Acad::ErrorStatus mStatus = Acad::eOk;
   int mItemCount = 0;
   int mFailCountdown = 0;

@@ -20,9 +20,9 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <GProp_PrincipalProps.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
+#include <GProp_PrincipalProps.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
@@ -190,7 +190,8 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
   // leave them, without its work.
   if (operation == AcDb::kBoolUnite) {
     TopoDS_Shape both;
-    if (velmora::kernelCall([&] { return bothApart(mBody->shape(), solid->body().shape(), both); })) {
+    if (velmora::kernelCall(
+            [&] { return bothApart(mBody->shape(), solid->body().shape(), both); })) {
       mBody->setShape(both);
       solid->body().clear();
       return Acad::eOk;
@@ -420,6 +421,15 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
   // A newer body record is kept raw by the host rather than misread.
   if (version != kBodyFormatVersion)
     return Acad::eMakeMeProxy;
+  if (velmora::BodyArchive::readLater(
+          filer, this, bytes,
+          [body = mBody.get()](const TopoDS_Shape &read, bool solidVolume, std::string chunk) {
+            // A shell or sheet is no body, though saved again as read.
+            body->setRead(solidVolume ? read : TopoDS_Shape(), std::move(chunk));
+          })) {
+    mEmbedded = embedded;
+    return Acad::eOk;
+  }
   TopoDS_Shape shape;
   bool solidVolume = false;
   if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),

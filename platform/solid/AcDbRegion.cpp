@@ -99,8 +99,7 @@ bool ringOf(const TopoDS_Face &outer, const TopoDS_Face &inner, TopoDS_Face &rin
     return false;
   return velmora::kernelCall([&] {
     const gp_Circ rim(gp_Ax2(big.Location(), normal, big.XAxis().Direction()), big.Radius());
-    const gp_Circ hole(gp_Ax2(small.Location(), normal, small.XAxis().Direction()),
-                       small.Radius());
+    const gp_Circ hole(gp_Ax2(small.Location(), normal, small.XAxis().Direction()), small.Radius());
     const TopoDS_Wire rimWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(rim));
     const TopoDS_Wire holeWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(hole));
     BRepBuilderAPI_MakeFace make(gp_Pln(big.Location(), normal), rimWire, Standard_False);
@@ -254,6 +253,12 @@ Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler *filer) {
   filer->readBinary(bytes);
   if (filer->filerStatus() != Acad::eOk || version != kBodyFormatVersion)
     return Acad::eMakeMeProxy;
+  if (velmora::BodyArchive::readLater(
+          filer, this, bytes,
+          [body = mBody.get()](const TopoDS_Shape &read, bool, std::string chunk) {
+            body->setRead(read, std::move(chunk));
+          }))
+    return Acad::eOk;
   TopoDS_Shape shape;
   if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),
                                   bytes.size(), shape, velmora::BodyArchive::sourceOf(filer)))

@@ -1,6 +1,7 @@
 #include "platform/solid/detail/BodyArchive.h"
 
 #include "platform/db/AcDbDwgFiler.h"
+#include "platform/db/DeferredRecordReads.h"
 #include "platform/os/IsolatedWorker.h"
 #include "platform/solid/detail/BodyShape.h"
 #include "platform/solid/detail/KernelCall.h"
@@ -14,6 +15,8 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <deque>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -132,7 +135,117 @@ os::IsolatedWorker &bodyReader() {
   return reader;
 }
 
+// The payload of a chunk whose header and checksum hold; false otherwise.
+bool checkedPayload(const std::string &chunk, std::string_view &payload) {
+  const auto *bytes = reinterpret_cast<const std::uint8_t *>(chunk.data());
+  if (chunk.size() < kHeaderSize || !std::equal(kMagic, kMagic + 4, bytes) ||
+      getUInt32(bytes + 4) != chunk.size() - kHeaderSize ||
+      crc32(bytes + kHeaderSize, chunk.size() - kHeaderSize) != getUInt32(bytes + 8))
+    return false;
+  payload = std::string_view(chunk).substr(kHeaderSize);
+  return true;
+}
+
+// Reads of a drawing's bodies go to a few children at once, each of which
+// answers with the body written as this process's own bytes and, in the
+// last byte, whether it has a solid's volume.
+constexpr int kDeferredReaders = 2;
+
+os::IsolatedWorker &deferredReader(int index) {
+  static std::unique_ptr<os::IsolatedWorker> readers[kDeferredReaders];
+  if (!readers[index])
+    readers[index] =
+        std::make_unique<os::IsolatedWorker>([](const std::string &in, std::string &out) {
+          TopoDS_Shape sound;
+          if (!readPayload(in.data(), in.size(), sound, true) || !writePayload(sound, out))
+            return false;
+          out.push_back(ShapeMeasure::hasSolidVolume(sound) ? '1' : '0');
+          return true;
+        });
+  return *readers[index];
+}
+
+// The bodies from outside that one open left to read. While this process
+// takes in one body, the children read the next ones.
+class DeferredBodies : public DeferredRecordReads::Kind {
+public:
+  void add(std::size_t tag, std::string chunk, BodyArchive::TakeRead take) {
+    mBodies.push_back({tag, std::move(chunk), std::move(take), false});
+  }
+
+  void forget(std::size_t tag) override {
+    for (auto body = mBodies.rbegin(); body != mBodies.rend() && body->tag >= tag; ++body)
+      if (body->tag == tag)
+        body->forgotten = true;
+  }
+
+  void finish(const std::function<void(std::size_t tag)> &failed) override {
+    struct Flight {
+      std::size_t body;
+      int reader;
+    };
+    std::deque<Flight> flights;
+    std::size_t next = 0;
+    // The next body that needs reading goes to the reader; a damaged chunk
+    // never reaches a child.
+    auto launch = [&](int reader) {
+      while (next < mBodies.size()) {
+        const std::size_t index = next++;
+        const Body &body = mBodies[index];
+        std::string_view payload;
+        if (body.forgotten)
+          continue;
+        if (!checkedPayload(body.chunk, payload)) {
+          failed(body.tag);
+          continue;
+        }
+        deferredReader(reader).begin(payload, limitsFor(payload.size()), false);
+        flights.push_back({index, reader});
+        return;
+      }
+    };
+    for (int reader = 0; reader < kDeferredReaders; ++reader)
+      launch(reader);
+    while (!flights.empty()) {
+      const Flight flight = flights.front();
+      flights.pop_front();
+      std::string rewritten;
+      const bool done =
+          deferredReader(flight.reader).finish(rewritten) == os::IsolatedOutcome::kDone;
+      launch(flight.reader);
+      Body &body = mBodies[flight.body];
+      TopoDS_Shape shape;
+      if (!done || rewritten.empty() ||
+          !readPayload(rewritten.data(), rewritten.size() - 1, shape, false)) {
+        failed(body.tag);
+        continue;
+      }
+      body.take(shape, rewritten.back() == '1', std::move(body.chunk));
+    }
+    mBodies.clear();
+  }
+
+private:
+  struct Body {
+    std::size_t tag;
+    std::string chunk;
+    BodyArchive::TakeRead take;
+    bool forgotten;
+  };
+  std::vector<Body> mBodies;
+};
+
 } // namespace
+
+bool BodyArchive::readLater(const AcDbDwgFiler *filer, const AcDbObject *reader, std::string &chunk,
+                            TakeRead take) {
+  DeferredRecordReads *deferred = filer != nullptr ? filer->deferredReads() : nullptr;
+  if (deferred == nullptr || !deferred->isReading(reader) || chunk.empty() ||
+      sourceOf(filer) != Source::kForeign)
+    return false;
+  deferred->kind<DeferredBodies>().add(deferred->readingTag(), std::move(chunk), std::move(take));
+  return true;
+}
 
 bool BodyArchive::write(const TopoDS_Shape &shape, std::vector<std::uint8_t> &bytes) {
   bytes.clear();

@@ -15,10 +15,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class AcDbDwgFiler;
+class AcDbObject;
 
 namespace velmora {
 
@@ -43,6 +45,17 @@ public:
   // in the child for a chunk from outside.
   static bool read(const std::uint8_t *bytes, std::size_t length, TopoDS_Shape &shape,
                    Source source, bool *hasSolidVolume = nullptr);
+
+  // A chunk from outside read later, with the drawing's other bodies, when
+  // the filer's open reads reader's own record (platform/db/
+  // DeferredRecordReads.h): take is then given the shape read, whether it
+  // has a solid's volume, and the chunk back; a chunk that cannot be read
+  // leaves the reader kept as saved. False (chunk untouched) when the chunk
+  // is to be read now.
+  using TakeRead =
+      std::function<void(const TopoDS_Shape &shape, bool hasSolidVolume, std::string chunk)>;
+  static bool readLater(const AcDbDwgFiler *filer, const AcDbObject *reader, std::string &chunk,
+                        TakeRead take);
 
   // The chunk a body is filed as under the filer: under a drawing file's
   // filer, the chunk it was read from while it has not changed; otherwise

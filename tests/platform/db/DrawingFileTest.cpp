@@ -83,6 +83,7 @@ class DrawingFiles : public ::testing::Test {
 protected:
   void TearDown() override {
     DbTestMarker::refuseToRead = false;
+    DbTestMarker::readPositionLater = false;
     velmora::resetPlatformForTests();
   }
 };
@@ -164,6 +165,60 @@ TEST_F(DrawingFiles, UnknownClassesAndRefusedRecordsBecomeProxiesWrittenBackUnch
     DbTestMarker::refuseToRead = false;
     velmora::resetPlatformForTests();
   }
+}
+
+// A part of a record its reader leaves for after every record is read (as
+// bodies from outside are read) fails as the record would: the object is
+// kept as saved, told in its record's place among the notes, and saved
+// back unchanged. A record that fails after it left a part has that part
+// dropped.
+TEST_F(DrawingFiles, APartReadAfterTheRecordsFailsInItsRecordsPlace) {
+  AcDbDatabase db;
+  const double xs[] = {0, -1, 1000, 2, -3, 4};
+  std::vector<AcDbObjectId> ids;
+  for (double x : xs) {
+    AcDbObjectId id;
+    ASSERT_EQ(velmora::appendToModelSpace(&db, new DbTestMarker(AcGePoint3d(x, 5, 0)), &id),
+              Acad::eOk);
+    ids.push_back(id);
+  }
+  std::string first;
+  ASSERT_EQ(DrawingFile::write(&db, first), Acad::eOk);
+
+  DbTestMarker::readPositionLater = true;
+  DbTestMarker::positionsTakenLater = 0;
+  AcDbDatabase back(false);
+  DrawingFile::ReadInfo info;
+  std::string message;
+  ASSERT_EQ(DrawingFile::read(first, &back, &message, &info), Acad::eOk) << message;
+  EXPECT_EQ(info.proxies, 3);
+  EXPECT_EQ(DbTestMarker::positionsTakenLater, 3);
+  std::vector<std::string> expected;
+  for (int i : {1, 2, 4}) {
+    char handle[32];
+    std::snprintf(handle, sizeof handle, "%llX",
+                  static_cast<unsigned long long>(ids[i].handle().value()));
+    expected.push_back(std::string("object ") + handle +
+                       " (DbTestMarker) could not be read (status 301): kept as it was saved");
+  }
+  EXPECT_EQ(info.notes, expected);
+  std::vector<AcDbObjectId> read = velmora::modelSpaceEntityIds(&back);
+  ASSERT_EQ(read.size(), 6u);
+  for (int i : {0, 3, 5}) {
+    DbTestMarker *marker = nullptr;
+    ASSERT_EQ(acdbOpenObject(marker, read[i], AcDb::kForRead), Acad::eOk) << i;
+    EXPECT_EQ(marker->at(), AcGePoint3d(xs[i], 5, 0));
+    marker->close();
+  }
+  for (int i : {1, 2, 4}) {
+    AcDbProxyEntity *proxy = nullptr;
+    EXPECT_EQ(acdbOpenObject(proxy, read[i], AcDb::kForRead), Acad::eOk) << i;
+    if (proxy != nullptr)
+      proxy->close();
+  }
+  std::string second;
+  ASSERT_EQ(DrawingFile::write(&back, second), Acad::eOk);
+  EXPECT_EQ(first, second);
 }
 
 // Objects read are made together in runs of memory; closing the drawing

@@ -16,6 +16,7 @@
 #include <TopExp_Explorer.hxx>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <sys/resource.h>
@@ -285,6 +286,106 @@ TEST_F(SolidTest, ABodyThatCannotBeReadSafelyLeavesAProxyAndAnOpenDrawing) {
         << at;
   }
   EXPECT_GT(proxied, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The payload of the nth body chunk in a drawing's bytes: where it starts
+// and how long it is.
+std::pair<size_t, size_t> nthPayload(const std::string &bytes, int n) {
+  size_t chunk = bytes.find("VBRP");
+  for (int i = 0; i < n && chunk != std::string::npos; ++i)
+    chunk = bytes.find("VBRP", chunk + 4);
+  if (chunk == std::string::npos)
+    return {std::string::npos, 0};
+  size_t size = 0;
+  for (int i = 0; i < 4; ++i)
+    size |= static_cast<size_t>(static_cast<unsigned char>(bytes[chunk + 4 + i])) << (8 * i);
+  return {chunk + kChunkHeader, size};
+}
+
+void sealPayload(std::string &bytes, std::pair<size_t, size_t> payload) {
+  Adesk::UInt32 crc = velmora::crc32(bytes.data() + payload.first, payload.second);
+  for (int i = 0; i < 4; ++i)
+    bytes[payload.first - 4 + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+}
+
+// The bodies of a drawing are read together, a few children at once: one
+// crafted to crash or flood its child, and one whose chunk fails its
+// checksum, each leave only their own solid a proxy, told in file order;
+// every other solid has its body, and the drawing is saved back as read.
+TEST_F(SolidTest, ABodyThatKillsItsChildAmongManyLeavesOnlyItselfAProxy) {
+  constexpr int kSolids = 7, kCrafted = 2, kUnsealed = 4;
+  AcDbDatabase db;
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < kSolids; ++i) {
+    auto *ball = new AcDb3dSolid;
+    ASSERT_EQ(ball->createSphere(1.0 + i), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(velmora::appendToModelSpace(&db, ball, &id), Acad::eOk);
+    ids.push_back(id);
+  }
+  std::string bytes;
+  ASSERT_EQ(velmora::DrawingFile::write(&db, bytes), Acad::eOk);
+  const auto crafted = nthPayload(bytes, kCrafted);
+  const auto unsealed = nthPayload(bytes, kUnsealed);
+  ASSERT_NE(unsealed.first, std::string::npos);
+  bytes[unsealed.first + unsealed.second / 2] ^= 0x5A;
+  auto noteFor = [&](int i) {
+    char handle[32];
+    std::snprintf(handle, sizeof handle, "%llX",
+                  static_cast<unsigned long long>(ids[i].handle().value()));
+    return std::string("object ") + handle + " (AcDb3dSolid) could not be read";
+  };
+  int craftedProxies = 0;
+  for (size_t at = 0; at + 4 < std::min<size_t>(crafted.second, 400); at += 11) {
+    std::string damaged = bytes;
+    damaged.replace(crafted.first + at, 4, "\xff\xff\xff\x7f", 4);
+    sealPayload(damaged, crafted);
+    AcDbDatabase back(false, true);
+    velmora::DrawingFile::ReadInfo info;
+    std::string message;
+    // Past the container's checksums, which the changes leave unsealed.
+    ASSERT_EQ(velmora::DrawingFile::read(damaged, &back, &message, &info, false), Acad::eOk)
+        << at << ": " << message;
+    std::vector<AcDbObjectId> read = velmora::modelSpaceEntityIds(&back);
+    ASSERT_EQ(read.size(), size_t(kSolids)) << at;
+    bool craftedProxy = false;
+    for (int i = 0; i < kSolids; ++i) {
+      AcDbObject *object = nullptr;
+      ASSERT_EQ(acdbOpenObject(object, read[i], AcDb::kForRead), Acad::eOk) << at;
+      auto *solid = AcDb3dSolid::cast(object);
+      if (i == kUnsealed)
+        EXPECT_TRUE(AcDbProxyEntity::cast(object) != nullptr) << at;
+      else if (i == kCrafted)
+        craftedProxy = AcDbProxyEntity::cast(object) != nullptr;
+      else if (solid == nullptr)
+        ADD_FAILURE() << at << ": solid " << i << " was not read";
+      else
+        EXPECT_TRUE(relativelyNear(volumeOf(*solid), 4.0 / 3 * kPi * std::pow(1.0 + i, 3), 1e-9))
+            << at << " " << i;
+      object->close();
+    }
+    craftedProxies += craftedProxy;
+    ASSERT_EQ(info.notes.size(), craftedProxy ? 2u : 1u) << at;
+    if (craftedProxy) {
+      EXPECT_EQ(info.notes[0].rfind(noteFor(kCrafted), 0), 0u) << info.notes[0];
+    }
+    EXPECT_EQ(info.notes.back().rfind(noteFor(kUnsealed), 0), 0u) << info.notes.back();
+    std::string again;
+    ASSERT_EQ(velmora::DrawingFile::write(&back, again), Acad::eOk);
+    // The kept bodies come back byte for byte (the entries' sealing
+    // checksums, left stale in the damaged copy, are computed afresh).
+    EXPECT_EQ(again.size(), damaged.size()) << at;
+    for (auto payload : {crafted, unsealed})
+      EXPECT_TRUE(again.compare(payload.first - kChunkHeader, payload.second + kChunkHeader,
+                                damaged, payload.first - kChunkHeader,
+                                payload.second + kChunkHeader) == 0)
+          << at;
+  }
+  EXPECT_GT(craftedProxies, 0);
 }
 
 } // namespace
