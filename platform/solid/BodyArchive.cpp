@@ -2,6 +2,7 @@
 
 #include "platform/db/AcDbDwgFiler.h"
 #include "platform/db/DeferredRecordReads.h"
+#include "platform/db/DrawingFile.h"
 #include "platform/os/IsolatedWorker.h"
 #include "platform/solid/detail/BodyShape.h"
 #include "platform/solid/detail/KernelCall.h"
@@ -27,13 +28,7 @@ constexpr std::uint8_t kMagic[4] = {'V', 'B', 'R', 'P'};
 constexpr std::size_t kHeaderSize = 12;
 
 std::uint32_t crc32(const std::uint8_t *data, std::size_t length) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < length; ++i) {
-    crc ^= data[i];
-    for (int bit = 0; bit < 8; ++bit)
-      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
+  return velmora::crc32(reinterpret_cast<const char *>(data), length);
 }
 
 void putUInt32(std::vector<std::uint8_t> &bytes, std::uint32_t value) {
