@@ -389,9 +389,58 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
   }
 }
 
+// The text of a corner, its two numbers with a comma between, kept for the
+// corners written lately: some three faces meet at each point of a body and
+// its outline runs through them, and pieces near one another in depth are
+// mostly of one body, so that most corners come again soon after they were
+// written. Kept by the corner's exact numbers, so that the text copied is
+// the text they give.
+class ShadedScene::CornerTexts {
+public:
+  // Writes the corner at `at` (with room for at least sizeof Slot::text
+  // characters) and answers the end; `comma` is where the comma went.
+  char *put(char *at, float x, float y, size_t &comma) {
+    std::uint32_t xBits = 0, yBits = 0;
+    std::memcpy(&xBits, &x, sizeof x);
+    std::memcpy(&yBits, &y, sizeof y);
+    const std::uint64_t key = (std::uint64_t(xBits) << 32) | yBits;
+    Slot &slot = mSlots[static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits))];
+    if (slot.length != 0 && slot.key == key) {
+      std::memcpy(at, slot.text, sizeof slot.text);
+      comma = slot.comma;
+      return at + slot.length;
+    }
+    char *const start = at;
+    at = putNumber(at, x);
+    comma = static_cast<size_t>(at - start);
+    *at++ = ',';
+    at = putNumber(at, y);
+    const size_t length = static_cast<size_t>(at - start);
+    if (length <= sizeof slot.text) {
+      // The whole slot's worth, at once: the room after the corner is there.
+      slot.key = key;
+      std::memcpy(slot.text, start, sizeof slot.text);
+      slot.length = static_cast<std::uint8_t>(length);
+      slot.comma = static_cast<std::uint8_t>(comma);
+    }
+    return at;
+  }
+
+private:
+  struct Slot {
+    std::uint64_t key;
+    char text[22];
+    std::uint8_t length; // none kept: 0
+    std::uint8_t comma;
+  };
+  // Some thousands of corners, in the processor's second cache.
+  static constexpr int kSlotBits = 12;
+  std::vector<Slot> mSlots = std::vector<Slot>(size_t(1) << kSlotBits, Slot{});
+};
+
 size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t n,
                            const std::vector<const std::string *> &openings,
-                           const std::string &close, double strokeWidth,
+                           const std::string &close, double strokeWidth, CornerTexts &corners,
                            std::vector<char> &text) {
   char stroke[64];
   const size_t strokeLength = static_cast<size_t>(putNumber(stroke, strokeWidth) - stroke);
@@ -422,12 +471,11 @@ size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t
       at = putText(at, "<polygon data-kind=\"face\" data-depth=\"");
       at = putNumber(at, item.depth);
       at = putText(at, "\" points=\"");
+      size_t comma = 0;
       for (int c = 0; c < 3; ++c) {
         if (c > 0)
           *at++ = ' ';
-        at = putNumber(at, item.x[c]);
-        *at++ = ',';
-        at = putNumber(at, item.y[c]);
+        at = corners.put(at, item.x[c], item.y[c], comma);
       }
       // Fill and stroke one colour, made once.
       const std::uint64_t colour = hexWord(item.rgb);
@@ -439,14 +487,24 @@ size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t
     } else {
       at = putText(at, "<line data-kind=\"outline\" data-depth=\"");
       at = putNumber(at, item.depth);
-      at = putText(at, "\" x1=\"");
-      at = putNumber(at, item.x[0]);
-      at = putText(at, "\" y1=\"");
-      at = putNumber(at, item.y[0]);
-      at = putText(at, "\" x2=\"");
-      at = putNumber(at, item.x[1]);
-      at = putText(at, "\" y2=\"");
-      at = putNumber(at, item.y[1]);
+      // Each end as a corner's text, its second number moved on past the
+      // attribute's name in place of the comma.
+      static const char kX[][7] = {"\" x1=\"", "\" x2=\""};
+      static const char kY[][7] = {"\" y1=\"", "\" y2=\""};
+      for (int c = 0; c < 2; ++c) {
+        at = putText(at, kX[c]);
+        size_t comma = 0;
+        char *const end = corners.put(at, item.x[c], item.y[c], comma);
+        char *const second = at + comma + 1;
+        const size_t moved = sizeof kY[c] - 2, length = static_cast<size_t>(end - second);
+        // A picture's number at once, in the room after it; any other as long as it is.
+        if (length <= 16)
+          std::memmove(second + moved, second, 16);
+        else
+          std::memmove(second + moved, second, length);
+        std::memcpy(at + comma, kY[c], sizeof kY[c] - 1);
+        at = end + moved;
+      }
       at = putText(at, "\" stroke=\"");
       at = putHex(at, item.rgb);
       at = putText(at, "\" stroke-width=\"");
@@ -583,6 +641,7 @@ struct ShadedScene::Block {
   std::vector<std::uint32_t> order;
   std::vector<size_t> counts;
   std::vector<char> text;
+  CornerTexts corners;
   size_t used = 0;
   std::uint32_t first = 0, last = 0;
 };
@@ -642,7 +701,8 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
                                                                 std::uint32_t *order,
                                                                 size_t count) {
     settleTies(items, order, count, strokeWidth);
-    block.used = format(items, order, count, openings, close, strokeWidth, block.text);
+    block.used =
+        format(items, order, count, openings, close, strokeWidth, block.corners, block.text);
     block.first = items[order[0]].group;
     block.last = items[order[count - 1]].group;
   };

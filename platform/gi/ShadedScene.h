@@ -75,6 +75,7 @@ public:
 private:
   using Item = ShadedPiece;
   struct Block;
+  class CornerTexts;
 
   // The stretch of depths a piece falls in: stretches follow one another
   // far to near, and pieces that show one depth fall in one stretch.
@@ -89,10 +90,11 @@ private:
   static void settleTies(const Item *items, std::uint32_t *order, size_t n, double strokeWidth);
   // The elements of `n` pieces in order, written into `text` (grown as
   // needed), each change of group as a close and an opening, the first
-  // piece's too; answers the characters written.
+  // piece's too; answers the characters written. `corners` keeps the text
+  // of corners written lately, from one call to the next.
   static size_t format(const Item *items, const std::uint32_t *order, size_t n,
                        const std::vector<const std::string *> &openings, const std::string &close,
-                       double strokeWidth, std::vector<char> &text);
+                       double strokeWidth, CornerTexts &corners, std::vector<char> &text);
 
   // Pieces in a block, some megabyte of text.
   static constexpr size_t kBlockPieces = size_t(1) << 14;

@@ -632,4 +632,50 @@ TEST(ShadedPicture, FaceNumbersReadAsTheGeneralConversionWritesThem) {
   EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](char f) { return f != 0; }));
 }
 
+TEST(ShadedPicture, OutlineNumbersReadAsTheGeneralConversionWritesThem) {
+  // Each number at both ends of an outline, as x at one and y at the other,
+  // and every outline drawn twice, so that each end is written again just
+  // after it was first written; numbers of any length.
+  std::vector<float> values = {0.0f,      -0.0f,     0.005f,    -0.125f, 9.995f,  999.995f,
+                               9999.995f, -9999.99f, 12345.67f, 1.0e7f,  -3.5e9f, 1.0e15f,
+                               1.0e20f,   -2.5e30f,  3.0e38f,   799.999f};
+  unsigned state = 777;
+  const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 2000; ++i)
+    values.push_back(((next() % 4000000) - 2000000.0f) / 97.0f);
+  std::vector<velmora::ShadedPiece> pieces;
+  for (int copy = 0; copy < 2; ++copy)
+    for (size_t i = 0; i < values.size(); ++i) {
+      velmora::ShadedPiece piece{};
+      piece.x[0] = piece.y[1] = values[i];
+      piece.y[0] = piece.x[1] = float(i);
+      piece.depth = float(i);
+      piece.rgb = 0x336699;
+      piece.face = false;
+      pieces.push_back(piece);
+    }
+  velmora::ShadedScene scene;
+  scene.take(pieces);
+  const std::string opening = "<g>";
+  const std::string svg = scene.elements(
+      [&opening](std::uint32_t) -> const std::string & { return opening; }, "</g>", 1.0);
+  static const std::regex line("<line data-kind=\"outline\" data-depth=\"([^\"]*)\" "
+                               "x1=\"([^\"]*)\" y1=\"([^\"]*)\" x2=\"([^\"]*)\" "
+                               "y2=\"([^\"]*)\" stroke=\"#[0-9a-f]{6}\" stroke-width=\"1.00\" "
+                               "stroke-linecap=\"round\"/>\n");
+  std::vector<int> found(values.size(), 0);
+  for (std::sregex_iterator it(svg.begin(), svg.end(), line), end; it != end; ++it) {
+    const size_t i = static_cast<size_t>(std::stoul((*it)[1].str()));
+    ASSERT_LT(i, values.size());
+    ++found[i];
+    const std::string place = std::to_string(i) + ".00";
+    EXPECT_EQ((*it)[3].str(), place);
+    EXPECT_EQ((*it)[4].str(), place);
+    const std::string expected = generally(values[i]);
+    EXPECT_EQ((*it)[2].str(), expected) << values[i];
+    EXPECT_EQ((*it)[5].str(), expected) << values[i];
+  }
+  EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](int f) { return f == 2; }));
+}
+
 } // namespace
