@@ -34,39 +34,59 @@ inline double shownHundredths(double value) {
   return std::fabs(value) < 1.0e15 ? whole(value * 100.0) + 0.0 : value;
 }
 
+const char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233"
+                     "34353637383940414243444546474849505152535455565758596061626364656667"
+                     "6869707172737475767778798081828384858687888990919293949596979899";
+
+// A picture's number (its hundredths below a million either way) as its
+// characters in one word, first character lowest, and how many there are,
+// eight at most; false for any other number. Made as four digits, the
+// point and two, shifted past the digits that do not count, the sign put
+// in front.
+inline bool wordOf(double value, std::uint64_t &word, size_t &length) {
+  if (!(std::fabs(value) < 1.0e15))
+    return false;
+  const long long hundredths = static_cast<long long>(shownHundredths(value));
+  if (!(hundredths > -1000000 && hundredths < 1000000))
+    return false;
+  const std::uint32_t n = static_cast<std::uint32_t>(hundredths < 0 ? -hundredths : hundredths);
+  const std::uint32_t units = n / 100;
+  const std::uint32_t part = n % 100;
+  const auto pair = [](std::uint32_t two) {
+    std::uint16_t chars;
+    std::memcpy(&chars, kPairs + 2 * two, 2);
+    return std::uint64_t(chars);
+  };
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "characters lowest first");
+  const std::uint64_t text = pair(units / 100) | pair(units % 100) << 16 |
+                             std::uint64_t('.') << 32 | pair(part) << 40;
+  const int digits = 1 + (units >= 10) + (units >= 100) + (units >= 1000);
+  word = text >> (8 * (4 - digits));
+  length = static_cast<size_t>(digits) + 3;
+  if (hundredths < 0) {
+    word = word << 8 | '-';
+    ++length;
+  }
+  return true;
+}
+
 // Writes the number at `at` (at most 48 characters for any float, more
-// only for doubles past any picture) and answers the end.
+// only for doubles past any picture) and answers the end. A picture's
+// numbers are written in one move of eight characters (the room after is
+// written over).
 char *putNumber(char *at, double value) {
+  std::uint64_t word = 0;
+  size_t characters = 0;
+  if (wordOf(value, word, characters)) {
+    std::memcpy(at, &word, 8);
+    return at + characters;
+  }
   if (std::fabs(value) < 1.0e15) {
-    static const char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233"
-        "34353637383940414243444546474849505152535455565758596061626364656667"
-        "6869707172737475767778798081828384858687888990919293949596979899";
     const long long hundredths = static_cast<long long>(shownHundredths(value));
     unsigned long long n = hundredths < 0 ? 0ull - static_cast<unsigned long long>(hundredths)
                                           : static_cast<unsigned long long>(hundredths);
     if (hundredths < 0)
       *at++ = '-';
-    if (n < 1000000) {
-      // A picture's numbers: below ten thousand, made as four digits, the
-      // point and two in one word (first character lowest), shifted past
-      // the digits that do not count and written in one move of eight
-      // characters (the room after is written over).
-      const std::uint32_t units = static_cast<std::uint32_t>(n) / 100;
-      const std::uint32_t part = static_cast<std::uint32_t>(n) % 100;
-      const auto pair = [](std::uint32_t two) {
-        std::uint16_t chars;
-        std::memcpy(&chars, kPairs + 2 * two, 2);
-        return std::uint64_t(chars);
-      };
-      static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "characters lowest first");
-      const std::uint64_t text = pair(units / 100) | pair(units % 100) << 16 |
-                                 std::uint64_t('.') << 32 | pair(part) << 40;
-      const int digits = 1 + (units >= 10) + (units >= 100) + (units >= 1000);
-      const std::uint64_t shown = text >> (8 * (4 - digits));
-      std::memcpy(at, &shown, 8);
-      return at + digits + 3;
-    }
     // The whole part's digits, one at least.
     size_t digits = 1;
     for (unsigned long long whole = n / 100; whole >= 10; whole /= 10)
@@ -394,45 +414,87 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
 // its outline runs through them, and pieces near one another in depth are
 // mostly of one body, so that most corners come again soon after they were
 // written. Kept by the corner's exact numbers, so that the text copied is
-// the text they give.
+// the text they give. A corner's numbers go to the picture and to its slot
+// as they are made, and are copied only from a slot, never read back from
+// where they were just written (which would wait for the writes).
 class ShadedScene::CornerTexts {
 public:
-  // Writes the corner at `at` (with room for at least sizeof Slot::text
-  // characters) and answers the end; `comma` is where the comma went.
-  char *put(char *at, float x, float y, size_t &comma) {
-    std::uint32_t xBits = 0, yBits = 0;
-    std::memcpy(&xBits, &x, sizeof x);
-    std::memcpy(&yBits, &y, sizeof y);
-    const std::uint64_t key = (std::uint64_t(xBits) << 32) | yBits;
-    Slot &slot = mSlots[static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits))];
-    if (slot.length != 0 && slot.key == key) {
-      std::memcpy(at, slot.text, sizeof slot.text);
-      comma = slot.comma;
+  // Writes the corner as "x,y" at `at` (with room for any corner past it)
+  // and answers the end.
+  char *put(char *at, float x, float y) {
+    Slot &slot = slotOf(x, y);
+    if (slot.length != 0 && slot.key == keyOf(x, y)) {
+      std::memcpy(at, slot.text, kKept);
       return at + slot.length;
     }
-    char *const start = at;
-    at = putNumber(at, x);
-    comma = static_cast<size_t>(at - start);
-    *at++ = ',';
-    at = putNumber(at, y);
-    const size_t length = static_cast<size_t>(at - start);
-    if (length <= sizeof slot.text) {
-      // The whole slot's worth, at once: the room after the corner is there.
-      slot.key = key;
-      std::memcpy(slot.text, start, sizeof slot.text);
-      slot.length = static_cast<std::uint8_t>(length);
-      slot.comma = static_cast<std::uint8_t>(comma);
+    std::uint64_t xWord = 0, yWord = 0;
+    size_t xLength = 0, yLength = 0;
+    if (!wordOf(x, xWord, xLength) || !wordOf(y, yWord, yLength)) {
+      at = putNumber(at, x);
+      *at++ = ',';
+      return putNumber(at, y);
     }
-    return at;
+    keep(slot, x, y, xWord, xLength, yWord, yLength);
+    std::memcpy(at, &xWord, 8);
+    at[xLength] = ',';
+    std::memcpy(at + xLength + 1, &yWord, 8);
+    return at + xLength + 1 + yLength;
+  }
+
+  // Writes the corner at `at` as x, then `between`, then y, and answers
+  // the end.
+  template <size_t N> char *put(char *at, float x, float y, const char (&between)[N]) {
+    Slot &slot = slotOf(x, y);
+    if (slot.length != 0 && slot.key == keyOf(x, y)) {
+      std::memcpy(at, slot.text, kEach);
+      at += slot.comma;
+      std::memcpy(at, between, N - 1);
+      std::memcpy(at + N - 1, slot.text + slot.comma + 1, kEach);
+      return at + N - 1 + (slot.length - slot.comma - 1);
+    }
+    std::uint64_t xWord = 0, yWord = 0;
+    size_t xLength = 0, yLength = 0;
+    if (!wordOf(x, xWord, xLength) || !wordOf(y, yWord, yLength)) {
+      at = putNumber(at, x);
+      std::memcpy(at, between, N - 1);
+      return putNumber(at + N - 1, y);
+    }
+    keep(slot, x, y, xWord, xLength, yWord, yLength);
+    std::memcpy(at, &xWord, 8);
+    std::memcpy(at + xLength, between, N - 1);
+    std::memcpy(at + xLength + N - 1, &yWord, 8);
+    return at + xLength + N - 1 + yLength;
   }
 
 private:
-  struct Slot {
+  // Each number of a corner kept is at most eight characters, so that both
+  // and the comma are copied in one move of kKept, or each in one of kEach.
+  static constexpr size_t kEach = 8, kKept = 2 * kEach + 1;
+  struct alignas(32) Slot {
     std::uint64_t key;
-    char text[22];
     std::uint8_t length; // none kept: 0
     std::uint8_t comma;
+    char text[22];
   };
+  static_assert(sizeof(Slot) == 32 && sizeof Slot::text >= kKept, "slots that never cross a line of the cache");
+  static std::uint64_t keyOf(float x, float y) {
+    std::uint32_t xBits = 0, yBits = 0;
+    std::memcpy(&xBits, &x, sizeof x);
+    std::memcpy(&yBits, &y, sizeof y);
+    return (std::uint64_t(xBits) << 32) | yBits;
+  }
+  Slot &slotOf(float x, float y) {
+    return mSlots[static_cast<size_t>((keyOf(x, y) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits))];
+  }
+  static void keep(Slot &slot, float x, float y, std::uint64_t xWord, size_t xLength,
+                   std::uint64_t yWord, size_t yLength) {
+    slot.key = keyOf(x, y);
+    std::memcpy(slot.text, &xWord, 8);
+    slot.text[xLength] = ',';
+    std::memcpy(slot.text + xLength + 1, &yWord, 8);
+    slot.length = static_cast<std::uint8_t>(xLength + 1 + yLength);
+    slot.comma = static_cast<std::uint8_t>(xLength);
+  }
   // Some thousands of corners, in the processor's second cache.
   static constexpr int kSlotBits = 12;
   std::vector<Slot> mSlots = std::vector<Slot>(size_t(1) << kSlotBits, Slot{});
@@ -471,11 +533,10 @@ size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t
       at = putText(at, "<polygon data-kind=\"face\" data-depth=\"");
       at = putNumber(at, item.depth);
       at = putText(at, "\" points=\"");
-      size_t comma = 0;
       for (int c = 0; c < 3; ++c) {
         if (c > 0)
           *at++ = ' ';
-        at = corners.put(at, item.x[c], item.y[c], comma);
+        at = corners.put(at, item.x[c], item.y[c]);
       }
       // Fill and stroke one colour, made once.
       const std::uint64_t colour = hexWord(item.rgb);
@@ -487,24 +548,10 @@ size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t
     } else {
       at = putText(at, "<line data-kind=\"outline\" data-depth=\"");
       at = putNumber(at, item.depth);
-      // Each end as a corner's text, its second number moved on past the
-      // attribute's name in place of the comma.
-      static const char kX[][7] = {"\" x1=\"", "\" x2=\""};
-      static const char kY[][7] = {"\" y1=\"", "\" y2=\""};
-      for (int c = 0; c < 2; ++c) {
-        at = putText(at, kX[c]);
-        size_t comma = 0;
-        char *const end = corners.put(at, item.x[c], item.y[c], comma);
-        char *const second = at + comma + 1;
-        const size_t moved = sizeof kY[c] - 2, length = static_cast<size_t>(end - second);
-        // A picture's number at once, in the room after it; any other as long as it is.
-        if (length <= 16)
-          std::memmove(second + moved, second, 16);
-        else
-          std::memmove(second + moved, second, length);
-        std::memcpy(at + comma, kY[c], sizeof kY[c] - 1);
-        at = end + moved;
-      }
+      at = putText(at, "\" x1=\"");
+      at = corners.put(at, item.x[0], item.y[0], "\" y1=\"");
+      at = putText(at, "\" x2=\"");
+      at = corners.put(at, item.x[1], item.y[1], "\" y2=\"");
       at = putText(at, "\" stroke=\"");
       at = putHex(at, item.rgb);
       at = putText(at, "\" stroke-width=\"");
