@@ -19,6 +19,10 @@
 #include <cstring>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -136,22 +140,41 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
       const gp_Pnt &a = (*placedNodes)[static_cast<size_t>(triangle[0])];
       const gp_Pnt &b = (*placedNodes)[static_cast<size_t>(triangle[1])];
       const gp_Pnt &c = (*placedNodes)[static_cast<size_t>(triangle[2])];
-      // Its length worked out once, for the test and the division alike.
-      gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
+      // Its length worked out once, for the test and the division alike;
+      // divided as gp_Vec::Divide divides, x and y at once.
+      const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
       const double length = normal.Magnitude();
-      if (length > 0.0)
-        normal.Divide(length);
-      // The normal, the three corners and a zero attribute count.
-      const float values[12] = {static_cast<float>(normal.X()), static_cast<float>(normal.Y()),
-                                static_cast<float>(normal.Z()), static_cast<float>(a.X()),
-                                static_cast<float>(a.Y()),      static_cast<float>(a.Z()),
-                                static_cast<float>(b.X()),      static_cast<float>(b.Y()),
-                                static_cast<float>(b.Z()),      static_cast<float>(c.X()),
-                                static_cast<float>(c.Y()),      static_cast<float>(c.Z())};
+      double x = normal.X(), y = normal.Y(), z = normal.Z();
+      if (length > 0.0) {
+#ifdef __SSE2__
+        const __m128d xy = _mm_div_pd(_mm_set_pd(y, x), _mm_set1_pd(length));
+        x = _mm_cvtsd_f64(xy);
+        y = _mm_cvtsd_f64(_mm_unpackhi_pd(xy, xy));
+#else
+        x /= length;
+        y /= length;
+#endif
+        z /= length;
+      }
+      // The normal, the three corners and a zero attribute count, each
+      // number stored where it goes (a copy of them from elsewhere would
+      // wait for the stores).
       char *at = block.data() + used;
-      std::memcpy(at, values, sizeof values);
-      at[48] = 0;
-      at[49] = 0;
+      const auto put = [&at](double value) {
+        const float single = static_cast<float>(value);
+        std::memcpy(at, &single, sizeof single);
+        at += sizeof single;
+      };
+      put(x);
+      put(y);
+      put(z);
+      for (const gp_Pnt *corner : {&a, &b, &c}) {
+        put(corner->X());
+        put(corner->Y());
+        put(corner->Z());
+      }
+      at[0] = 0;
+      at[1] = 0;
       used += kTriangleBytes;
       if (used + kTriangleBytes > block.size() && !flush())
         return false;

@@ -222,6 +222,40 @@ TEST_F(SolidTest, StlOfASolidIsClosed) {
   std::remove(path.c_str());
 }
 
+TEST_F(SolidTest, StlNormalsAreTheUnitOutwardNormalsOfTheirTriangles) {
+  auto body = pipePiece();
+  const std::string path = ::testing::TempDir() + "solid_normals.stl";
+  ASSERT_TRUE(velmora::SolidExport::writeStl({body.get()}, path));
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), 84u);
+  std::uint32_t count = 0;
+  std::memcpy(&count, bytes.data() + 80, 4);
+  ASSERT_EQ(bytes.size(), 84 + 50 * static_cast<size_t>(count));
+  ASSERT_GT(count, 100u);
+  // The volume the triangles enclose, by their normals (outward, it is
+  // positive): the piece is a tube of 2 and 1.5 across its radii, 10 long,
+  // with a flange of 4 and 1 long.
+  double volume = 0.0;
+  for (std::uint32_t t = 0; t < count; ++t) {
+    float values[12];
+    std::memcpy(values, bytes.data() + 84 + 50 * t, sizeof values);
+    EXPECT_EQ(bytes[84 + 50 * t + 48], 0);
+    EXPECT_EQ(bytes[84 + 50 * t + 49], 0);
+    const AcGeVector3d normal(values[0], values[1], values[2]);
+    const AcGePoint3d a(values[3], values[4], values[5]), b(values[6], values[7], values[8]),
+        c(values[9], values[10], values[11]);
+    const AcGeVector3d across = (b - a).crossProduct(c - a);
+    EXPECT_NEAR(normal.length(), 1.0, 1e-6) << t;
+    if (across.length() > 1e-6) {
+      EXPECT_GT(normal.dotProduct(across.normal()), 0.9999) << t;
+    }
+    volume += (a.asVector() + b.asVector() + c.asVector()).dotProduct(across) / 18.0;
+  }
+  EXPECT_NEAR(volume, 29.5 * M_PI, 0.03 * 29.5 * M_PI);
+  std::remove(path.c_str());
+}
+
 TEST_F(SolidTest, StepFileNamesTheSolid) {
   auto body = pipePiece();
   const std::string path = ::testing::TempDir() + "solid.step";
