@@ -215,16 +215,25 @@ bool ShadedDrawable::beginShared(const SharedShells &set, const std::vector<AcGe
                   static_cast<float>(y), depthOf(points[i])};
   }
   // A triangle that is a line or no number where it stands meets no edge.
+  // Only the faces that look at the camera need how squarely they do; of
+  // the others, whether they do is the sign of the product alone, the
+  // length being a positive number.
   mFacing.resize(surface.triangles.size());
   for (size_t t = 0; t < surface.triangles.size(); ++t) {
     const SharedShells::Surface::Triangle &triangle = surface.triangles[t];
     const AcGePoint3d &a = points[triangle.corner[0]], &b = points[triangle.corner[1]],
                       &c = points[triangle.corner[2]];
     const AcGeVector3d normal = cross(b - a, c - a);
-    const double length = lengthOf(normal);
+    const double squares = dot(normal, normal);
+    const double towards = dot(normal, mToViewer);
+    if (squares >= DBL_MIN && squares <= DBL_MAX) {
+      mFacing[t] = towards > 0.0 ? towards / std::sqrt(squares) : towards;
+      continue;
+    }
+    const double length = normal.length();
     if (!(length > 0.0) || !std::isfinite(length))
       return false;
-    mFacing[t] = dot(normal, mToViewer) / length;
+    mFacing[t] = towards / length;
   }
   mEdgeFront.assign(surface.edges.size(), 0);
   mEdgeBack.assign(surface.edges.size(), 0);

@@ -122,8 +122,8 @@ private:
   };
   std::vector<ShellPoint> mShellPoints;
   // The shared set being added: its surface, each of its points placed,
-  // the facing of each triangle, and how many faces that do and do not
-  // face the camera each edge has.
+  // the facing of each triangle (of one turned away, only its sign), and
+  // how many faces that do and do not face the camera each edge has.
   const SharedShells::Surface *mSurface = nullptr;
   std::vector<ShellPoint> mPlaced;
   std::vector<double> mFacing;
