@@ -187,6 +187,24 @@ std::uint64_t earlierMet(const Box &box, const float *lowX, const float *lowY,
   return met;
 }
 
+// Which of the first `count` groups (aligned as four numbers) are `group`,
+// a bit each; four at a time where the processor compares four at once.
+std::uint64_t piecesOf(std::uint32_t group, const std::uint32_t *groups, size_t count) {
+  std::uint64_t mine = 0;
+  size_t k = 0;
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi32(static_cast<int>(group));
+  for (; k + 4 <= count; k += 4) {
+    const __m128i four = _mm_load_si128(reinterpret_cast<const __m128i *>(groups + k));
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted)));
+    mine |= std::uint64_t(same) << k;
+  }
+#endif
+  for (; k < count; ++k)
+    mine |= std::uint64_t(groups[k] == group) << k;
+  return mine;
+}
+
 // The order of depths as unsigned numbers (one zero).
 std::uint32_t depthOrder(float depth) {
   depth += 0.0f;
@@ -334,7 +352,8 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
   static_assert(kWidestTie <= 64, "a run's pieces are one bit each");
   // The run's boxes corner by corner, four compared at a time.
   alignas(16) float lowX[kWidestTie], lowY[kWidestTie], highX[kWidestTie], highY[kWidestTie];
-  std::uint32_t groups[kWidestTie], run[kWidestTie];
+  alignas(16) std::uint32_t groups[kWidestTie];
+  std::uint32_t run[kWidestTie];
   // For each piece of a run, the earlier ones it overlaps.
   std::uint64_t overlapped[kWidestTie];
   bool anyGroup = false;
@@ -389,9 +408,7 @@ void ShadedScene::settleTies(const Item *items, std::uint32_t *sorted, size_t n,
     while (done != all) {
       // The group's pieces not yet drawn, in turn: each drawn unless it
       // waits for one it overlaps (drawing one frees only later ones).
-      std::uint64_t mine = 0;
-      for (size_t k = 0; k < count; ++k)
-        mine |= std::uint64_t(groups[k] == group) << k;
+      const std::uint64_t mine = piecesOf(group, groups, count);
       for (std::uint64_t left = mine & ~done; left != 0; left &= left - 1) {
         const int k = __builtin_ctzll(left);
         if ((overlapped[k] & ~done) != 0)
