@@ -518,8 +518,7 @@ private:
 };
 
 size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t n,
-                           const std::vector<const std::string *> &openings,
-                           const std::string &close, double strokeWidth, CornerTexts &corners,
+                           const RunStarts &runStarts, double strokeWidth, CornerTexts &corners,
                            std::vector<char> &text) {
   char stroke[64];
   const size_t strokeLength = static_cast<size_t>(putNumber(stroke, strokeWidth) - stroke);
@@ -529,9 +528,16 @@ size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t
       text.resize(std::max(2 * text.size(), used + more));
     return text.data() + used;
   };
-  const auto put = [&](const std::string &s) {
-    std::memcpy(room(s.size()), s.data(), s.size());
-    used += s.size();
+  constexpr size_t kMove = 16;
+  const auto startRun = [&](std::uint32_t group) {
+    // Sixteen characters a move, the last read past the group's own (the
+    // text has the room) and written over after.
+    const size_t size = runStarts.size(group);
+    const char *from = runStarts.text.data() + runStarts.starts[group];
+    char *to = room(size + kMove);
+    for (size_t k = 0; k < size; k += kMove)
+      std::memcpy(to + k, from + k, kMove);
+    used += size;
   };
   for (size_t k = 0; k < n; ++k) {
     if (k + 8 < n)
@@ -539,10 +545,8 @@ size_t ShadedScene::format(const Item *items, const std::uint32_t *order, size_t
     const Item &item = items[order[k]];
     // A change of group closes the run and opens the next; the block
     // starts with both, for the writer to take what the block before needs.
-    if (k == 0 || items[order[k - 1]].group != item.group) {
-      put(close);
-      put(*openings[item.group]);
-    }
+    if (k == 0 || items[order[k - 1]].group != item.group)
+      startRun(item.group);
     char *at = room(kElementRoom);
     if (item.face) {
       // Stroked in its own colour, so that neighbouring faces leave no seam;
@@ -715,11 +719,20 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
   OrderedPool here(1);
   OrderedPool &threads = pool != nullptr ? *pool : here;
   // Each group's opening asked for once, here, so that the blocks can be
-  // made on any thread.
-  std::vector<const std::string *> openings(mGroups.size(), nullptr);
-  for (size_t group = 0; group < mGroups.size(); ++group)
-    if (mGroups[group] != 0)
-      openings[group] = &open(static_cast<std::uint32_t>(group));
+  // made on any thread; all of them in one text, which a change of group
+  // reads from.
+  RunStarts runStarts;
+  runStarts.starts.reserve(mGroups.size() + 1);
+  for (size_t group = 0; group < mGroups.size(); ++group) {
+    runStarts.starts.push_back(runStarts.text.size());
+    if (mGroups[group] == 0)
+      continue;
+    const std::string &opening = open(static_cast<std::uint32_t>(group));
+    runStarts.text.insert(runStarts.text.end(), close.begin(), close.end());
+    runStarts.text.insert(runStarts.text.end(), opening.begin(), opening.end());
+  }
+  runStarts.starts.push_back(runStarts.text.size());
+  runStarts.text.resize(runStarts.text.size() + 16, 0);
   // The runs stretch by stretch, each stretch's in the order taken.
   std::vector<size_t> firstRun(size_t(mStretches) + 1, 0), pieces(mStretches, 0);
   for (const Run &run : mRuns) {
@@ -755,18 +768,16 @@ bool ShadedScene::writeElements(const Sink &sink, const GroupOpening &open,
     if (!any)
       skip = close.size();
     else if (block->first == lastGroup)
-      skip = close.size() + openings[block->first]->size();
+      skip = runStarts.size(block->first);
     written = written && sink(block->text.data() + skip, block->used - skip);
     any = true;
     lastGroup = block->last;
     spare.push_back(block);
   };
-  const auto settleAndFormat = [&openings, &close, strokeWidth](Block &block, const Item *items,
-                                                                std::uint32_t *order,
-                                                                size_t count) {
+  const auto settleAndFormat = [&runStarts, strokeWidth](Block &block, const Item *items,
+                                                         std::uint32_t *order, size_t count) {
     settleTies(items, order, count, strokeWidth);
-    block.used =
-        format(items, order, count, openings, close, strokeWidth, block.corners, block.text);
+    block.used = format(items, order, count, runStarts, strokeWidth, block.corners, block.text);
     block.first = items[order[0]].group;
     block.last = items[order[count - 1]].group;
   };

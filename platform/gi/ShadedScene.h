@@ -88,13 +88,20 @@ private:
   // The `n` pieces far to near reordered where they show one depth and do
   // not overlap, so that a drawable's pieces stay together.
   static void settleTies(const Item *items, std::uint32_t *order, size_t n, double strokeWidth);
+  // What a change to each group writes: the close of the run before and
+  // the group's opening, one after another in one text.
+  struct RunStarts {
+    std::vector<char> text; // and room to read past the last
+    std::vector<size_t> starts;
+    size_t size(std::uint32_t group) const { return starts[group + 1] - starts[group]; }
+  };
   // The elements of `n` pieces in order, written into `text` (grown as
-  // needed), each change of group as a close and an opening, the first
-  // piece's too; answers the characters written. `corners` keeps the text
-  // of corners written lately, from one call to the next.
+  // needed), each change of group as its run start, the first piece's too;
+  // answers the characters written. `corners` keeps the text of corners
+  // written lately, from one call to the next.
   static size_t format(const Item *items, const std::uint32_t *order, size_t n,
-                       const std::vector<const std::string *> &openings, const std::string &close,
-                       double strokeWidth, CornerTexts &corners, std::vector<char> &text);
+                       const RunStarts &runStarts, double strokeWidth, CornerTexts &corners,
+                       std::vector<char> &text);
 
   // Pieces in a block, some megabyte of text.
   static constexpr size_t kBlockPieces = size_t(1) << 14;
