@@ -49,6 +49,26 @@ void nameNewProduct(StepData_StepModel &model, Standard_Integer before, const st
   made->SetName(text);
 }
 
+// An STL triangle: the normal, the three corners and a zero attribute
+// count, each number stored where it goes (a copy of them from elsewhere
+// would wait for the stores).
+void putTriangle(char *at, float x, float y, float z, const gp_Pnt *const (&corners)[3]) {
+  const auto put = [&at](float value) {
+    std::memcpy(at, &value, sizeof value);
+    at += sizeof value;
+  };
+  put(x);
+  put(y);
+  put(z);
+  for (const gp_Pnt *corner : corners) {
+    put(static_cast<float>(corner->X()));
+    put(static_cast<float>(corner->Y()));
+    put(static_cast<float>(corner->Z()));
+  }
+  at[0] = 0;
+  at[1] = 0;
+}
+
 } // namespace
 
 bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
@@ -136,48 +156,61 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
         nodes.push_back(placed.place(node));
       placedNodes = &nodes;
     }
-    for (const auto &triangle : mesh.triangles) {
-      const gp_Pnt &a = (*placedNodes)[static_cast<size_t>(triangle[0])];
-      const gp_Pnt &b = (*placedNodes)[static_cast<size_t>(triangle[1])];
-      const gp_Pnt &c = (*placedNodes)[static_cast<size_t>(triangle[2])];
-      // Its length worked out once, for the test and the division alike;
-      // divided as gp_Vec::Divide divides, x and y at once.
-      const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
-      const double length = normal.Magnitude();
-      double x = normal.X(), y = normal.Y(), z = normal.Z();
-      if (length > 0.0) {
+    const std::vector<gp_Pnt> &at = *placedNodes;
+    const auto cornersOf = [&at](const auto &triangle, const gp_Pnt *(&corners)[3]) {
+      for (int i = 0; i < 3; ++i)
+        corners[i] = &at[static_cast<size_t>(triangle[i])];
+    };
+    // The normal as gp_Vec makes it, its length worked out once for the
+    // test and the division alike.
+    const auto normalOf = [](const gp_Pnt *const (&corners)[3]) {
+      return gp_Vec(*corners[0], *corners[1]).Crossed(gp_Vec(*corners[0], *corners[2]));
+    };
+    const size_t triangles = mesh.triangles.size();
+    size_t t = 0;
 #ifdef __SSE2__
-        const __m128d xy = _mm_div_pd(_mm_set_pd(y, x), _mm_set1_pd(length));
-        x = _mm_cvtsd_f64(xy);
-        y = _mm_cvtsd_f64(_mm_unpackhi_pd(xy, xy));
-#else
-        x /= length;
-        y /= length;
-#endif
-        z /= length;
-      }
-      // The normal, the three corners and a zero attribute count, each
-      // number stored where it goes (a copy of them from elsewhere would
-      // wait for the stores).
-      char *at = block.data() + used;
-      const auto put = [&at](double value) {
-        const float single = static_cast<float>(value);
-        std::memcpy(at, &single, sizeof single);
-        at += sizeof single;
+    // Two triangles at a time, so that the square roots and divisions of
+    // their normals are made two at once, as the processor makes them in
+    // the time of one.
+    for (; t + 2 <= triangles; t += 2) {
+      const gp_Pnt *first[3], *second[3];
+      cornersOf(mesh.triangles[t], first);
+      cornersOf(mesh.triangles[t + 1], second);
+      const gp_Vec one = normalOf(first), two = normalOf(second);
+      __m128d x = _mm_set_pd(two.X(), one.X()), y = _mm_set_pd(two.Y(), one.Y()),
+              z = _mm_set_pd(two.Z(), one.Z());
+      // As gp_Vec::Magnitude and gp_Vec::Divide reckon it, where the
+      // length is more than zero.
+      const __m128d length =
+          _mm_sqrt_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z)));
+      const __m128d positive = _mm_cmpgt_pd(length, _mm_setzero_pd());
+      const auto divided = [&positive, &length](__m128d v) {
+        return _mm_or_pd(_mm_and_pd(positive, _mm_div_pd(v, length)), _mm_andnot_pd(positive, v));
       };
-      put(x);
-      put(y);
-      put(z);
-      for (const gp_Pnt *corner : {&a, &b, &c}) {
-        put(corner->X());
-        put(corner->Y());
-        put(corner->Z());
-      }
-      at[0] = 0;
-      at[1] = 0;
-      used += kTriangleBytes;
+      const __m128 xs = _mm_cvtpd_ps(divided(x)), ys = _mm_cvtpd_ps(divided(y)),
+                   zs = _mm_cvtpd_ps(divided(z));
+      if (used + 2 * kTriangleBytes > block.size() && !flush())
+        return false;
+      putTriangle(block.data() + used, _mm_cvtss_f32(xs), _mm_cvtss_f32(ys), _mm_cvtss_f32(zs),
+                  first);
+      putTriangle(block.data() + used + kTriangleBytes,
+                  _mm_cvtss_f32(_mm_shuffle_ps(xs, xs, 1)), _mm_cvtss_f32(_mm_shuffle_ps(ys, ys, 1)),
+                  _mm_cvtss_f32(_mm_shuffle_ps(zs, zs, 1)), second);
+      used += 2 * kTriangleBytes;
+    }
+#endif
+    for (; t < triangles; ++t) {
+      const gp_Pnt *corners[3];
+      cornersOf(mesh.triangles[t], corners);
+      gp_Vec normal = normalOf(corners);
+      const double length = normal.Magnitude();
+      if (length > 0.0)
+        normal.Divide(length);
       if (used + kTriangleBytes > block.size() && !flush())
         return false;
+      putTriangle(block.data() + used, static_cast<float>(normal.X()),
+                  static_cast<float>(normal.Y()), static_cast<float>(normal.Z()), corners);
+      used += kTriangleBytes;
     }
   }
   if (!flush())
