@@ -586,6 +586,15 @@ std::string generally(float value) {
   return written == "-0.00" ? "0.00" : written;
 }
 
+// The pieces' elements, each group opened as "<g>", at a stroke width of one.
+std::string elementsOf(std::vector<velmora::ShadedPiece> &pieces) {
+  velmora::ShadedScene scene;
+  scene.take(pieces);
+  const std::string opening = "<g>";
+  return scene.elements([&opening](std::uint32_t) -> const std::string & { return opening; },
+                        "</g>", 1.0);
+}
+
 TEST(ShadedPicture, FaceNumbersReadAsTheGeneralConversionWritesThem) {
   // Halves either side of every digit count, signs, ties, numbers past ten
   // thousand and past any picture, and many anywhere.
@@ -609,11 +618,7 @@ TEST(ShadedPicture, FaceNumbersReadAsTheGeneralConversionWritesThem) {
     piece.face = true;
     pieces.push_back(piece);
   }
-  velmora::ShadedScene scene;
-  scene.take(pieces);
-  const std::string opening = "<g>";
-  const std::string svg = scene.elements(
-      [&opening](std::uint32_t) -> const std::string & { return opening; }, "</g>", 1.0);
+  const std::string svg = elementsOf(pieces);
   static const std::regex face(
       "data-depth=\"([^\"]*)\" points=\"([^,]*),([^ ]*) ([^,]*),([^ ]*) ([^,]*),([^\"]*)\"");
   std::vector<char> found(values.size(), 0);
@@ -654,11 +659,7 @@ TEST(ShadedPicture, OutlineNumbersReadAsTheGeneralConversionWritesThem) {
       piece.face = false;
       pieces.push_back(piece);
     }
-  velmora::ShadedScene scene;
-  scene.take(pieces);
-  const std::string opening = "<g>";
-  const std::string svg = scene.elements(
-      [&opening](std::uint32_t) -> const std::string & { return opening; }, "</g>", 1.0);
+  const std::string svg = elementsOf(pieces);
   static const std::regex line("<line data-kind=\"outline\" data-depth=\"([^\"]*)\" "
                                "x1=\"([^\"]*)\" y1=\"([^\"]*)\" x2=\"([^\"]*)\" "
                                "y2=\"([^\"]*)\" stroke=\"#[0-9a-f]{6}\" stroke-width=\"1.00\" "
