@@ -1,5 +1,7 @@
 #include "platform/gi/ShadedDrawable.h"
 
+#include "platform/gi/FaceFans.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -119,56 +121,43 @@ void ShadedDrawable::addShell(const std::vector<AcGePoint3d> &points,
     }
     return point.placed > 0 ? &point : nullptr;
   };
-  for (size_t at = 0; at < faces.size();) {
-    const Adesk::Int32 count = faces[at];
-    if (count <= 0 || at + 1 + static_cast<size_t>(count) > faces.size())
+  forEachFanTriangle(faces, points.size(), [&](const Adesk::Int32(&corner)[3]) {
+    const AcGePoint3d &a = points[corner[0]], &b = points[corner[1]], &c = points[corner[2]];
+    const AcGeVector3d normal = cross(b - a, c - a);
+    const double length = lengthOf(normal);
+    if (!(length > 0.0) || !std::isfinite(length))
       return;
-    // A face of n corners as a fan of triangles.
-    for (Adesk::Int32 k = 1; k + 1 < count; ++k) {
-      const Adesk::Int32 corner[3] = {faces[at + 1], faces[at + 1 + k], faces[at + 2 + k]};
-      bool inside = true;
-      for (Adesk::Int32 c : corner)
-        inside = inside && c >= 0 && static_cast<size_t>(c) < points.size();
-      if (!inside)
+    const double facing = dot(normal, mToViewer) / length;
+    const bool front = facing > 0.0;
+    const AcGePoint3d *at3[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+      const int j = (i + 1) % 3;
+      const std::uint32_t from = mShellPoints[static_cast<size_t>(corner[i])].corner;
+      const std::uint32_t to = mShellPoints[static_cast<size_t>(corner[j])].corner;
+      if (from == kNoCorner || to == kNoCorner)
         continue;
-      const AcGePoint3d &a = points[corner[0]], &b = points[corner[1]], &c = points[corner[2]];
-      const AcGeVector3d normal = cross(b - a, c - a);
-      const double length = lengthOf(normal);
-      if (!(length > 0.0) || !std::isfinite(length))
-        continue;
-      const double facing = dot(normal, mToViewer) / length;
-      const bool front = facing > 0.0;
-      const AcGePoint3d *at3[3] = {&a, &b, &c};
-      for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        const std::uint32_t from = mShellPoints[static_cast<size_t>(corner[i])].corner;
-        const std::uint32_t to = mShellPoints[static_cast<size_t>(corner[j])].corner;
-        if (from == kNoCorner || to == kNoCorner)
-          continue;
-        Edge &edge = openEdge(from, to);
-        edge.a = *at3[i];
-        edge.b = *at3[j];
-        edge.rgb = rgb;
-        ++(front ? edge.front : edge.back);
-      }
-      if (!front)
-        continue;
-      const ShellPoint *shown[3] = {placed(corner[0]), placed(corner[1]), placed(corner[2])};
-      if (shown[0] == nullptr || shown[1] == nullptr || shown[2] == nullptr)
-        continue;
-      ShadedPiece item{};
-      for (int i = 0; i < 3; ++i) {
-        item.x[i] = shown[i]->x;
-        item.y[i] = shown[i]->y;
-      }
-      item.depth = static_cast<float>((shown[0]->depth + shown[1]->depth + shown[2]->depth) / 3.0);
-      item.rgb = lit(rgb, facing);
-      item.group = group;
-      item.face = true;
-      pieces.push_back(item);
+      Edge &edge = openEdge(from, to);
+      edge.a = *at3[i];
+      edge.b = *at3[j];
+      edge.rgb = rgb;
+      ++(front ? edge.front : edge.back);
     }
-    at += 1 + static_cast<size_t>(count);
-  }
+    if (!front)
+      return;
+    const ShellPoint *shown[3] = {placed(corner[0]), placed(corner[1]), placed(corner[2])};
+    if (shown[0] == nullptr || shown[1] == nullptr || shown[2] == nullptr)
+      return;
+    ShadedPiece item{};
+    for (int i = 0; i < 3; ++i) {
+      item.x[i] = shown[i]->x;
+      item.y[i] = shown[i]->y;
+    }
+    item.depth = static_cast<float>((shown[0]->depth + shown[1]->depth + shown[2]->depth) / 3.0);
+    item.rgb = lit(rgb, facing);
+    item.group = group;
+    item.face = true;
+    pieces.push_back(item);
+  });
 }
 
 void ShadedDrawable::addLine(const std::vector<AcGePoint3d> &points, std::uint32_t rgb,

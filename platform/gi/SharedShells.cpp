@@ -1,5 +1,7 @@
 #include "platform/gi/SharedShells.h"
 
+#include "platform/gi/FaceFans.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
@@ -24,34 +26,22 @@ const SharedShells::Surface &SharedShells::surface() const {
       for (int point : shell.points)
         s.sound = s.sound && point >= 0 && static_cast<size_t>(point) < mPoints;
       s.firstTriangle.push_back(static_cast<std::uint32_t>(s.triangles.size()));
-      // As the picture's faces are made (ShadedDrawable::addShell).
-      for (size_t at = 0; at < faces.size();) {
-        const Adesk::Int32 count = faces[at];
-        if (count <= 0 || at + 1 + static_cast<size_t>(count) > faces.size())
-          break;
-        for (Adesk::Int32 k = 1; k + 1 < count; ++k) {
-          const Adesk::Int32 own[3] = {faces[at + 1], faces[at + 1 + k], faces[at + 2 + k]};
-          if (std::any_of(own, own + 3,
-                          [held](Adesk::Int32 c) { return c < 0 || static_cast<size_t>(c) >= held; }))
-            continue;
-          Surface::Triangle triangle;
-          for (int i = 0; i < 3; ++i)
-            triangle.corner[i] = static_cast<std::uint32_t>(shell.points[static_cast<size_t>(own[i])]);
-          for (int i = 0; i < 3; ++i) {
-            const std::uint32_t from = triangle.corner[i], to = triangle.corner[(i + 1) % 3];
-            const std::uint64_t key =
-                (std::uint64_t(std::min(from, to)) << 32) | std::max(from, to);
-            const auto found =
-                edgeOf.emplace(key, static_cast<std::uint32_t>(s.edges.size()));
-            if (found.second)
-              s.edges.push_back({});
-            s.edges[found.first->second] = {from, to, static_cast<std::uint32_t>(index)};
-            triangle.edge[i] = found.first->second;
-          }
-          s.triangles.push_back(triangle);
+      forEachFanTriangle(faces, held, [&](const Adesk::Int32(&own)[3]) {
+        Surface::Triangle triangle;
+        for (int i = 0; i < 3; ++i)
+          triangle.corner[i] =
+              static_cast<std::uint32_t>(shell.points[static_cast<size_t>(own[i])]);
+        for (int i = 0; i < 3; ++i) {
+          const std::uint32_t from = triangle.corner[i], to = triangle.corner[(i + 1) % 3];
+          const std::uint64_t key = (std::uint64_t(std::min(from, to)) << 32) | std::max(from, to);
+          const auto found = edgeOf.emplace(key, static_cast<std::uint32_t>(s.edges.size()));
+          if (found.second)
+            s.edges.push_back({});
+          s.edges[found.first->second] = {from, to, static_cast<std::uint32_t>(index)};
+          triangle.edge[i] = found.first->second;
         }
-        at += 1 + static_cast<size_t>(count);
-      }
+        s.triangles.push_back(triangle);
+      });
       // As the picture measures them (SvgPicture::measure).
       std::vector<char> named(held, 0);
       size_t pieces = 0;
