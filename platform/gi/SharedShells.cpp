@@ -3,7 +3,6 @@
 #include "platform/gi/FaceFans.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <unordered_map>
 #include <utility>
 
@@ -42,22 +41,8 @@ const SharedShells::Surface &SharedShells::surface() const {
         }
         s.triangles.push_back(triangle);
       });
-      // As the picture measures them (SvgPicture::measure).
       std::vector<char> named(held, 0);
-      size_t pieces = 0;
-      for (size_t i = 0; i < faces.size();) {
-        const size_t count = static_cast<size_t>(std::labs(static_cast<long>(faces[i])));
-        if (count == 0 || count > faces.size() - i - 1)
-          break;
-        bool valid = true;
-        for (size_t k = 1; k <= count && valid; ++k)
-          valid = faces[i + k] >= 0 && static_cast<size_t>(faces[i + k]) < held;
-        if (valid)
-          for (size_t k = 1; k <= count; ++k)
-            named[static_cast<size_t>(faces[i + k])] = 1;
-        pieces += count >= 3 ? 2 * count - 2 : 0;
-        i += count + 1;
-      }
+      const size_t pieces = nameFaceCorners(faces, named);
       s.pieces.push_back(pieces);
       s.allNamed.push_back(std::all_of(named.begin(), named.end(), [](char c) { return c != 0; }));
     }

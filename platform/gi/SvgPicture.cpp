@@ -2,6 +2,7 @@
 
 #include "platform/gi/ColorIndexTable.h"
 #include "platform/gi/DrawOutline.h"
+#include "platform/gi/FaceFans.h"
 #include "platform/gi/PictureFrame.h"
 #include "platform/mfc/Utf8.h"
 
@@ -328,23 +329,9 @@ void SvgPicture::measure(const RecordingDraw &recording) {
       // The corners of its faces, as its outline holds them, without
       // making the outline; a face that names a point it lacks is none.
       // Each corner is taken once, however many faces meet there.
-      const std::vector<Adesk::Int32> &f = e->faces;
       std::vector<char> &corner = mShellCorners;
       corner.assign(e->worldPoints.size(), 0);
-      for (size_t i = 0; i < f.size();) {
-        const size_t count = static_cast<size_t>(std::labs(static_cast<long>(f[i])));
-        if (count == 0 || count > f.size() - i - 1)
-          break;
-        bool valid = true;
-        for (size_t k = 1; k <= count && valid; ++k)
-          valid = f[i + k] >= 0 && static_cast<size_t>(f[i + k]) < e->worldPoints.size();
-        if (valid)
-          for (size_t k = 1; k <= count; ++k)
-            corner[static_cast<size_t>(f[i + k])] = 1;
-        // A face of n corners: n - 2 triangles and as many lines as edges.
-        mShellPieces += count >= 3 ? 2 * count - 2 : 0;
-        i += count + 1;
-      }
+      mShellPieces += nameFaceCorners(e->faces, corner);
       for (size_t k = 0; k < corner.size(); ++k)
         if (corner[k] != 0)
           add(e->worldPoints[k]);
