@@ -130,15 +130,27 @@ os::IsolatedWorker &bodyReader() {
   return reader;
 }
 
+// The payload a chunk's header frames (its magic and length hold); its
+// checksum is not looked at.
+bool framedPayload(const std::uint8_t *bytes, std::size_t length, std::string_view &payload) {
+  if (bytes == nullptr || length < kHeaderSize || !std::equal(kMagic, kMagic + 4, bytes) ||
+      getUInt32(bytes + 4) != length - kHeaderSize)
+    return false;
+  payload =
+      std::string_view(reinterpret_cast<const char *>(bytes) + kHeaderSize, length - kHeaderSize);
+  return true;
+}
+
+// Whether the payload matches the checksum its chunk's header holds.
+bool checksumHolds(const std::uint8_t *bytes, std::string_view payload) {
+  return crc32(reinterpret_cast<const std::uint8_t *>(payload.data()), payload.size()) ==
+         getUInt32(bytes + 8);
+}
+
 // The payload of a chunk whose header and checksum hold; false otherwise.
 bool checkedPayload(const std::string &chunk, std::string_view &payload) {
   const auto *bytes = reinterpret_cast<const std::uint8_t *>(chunk.data());
-  if (chunk.size() < kHeaderSize || !std::equal(kMagic, kMagic + 4, bytes) ||
-      getUInt32(bytes + 4) != chunk.size() - kHeaderSize ||
-      crc32(bytes + kHeaderSize, chunk.size() - kHeaderSize) != getUInt32(bytes + 8))
-    return false;
-  payload = std::string_view(chunk).substr(kHeaderSize);
-  return true;
+  return framedPayload(bytes, chunk.size(), payload) && checksumHolds(bytes, payload);
 }
 
 // Reads of a drawing's bodies go to a few children at once, each of which
@@ -290,29 +302,21 @@ bool BodyArchive::read(const std::uint8_t *bytes, std::size_t length, TopoDS_Sha
       *hasSolidVolume = false;
     return true;
   }
-  if (bytes == nullptr || length < kHeaderSize)
+  std::string_view payload;
+  if (!framedPayload(bytes, length, payload))
     return false;
-  for (int i = 0; i < 4; ++i)
-    if (bytes[i] != kMagic[i])
-      return false;
-  const std::uint32_t payloadLength = getUInt32(bytes + 4);
-  if (payloadLength != length - kHeaderSize)
-    return false;
-  const std::uint8_t *payload = bytes + kHeaderSize;
   TopoDS_Shape read;
   bool measured = false;
   if (source == Source::kOwn) {
-    if (crc32(payload, payloadLength) != getUInt32(bytes + 8) ||
-        !readPayload(reinterpret_cast<const char *>(payload), payloadLength, read, true))
+    if (!checksumHolds(bytes, payload) || !readPayload(payload.data(), payload.size(), read, true))
       return false;
     measured = hasSolidVolume != nullptr && ShapeMeasure::hasSolidVolume(read);
   } else {
     // The checksum is worked out while the child reads; a damaged chunk is
     // not waited for.
     os::IsolatedWorker &reader = bodyReader();
-    reader.begin(std::string_view(reinterpret_cast<const char *>(payload), payloadLength),
-                 limitsFor(payloadLength), hasSolidVolume != nullptr);
-    if (crc32(payload, payloadLength) != getUInt32(bytes + 8)) {
+    reader.begin(payload, limitsFor(payload.size()), hasSolidVolume != nullptr);
+    if (!checksumHolds(bytes, payload)) {
       reader.abandon();
       return false;
     }
