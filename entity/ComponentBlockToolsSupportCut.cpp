@@ -16,12 +16,14 @@ void ComponentBlockTools::SubTractPipeSupportSolidByParent(const Velmora_Plant_C
     return;
   copy->setDrawMode(velmora::kDrawModeSolid);
   copy->updateSolid();
-  // A cut that would leave nothing of the support is not made.
+  // A cut that would leave nothing of the support is not made. The trial
+  // holds the support's body, not a copy of its faces (a boolean leaves its
+  // operands' shapes as they were), and is the cut the support takes.
   AcDb3dSolid trial, tool;
-  if (trial.copyFrom(support) != Acad::eOk || tool.copyFrom(copy) != Acad::eOk ||
+  if (trial.shareBodyOf(support) != Acad::eOk || tool.shareBodyOf(copy) != Acad::eOk ||
       trial.booleanOper(AcDb::kBoolSubtract, &tool) != Acad::eOk || trial.isNull())
     return;
   const Adesk::UInt16 color = support->colorIndex();
-  support->AcDb3dSolid::booleanOper(AcDb::kBoolSubtract, copy);
+  support->AcDb3dSolid::shareBodyOf(&trial);
   support->setColorIndex(color, true);
 }

@@ -867,6 +867,9 @@ protected:
   // The body built by the data object with its end types, in the canonical
   // frame (through the shared canonical bodies where the kind allows).
   bool buildCanonicalBody(bool &endTypesOk);
+  // A newer support's body of its parts, before the carrying pipe cuts it
+  // (shared where the parts are equal).
+  void buildSupportPartsBody();
   bool endTypesBelongToBody() const;
   // A new empty solid marked embedded by the data version (the reading
   // rule), or only from object version 3002 on.

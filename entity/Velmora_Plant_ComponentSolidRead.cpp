@@ -3,6 +3,7 @@
 // insulation and user-shape solid, and a body that does not lie where the
 // component starts is rebuilt too.
 #include "entity/ComponentBlockTools.h"
+#include "entity/ComponentBodyMemo.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/ComponentKinds.h"
@@ -26,8 +27,11 @@ constexpr double kProbeDistance = 0.01;
 void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
   const AcDb::FilerType type = filer->filerType();
   const velmora::SupportQueries *support = m_data != nullptr ? m_data->supportQueries() : nullptr;
+  // A body built here from the record lies where the record places it.
+  bool builtHere = false;
   if (support != nullptr && m_version >= 3003 && type == AcDb::kFileFiler && isNull() &&
       m_idSpares[0].isNull() && !support->IsAssemblyComponentPoint()) {
+    builtHere = true;
     // Newer supports file no body of their own: build it, cut by the pipe
     // that carries it, in the support's own layer, linetype and colour.
     const Adesk::UInt16 color = colorIndex();
@@ -36,8 +40,7 @@ void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
     if (support->isCustomSupport()) {
       ComponentBlockTools::ReconstructCustomPipeSupport(this);
     } else {
-      bool flag = false;
-      m_data->create3DSolid(this, flag);
+      buildSupportPartsBody();
       SubTractPipeSupportSolidByParent();
       cleanBody();
     }
@@ -65,11 +68,49 @@ void Velmora_Plant_Component::finishReading(AcDbDwgFiler *filer) {
       support->getCustomPipeSupportData(folder, file, scale);
       m_doubleSpares[3] = scale;
     }
-    if (isNull())
+    // Checking a body built here would only build the same body again, at
+    // the cost of bounding it.
+    if (isNull()) {
       updateSolidForDwgin(true);
-    reconstructInvalidComponentSolid();
+      builtHere = true;
+    }
+    if (!builtHere)
+      reconstructInvalidComponentSolid();
   }
   CreateTemporarySolidForGraphicOverlay();
+}
+
+void Velmora_Plant_Component::buildSupportPartsBody() {
+  bool flag = false;
+  const AcGePoint3d point = m_data->getConnectionPoint(0);
+  const AcGeVector3d direction = getDirection().normal();
+  const AcGeVector3d normal = getNormal().normal();
+  const AcGeVector3d side = getVside().normal();
+  setLocation(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
+              AcGeVector3d::kYAxis);
+  const AcGeTol &tol = Create3DSolidFunction::m_tol;
+  const bool canonical = m_data->getConnectionPoint(0).isEqualTo(AcGePoint3d::kOrigin, tol) &&
+                         getDirection().isEqualTo(AcGeVector3d::kXAxis, tol) &&
+                         getVside().isEqualTo(AcGeVector3d::kYAxis, tol);
+  std::string key;
+  if (!canonical || !memoKey(key)) {
+    // A placement that cannot be moved is built where it stands.
+    setLocation(point, direction, normal, side);
+    m_data->create3DSolid(this, flag);
+    return;
+  }
+  // The parts follow the record: supports of equal parts share the body
+  // built in the canonical frame, each moved into its place.
+  key.insert(0, "support parts ");
+  velmora::ComponentBodyMemo &memo = velmora::ComponentBodyMemo::instance();
+  if (const AcDb3dSolid *known = memo.find(key)) {
+    shareBodyOf(known);
+  } else {
+    m_data->create3DSolid(this, flag);
+    if (!isNull())
+      memo.store(key, *this);
+  }
+  setLocation(point, direction, normal, side);
 }
 
 bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
@@ -152,9 +193,9 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
 }
 
 void Velmora_Plant_Component::reconstructInvalidComponentSolid() {
-  AcDb3dSolid copy;
+  // The body's own box: a copy of it would bound the same faces.
   AcDbExtents extents;
-  if (copy.copyFrom(this) != Acad::eOk || copy.getGeomExtents(extents) != Acad::eOk)
+  if (isNull() || AcDb3dSolid::subGetGeomExtents(extents) != Acad::eOk)
     return;
   const AcGePoint3d start =
       m_data != nullptr ? m_data->getConnectionPoint(0) : AcGePoint3d::kOrigin;

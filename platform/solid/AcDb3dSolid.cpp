@@ -10,6 +10,7 @@
 #include "platform/solid/detail/BooleanKernel.h"
 #include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/PlacedShapeWork.h"
 #include "platform/solid/detail/PrimitiveBuilder.h"
 #include "platform/solid/detail/RevolutionBody.h"
 #include "platform/solid/detail/ShapeMeasure.h"
@@ -212,19 +213,44 @@ Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dS
 Acad::ErrorStatus AcDb3dSolid::cleanBody() {
   assertWriteEnabled();
   // A body made from a profile has no faces to merge.
-  if (mBody->isEmpty() || mBody->revolution().isValid())
+  if (mBody->isEmpty() || mBody->revolution().isValid() || mBody->isClean())
     return Acad::eOk;
+  // A shared body placed again cleans as it cleaned in its first place.
+  std::string placedKey;
+  const bool placed = velmora::PlacedShapeWork::keyOf("clean", mBody->shape(), {}, placedKey);
+  TopoDS_Shape known;
+  if (placed && velmora::PlacedShapeWork::find(placedKey, mBody->shape(), known) &&
+      !known.IsNull()) {
+    mBody->setShape(known);
+    mBody->markClean();
+    return Acad::eOk;
+  }
   TopoDS_Shape cleaned;
+  velmora::BodyBall ball;
   const bool ok = velmora::kernelCall([&] {
     ShapeUpgrade_UnifySameDomain unify(mBody->shape(), Standard_True, Standard_True,
                                        Standard_False);
     unify.Build();
     cleaned = unify.Shape();
-    return !cleaned.IsNull();
+    if (cleaned.IsNull())
+      return false;
+    // The ball that holds the cleaned body lets its placements check their
+    // range without bounding its faces again.
+    Bnd_Box box;
+    BRepBndLib::Add(cleaned, box, Standard_False);
+    if (!box.IsVoid()) {
+      const gp_Pnt low = box.CornerMin(), high = box.CornerMax();
+      ball.centre = gp_Pnt((low.XYZ() + high.XYZ()) * 0.5);
+      ball.radius = 0.5 * low.Distance(high);
+    }
+    return true;
   });
   if (!ok)
     return Acad::eGeneralModelingFailure;
-  mBody->setShape(cleaned);
+  if (placed)
+    velmora::PlacedShapeWork::store(placedKey, mBody->shape(), {}, cleaned);
+  mBody->setShape(cleaned, ball);
+  mBody->markClean();
   return Acad::eOk;
 }
 
@@ -472,12 +498,14 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
     return Acad::eInvalidInput;
   }
   TopoDS_Shape moved;
+  // Rigid motions only relocate the body (its geometry is shared): the
+  // shape moved by the location, without the modifier's set-up; mirrors
+  // and scalings make new geometry.
+  const bool rigid =
+      !transform.IsNegative() &&
+      std::fabs(std::fabs(transform.ScaleFactor()) - 1.0) <= TopLoc_Location::ScalePrec();
   const bool ok = velmora::kernelCall([&] {
-    // Rigid motions only relocate the body (its geometry is shared): the
-    // shape moved by the location, without the modifier's set-up;
-    // mirrors and scalings make new geometry.
-    if (!transform.IsNegative() &&
-        std::fabs(std::fabs(transform.ScaleFactor()) - 1.0) <= TopLoc_Location::ScalePrec()) {
+    if (rigid) {
       moved = mBody->shape().Moved(TopLoc_Location(transform));
       return true;
     }
@@ -489,7 +517,10 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
   });
   if (!ok)
     return Acad::eGeneralModelingFailure;
-  mBody->setShape(moved, ball);
+  if (rigid)
+    mBody->setMoved(moved, ball);
+  else
+    mBody->setShape(moved, ball);
   return Acad::eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/solid/detail/BooleanKernel.h"
 
 #include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/PlacedShapeWork.h"
 #include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -12,6 +13,7 @@
 #include <TopTools_ListOfShape.hxx>
 
 #include <memory>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -46,7 +48,14 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
   for (const TopoDS_Shape &tool : toolShapes)
     if (tool.IsNull())
       return false;
-  return kernelCall([&] {
+  // Shared bodies placed alike relative to one another combine alike: the
+  // run is made once and its result moved.
+  static const char *const kNames[] = {"unite", "intersect", "subtract"};
+  std::string key;
+  const bool placed = PlacedShapeWork::keyOf(kNames[operation], target, toolShapes, key);
+  if (placed && PlacedShapeWork::find(key, target, out))
+    return true;
+  const bool ran = kernelCall([&] {
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
     switch (operation) {
     case kUnite:
@@ -94,6 +103,9 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
     out = result;
     return true;
   });
+  if (ran && placed)
+    PlacedShapeWork::store(key, target, toolShapes, out);
+  return ran;
 }
 
 } // namespace velmora

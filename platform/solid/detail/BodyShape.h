@@ -41,14 +41,26 @@ public:
   void setShape(const TopoDS_Shape &shape, const BodyBall &ball) {
     mShape = shape;
     mBall = ball;
+    mClean = false;
     mRevolution = RevolutionBody();
     mFiledChunk.clear();
   }
+  // The same faces moved rigidly: what was known of them holds still.
+  void setMoved(const TopoDS_Shape &shape, const BodyBall &ball) {
+    const bool clean = mClean;
+    setShape(shape, ball);
+    mClean = clean;
+  }
+  // Faces that share a surface were merged already: merging again finds
+  // nothing, so a body shared by many components is cleaned once.
+  bool isClean() const { return mClean && !mShape.IsNull(); }
+  void markClean() { mClean = true; }
   // The ball that holds the shape; of a negative radius when not known.
   BodyBall ball() const { return mShape.IsNull() ? BodyBall() : mBall; }
   void setRevolution(RevolutionBody revolution) {
     mShape.Nullify();
     mBall = BodyBall();
+    mClean = false;
     mRevolution = std::move(revolution);
     mFiledChunk.clear();
   }
@@ -57,6 +69,7 @@ public:
   void clear() {
     mShape.Nullify();
     mBall = BodyBall();
+    mClean = false;
     mRevolution = RevolutionBody();
     mFiledChunk.clear();
   }
@@ -73,6 +86,7 @@ public:
 private:
   mutable TopoDS_Shape mShape;
   BodyBall mBall;
+  bool mClean = false;
   RevolutionBody mRevolution;
   std::string mFiledChunk;
 };
