@@ -4,6 +4,7 @@
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
 #include "toolkit/EntityOutput.h"
+#include "toolkit/GeometryChecks.h"
 
 namespace velmora::branch {
 
@@ -25,10 +26,21 @@ void deliver(EntityOutput &out, const CentreLineLook &look, int marker, const Se
       [&]() -> AcDbEntity * { return new AcDbLine(shown.from, shown.to); });
 }
 
+// Lines with an end that is no number are no centre lines: the host would
+// be handed them to draw, pick or append.
+bool allEndsFinite(std::initializer_list<Segment> segments) {
+  for (const Segment &s : segments)
+    if (!isFinite(s.from) || !isFinite(s.to))
+      return false;
+  return true;
+}
+
 } // namespace
 
 void deliverCentreLines3D(EntityOutput &out, const CentreLineLook &look, const Segment &run,
                           const Segment &branch, bool branchExplodedReversed) {
+  if (!allEndsFinite({run, branch}))
+    return;
   out.note(kMarkerCentreLine3D);
   out.note(kBranchCentreLine3DMarker);
   deliver(out, look, kMarkerCentreLine3D, run, run);
@@ -40,6 +52,8 @@ void deliverCentreLines3D(EntityOutput &out, const CentreLineLook &look, const S
 
 void deliverCentreLines3D(EntityOutput &out, const CentreLineLook &look,
                           std::initializer_list<Segment> arms) {
+  if (!allEndsFinite(arms))
+    return;
   for (size_t i = 0; i < arms.size(); ++i)
     out.note(kMarkerCentreLine3D + static_cast<int>(i));
   int marker = kMarkerCentreLine3D;

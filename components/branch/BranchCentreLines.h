@@ -2,7 +2,8 @@
 // 3D centre-line marker and the branch under the next (or one line per arm,
 // from that marker up), drawn as two-point
 // polylines with no look of their own, picked as plain lines, exploded as
-// lines on the centre-line layer in its colour (no linetype).
+// lines on the centre-line layer in its colour (no linetype). Lines of a
+// fitting with an end that is no number are neither listed nor delivered.
 #pragma once
 
 #include "platform/ge/AcGePoint3d.h"

@@ -7,6 +7,7 @@
 #include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/GeometryChecks.h"
 
 #include <vector>
 
@@ -20,7 +21,11 @@ bool StrainersComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   const AcGePoint3d e1 = getEndTypeConnectionPoint(1);
   const AcGePoint3d e2 = getEndTypeConnectionPoint(2);
   const AcGePoint3d turn = getTurnPoint();
-  if (!Create3DSolidFunction::createCylinder(solid, e0, e1, od))
+  const AcGePoint3d behind = e0 + getStartVector() * (od * 0.5 + getActualLengthOfEndType(0));
+  // A leg or trim that is no number cannot be built: no body rather than
+  // the run alone.
+  if (!velmora::allFinite({e0, e1, e2, turn, behind}) ||
+      !Create3DSolidFunction::createCylinder(solid, e0, e1, od))
     return false;
   flag = true;
   // The leg has the run's diameter.
@@ -29,7 +34,6 @@ bool StrainersComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   // The bores and the trim are cut together; what the cut answers does not
   // change the body's answer.
   const double wall = getMainThickNess();
-  const AcGePoint3d behind = e0 + getStartVector() * (od * 0.5 + getActualLengthOfEndType(0));
   std::vector<velmora::branch::Cylinder> cuts = {{e0, behind, 1.5 * od}};
   if (enhancement && wall > velmora::kCalcEpsilon) {
     cuts.push_back({e0, e1, od - 2.0 * wall});

@@ -5,6 +5,7 @@
 #include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/GeometryChecks.h"
 #include "toolkit/SolidSteps.h"
 
 #include <algorithm>
@@ -29,6 +30,10 @@ bool TeesComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
   const AcGePoint3d turn = getTurnPoint();
   const double OD = getMainSizeOD();
   const double tm = getMainThickNess();
+  // An arm that is no number cannot stand: no body rather than one short
+  // of it.
+  if (!velmora::allFinite({e0, e1, e2, turn}))
+    return false;
 
   if (isStraightCode(code)) {
     const double ROD = getReduceSizeOD();

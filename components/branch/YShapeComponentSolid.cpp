@@ -6,6 +6,7 @@
 #include "components/branch/BranchSolidSteps.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "toolkit/Create3DSolidFunction.h"
+#include "toolkit/GeometryChecks.h"
 
 namespace {
 using velmora::kCalcEpsilon;
@@ -20,7 +21,10 @@ bool YShapeComponent::create3DSolid(AcDb3dSolid *solid, bool &built) {
                             getEndTypeConnectionPoint(2)};
   const AcGePoint3d turn = getTurnPoint();
   const double D = getMainSizeOD();
-  if (!Create3DSolidFunction::createCylinder(solid, q[0], turn, D))
+  // An arm that is no number cannot stand: no body rather than one short
+  // of it.
+  if (!velmora::allFinite({q[0], q[1], q[2], turn}) ||
+      !Create3DSolidFunction::createCylinder(solid, q[0], turn, D))
     return false;
   built = true;
   uniteCylinders(*solid, {{turn, q[1], D}, {turn, q[2], D}});

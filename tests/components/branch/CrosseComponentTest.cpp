@@ -235,6 +235,18 @@ std::vector<BadCross> badCrosses() {
   };
 }
 
+TEST_F(Crosses, AnEndOfEndlessLengthBuildsAndDrawsNothing) {
+  const End endless{2, std::numeric_limits<double>::infinity()};
+  for (int connection = 0; connection < 4; ++connection) {
+    SCOPED_TRACE(connection);
+    std::vector<End> ends = sameEnds(4, kPlain);
+    ends[static_cast<size_t>(connection)] = endless;
+    CrosseComponent cross;
+    setUpCross(cross, 13, ends);
+    expectBuildsAndDrawsNothing(cross);
+  }
+}
+
 TEST_F(Crosses, BadShapesBuildAndDrawNothing) {
   for (const BadCross &c : badCrosses()) {
     SCOPED_TRACE(c.name);

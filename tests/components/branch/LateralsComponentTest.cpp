@@ -202,6 +202,18 @@ TEST_F(Laterals, ThreeDCentreLinesDrawPickAndExplode) {
   EXPECT_TRUE(nearPoint(branch->endPoint(), AcGePoint3d(6, 0, 0)));
 }
 
+TEST_F(Laterals, AnEndOfEndlessLengthBuildsAndDrawsNothing) {
+  const End endless{2, std::numeric_limits<double>::infinity()};
+  for (int connection = 0; connection < 3; ++connection) {
+    SCOPED_TRACE(connection);
+    std::vector<End> ends = sameEnds(3, kPlain);
+    ends[static_cast<size_t>(connection)] = endless;
+    LateralsComponent lateral;
+    setUpLateral(lateral, 61, ends);
+    expectBuildsAndDrawsNothing(lateral);
+  }
+}
+
 TEST_F(Laterals, BadShapesBuildAndDrawNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -84,6 +85,48 @@ TEST_F(StrainerBodies, NoBodyWithoutARecord) {
   StrainersComponent strainer = strainerOf(square);
   bool flag = false;
   EXPECT_FALSE(strainer.create3DSolid(nullptr, flag));
+}
+
+// Strainers with a leg or run that is no number.
+std::vector<StrainerShape> strainersOfNoNumber() {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  return {StrainerShape{.cbrh = inf, .pair = TurnAndAngle{5.0, kPi * 0.5}},
+          StrainerShape{.cbrh = nan, .pair = TurnAndAngle{5.0, kPi * 0.5}},
+          StrainerShape{.cbrh = inf}, StrainerShape{.clen = inf}};
+}
+
+TEST_F(StrainerBodies, ALegOrRunOfNoNumberBuildsNothing) {
+  std::vector<StrainerShape> shapes = strainersOfNoNumber();
+  // A flanged leg of endless length puts the leg's end type point out of
+  // reach (its connection point stays).
+  shapes.push_back({.leg = EndBlock{.code = 2, .oal = std::numeric_limits<double>::infinity()}});
+  for (const StrainerShape &shape : shapes) {
+    SCOPED_TRACE(testing::Message() << "cbrh " << shape.cbrh << " clen " << shape.clen);
+    StrainersComponent strainer = strainerOf(shape);
+    AcDb3dSolid body;
+    bool flag = false;
+    EXPECT_FALSE(strainer.create3DSolid(&body, flag));
+    EXPECT_FALSE(flag);
+    EXPECT_TRUE(body.isNull());
+  }
+}
+
+TEST_F(StrainerBodies, ALegOrRunOfNoNumberHasNoCentreLines) {
+  OutputExpectation nothing;
+  nothing.picks = {{20, nullptr}, {21, nullptr}};
+  for (const StrainerShape &shape : strainersOfNoNumber()) {
+    SCOPED_TRACE(testing::Message() << "cbrh " << shape.cbrh << " clen " << shape.clen);
+    StrainersComponent strainer = strainerOf(shape);
+    expectOutputContract(
+        [&](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list, bool pick,
+            Adesk::Int64 id) -> AcDbEntity * {
+          AcDbEntity *picked = nullptr;
+          EXPECT_TRUE(strainer.centerLine3D(wd, picked, markers, list, pick, static_cast<int>(id)));
+          return picked;
+        },
+        nothing);
+  }
 }
 
 TEST_F(StrainerBodies, TheCentreLinesOfTheRunAndTheLeg) {

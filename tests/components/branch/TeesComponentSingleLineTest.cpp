@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -101,15 +102,19 @@ TEST(TeeSingleLine, TheRunSeenEndOnWithItsRadiusTowardsTheBranch) {
   expectPoints(run.draw->primitivesWithMarker(1).front()->points, {{5, 0, 0}, {5, 2, 0}});
 }
 
-TEST(TeeCentreLine3D, RunAndBranchUnderTheirOwnMarkers) {
-  TeesComponent tee;
-  setUp(tee, 10, 0);
-  const auto call = [&tee](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers,
-                           AcArray<void *> *list, bool pick, Adesk::Int64 id) -> AcDbEntity * {
+velmora::test::OutputCall centreLineCallOf(TeesComponent &tee) {
+  return [&tee](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list,
+                bool pick, Adesk::Int64 id) -> AcDbEntity * {
     AcDbEntity *picked = nullptr;
     EXPECT_TRUE(tee.centerLine3D(wd, picked, markers, list, pick, static_cast<int>(id)));
     return picked;
   };
+}
+
+TEST(TeeCentreLine3D, RunAndBranchUnderTheirOwnMarkers) {
+  TeesComponent tee;
+  setUp(tee, 10, 0);
+  const auto call = centreLineCallOf(tee);
   OutputExpectation e;
   e.drawnMarkers = {20, 21};
   e.collected = {"AcDbLine", "AcDbLine"};
@@ -117,6 +122,30 @@ TEST(TeeCentreLine3D, RunAndBranchUnderTheirOwnMarkers) {
   e.listed = {20, 21};
   OutputRun run = expectOutputContract(call, e);
   expectPoints(run.draw->primitivesWithMarker(21).front()->points, {{5, 4, 0}, {5, 0, 0}});
+}
+
+TEST(TeeCentreLine3D, ArmsThatAreNoNumbersGiveNoLines) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *what;
+    int arm; // index of CMAIN, CEND or CBRH among the values
+    double value;
+  };
+  for (const Case &c : {Case{"inlet of no number", 2, nan}, Case{"endless outlet", 3, inf},
+                        Case{"endless branch", 4, inf}, Case{"branch of no number", 4, nan}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<double> values = {4.0, 2.0, 5.0, 5.0, 4.0, 1.0};
+    values[static_cast<size_t>(c.arm)] = c.value;
+    TeesComponent tee;
+    handOver(tee, values, 10, 14);
+    tee.setDirection(AcGeVector3d::kXAxis);
+    tee.setNormal(AcGeVector3d::kZAxis);
+    tee.setTurnLeft(-1);
+    // Drawn, exploded and picked: nothing at all.
+    expectOutputContract(centreLineCallOf(tee),
+                         expecting({}, {}, {{20, nullptr}, {21, nullptr}}, {}));
+  }
 }
 
 } // namespace

@@ -174,11 +174,12 @@ TEST_F(TeeBodies, InsulationWrapsRunAndBranch) {
 
 TEST_F(TeeBodies, FailingInputBuildsNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     const char *what;
     TeeSetUp s;
   };
-  Case cases[6];
+  Case cases[11];
   cases[0] = {"zero run diameter", {}};
   cases[0].s.OD = 0.0;
   cases[1] = {"zero branch diameter", {}};
@@ -191,6 +192,16 @@ TEST_F(TeeBodies, FailingInputBuildsNothing) {
   cases[4].s.type = 13;
   cases[5] = {"flanged core of no arm", flangedTee()};
   cases[5].s.CBRH = 2.0;
+  cases[6] = {"inlet arm of no number", {}};
+  cases[6].s.CMAIN = nan;
+  cases[7] = {"endless outlet arm", {}};
+  cases[7].s.CEND = inf;
+  cases[8] = {"endless branch", {}};
+  cases[8].s.CBRH = inf;
+  cases[9] = {"flanged, endless branch", flangedTee()};
+  cases[9].s.CBRH = inf;
+  cases[10] = {"flanged, inlet arm of no number", flangedTee()};
+  cases[10].s.CMAIN = nan;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     TeesComponent tee;

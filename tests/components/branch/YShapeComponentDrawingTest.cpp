@@ -200,20 +200,46 @@ TEST(WyeSingleLine, PlanBandsWithDotsAndTheVerticalCircle) {
                                  {{1, "AcDbEllipse"}, {3, "AcDbCircle"}}, {3}, 0.25));
 }
 
-TEST(WyeCentreLine3D, EachArmFromTheTurnPoint) {
-  YShapeComponent wye;
-  setUp(wye, {});
-  const auto call = [&wye](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers,
-                           AcArray<void *> *list, bool pick, Adesk::Int64 id) -> AcDbEntity * {
+velmora::test::OutputCall centreLineCallOf(YShapeComponent &wye) {
+  return [&wye](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list,
+                bool pick, Adesk::Int64 id) -> AcDbEntity * {
     AcDbEntity *picked = nullptr;
     EXPECT_TRUE(wye.centerLine3D(wd, picked, markers, list, pick, static_cast<int>(id)));
     return picked;
   };
+}
+
+TEST(WyeCentreLine3D, EachArmFromTheTurnPoint) {
+  YShapeComponent wye;
+  setUp(wye, {});
+  const auto call = centreLineCallOf(wye);
   OutputExpectation e = expecting({20, 21, 22}, repeatedName("AcDbLine", 3),
                                   {{20, "AcDbLine"}, {21, "AcDbLine"}, {22, "AcDbLine"}, {5, nullptr}},
                                   {20, 21, 22});
   OutputRun run = expectOutputContract(call, e);
   expectPoints(pointsUnder(*run.draw, 21), {{10, 0, 0}, {10 + 8 * kC, 8 * kC, 0}});
+}
+
+TEST(WyeCentreLine3D, ArmsThatAreNoNumbersGiveNoLines) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *what;
+    double WyeSpec::*arm;
+    double value;
+  };
+  for (const Case &c : {Case{"inlet of no number", &WyeSpec::CMain, nan},
+                        Case{"endless outlet 1", &WyeSpec::CEnd, inf},
+                        Case{"endless outlet 2", &WyeSpec::CBrh, inf},
+                        Case{"outlet 2 of no number", &WyeSpec::CBrh, nan}}) {
+    SCOPED_TRACE(c.what);
+    WyeSpec s;
+    s.*c.arm = c.value;
+    YShapeComponent wye;
+    setUp(wye, s);
+    expectOutputContract(centreLineCallOf(wye),
+                         expecting({}, {}, {{20, nullptr}, {21, nullptr}, {22, nullptr}}, {}));
+  }
 }
 
 TEST(WyeDrawing, BadSizesDrawNothing) {

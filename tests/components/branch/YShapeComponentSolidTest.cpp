@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,10 +17,10 @@ class WyeBodies : public InlineComponentFixture {};
 
 const double kHalfRoot2 = std::sqrt(0.5);
 
-// Diameter D, arms 10, L1, 8 along X from the origin, normal Z, plain ends.
-YShapeComponent wyeOf(double D, double L1, double wall = 0.0) {
+// Diameter D, arms L0, L1, L2 along X from the origin, normal Z, plain ends.
+YShapeComponent wyeOf(double D, double L1, double wall = 0.0, double L0 = 10.0, double L2 = 8.0) {
   YShapeComponent wye;
-  std::vector<double> values = {D, D, 10.0, L1, 8.0, 1.0, -1000.0, wall, wall, -1000.0};
+  std::vector<double> values = {D, D, L0, L1, L2, 1.0, -1000.0, wall, wall, -1000.0};
   handOver(wye, values, 21, 18);
   wye.setDirection(AcGeVector3d::kXAxis);
   wye.setNormal(AcGeVector3d::kZAxis);
@@ -85,6 +86,27 @@ TEST_F(WyeBodies, NoDiameterBuildsNothingAndKeepsBuiltAsItWas) {
   EXPECT_TRUE(built);
   EXPECT_TRUE(body.isNull());
   EXPECT_EQ(bodyVolume(wyeOf(std::nan(""), 8.0), false), 0.0);
+}
+
+TEST_F(WyeBodies, AnArmThatIsNoNumberBuildsNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *what;
+    double L0, L1, L2;
+  };
+  for (const Case &c : {Case{"inlet of no number", nan, 8.0, 8.0},
+                        Case{"endless outlet 1", 10.0, inf, 8.0},
+                        Case{"outlet 2 of no number", 10.0, 8.0, nan},
+                        Case{"endless outlet 2", 10.0, 8.0, inf}}) {
+    SCOPED_TRACE(c.what);
+    YShapeComponent wye = wyeOf(4.0, c.L1, 0.5, c.L0, c.L2);
+    AcDb3dSolid body;
+    bool built = false;
+    EXPECT_FALSE(wye.create3DSolid(&body, built));
+    EXPECT_FALSE(built);
+    EXPECT_TRUE(body.isNull());
+  }
 }
 
 } // namespace
