@@ -175,18 +175,23 @@ void FLangesComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, const A
   const bool forward = programCode == kBlind || programCode == kStubEndWithEnds;
   AcGePoint3d start = forward ? p1 : p2;
   AcGeVector3d axis;
+  AcGeVector3d up;
   if (programCode == kLapJoint && p1.isEqualTo(p2, tol)) {
     axis = AcGeVector3d::kXAxis;
   } else {
     axis = forward ? p2 - p1 : p1 - p2;
-    // Points that coincide carry no axis: the flange stays where it was.
-    if (axis.isZeroLength(tol))
-      return;
-    axis.normalize();
+    if (axis.isZeroLength(tol)) {
+      // Points that coincide (a flange of no length) carry no axis: the
+      // flange keeps its direction and normal but is moved to them.
+      axis = direction;
+      up = normal;
+    } else {
+      axis.normalize();
+    }
   }
-  AcGeVector3d up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol)
-                        ? AcGeVector3d::kZAxis
-                        : axis.perpVector().normalize();
+  if (up.isZeroLength())
+    up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol) ? AcGeVector3d::kZAxis
+                                                           : axis.perpVector().normalize();
   const AcGeVector3d rim = p4 - start;
   if (!rim.isZeroLength(tol) && rim.isPerpendicularTo(axis, tol))
     up = rim.normal();

@@ -102,9 +102,13 @@ void SpecBLDRingComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, con
                                                       const AcGePoint3d &p3, const AcGePoint3d &,
                                                       const AcGePoint3d &, const AcGePoint3d &) {
   const AcGeTol &tol = Create3DSolidFunction::m_tol;
-  // Points that coincide carry no axis: the component stays as it was.
-  if (p1.isEqualTo(p2, tol))
+  // Points that coincide carry no axis (nor a length): the component keeps
+  // its frame and length but is moved to them.
+  if (p1.isEqualTo(p2, tol)) {
+    StartPointToDraw = p1;
+    setStartConnectionPoint(p1);
     return;
+  }
   const AcGeVector3d axis = (p2 - p1).normal();
   AcGeVector3d up = axis.isPerpendicularTo(AcGeVector3d::kZAxis, tol) ? AcGeVector3d::kZAxis
                                                                       : axis.perpVector().normal();

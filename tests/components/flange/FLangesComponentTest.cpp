@@ -210,11 +210,40 @@ TEST_F(Flanges, ExtendedDataPointsOfTheLapJointAndBlind) {
                                    p[5]);
   EXPECT_TRUE(blind.getStartPointToDraw().isEqualTo(AcGePoint3d(1, 1, 1)));
   EXPECT_TRUE(blind.getDirection().isEqualTo(AcGeVector3d::kZAxis));
-  // Points that coincide carry no axis: the blind stays where it was.
+  // Points that coincide carry no axis: the blind keeps its direction and
+  // is moved to them.
   blind.setLocationFromXdataPoints(AcGePoint3d(8, 8, 8), AcGePoint3d(8, 8, 8), p[2], p[3], p[4],
                                    p[5]);
-  EXPECT_TRUE(blind.getStartPointToDraw().isEqualTo(AcGePoint3d(1, 1, 1)));
+  EXPECT_TRUE(blind.getStartPointToDraw().isEqualTo(AcGePoint3d(8, 8, 8)));
   EXPECT_TRUE(blind.getDirection().isEqualTo(AcGeVector3d::kZAxis));
+}
+
+TEST_F(Flanges, AFlangeOfNoLengthFollowsItsMovedPoints) {
+  // Flanges whose main length is the pipe engagement, here 0: p1 = p2.
+  const AcGeVector3d axis = AcGeVector3d(1, 2, 0).normal();
+  const AcGeVector3d up = axis.crossProduct(AcGeVector3d::kZAxis).normal();
+  const AcGeVector3d moved(10, -3, 2);
+  for (int type : {24, 28}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    FlangeShape shape = flangeOfType(type);
+    shape.engagement = 0.0;
+    FLangesComponent flange;
+    setUp(flange, shape);
+    ASSERT_DOUBLE_EQ(flange.getMainLen(), 0.0);
+    flange.setStartPointToDraw(AcGePoint3d(5, 6, 7));
+    flange.setDirection(axis);
+    flange.setNormal(up);
+    AcGePoint3d p[6];
+    flange.getConnectionPointsForXdata(p[0], p[1], p[2], p[3], p[4], p[5]);
+    ASSERT_TRUE(p[0].isEqualTo(p[1]));
+    for (AcGePoint3d &point : p)
+      point += moved;
+    flange.setLocationFromXdataPoints(p[0], p[1], p[2], p[3], p[4], p[5]);
+    EXPECT_TRUE(flange.getStartPointToDraw().isEqualTo(AcGePoint3d(5, 6, 7) + moved));
+    EXPECT_TRUE(flange.getDirection().isEqualTo(axis));
+    EXPECT_TRUE(flange.getNormal().isEqualTo(up));
+    EXPECT_EQ(flange.getTurnLeft(), -1);
+  }
 }
 
 TEST_F(Flanges, UnitConversionKeepsCountsAnglesFlagsAndMarkers) {

@@ -83,7 +83,7 @@ TEST_F(Spectacles, RestoreFromOwnPointsKeepsTheSecondDiscOnItsSide) {
     EXPECT_EQ(back.getTurnLeft(), -1);
   }
   // The convoluted body takes its length from the points; points that
-  // coincide leave it as it was.
+  // coincide keep its length and frame and move it to them.
   SpecBLDRingComponent body;
   setUpJoint(body, 59, 12, spectacleHead());
   body.setLocationFromXdataPoints(AcGePoint3d(0, 0, 0), AcGePoint3d(300, 0, 0), {}, {}, {}, {});
@@ -92,7 +92,32 @@ TEST_F(Spectacles, RestoreFromOwnPointsKeepsTheSecondDiscOnItsSide) {
   EXPECT_TRUE(body.getNormal().isEqualTo(AcGeVector3d::kZAxis));
   body.setLocationFromXdataPoints(AcGePoint3d(5, 5, 5), AcGePoint3d(5, 5, 5), {}, {}, {}, {});
   EXPECT_DOUBLE_EQ(body.getCoal(), 300.0);
-  EXPECT_TRUE(body.getStartPointToDraw().isEqualTo(AcGePoint3d::kOrigin));
+  EXPECT_TRUE(body.getStartPointToDraw().isEqualTo(AcGePoint3d(5, 5, 5)));
+  EXPECT_TRUE(body.getDirection().isEqualTo(AcGeVector3d::kXAxis));
+  EXPECT_TRUE(body.getNormal().isEqualTo(AcGeVector3d::kZAxis));
+}
+
+TEST_F(Spectacles, AnItemOfNoLengthFollowsItsMovedPoints) {
+  // Plate thickness 0: the item's two points coincide.
+  const AcGeVector3d moved(10, -3, 2);
+  for (int type : {57, 58}) {
+    SCOPED_TRACE(type);
+    SpecBLDRingComponent item;
+    setUpJoint(item, type, 12, {100, 100, 200, 0, 250, 9});
+    ASSERT_DOUBLE_EQ(item.getMainLen(), 0.0);
+    item.setStartPointToDraw(AcGePoint3d(5, 6, 7));
+    item.setDirection(AcGeVector3d::kYAxis);
+    item.setNormal(AcGeVector3d::kXAxis);
+    AcGePoint3d p[6];
+    item.getConnectionPointsForXdata(p[0], p[1], p[2], p[3], p[4], p[5]);
+    ASSERT_TRUE(p[0].isEqualTo(p[1]));
+    for (AcGePoint3d &point : p)
+      point += moved;
+    item.setLocationFromXdataPoints(p[0], p[1], p[2], p[3], p[4], p[5]);
+    EXPECT_TRUE(item.getStartPointToDraw().isEqualTo(AcGePoint3d(5, 6, 7) + moved));
+    EXPECT_TRUE(item.getDirection().isEqualTo(AcGeVector3d::kYAxis));
+    EXPECT_TRUE(item.getNormal().isEqualTo(AcGeVector3d::kXAxis));
+  }
 }
 
 TEST_F(Spectacles, UnitConversionKeepsTheOpenFlag) {
