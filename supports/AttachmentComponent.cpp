@@ -315,6 +315,14 @@ void AttachmentComponent::setLocationFromXdataPoints(const AcGePoint3d &p1, cons
 
 void AttachmentComponent::placeMarkFromXdataPoints(const AcGePoint3d &p1, const AcGePoint3d &p2,
                                                    const AcGePoint3d &p3, const AcGePoint3d &p4) {
+  // Drawings written before the mark sent its far end, normal and side
+  // carry its place alone, the other points at the origin: such a set moves
+  // the mark and leaves its direction, normal and length as they are.
+  const AcGePoint3d origin = AcGePoint3d::kOrigin;
+  if (p2 == origin && p3 == origin && p4 == origin) {
+    StartPointToDraw = p1;
+    return;
+  }
   const AcGeVector3d along = p2 - p1;
   const double length = along.length();
   if (!(length >= Create3DSolidFunction::_CALC_EPSILON)) {

@@ -212,6 +212,24 @@ TEST_F(Attachment, PointsThatCarryNoDirectionMoveItAndKeepItsFrame) {
   }
 }
 
+TEST_F(Attachment, MarksReadFromTheirPlaceAloneKeepTheirDirectionAndLength) {
+  // What drawings written before the marks sent their frame carry: p1, and
+  // every other point at the origin.
+  for (int code : {209, 210, 212}) {
+    SCOPED_TRACE(code);
+    AttachmentComponent a = attachment(code, {2.0, 1.0, 10.0, 1.0});
+    a.setNormal(AcGeVector3d(0, 1, 0));
+    a.setTurnLeft(1);
+    const AcGePoint3d o = AcGePoint3d::kOrigin;
+    a.setLocationFromXdataPoints(AcGePoint3d(30, 40, 0), o, o, o, o, o);
+    EXPECT_TRUE(nearPoint(a.getStartPointToDraw(), AcGePoint3d(30, 40, 0), 0.0));
+    EXPECT_TRUE(a.getDirection().isEqualTo(AcGeVector3d(1, 0, 0)));
+    EXPECT_TRUE(a.getNormal().isEqualTo(AcGeVector3d(0, 1, 0)));
+    EXPECT_EQ(a.getTurnLeft(), 1);
+    EXPECT_DOUBLE_EQ(a.getMainLen(), 10.0);
+  }
+}
+
 TEST_F(Attachment, ExplodesEverySymbolInItsOrder) {
   struct Case {
     int code;
