@@ -123,9 +123,11 @@ AcGePoint3d GasketBoltComponent::getFirstBoltLocation(double angle, double circl
 // ---- table fields ------------------------------------------------------------------------
 
 bool GasketBoltComponent::hasTableField(const int &index) const {
-  const int marker = findValue(GeoData, velmora::kEnhanceBlock, 0);
-  const int end = marker >= 0 ? marker : GeoData.length() - 1;
-  return index < end;
+  // A marker is no table value, nor is anything of the block it opens.
+  int end = 0;
+  while (end < GeoData.length() && !velmora::units::isMarkerValue(GeoData[end]))
+    ++end;
+  return index >= 0 && index < end;
 }
 
 double GasketBoltComponent::tableDouble(int index) const {

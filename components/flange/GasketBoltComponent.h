@@ -50,8 +50,8 @@ public:
   void setReduceSizeOD(const double &value) { setGeoDataValueAt(1, value); }
 
   // ---- the bolt set's table fields (before the enhance data block) -------
-  // Index i lies before the first -1000 marker (before the last value when
-  // there is none).
+  // Index i is a value of the head: it lies before the first block marker,
+  // or anywhere in GeoData when no block follows the head.
   bool hasTableField(const int &index) const;
   int getNoSet() const { return tableInt(2, 1); }
   void setNoSet(const int &value) { setTableField(2, value); }

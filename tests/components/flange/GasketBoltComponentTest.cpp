@@ -56,9 +56,8 @@ TEST_F(JointItems, TableFieldsStopAtTheEnhanceBlock) {
   EXPECT_DOUBLE_EQ(set.getBoltDia(), 0.625);
   EXPECT_EQ(set.getBoltType(), 1);
   EXPECT_EQ(set.getNumberNuts(), 2);
-  EXPECT_EQ(set.getNumberWashers(), 0) << "the last value is no table field without a marker";
-  EXPECT_FALSE(set.hasTableField(12));
-  EXPECT_TRUE(set.hasTableField(11));
+  EXPECT_TRUE(set.hasTableField(12));
+  EXPECT_FALSE(set.hasTableField(13));
 
   // The enhance block opening at index 5.
   GasketBoltComponent cut;
@@ -85,6 +84,38 @@ TEST_F(JointItems, TableFieldsStopAtTheEnhanceBlock) {
   // A diameter is kept whole.
   ring.setGasInsideDia(3.75);
   EXPECT_DOUBLE_EQ(ring.getGasInsideDia(), 3.75);
+}
+
+TEST_F(JointItems, TheHeadsLastValueIsReadAndWritten) {
+  // The washers, the head's last value, before whatever block follows, or
+  // with none.
+  struct Row {
+    const char *what;
+    std::vector<double> extension, enhance;
+  };
+  const Row rows[] = {{"the head alone", {}, {}},
+                      {"an enhance block after", {}, {0.1}},
+                      {"an extension block after", {1, 2, 3, 4, 5}, {}}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    GasketBoltComponent set;
+    setUpJoint(set, 54, 6, boltSetHead(), row.extension, row.enhance);
+    EXPECT_EQ(set.getNumberWashers(), 1);
+    EXPECT_DOUBLE_EQ(set.getBoltWasherThk(), 0.125);
+    std::vector<double> expected = valuesOf(set);
+    set.setNumberWashers(3);
+    expected[12] = 3;
+    EXPECT_EQ(valuesOf(set), expected);
+    EXPECT_EQ(set.getNumberWashers(), 3);
+  }
+  // A short head: the next block's marker and values are no table fields.
+  GasketBoltComponent shortHead;
+  setUpJoint(shortHead, 54, 6, {4.5, 4.5, 8, 0.625, 4.0}, {7, 7, 7, 7, 7, 7, 7, 7, 7});
+  EXPECT_EQ(shortHead.getBoltType(), 1);
+  EXPECT_EQ(shortHead.getNumberWashers(), 0);
+  const std::vector<double> before = valuesOf(shortHead);
+  shortHead.setNumberWashers(3);
+  EXPECT_EQ(valuesOf(shortHead), before);
 }
 
 TEST_F(JointItems, ExtensionBlockIsFilledUpToFiveValues) {
