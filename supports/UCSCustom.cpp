@@ -142,7 +142,9 @@ Acad::ErrorStatus UCSCustom::subTransformBy(const AcGeMatrix3d &xform) {
   m.zAxis.transformBy(xform);
   for (EnhanceConnection &connection : m.connections)
     connection.transformBy(xform);
-  return AcDbEntity::subTransformBy(xform);
+  // The move is made: the host's default answer would report it as not
+  // done, and every transformed copy of the entity would fail with it.
+  return Acad::eOk;
 }
 
 Adesk::Boolean UCSCustom::subWorldDraw(AcGiWorldDraw *draw) {

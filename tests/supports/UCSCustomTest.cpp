@@ -1,6 +1,10 @@
 #include "supports/UCSCustom.h"
 
+#include "platform/db/AcDbBlockReference.h"
+#include "platform/db/AcDbBlockTable.h"
+#include "platform/db/AcDbDatabase.h"
 #include "platform/db/MemoryFiler.h"
+#include "platform/db/ModelSpace.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/gi/RecordingDraw.h"
 #include "support/ModuleFixture.h"
@@ -9,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -171,6 +176,55 @@ TEST_F(UCSCustomTest, MovesAndTurnsWithItsConnections) {
   EXPECT_TRUE(nearPoint(got[0].connectionPoint, AcGePoint3d(0, 1, 10)));
   EXPECT_TRUE(got[0].connectionVector.isEqualTo(AcGeVector3d(0, 0, 1)));
   EXPECT_EQ(ucs.getMainSize(), 6.0);
+}
+
+TEST_F(UCSCustomTest, AMoveItMadeAnswersDoneAndItsTransformedCopyIsMoved) {
+  UCSCustom ucs;
+  ucs.setConnections({numbered(4, {1, 0, 0})});
+  AcGeMatrix3d move;
+  move.setToTranslation(AcGeVector3d(0, 0, 10));
+  EXPECT_EQ(ucs.transformBy(move), Acad::eOk);
+  EXPECT_EQ(ucs.getOrigin(), AcGePoint3d(0, 0, 10));
+
+  AcGeMatrix3d turn;
+  turn.setToRotation(0.5 * std::acos(-1.0), AcGeVector3d(0, 0, 1), AcGePoint3d::kOrigin);
+  AcDbEntity *made = nullptr;
+  ASSERT_EQ(ucs.getTransformedCopy(turn, made), Acad::eOk);
+  std::unique_ptr<AcDbEntity> held(made);
+  const UCSCustom *copy = UCSCustom::cast(made);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->getXAxis().isEqualTo(AcGeVector3d(0, 1, 0)));
+  std::vector<EnhanceConnection> got;
+  copy->getConnection(got);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].connectionNumber, 4);
+  EXPECT_TRUE(nearPoint(got[0].connectionPoint, AcGePoint3d(0, 1, 10)));
+  // The original stays where it was.
+  EXPECT_TRUE(ucs.getXAxis().isEqualTo(AcGeVector3d(1, 0, 0)));
+}
+
+TEST_F(UCSCustomTest, ABlockHoldingOneExplodesIntoItMoved) {
+  AcDbDatabase db;
+  AcDbBlockTable *blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  auto *block = new AcDbBlockTableRecord;
+  block->setName(L"U");
+  AcDbObjectId blockId;
+  ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
+  blocks->close();
+  auto *inside = new UCSCustom;
+  ASSERT_EQ(block->appendAcDbEntity(inside), Acad::eOk);
+  inside->close();
+  block->close();
+
+  AcDbBlockReference reference(AcGePoint3d(5, 6, 7), blockId);
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(reference.explode(pieces), Acad::eOk);
+  ASSERT_EQ(pieces.length(), 1);
+  std::unique_ptr<AcDbEntity> piece(static_cast<AcDbEntity *>(pieces[0]));
+  const UCSCustom *moved = UCSCustom::cast(piece.get());
+  ASSERT_NE(moved, nullptr);
+  EXPECT_TRUE(nearPoint(moved->getOrigin(), AcGePoint3d(5, 6, 7)));
 }
 
 } // namespace
