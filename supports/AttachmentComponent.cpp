@@ -24,6 +24,7 @@
 #include "platform/gi/AcGiViewportGeometry.h"
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
+#include "platform/gi/EntityDrawLog.h"
 
 #include <cmath>
 #include <memory>
@@ -568,6 +569,17 @@ TapPieces tapPieces(const AcGePoint3d &start, const AcGeVector3d &direction,
   return p;
 }
 
+// A host text draws itself only in a world draw; in a viewport draw its
+// label goes through the viewport's own text call, as the text would draw it.
+void drawLabel(AcGiViewportDraw &draw, const AcDbText &text) {
+  const AcGeVector3d along = text.direction();
+  if (velmora::EntityDrawLog *log = velmora::entityDrawLog(&draw))
+    log->logText(text.position(), text.normal(), along, text.height(), text.widthFactor(),
+                 text.textStringConst());
+  draw.geometry().text(text.position(), text.normal(), along, text.height(), text.widthFactor(),
+                       text.oblique(), text.textStringConst());
+}
+
 } // namespace
 
 void AttachmentComponent::tapConnectionPieces(EntityOutput &out) {
@@ -650,8 +662,8 @@ void AttachmentComponent::drawDoubleMode(AcGiViewportDraw *draw, AcDbEntity *&en
   }
   AcGiSubEntityTraits &traits = draw->subEntityTraits();
   traits.setSelectionMarker(1);
-  if (p.text)
-    p.text->viewportDraw(draw);
+  if (const AcDbText *label = AcDbText::cast(p.text.get()))
+    drawLabel(*draw, *label);
   traits.setSelectionMarker(2);
   draw->geometry().circle(StartPointToDraw, unit, normal);
   const AcGeMatrix3d frame = alignTo(StartPointToDraw, direction, getVside(), normal);

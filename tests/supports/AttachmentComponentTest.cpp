@@ -7,6 +7,7 @@
 #include "platform/solid/AcDb3dSolid.h"
 #include "support/BodyMeasures.h"
 #include "support/ModuleFixture.h"
+#include "support/OutputContract.h"
 #include "support/PointChecks.h"
 #include "supports/SymbolTestKit.h"
 
@@ -366,6 +367,56 @@ TEST_F(Attachment, TapConnectionExplodesInItsOwnOrderAndDrawsOnlyInTheViewport) 
   plot.setPlotGeneration(true);
   a.drawDoubleMode(plot.asViewportDraw(), picked, shown, nullptr, false, 0);
   EXPECT_TRUE(plot.primitives().empty());
+}
+
+// The viewport draw shows what explode gives, the label too, under the
+// markers it lists.
+TEST_F(Attachment, TapConnectionViewportDrawShowsItsLabelAndAgreesWithExplodeAndPick) {
+  struct Case {
+    int measure;
+    double radius;
+  };
+  for (const Case &c : {Case{1, 1.0}, Case{2, 25.0}}) {
+    SCOPED_TRACE(testing::Message() << "measure " << c.measure);
+    AttachmentComponent a = attachment(210, {2.0, 1.0, 0.0, 1.0}, c.measure);
+    a.setStartPointToDraw(AcGePoint3d(3, 4, 5));
+    a.setDirection(AcGeVector3d(0, 1, 0));
+    OutputExpectation expected;
+    expected.drawnMarkers = {1, 2, 3, 4};
+    expected.collected = {"AcDbText", "AcDbCircle", "AcDbLine", "AcDbLine"};
+    expected.picks = {{1, "AcDbText"}, {2, "AcDbCircle"}, {3, "AcDbLine"}, {4, "AcDbLine"},
+                      {5, nullptr}};
+    expected.listed = {1, 2, 3, 4};
+    OutputRun run = expectOutputContract(
+        [&](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list, bool pick,
+            Adesk::Int64 id) -> AcDbEntity * {
+          auto *rec = dynamic_cast<RecordingDraw *>(wd);
+          AcDbEntity *entity = nullptr;
+          a.drawDoubleMode(rec ? rec->asViewportDraw() : nullptr, entity, markers, list, pick,
+                           static_cast<int>(id));
+          return entity;
+        },
+        expected);
+    const std::vector<const velmora::DrawEntry *> texts =
+        run.draw->entriesOfKind(velmora::DrawEntryKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    const velmora::DrawEntry &label = *texts[0];
+    const AcDbText *text = AcDbText::cast(run.collected.at(0).get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(label.traits.marker, 1);
+    EXPECT_EQ(label.text, L"TAP CONNECTION");
+    EXPECT_DOUBLE_EQ(label.height, 0.25 * c.radius);
+    EXPECT_DOUBLE_EQ(text->height(), 0.25 * c.radius);
+    EXPECT_TRUE(nearPoint(label.points.at(0), text->position(), 1e-12));
+    EXPECT_TRUE(nearPoint(label.points.at(0), AcGePoint3d(3, 4, 5), 1e-12));
+    // It reads along the direction, in the plane of the normal.
+    EXPECT_TRUE(label.direction.isEqualTo(AcGeVector3d(0, 1, 0)));
+    EXPECT_TRUE(label.normal.isEqualTo(AcGeVector3d(0, 0, 1)));
+    const std::vector<const velmora::DrawEntry *> circles =
+        run.draw->entriesOfKind(velmora::DrawEntryKind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_DOUBLE_EQ(circles[0]->radius, c.radius);
+  }
 }
 
 TEST_F(Attachment, SnapsToTheStartAndForLinesTheEnd) {
