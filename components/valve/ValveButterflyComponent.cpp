@@ -55,7 +55,6 @@ double ValveButterflyComponent::getRatio() const {
 void ValveButterflyComponent::disc(EntityOutput &out, int id, const ViewFrame &axes) {
   const AcGePoint3d t = getTurnPoint();
   const double r = getRadius();
-  out.note(id);
   out.setFillType(kAcGiFillAlways);
   out.circle(id, t, r, axes.normal);
   out.setFillType(kAcGiFillNever);
@@ -73,12 +72,15 @@ void ValveButterflyComponent::singleLineBody(EntityOutput &out, const Symbol &sy
   const Corners k = cornersOn(symbol.at, symbol.frame.across);
   int counter = velmora::valve::kFirstBand;
   bands(out, counter, {{k.minus1, k.plus0, k.minus0}, {k.plus0, k.minus1, k.plus1}}, width);
-  if (!out.done())
-    disc(out, kSingleLineDisc, symbol.frame);
+  if (out.done())
+    return;
+  out.note(kSingleLineDisc);
+  disc(out, kSingleLineDisc, symbol.frame);
 }
 
 // The Z runs the other way for the generic code; a code of another
-// component type draws no body.
+// component type draws no body. Both markers are listed once, before the
+// outline.
 void ValveButterflyComponent::doubleLineBody(EntityOutput &out, const Symbol &symbol) {
   if (symbol.code != kAlike && symbol.code != kGeneric)
     return;

@@ -32,5 +32,6 @@ protected:
   void doubleLineBody(EntityOutput &out, const Symbol &symbol) override;
 
 private:
+  // The filled disc on the turn point; the caller lists its marker.
   void disc(EntityOutput &out, int marker, const ViewFrame &axes);
 };

@@ -193,6 +193,33 @@ TEST_F(InlineValveDrawing, ButterflyZWithItsFilledDisc) {
   expectOutputContract(valveDrawing(butterfly, false, 0, kWidth), single);
 }
 
+// The Z of either code and its disc, each listed once before any end-type
+// outline, in both side views.
+TEST_F(InlineValveDrawing, ButterflyDoubleLineListsItsOutlineAndDiscOnce) {
+  struct Case {
+    int endType;
+    int code;
+    int view;
+  };
+  for (const Case &c : {Case{0, 159, 0}, Case{0, 159, 1}, Case{2, 66, 0}, Case{2, 66, 1}}) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " view " << c.view);
+    Open<ValveButterflyComponent> butterfly;
+    ValveShape shape;
+    shape.type = 41;
+    shape.end0.code = shape.end1.code = c.endType;
+    setUp(butterfly, shape);
+    ASSERT_EQ(butterfly.getProgramCode(), c.code);
+    butterfly.setViewMode(c.view);
+    butterfly.setTurnCenterLine(false);
+    OutputExpectation outline;
+    outline.drawnMarkers = {1, 2};
+    outline.collected = {"AcDbLine", "AcDbLine", "AcDbLine", "AcDbCircle", "AcDbHatch"};
+    outline.picks = {{1, "AcDb3dPolyline"}, {2, "AcDbCircle"}, {3, nullptr}};
+    outline.listed = {1, 2};
+    expectOutputContract(valveDrawing(butterfly, true, c.view, kWidth), outline);
+  }
+}
+
 TEST_F(InlineValveDrawing, RotaryBallAndConnectionLine) {
   Open<ValveRotaryComponent> rotary;
   prepare(rotary, 53, 0, true);
