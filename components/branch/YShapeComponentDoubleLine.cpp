@@ -9,6 +9,7 @@
 #include "toolkit/GraphicsMarkers.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace velmora::wye {
@@ -17,6 +18,24 @@ Piece endFace(const DoubleLineData &w, const AcGePoint3d &centre, const AcGeVect
               double ratio, bool half) {
   const double pi = Create3DSolidFunction::_PI;
   return semiEllipse(centre, w.frame.normal, majorAxis, ratio, 0.0, half ? pi : 2.0 * pi);
+}
+
+std::vector<Adesk::Int64> pickedMarkers(std::initializer_list<Adesk::Int64> candidates,
+                                        const std::vector<Piece> &pieces) {
+  std::vector<Adesk::Int64> found;
+  for (Adesk::Int64 marker : candidates) {
+    AcArray<Adesk::Int64> unused;
+    EntityOutput probe(nullptr, unused, nullptr, true, marker);
+    for (const Piece &piece : pieces) {
+      if (piece)
+        piece(probe);
+      if (probe.done())
+        break;
+    }
+    if (std::unique_ptr<AcDbEntity>(probe.release()))
+      found.push_back(marker);
+  }
+  return found;
 }
 
 Piece chainExplodedAs(Adesk::Int64 marker, std::initializer_list<AcGePoint3d> points,
@@ -58,10 +77,14 @@ Outline planOutline(const DoubleLineData &w) {
   const AcGePoint3d Q3 = w.e[2] + nL * r, Q4 = w.e[2] - nL * r;
   const AcGePoint3d Q5 = w.T + U * k;
   const AcGePoint3d Q6 = w.e[1] + nE * r, Q7 = w.e[1] - nE * r;
-  if (w.code == YShapeComponent::kOtherCode)
+  if (w.code == YShapeComponent::kOtherCode) {
     // The ends are left to the end-type symbols.
-    return {{1, 2, 3}, {chain(1, {Q1, Q2, Q3}), chain(2, {Q4, Q5, Q6}), chain(3, {Q7, Q8, Q9})}, {}};
-  return {{1}, {chain(1, {Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q1})}, {}};
+    std::vector<Piece> walls = {chain(1, {Q1, Q2, Q3}), chain(2, {Q4, Q5, Q6}),
+                                chain(3, {Q7, Q8, Q9})};
+    return {pickedMarkers({1, 2, 3}, walls), walls, {}};
+  }
+  std::vector<Piece> outline = {chain(1, {Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q1})};
+  return {pickedMarkers({1}, outline), outline, {}};
 }
 
 } // namespace velmora::wye

@@ -7,6 +7,7 @@
 #include "toolkit/ViewFrame.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace velmora::wye {
 
@@ -47,6 +48,11 @@ ViewOutline verticalOutline(const DoubleLineData &w);
 // marker of the toolkit's semi-ellipse routine.
 Piece endFace(const DoubleLineData &w, const AcGePoint3d &centre, const AcGeVector3d &majorAxis,
               double ratio, bool half);
+// The markers of `candidates` that a pick of the pieces answers. A wall or
+// rim of no length (a flange of no length) or a circle of no radius is left
+// out of the drawing, and so is its marker from the list.
+std::vector<Adesk::Int64> pickedMarkers(std::initializer_list<Adesk::Int64> candidates,
+                                        const std::vector<Piece> &pieces);
 // Straight segments through the points, drawn and picked as one polyline,
 // exploded as the segments in the order given (indexes of first points).
 Piece chainExplodedAs(Adesk::Int64 marker, std::initializer_list<AcGePoint3d> points,

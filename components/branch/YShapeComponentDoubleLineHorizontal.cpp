@@ -4,6 +4,7 @@
 #include "components/branch/YShapeComponentDoubleLine.h"
 
 #include <cmath>
+#include <vector>
 
 namespace velmora::wye {
 
@@ -22,7 +23,9 @@ ViewOutline horizontalOutline(const DoubleLineData &w) {
 
   if (w.code == YShapeComponent::kOtherCode) {
     // The inlet's end is left to its end-type symbol.
-    view.outline = {{1, 2}, {chain(1, {Q1, Q2}), chain(2, {Q3, Q4}), crotch}, {}};
+    std::vector<Piece> walls = {chain(1, {Q1, Q2}), chain(2, {Q3, Q4})};
+    view.outline = {pickedMarkers({1, 2}, walls), walls, {}};
+    view.outline.pieces.push_back(crotch);
     if (w.viewSide)
       view.outline.pieces.push_back(farEnd);
     else {
@@ -37,12 +40,15 @@ ViewOutline horizontalOutline(const DoubleLineData &w) {
     const double R = w.F2 * 0.5, half = std::sqrt(R * R - r * r) * cosA;
     const AcGePoint3d PaBack = w.T + U * ((w.lL - w.l[2]) * cosA);
     const AcGePoint3d F1 = PaBack + V * r - U * half, F4 = F1 - V * w.D;
-    view.outline = {{1, 2, 3},
-                    {chain(1, {F1, Q2, Q3, F4}), chain(2, {PaBack + V * R, Pa + V * R}),
-                     chain(3, {PaBack - V * R, Pa - V * R}), crotch,
-                     endFace(w, Pa, V * r, cosA, false), endFace(w, Pa, V * R, cosA, false),
-                     endFace(w, PaBack, V * (w.side * R), cosA, true)},
-                    {}};
+    // A flange of no length has no rims.
+    std::vector<Piece> lines = {chain(1, {F1, Q2, Q3, F4}),
+                                chain(2, {PaBack + V * R, Pa + V * R}),
+                                chain(3, {PaBack - V * R, Pa - V * R})};
+    view.outline = {pickedMarkers({1, 2, 3}, lines), lines, {}};
+    for (const Piece &face :
+         {crotch, endFace(w, Pa, V * r, cosA, false), endFace(w, Pa, V * R, cosA, false),
+          endFace(w, PaBack, V * (w.side * R), cosA, true)})
+      view.outline.pieces.push_back(face);
     return view;
   }
   if (w.code == YShapeComponent::kPlainCode || w.code == YShapeComponent::kFlangedCode) {
@@ -50,7 +56,7 @@ ViewOutline horizontalOutline(const DoubleLineData &w) {
     const Piece walls = w.code == YShapeComponent::kPlainCode
                             ? chainExplodedAs(1, {Q1, Q2, Q3, Q4}, {1, 0, 2})
                             : chain(1, {Q1, Q2, Q3, Q4});
-    view.outline = {{1}, {walls, crotch, farEnd}, {}};
+    view.outline = {pickedMarkers({1}, {walls}), {walls, crotch, farEnd}, {}};
   }
   return view;
 }

@@ -21,23 +21,24 @@ ViewOutline verticalOutline(const DoubleLineData &w) {
     const double R = w.F2 * 0.5;
     const AcGePoint3d Ve = w.T - U * (w.lE * cosA), Vl = Dl;
     const AcGePoint3d VlBack = w.T + U * ((w.lL - w.l[2]) * cosA);
-    const std::vector<Adesk::Int64> markers = {1, 2, 3, 4, 5, 6, 7, 8};
-    view.outline = {{},
-                    {endFace(w, Ve, V * r, cosA, false), endFace(w, Ve, V * R, cosA, false),
-                     endFace(w, De, V * (w.side * R), cosA, true),
-                     endFace(w, Vl, V * r, cosA, false), endFace(w, Vl, V * R, cosA, false),
-                     endFace(w, VlBack, V * (-w.side * R), cosA, true),
-                     [markers](EntityOutput &out) {
-                       for (Adesk::Int64 m : markers)
-                         out.note(m);
-                     },
-                     chain(1, {Ve + V * r, Vl + V * r}), chain(2, {Ve - V * r, Vl - V * r}),
-                     chain(3, {Ve + V * R, De + V * R}), chain(4, {Ve - V * R, De - V * R}),
-                     chain(5, {Vl + V * R, VlBack + V * R}),
-                     chain(6, {Vl - V * R, VlBack - V * R}),
-                     circle(7, w.T, w.F0 * 0.5, W, branch::fillNeverBefore()),
-                     circle(8, w.T, r, W)},
-                    {}};
+    // Flanges of no length have no rims.
+    const std::vector<Piece> lines = {
+        chain(1, {Ve + V * r, Vl + V * r}),   chain(2, {Ve - V * r, Vl - V * r}),
+        chain(3, {Ve + V * R, De + V * R}),   chain(4, {Ve - V * R, De - V * R}),
+        chain(5, {Vl + V * R, VlBack + V * R}), chain(6, {Vl - V * R, VlBack - V * R}),
+        circle(7, w.T, w.F0 * 0.5, W, branch::fillNeverBefore()), circle(8, w.T, r, W)};
+    const std::vector<Adesk::Int64> markers = pickedMarkers({1, 2, 3, 4, 5, 6, 7, 8}, lines);
+    view.outline.pieces = {endFace(w, Ve, V * r, cosA, false),
+                           endFace(w, Ve, V * R, cosA, false),
+                           endFace(w, De, V * (w.side * R), cosA, true),
+                           endFace(w, Vl, V * r, cosA, false),
+                           endFace(w, Vl, V * R, cosA, false),
+                           endFace(w, VlBack, V * (-w.side * R), cosA, true),
+                           [markers](EntityOutput &out) {
+                             for (Adesk::Int64 m : markers)
+                               out.note(m);
+                           }};
+    view.outline.pieces.insert(view.outline.pieces.end(), lines.begin(), lines.end());
     view.centreFrom = Ve;
     view.centreTo = Vl;
     return view;
@@ -46,12 +47,10 @@ ViewOutline verticalOutline(const DoubleLineData &w) {
   // Two walls shared by the outlets; the inlet's circle unless every end is
   // a flange no wider than the pipe.
   const bool inletShown = w.code != YShapeComponent::kFlangedCode;
-  view.outline.markers = {1, 2};
   view.outline.pieces = {chain(1, {De + V * r, Dl + V * r}), chain(2, {De - V * r, Dl - V * r})};
-  if (inletShown) {
-    view.outline.markers.push_back(3);
+  if (inletShown)
     view.outline.pieces.push_back(circle(3, w.T, r, W, branch::fillNeverBefore()));
-  }
+  view.outline.markers = pickedMarkers({1, 2, 3}, view.outline.pieces);
   if (w.viewSide) {
     // The halves away from the turn point.
     view.outline.pieces.push_back(endFace(w, De, V * (-w.side * r), cosA, true));

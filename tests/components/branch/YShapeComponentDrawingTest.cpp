@@ -84,6 +84,8 @@ TEST(WyeDoubleLine, OutlineFamiliesByViewAndCode) {
   flanges.oal = 1.0;
   WyeSpec flush = flanges;
   flush.endDiameter = 2.0;
+  WyeSpec thin = flanges;
+  thin.oal = 0.0;
   const auto ellipses = [](int n) { return repeatedName("AcDbEllipse", n); };
   const Case cases[] = {
       {"plan, one closed outline", {}, 0,
@@ -152,6 +154,21 @@ TEST(WyeDoubleLine, OutlineFamiliesByViewAndCode) {
       {"vertical, flanges no wider than the pipe", flush, 2,
        expecting({1, 2, 1, 1}, Names{"AcDbLine", "AcDbLine"} + ellipses(2),
                  {{1, "AcDbLine"}, {2, "AcDbLine"}}, {1, 2}),
+       nullptr},
+      {"horizontal, flanges of no length: no rims, nor their markers", thin, 1,
+       expecting({1, 1, 1, 1, 1}, repeatedName("AcDbLine", 3) + ellipses(4),
+                 {{1, kPolyline}, {2, nullptr}, {3, nullptr}}, {1}),
+       [a](const RecordingDraw &d) {
+         const double half = std::sqrt(3.0) * kC;
+         expectPoints(pointsUnder(d, 1),
+                      {{a - half, 0, 1}, {0, 0, 1}, {0, 0, -1}, {a - half, 0, -1}});
+       }},
+      {"vertical, flanges of no length: the walls and circles alone", thin, 2,
+       expecting({1, 1, 1, 1, 1, 1, 1, 2, 7, 8},
+                 ellipses(6) + repeatedName("AcDbLine", 2) + Names{"AcDbCircle", "AcDbCircle"},
+                 {{1, "AcDbEllipse"}, {2, "AcDbLine"}, {3, nullptr}, {4, nullptr}, {5, nullptr},
+                  {6, nullptr}, {7, "AcDbCircle"}, {8, "AcDbCircle"}},
+                 {1, 2, 7, 8}),
        nullptr},
       {"another view", {}, 3, expecting({}, {}, {{1, nullptr}}, {}), nullptr},
   };
