@@ -151,22 +151,41 @@ void outlineBox(EntityOutput &out, int &counter, const EndTypeLayout &e, double 
   const AcGeVector3d h = e.s * (width / 2);
   const AcGePoint3d a1 = e.base + h, a2 = e.along(boxLength) + h, a3 = e.along(boxLength) - h,
                     a4 = e.base - h;
-  AcArray<AcGePoint3d> firsts, corners, lasts;
+  // Corner i under the markers counter + i and counter + i + 1 in every
+  // mode, so that a pick finds each strip where it is drawn; the counter
+  // ends as the drawing leaves it.
   const AcGePoint3d triples[3][3] = {{a1, a2, a3}, {a2, a3, a4}, {a3, a4, a1}};
-  for (const auto &triple : triples) {
-    firsts.append(triple[0]);
-    corners.append(triple[1]);
-    lasts.append(triple[2]);
+  int drawn = 0;
+  for (int i = 0; i < 3 && !out.done(); ++i) {
+    int marker = counter + i;
+    const int before = marker;
+    Toolkit::createFillPolygonal(out, marker, triples[i][0], triples[i][1], triples[i][2],
+                                 bandWidth);
+    drawn += marker - before;
   }
-  Toolkit::createFillPolygonal(out, counter, firsts, corners, lasts, bandWidth);
+  counter += drawn;
 }
 
-void noteAll(EntityOutput &out, std::initializer_list<Adesk::Int64> markers) {
-  for (Adesk::Int64 marker : markers)
-    out.note(marker);
+// The markers an end type may use: its first and the three after it.
+constexpr int kMarkersPerEnd = 4;
+
+// Lists, in increasing order, the markers of the end type that a pick
+// answers, so that what is listed is what is drawn: a band, a line across
+// or an arc of no extent is neither drawn nor listed.
+template <class Pieces> void listPickedMarkers(EntityOutput &out, int firstMarker, Pieces &&pieces) {
+  if (out.mode() != velmora::OutputMode::Draw && out.mode() != velmora::OutputMode::Pick)
+    return;
+  for (int k = 0; k < kMarkersPerEnd; ++k) {
+    AcArray<Adesk::Int64> unused;
+    EntityOutput probe(nullptr, unused, nullptr, true, Adesk::Int64(firstMarker) + k);
+    pieces(probe);
+    if (std::unique_ptr<AcDbEntity>(probe.release()))
+      out.note(Adesk::Int64(firstMarker) + k);
+  }
 }
 
 } // namespace
+
 
 // ---- single line ------------------------------------------------------------
 
@@ -181,19 +200,21 @@ AcDbEntity *PipingCompData::drawEndTypeSingleMode(
   return out.release();
 }
 
-void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d &base,
-                                           const AcGeVector3d &outward,
-                                           const AcGeVector3d &planeNormal,
-                                           const AcArray<double> &block, double width,
-                                           int firstMarker, bool outline,
-                                           bool atSymbolPoint) const {
+namespace {
+
+// The symbol's pieces, listing none of their markers.
+void singleLinePieces(const PipingCompData &data, EntityOutput &out, const AcGePoint3d &base,
+                      const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                      const AcArray<double> &block, double width, int firstMarker, bool outline,
+                      bool atSymbolPoint) {
   EndTypeLayout e;
   if (!layoutOf(block, base, outward, planeNormal, e))
     return;
-  const double L = e.length, D4 = e.faceDiameter, D6 = e.hubDiameter, W = fittingWidth;
+  const int programCode = data.getProgramCode();
+  const double L = e.length, D4 = e.faceDiameter, D6 = e.hubDiameter, W = data.getFittingWidth();
   const AcGePoint3d B = e.base;
   AcGePoint3d P = e.along(1.25 * L);
-  if (velmora::codes::endTypeSymbolAtItsLength(programCode, subProgramCode))
+  if (velmora::codes::endTypeSymbolAtItsLength(programCode, data.getSubProgramCode()))
     P = e.along(L);
   else if (velmora::codes::endTypeSymbolAtItsBase(programCode))
     P = B;
@@ -222,11 +243,18 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   case velmora::kEndButtweld:
     if (!above(D4) || !above(e.faceFaceDiameter))
       return;
+  {
     band(B, P, firstMarker);
-    // The dot carries the band's marker and is never picked.
+    // The dot carries the band's marker. A weld of no length has no band to
+    // answer for it, and its dot does, as its outer circle.
+    const double dot = data.getWeldSize();
     out.setMarker(m);
-    Toolkit::createBlockCircle(out, P, weldSize, planeNormal);
+    Toolkit::createBlockCircle(out, P, dot, planeNormal);
+    AcGeVector3d facing;
+    if (out.picking() && !out.done() && velmora::isExtent(dot) && velmora::unitOf(planeNormal, facing))
+      out.circle(m, P, dot / 2, facing);
     return;
+  }
   case velmora::kEndFlanged:
   case velmora::kEndWafer:
     if (!flangeDrawable(e, programCode))
@@ -236,7 +264,6 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
       outlineBox(out, counter, e, e.code == velmora::kEndWafer ? 1.25 * L : L, W * D4, width);
       return;
     }
-    noteAll(out, {m, m + 1, m + 2});
     chain(m, e.cross(M, D4));
     chain(m + 1, EndTypeLayout::line(e.side(P, 0.375 * D4), e.side(P - e.u * L, 0.375 * D4)));
     chain(m + 2, EndTypeLayout::line(e.side(P, -0.375 * D4), e.side(P - e.u * L, -0.375 * D4)));
@@ -246,7 +273,6 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   case velmora::kEndFerruleHub:
     if (!above(L) || !above(D6))
       return;
-    noteAll(out, {m + 1});
     if (e.code == velmora::kEndFerrule) {
       chain(m + 1, e.box(O, P, D6, false));
     } else {
@@ -263,7 +289,6 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   case velmora::kEndSpecificEngagement:
     if (!above(L) || !above(D4))
       return;
-    noteAll(out, {m + 1});
     chain(m + 1, e.code == velmora::kEndSimpleEngagement ? e.cross(M, D4 / 2)
                                                          : e.box(P, M, D4 / 2, false));
     band(B, P, firstMarker + 2);
@@ -273,9 +298,6 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   case velmora::kEndTriClamp:
     if (!above(L) || !above(D4))
       return;
-    noteAll(out, e.code == velmora::kEndDoubleConeEngagement
-                     ? std::initializer_list<Adesk::Int64>{m + 1, m + 2}
-                     : std::initializer_list<Adesk::Int64>{m + 1});
     band(B, P, firstMarker);
     if (e.code == velmora::kEndDoubleConeEngagement) {
       chain(m + 1, e.box(M, Q, D4 / 2, false));
@@ -292,8 +314,6 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   case velmora::kEndHClamp:
     if (!above(L) || !above(D4))
       return;
-    noteAll(out, e.code == velmora::kEndQClamp ? std::initializer_list<Adesk::Int64>{m + 1}
-                                               : std::initializer_list<Adesk::Int64>{m + 1, m + 2});
     band(P, B, firstMarker);
     if (e.code == velmora::kEndIClampA)
       chain(m + 1, e.box(Q, M, 0.75 * D4, false));
@@ -311,7 +331,6 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   case velmora::kEndSquare:
     if (!above(L) || !above(D6))
       return;
-    noteAll(out, {m + 1});
     if (e.code == velmora::kEndSquare) {
       band(P, B, firstMarker);
       chain(m + 1, e.box(O, P, W * D6, true));
@@ -326,7 +345,6 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   case velmora::kEndBull: {
     if (!above(L) || !above(D4))
       return;
-    noteAll(out, {m + 1, m + 2});
     band(B, P, firstMarker);
     if (e.edgeOn)
       return; // the cross line and the dome lie across the run
@@ -373,6 +391,22 @@ void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d 
   }
 }
 
+} // namespace
+
+void PipingCompData::drawEndTypeSingleMode(EntityOutput &out, const AcGePoint3d &base,
+                                           const AcGeVector3d &outward,
+                                           const AcGeVector3d &planeNormal,
+                                           const AcArray<double> &block, double width,
+                                           int firstMarker, bool outline,
+                                           bool atSymbolPoint) const {
+  auto pieces = [&](EntityOutput &to) {
+    singleLinePieces(*this, to, base, outward, planeNormal, block, width, firstMarker, outline,
+                     atSymbolPoint);
+  };
+  listPickedMarkers(out, firstMarker, pieces);
+  pieces(out);
+}
+
 void PipingCompData::drawEndTypeOfFlangedPipeSingleLineMode(
     AcGiWorldDraw *draw, int &counter, AcArray<Adesk::Int64> &markers, const AcGePoint3d &base,
     const AcGeVector3d &outward, const AcGeVector3d &planeNormal, const AcArray<double> &block,
@@ -411,10 +445,13 @@ AcDbEntity *PipingCompData::drawEndType2DMode(AcGiWorldDraw *draw, AcArray<void 
   return out.release();
 }
 
-void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &base,
-                                       const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
-                                       const AcArray<double> &block, int firstMarker,
-                                       int connection) const {
+namespace {
+
+// The outline's pieces, listing none of their markers.
+void outlinePieces(const PipingCompData &data, EntityOutput &out, const AcGePoint3d &base,
+                   const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                   const AcArray<double> &block, int firstMarker, int connection) {
+  const int programCode = data.getProgramCode();
   EndTypeLayout e;
   if (!layoutOf(block, base, outward, planeNormal, e))
     return;
@@ -429,7 +466,6 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
   case velmora::kEndButtweld:
     if (!above(L) || !above(D4) || !above(e.faceFaceDiameter))
       return;
-    noteAll(out, {m});
     {
       AcGePoint3dArray trapezoid;
       trapezoid.append(e.side(B, D4 / 2));
@@ -444,14 +480,12 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
   case velmora::kEndWafer:
     if (!flangeDrawable(e, programCode))
       return;
-    noteAll(out, {m});
     chain(m, e.box(B, E, D4, true));
     return;
   case velmora::kEndFerrule:
   case velmora::kEndFerruleHub:
     if (!above(L) || !above(D6))
       return;
-    noteAll(out, {m, m + 1, m + 2});
     chain(m, e.box(B, E, D6, true));
     chain(m + 1, EndTypeLayout::line(e.side(B, D6 / 4), e.side(E, D6 / 4)));
     chain(m + 2, EndTypeLayout::line(e.side(B, -D6 / 4), e.side(E, -D6 / 4)));
@@ -466,7 +500,6 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
     AcGeVector3d w1, w2;
     if (!velmora::unitOf(e.s - e.u, w1) || !velmora::unitOf(-e.s - e.u, w2))
       return;
-    noteAll(out, {m, m + 1, m + 2});
     const double t = D4 / 2 - L;
     const AcGePoint3d p1 = e.side(B, t), p2 = e.side(B, -t);
     out.arc(m, p1, p1 + e.u * L + w1 * L, e.side(B, D4 / 2) + e.u * L);
@@ -479,28 +512,24 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
   case velmora::kEndSquare:
     if (!above(L) || !above(D6))
       return;
-    noteAll(out, {m});
     chain(m, e.box(B, E, D6, true));
     return;
   case velmora::kEndBull:
     if (!above(L) || !above(D4))
       return;
-    noteAll(out, {m, m + 1});
     out.arc(m, e.side(B, D4 / 2), B + e.u * (D4 / 2), e.side(B, -D4 / 2));
     chain(m + 1, EndTypeLayout::line(e.side(B, D4 / 2), e.side(B, -D4 / 2)));
     return;
   case velmora::kEndNone: {
     if (!velmora::codes::isPlainPipeVariant(programCode))
       return;
-    const double D = getActualSizeAtPost(connection);
+    const double D = data.getActualSizeAtPost(connection);
     if (!above(L) || !above(D))
       return;
     if (programCode == 125) {
-      noteAll(out, {m, m + 1});
       chain(m, EndTypeLayout::line(e.side(B, D / 2), e.side(E, D / 2)));
       chain(m + 1, EndTypeLayout::line(e.side(E, -D / 2), e.side(B, -D / 2)));
     } else {
-      noteAll(out, {m});
       chain(m, e.box(B, E, D, true));
     }
     return;
@@ -508,6 +537,19 @@ void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &bas
   default:
     return;
   }
+}
+
+} // namespace
+
+void PipingCompData::drawEndType2DMode(EntityOutput &out, const AcGePoint3d &base,
+                                       const AcGeVector3d &outward, const AcGeVector3d &planeNormal,
+                                       const AcArray<double> &block, int firstMarker,
+                                       int connection) const {
+  auto pieces = [&](EntityOutput &to) {
+    outlinePieces(*this, to, base, outward, planeNormal, block, firstMarker, connection);
+  };
+  listPickedMarkers(out, firstMarker, pieces);
+  pieces(out);
 }
 
 void PipingCompData::drawEndTypeOfFlangedPipe2DMode(AcGiWorldDraw *draw, const AcGePoint3d &base,

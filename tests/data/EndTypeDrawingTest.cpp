@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -110,71 +111,71 @@ std::vector<EndTypeCase> endTypeCases() {
                                       0.0};
   const OutputExpectation ferrule{
       {200, 201, 202}, lines(6), {{200, kPoly}, {201, kLine}, {202, kLine}}, {200, 201, 202}, 0.0};
-  // The outline box's mitred corners: only the first corner's two strips
-  // can be picked, for the counter stays while picking.
+  // The outline box's mitred corners, each strip picked under the marker
+  // it is drawn with.
   const OutputExpectation box{{200, 201, 201, 202, 202, 203},
                               lines(6),
-                              {{200, kPoly}, {201, kPoly}, {202, kNo}, {203, kNo}},
-                              {},
+                              {{200, kPoly}, {201, kPoly}, {202, kPoly}, {203, kPoly}, {204, kNo}},
+                              {200, 201, 202, 203},
                               kW};
   const std::vector<std::string> dot(20, "AcDbCircle");
   // clang-format off
   std::vector<EndTypeCase> cases = {
-    {"engaged", 0, 1, kPlain, {{200}, lines(1), {{200, kLine}, {201, kNo}}, {}, kW}, {0, 1.0, true}, nothing()},
-    {"socket engaged", 18, 1, kPlain, {{200}, lines(1), {{200, kLine}}, {}, kW}, {0, 1.0, true}, nothing()},
-    {"thread engaged", 19, 1, kPlain, {{200}, lines(1), {{200, kLine}}, {}, kW}, {0, 1.0, true}, nothing()},
-    {"none on a plain pipe variant", 55, 126, kPlain, {{200}, lines(1), {{200, kLine}}, {}, kW}, {0, 1.0, true},
+    {"engaged", 0, 1, kPlain, {{200}, lines(1), {{200, kLine}, {201, kNo}}, {200}, kW}, {0, 1.0, true}, nothing()},
+    {"socket engaged", 18, 1, kPlain, {{200}, lines(1), {{200, kLine}}, {200}, kW}, {0, 1.0, true}, nothing()},
+    {"thread engaged", 19, 1, kPlain, {{200}, lines(1), {{200, kLine}}, {200}, kW}, {0, 1.0, true}, nothing()},
+    {"none on a plain pipe variant", 55, 126, kPlain, {{200}, lines(1), {{200, kLine}}, {200}, kW}, {0, 1.0, true},
      rectangle},
-    {"none continuing the wall", 55, 125, kPlain, {{200}, lines(1), {{200, kLine}}, {}, kW}, {0, 1.0, true},
+    {"none continuing the wall", 55, 125, kPlain, {{200}, lines(1), {{200, kLine}}, {200}, kW}, {0, 1.0, true},
      {{200, 201}, lines(2), {{200, kLine}, {201, kLine}}, {200, 201}, 0.0}},
     {"none elsewhere", 55, 1, kPlain, nothing(), kNoBand, nothing()},
     {"butt weld", 1, 1, kPlain,
-     {std::vector<Adesk::LongPtr>(21, 200), lines(1) + dot, {{200, kLine}, {201, kNo}}, {}, kW},
+     {std::vector<Adesk::LongPtr>(21, 200), lines(1) + dot, {{200, kLine}, {201, kNo}}, {200}, kW},
      {0, 1.25, true}, rectangle},
     {"flange lines", 2, 1, kPlain,
      {{200, 201, 202, 203}, lines(4), {{200, kLine}, {201, kLine}, {202, kLine}, {203, kLine}, {204, kNo}},
-      {200, 201, 202}, kW},
+      {200, 201, 202, 203}, kW},
      {3, 1.25, true}, rectangle},
     {"flange outline", 2, 1, kOutline, box, kNoBand, rectangle},
     {"wafer", 56, 1, kPlain, box, kNoBand, rectangle},
-    {"ferrule", 3, 1, kPlain, {{201, 202}, lines(4), {{200, kNo}, {201, kPoly}, {202, kLine}}, {201}, kW},
+    {"ferrule", 3, 1, kPlain, {{201, 202}, lines(4), {{200, kNo}, {201, kPoly}, {202, kLine}}, {201, 202}, kW},
      {3, 1.25, true}, ferrule},
-    {"ferrule hub", 4, 1, kPlain, {{201, 202}, lines(4), {{201, kPoly}, {202, kLine}}, {201}, kW},
+    {"ferrule hub", 4, 1, kPlain, {{201, 202}, lines(4), {{201, kPoly}, {202, kLine}}, {201, 202}, kW},
      {3, 1.25, true}, ferrule},
-    {"simple engaged", 5, 1, kPlain, {{201, 202}, lines(2), {{201, kLine}, {202, kLine}}, {201}, kW},
+    {"simple engaged", 5, 1, kPlain, {{201, 202}, lines(2), {{201, kLine}, {202, kLine}}, {201, 202}, kW},
      {1, 1.25, true}, nothing()},
-    {"special engaged", 6, 1, kPlain, {{201, 202}, lines(4), {{201, kPoly}, {202, kLine}}, {201}, kW},
+    {"special engaged", 6, 1, kPlain, {{201, 202}, lines(4), {{201, kPoly}, {202, kLine}}, {201, 202}, kW},
      {3, 1.25, true}, nothing()},
     {"double cone", 7, 1, kPlain,
-     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {201, 202}, kW},
+     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {200, 201, 202}, kW},
      {0, 1.25, true}, nothing()},
-    {"cone groove", 8, 1, kPlain, {{200, 201}, lines(5), {{200, kLine}, {201, kPoly}}, {201}, kW},
+    {"cone groove", 8, 1, kPlain, {{200, 201}, lines(5), {{200, kLine}, {201, kPoly}}, {200, 201}, kW},
      {0, 1.25, true}, nothing()},
-    {"tri-clamp", 9, 1, kPlain, {{200, 201}, lines(2), {{200, kLine}, {201, kLine}}, {201}, kW},
+    {"tri-clamp", 9, 1, kPlain, {{200, 201}, lines(2), {{200, kLine}, {201, kLine}}, {200, 201}, kW},
      {0, 1.25, true}, roundedFace},
     {"clamp A", 10, 1, kPlain,
-     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {201, 202}, kW},
+     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {200, 201, 202}, kW},
      {0, 1.25, false}, roundedFace},
     {"clamp B", 11, 1, kPlain,
-     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {201, 202}, kW},
+     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {200, 201, 202}, kW},
      {0, 1.25, false}, roundedFace},
-    {"quarter clamp", 12, 1, kPlain, {{200, 201}, lines(4), {{200, kLine}, {201, kPoly}}, {201}, kW},
+    {"quarter clamp", 12, 1, kPlain, {{200, 201}, lines(4), {{200, kLine}, {201, kPoly}}, {200, 201}, kW},
      {0, 1.25, false}, roundedFace},
     {"half clamp", 13, 1, kPlain,
-     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {201, 202}, kW},
+     {{200, 201, 202}, lines(5), {{200, kLine}, {201, kPoly}, {202, kLine}}, {200, 201, 202}, kW},
      {0, 1.25, false}, roundedFace},
     {"socket weld at the symbol point", 14, 1, kAtSymbolPoint,
-     {{200, 201}, lines(4), {{200, kLine}, {201, kPoly}}, {201}, kW}, {0, 1.25, false}, rectangle},
+     {{200, 201}, lines(4), {{200, kLine}, {201, kPoly}}, {200, 201}, kW}, {0, 1.25, false}, rectangle},
     {"socket weld at the base", 14, 1, kPlain, {{201}, lines(3), {{200, kNo}, {201, kPoly}}, {201}, 0.0},
      kNoBand, rectangle},
     {"threaded at the symbol point", 15, 1, kAtSymbolPoint,
-     {{200, 201}, lines(2), {{200, kLine}, {201, kLine}}, {201}, kW}, {0, 1.25, false}, rectangle},
+     {{200, 201}, lines(2), {{200, kLine}, {201, kLine}}, {200, 201}, kW}, {0, 1.25, false}, rectangle},
     {"threaded at the base", 15, 1, kPlain, {{201}, lines(1), {{201, kLine}}, {201}, 0.0}, kNoBand, rectangle},
-    {"square", 16, 1, kPlain, {{200, 201}, lines(5), {{200, kLine}, {201, kPoly}}, {201}, kW},
+    {"square", 16, 1, kPlain, {{200, 201}, lines(5), {{200, kLine}, {201, kPoly}}, {200, 201}, kW},
      {0, 1.25, false}, rectangle},
     {"bull", 17, 1, kPlain,
      {{200, 201, 202, 202}, lines(2) + std::vector<std::string>{kEllipse},
-      {{200, kLine}, {201, kLine}, {202, kEllipse}, {203, kNo}}, {201, 202}, kW},
+      {{200, kLine}, {201, kLine}, {202, kEllipse}, {203, kNo}}, {200, 201, 202}, kW},
      {0, 1.25, true}, {{200, 201}, {kArc, kLine}, {{200, kArc}, {201, kLine}}, {200, 201}, 0.0}},
   };
   // clang-format on
@@ -235,6 +236,91 @@ TEST_F(EndTypeDrawing, EveryCodeDrawsExplodesAndPicksItsPiecesInBothModes) {
           c.outline2d);
     }
   }
+}
+
+// What a routine lists, in draw mode and in the collecting pass (a pick
+// with id 0), against what it draws, picks and explodes.
+struct Listing {
+  std::vector<Adesk::Int64> drawn, listed, collecting;
+  bool everyListedPicked = true;
+  bool collectedAny = false;
+};
+
+template <class Call> Listing listingOf(Call &&call) {
+  Listing r;
+  RecordingDraw rec;
+  Markers drawMarkers, collectMarkers;
+  call(rec.asWorldDraw(), drawMarkers, nullptr, false, 0);
+  for (Adesk::LongPtr marker : rec.markerSequence())
+    if (std::find(r.drawn.begin(), r.drawn.end(), marker) == r.drawn.end())
+      r.drawn.push_back(marker);
+  std::sort(r.drawn.begin(), r.drawn.end());
+  for (int i = 0; i < drawMarkers.length(); ++i)
+    r.listed.push_back(drawMarkers[i]);
+  delete call(nullptr, collectMarkers, nullptr, true, 0);
+  for (int i = 0; i < collectMarkers.length(); ++i)
+    r.collecting.push_back(collectMarkers[i]);
+  for (Adesk::Int64 marker : r.listed) {
+    Markers unused;
+    std::unique_ptr<AcDbEntity> picked(call(nullptr, unused, nullptr, true, marker));
+    r.everyListedPicked = r.everyListedPicked && picked != nullptr;
+  }
+  List list;
+  call(nullptr, collectMarkers, &list, false, 0);
+  r.collectedAny = list.length() > 0;
+  for (int i = 0; i < list.length(); ++i)
+    delete static_cast<AcDbEntity *>(list[i]);
+  return r;
+}
+
+void expectListingAgrees(const Listing &r) {
+  EXPECT_EQ(r.listed, r.drawn) << "listed in draw mode against drawn";
+  EXPECT_EQ(r.collecting, r.listed) << "listed by the collecting pass";
+  EXPECT_TRUE(r.everyListedPicked) << "a listed marker that no pick answers";
+  EXPECT_EQ(r.collectedAny, !r.drawn.empty()) << "explode against drawing";
+}
+
+// Every end type, however it is asked for and however degenerate its view
+// or sizes: the markers listed are exactly those drawn, each answers a
+// pick, and what draws explodes.
+TEST_F(EndTypeDrawing, EveryEndTypeListsExactlyTheMarkersItDraws) {
+  const Frame &f = kFrames[1];
+  const AcGeVector3d normals[] = {f.n, AcGeVector3d(0, 0, 0), f.u};
+  for (int code = -1; code <= 57; ++code)
+    for (int program : {1, 66, 125, 126, 151})
+      for (double fittingWidth : {0.0, 0.5})
+        for (double length : {0.0, 1.5})
+          for (const AcGeVector3d &normal : normals)
+            for (int request : {kPlain, kOutline, kAtSymbolPoint}) {
+              SCOPED_TRACE(testing::Message()
+                           << "code " << code << " program " << program << " width "
+                           << fittingWidth << " length " << length << " normal (" << normal.x
+                           << ", " << normal.y << ", " << normal.z << ") request " << request);
+              data.setProgramCode(program);
+              data.setFittingWidth(fittingWidth);
+              Sizes z;
+              z.length = length;
+              const AcArray<double> block = blockOf(code, z);
+              {
+                SCOPED_TRACE("single line");
+                expectListingAgrees(listingOf([&](AcGiWorldDraw *wd, Markers &markers, List *list,
+                                                  bool pick, Adesk::Int64 id) {
+                  return data.drawEndTypeSingleMode(
+                      wd, list, markers, f.base, f.u, normal, block, kBandWidth, pick,
+                      static_cast<int>(id), kFirstMarker, (request & kOutline) != 0,
+                      (request & kAtSymbolPoint) != 0);
+                }));
+              }
+              if (request != kPlain)
+                continue;
+              SCOPED_TRACE("double line");
+              expectListingAgrees(listingOf(
+                  [&](AcGiWorldDraw *wd, Markers &markers, List *list, bool pick, Adesk::Int64 id) {
+                    return data.drawEndType2DMode(wd, list, markers, f.base, f.u, normal, block,
+                                                  pick, static_cast<int>(id), kFirstMarker,
+                                                  kConnection);
+                  }));
+            }
 }
 
 // The remaining codes below 57 draw nothing in either mode: checked apart so
