@@ -93,8 +93,9 @@ void FLangesComponent::singleLineGeometry(velmora::EntityOutput &out,
   switch (code) {
   case kStubEnd:
     noteAll(out, {kStubBand, kDiscBar});
-    // The weld dot last, under the marker in force: it has none of its own.
-    deliver(out, {band(kStubBand, s, e), band(kDiscBar, p1, p2), dot(e)});
+    // The weld dot is drawn last, under the marker in force (it has none of
+    // its own), and exploded first.
+    deliver(out, {band(kStubBand, s, e), band(kDiscBar, p1, p2), dot(e)}, {2, 0, 1});
     return;
   case kWeldNeckEngaged:
     noteAll(out, outlineMarkers);
@@ -106,8 +107,12 @@ void FLangesComponent::singleLineGeometry(velmora::EntityOutput &out,
     const double h = (m - t) * std::tan(kHubAngle) + getReduceSizeOD() * 0.5;
     noteAll(out, outlineMarkers);
     noteAll(out, {kFirstBand, kSecondBand, velmora::kMarkerCentreLine});
-    deliver(out, {outline, band(kFirstBand, q + b * h, e), band(kSecondBand, q - b * h, e),
-                  chain(velmora::kMarkerCentreLine, {s, e}), dot(e)});
+    // The weld dot is drawn under the axis line's marker and exploded
+    // before the axis line.
+    deliver(out,
+            {outline, band(kFirstBand, q + b * h, e), band(kSecondBand, q - b * h, e),
+             chain(velmora::kMarkerCentreLine, {s, e}), dot(e)},
+            {0, 1, 2, 4, 3});
     return;
   }
   case kSlipOn:

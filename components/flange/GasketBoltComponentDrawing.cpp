@@ -19,6 +19,7 @@
 #include "toolkit/ViewportOutput.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,15 @@ using velmora::noteAll;
 
 enum Marker : int { kStartFace = 1, kEndFace = 4 };
 constexpr int kFirstLeg = 1;
+
+// A piece that lists its marker as it is delivered: a pick that stops at it
+// has listed the markers up to its own and none after.
+velmora::Piece listedAsDelivered(Adesk::Int64 marker, velmora::Piece piece) {
+  return [marker, piece = std::move(piece)](velmora::EntityOutput &o) {
+    o.note(marker);
+    piece(o);
+  };
+}
 
 } // namespace
 
@@ -75,13 +85,15 @@ void GasketBoltComponent::drawFigure(velmora::EntityOutput &out, int code, Side 
   const double c = std::cos(velmora::kPi * 0.25), sn = std::sin(velmora::kPi * 0.25);
 
   if (code == kWeld) {
-    noteAll(out, {kFirstLeg, kFirstLeg + 1, kFirstLeg + 2, kFirstLeg + 3});
-    deliver(out, {chain(kFirstLeg, {s, s + v * r}),
-                  chain(kFirstLeg + 1,
-                        {s + v * r, s + v * ((1 + 0.75 * c) * r) - direction * (0.75 * sn * r)}),
-                  chain(kFirstLeg + 2, {e, e + v * r}),
-                  chain(kFirstLeg + 3,
-                        {e + v * r, e + v * ((1 + 0.75 * c) * r) + direction * (0.75 * sn * r)})});
+    const auto leg = [&](Adesk::Int64 marker, const AcGePoint3d &from, const AcGePoint3d &to) {
+      return listedAsDelivered(marker, chain(marker, {from, to}));
+    };
+    deliver(out, {leg(kFirstLeg, s, s + v * r),
+                  leg(kFirstLeg + 1, s + v * r,
+                      s + v * ((1 + 0.75 * c) * r) - direction * (0.75 * sn * r)),
+                  leg(kFirstLeg + 2, e, e + v * r),
+                  leg(kFirstLeg + 3, e + v * r,
+                      e + v * ((1 + 0.75 * c) * r) + direction * (0.75 * sn * r))});
     return;
   }
   if (code == kGasket) {
@@ -96,9 +108,11 @@ void GasketBoltComponent::drawFigure(velmora::EntityOutput &out, int code, Side 
       return arc(marker, at + v * (across * a), at + v * (across * m) + direction * (away * b),
                  at + v * (across * x));
     };
-    noteAll(out, {kStartFace, kStartFace + 1, kStartFace + 2});
-    deliver(out, {chain(kStartFace, {s + v * a, s - v * a}), hook(kStartFace + 1, s, -1.0, -1.0),
-                  hook(kStartFace + 2, s, 1.0, -1.0)});
+    // The start face's pieces list their markers one by one, the end face's
+    // together.
+    deliver(out, {listedAsDelivered(kStartFace, chain(kStartFace, {s + v * a, s - v * a})),
+                  listedAsDelivered(kStartFace + 1, hook(kStartFace + 1, s, -1.0, -1.0)),
+                  listedAsDelivered(kStartFace + 2, hook(kStartFace + 2, s, 1.0, -1.0))});
     if (out.done())
       return;
     if (mirrored)

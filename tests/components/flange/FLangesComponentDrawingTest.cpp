@@ -72,11 +72,12 @@ struct Case {
 TEST_F(FlangeDrawing, MarkersPiecesAndPicksByCodeAndView) {
   const std::vector<Case> cases = {
       {"stub end, single, plan", 20, false, 0, false,
-       {withMarkers({1, 2}, {2}, 20), joined({repeated("AcDbLine", 2), repeated("AcDbCircle", 20)}),
+       // The weld dot explodes first, the hub's weld dot before the axis line.
+       {withMarkers({1, 2}, {2}, 20), joined({repeated("AcDbCircle", 20), repeated("AcDbLine", 2)}),
         {{1, "AcDbLine"}, {2, "AcDbLine"}, {3, nullptr}}, {1, 2}, kMitredAllowance}},
       {"weld neck, single, plan", 23, false, 0, false,
        {withMarkers(kOutlineDrawn, {10, 11, 50, 50}, 20),
-        joined({repeated("AcDbLine", 11), repeated("AcDbCircle", 20)}),
+        joined({repeated("AcDbLine", 10), repeated("AcDbCircle", 20), {"AcDbLine"}}),
         withPicks(kOutlinePicks, {{10, "AcDbLine"}, {11, "AcDbLine"}, {50, "AcDbLine"}}),
         {1, 2, 3, 4, 5, 10, 11, 50}, kMitredAllowance}},
       {"engaged weld neck, single, horizontal", 22, false, 1, false,

@@ -91,6 +91,42 @@ TEST_F(JointFigure, FigureByItemInEverySlotAndView) {
   }
 }
 
+// A pick lists the markers of the pieces it passes, up to the one it finds:
+// the weld's legs and the gasket's start face one by one, the gasket's end
+// face together.
+TEST_F(JointFigure, APickListsTheMarkersUpToThePieceItFinds) {
+  struct Row {
+    const char *what;
+    int componentType;
+    std::vector<double> head;
+    int marker;
+    std::vector<Adesk::Int64> listed;
+  };
+  const Row rows[] = {
+      {"weld, first leg", 56, {4.5, 4.5, 0.25}, 1, {1}},
+      {"weld, third leg", 56, {4.5, 4.5, 0.25}, 3, {1, 2, 3}},
+      {"weld, last leg", 56, {4.5, 4.5, 0.25}, 4, {1, 2, 3, 4}},
+      {"gasket, first hook", 55, {4.5, 4.5, 8.0, 0.125}, 2, {1, 2}},
+      {"gasket, end face", 55, {4.5, 4.5, 8.0, 0.125}, 4, {1, 2, 3, 4, 5, 6}},
+      {"gasket, end tick", 55, {4.5, 4.5, 8.0, 0.125}, 50, {1, 2, 3, 4, 5, 6, 50}},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    GasketBoltComponent item;
+    setUpJoint(item, row.componentType, 6, row.head);
+    for (bool doubleLine : {false, true}) {
+      AcArray<Adesk::Int64> markers;
+      std::unique_ptr<AcDbEntity> picked(
+          drawingCallOf(item, doubleLine, 0, 0.1)(nullptr, markers, nullptr, true, row.marker));
+      EXPECT_NE(picked, nullptr);
+      std::vector<Adesk::Int64> listed;
+      for (int i = 0; i < markers.length(); ++i)
+        listed.push_back(markers[i]);
+      EXPECT_EQ(listed, row.listed);
+    }
+  }
+}
+
 TEST_F(JointFigure, PiecesWorkedByHand) {
   // Along X, normal Z, turned left: the side is +Y.
   GasketBoltComponent weld;
@@ -286,7 +322,8 @@ TEST_F(JointFigure, AMirroredHookNextToACouplingIsAsDeepAsOneTwentiethOfTheRim) 
   for (const AcGePoint3d &p : {AcGePoint3d(0, 2.25, 0), AcGePoint3d(-0.2, 2.475, 0),
                                AcGePoint3d(0, 2.7, 0)})
     EXPECT_NEAR(arc->center().distanceTo(p), arc->radius(), 1e-9) << p.x << ", " << p.y;
-  EXPECT_EQ(detail::toVector(markers), (std::vector<Adesk::Int64>{1, 2, 3}));
+  // The pick stops at the hook, with the markers up to it listed.
+  EXPECT_EQ(detail::toVector(markers), (std::vector<Adesk::Int64>{1, 2}));
 }
 
 TEST_F(JointFigure, OnAViewportTheBoltSetLabelIsItsTextEntity) {
