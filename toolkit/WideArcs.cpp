@@ -203,7 +203,8 @@ void WideArcs::createBlockArc(EntityOutput &out, const AcGePoint3d &centre,
   const double step = flag == 0 ? 0.625 : 0.625 / velmora::units::kInchToMillimetre;
   // The exploded arcs start where the drawn ones do.
   const double startAngle = unitNormal.perpVector().angleTo(start, unitNormal);
-  for (int i = 0; i < 20; ++i) {
+  // Step 0 has no radius: nothing to draw nor to explode.
+  for (int i = 1; i < 20; ++i) {
     const double radius = i * step;
     out.piece(
         kUnmarked,
@@ -212,8 +213,6 @@ void WideArcs::createBlockArc(EntityOutput &out, const AcGePoint3d &centre,
                                            arcType);
         },
         [&]() -> AcDbEntity * {
-          if (!(radius > 0.0))
-            return nullptr;
           return new AcDbArc(centre, unitNormal, radius, startAngle, startAngle + velmora::kPi);
         });
   }

@@ -71,10 +71,10 @@ public:
                                 AcGiWorldDraw *worldDraw, const AcGeVector3d &normal, short unused,
                                 AcArray<void *> *entities);
 
-  // The half dot: 20 half circles of radius 0, 0.625, .. 11.875 (flag 0) or
-  // those in inches (any other flag), from the start direction about the
-  // normal. Exploded as arcs from the same start; the one of no radius is
-  // drawn only.
+  // The half dot: the half circles of radius 0.625, 1.25, .. 11.875 (flag 0)
+  // or those in inches (any other flag), from the start direction about the
+  // normal; the first step, of no radius, is no half circle. Drawn and
+  // exploded alike, as arcs from the same start.
   static void createBlockArc(EntityOutput &out, const AcGePoint3d &centre,
                              const AcGeVector3d &normal, const AcGeVector3d &startDirection,
                              AcGiArcType arcType, short flag);

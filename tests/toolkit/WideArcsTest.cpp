@@ -99,13 +99,12 @@ TEST(WideArcs, EachShapeDrawsAndExplodesAlikeAndIsNeverPicked) {
       {"weld dot",
        [](EntityOutput &out) { F::createBlockCircle(out, AcGePoint3d(0, 0, 0), 40.0, kZ); },
        {std::vector<Adesk::LongPtr>(20, 0), repeated("AcDbCircle", 20), {{0, nullptr}}, {}, 0.0}},
-      // The half circle of no radius is drawn, a dot at the centre, but no
-      // arc of no radius is exploded.
+      // The step of no radius is no half circle: drawn and exploded alike.
       {"half dot",
        [](EntityOutput &out) {
          F::createBlockArc(out, AcGePoint3d(0, 0, 0), kZ, kY, kAcGiArcSimple, 0);
        },
-       {std::vector<Adesk::LongPtr>(20, 0), repeated("AcDbArc", 19), {{0, nullptr}}, {}, 0.625}},
+       {std::vector<Adesk::LongPtr>(19, 0), repeated("AcDbArc", 19), {{0, nullptr}}, {}, 0.0}},
   };
   for (const ShapeCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,9 +210,9 @@ TEST(WideArcs, TheHalfDotStepsByAFixedRadiusInMillimetresOrInches) {
     RecordingDraw rec;
     F::createBlockArc(&rec, AcGePoint3d(0, 0, 0), kZ, kY, 99.0, kAcGiArcSimple, flag, nullptr);
     const auto arcs = rec.entriesOfKind(DrawEntryKind::CircularArc);
-    ASSERT_EQ(arcs.size(), 20u);
+    ASSERT_EQ(arcs.size(), 19u);
     for (size_t i = 0; i < arcs.size(); ++i) {
-      EXPECT_NEAR(arcs[i]->radius, i * step, 1e-12);
+      EXPECT_NEAR(arcs[i]->radius, (i + 1) * step, 1e-12);
       EXPECT_DOUBLE_EQ(arcs[i]->sweepAngle, velmora::kPi);
       EXPECT_TRUE(arcs[i]->startVector.isEqualTo(kY));
     }
@@ -225,6 +224,7 @@ TEST(WideArcs, TheHalfDotStepsByAFixedRadiusInMillimetresOrInches) {
       std::unique_ptr<AcDbArc> arc(static_cast<AcDbArc *>(list[i]));
       AcGePoint3d start;
       arc->getStartPoint(start);
+      EXPECT_NEAR(arc->radius(), arcs[i]->radius, 1e-12);
       EXPECT_TRUE(start.isEqualTo(AcGePoint3d(0, (i + 1) * step, 0), kTight));
       EXPECT_NEAR(arc->totalAngle(), velmora::kPi, 1e-12);
     }
