@@ -8,15 +8,20 @@
 //     drawAssemblyPointMark(draw);
 #pragma once
 
+#include "platform/db/AcDb.h"
 #include "platform/db/AcDbObjectId.h"
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
 #include "platform/mfc/AcArray.h"
 #include "platform/mfc/CString.h"
+#include "platform/rx/AcadErrorStatus.h"
+#include "platform/rx/AdeskTypes.h"
 
 #include <vector>
 
 class AcDb3dSolid;
+class AcDbFullSubentPath;
+class AcGeMatrix3d;
 class AcGiWorldDraw;
 class SupportItemData;
 
@@ -70,6 +75,16 @@ public:
                                       AcGeVector3d &extrusion) const = 0;
   virtual bool GetPipeRodSpringHangerJiggingInfor(AcGePoint3d &start, AcGePoint3d &end,
                                                   double &diameter) const = 0;
+
+  // ---- sub-entities: the one edge path of a picked marker, which the
+  // caller deletes (the support's own rule, in place of the entity's)
+  virtual Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type,
+                                                        Adesk::GsMarker marker,
+                                                        const AcGePoint3d &pickPoint,
+                                                        const AcGeMatrix3d &viewXform,
+                                                        int &numPaths, AcDbFullSubentPath *&paths,
+                                                        int numInserts,
+                                                        AcDbObjectId *entAndInsertStack) = 0;
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipingCompData.h"
+#include "data/SupportQueries.h"
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbLine.h"
@@ -118,6 +119,11 @@ Acad::ErrorStatus Velmora_Plant_Component::subGetSubentPathsAtGsMarker(
   assertReadEnabled();
   numPaths = 0;
   paths = nullptr;
+  // A support names its pieces by where the pick lies, not by the marker.
+  if (m_data != nullptr)
+    if (SupportQueries *support = m_data->supportQueries())
+      return support->subGetSubentPathsAtGsMarker(type, marker, pickPoint, viewXform, numPaths,
+                                                  paths, numInserts, entAndInsertStack);
   if (marker == 0)
     return Acad::eInvalidInput;
   if ((type == AcDb::kEdgeSubentType || type == AcDb::kVertexSubentType) && marker >= 1) {

@@ -55,6 +55,14 @@ public:
                                    const AcGeMatrix3d &viewXform, AcArray<AcGePoint3d> &snapPoints,
                                    AcArray<int> &geomIds, const AcGeMatrix3d &insertion) override;
   void getOptionToMeasure(AcArray<AcGePoint3d> &points) override;
+  // One edge path, index 0 or 1 by whether the pick, seen along the view,
+  // lies nearer the run from the start to the end point or the base's left
+  // to turn point line; only edges, and no negative marker.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker marker,
+                                                const AcGePoint3d &pickPoint,
+                                                const AcGeMatrix3d &viewXform, int &numPaths,
+                                                AcDbFullSubentPath *&paths, int numInserts,
+                                                AcDbObjectId *entAndInsertStack) override;
   double getMainSizeOD() const override;
   double getReduceSizeOD() const override;
   double getMainLen() const override;

@@ -4,7 +4,9 @@
 
 #include "data/ComponentKinds.h"
 #include "data/PipeGripData.h"
+#include "platform/db/AcDbFullSubentPath.h"
 #include "platform/db/AcDbObject.h"
+#include "platform/ge/AcGeMatrix3d.h"
 #include "platform/rx/AcRxRegistry.h"
 #include "toolkit/Create3DSolidFunction.h"
 
@@ -140,4 +142,30 @@ Acad::ErrorStatus PipeSupportComponent::getOsnapPoints(
 
 void PipeSupportComponent::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
   points.append(getConnectionPoint(0));
+}
+
+Acad::ErrorStatus PipeSupportComponent::subGetSubentPathsAtGsMarker(
+    AcDb::SubentType type, Adesk::GsMarker marker, const AcGePoint3d &pickPoint,
+    const AcGeMatrix3d &viewXform, int &numPaths, AcDbFullSubentPath *&paths, int,
+    AcDbObjectId *) {
+  numPaths = 0;
+  paths = nullptr;
+  if (type != AcDb::kEdgeSubentType || marker < 0)
+    return Acad::eInvalidInput;
+  const AcGePoint3d start = StartPointToDraw;
+  const AcGePoint3d onRun = Create3DSolidFunction::projectPointToLine(pickPoint, start, getEndPoint());
+  const AcGePoint3d onBranch =
+      Create3DSolidFunction::projectPointToLine(pickPoint, getLeftPoint(), getTurnPoint());
+  // Both seen along the view: moved along its direction onto the plane
+  // through the start point.
+  const AcGeVector3d view(viewXform(2, 0), viewXform(2, 1), viewXform(2, 2));
+  const AcGeVector3d unitView = view.isZeroLength() ? view : view.normal();
+  const auto seen = [&](const AcGePoint3d &p) {
+    return p - unitView * unitView.dotProduct(p - start);
+  };
+  const int index = pickPoint.distanceTo(seen(onBranch)) >= pickPoint.distanceTo(seen(onRun)) ? 0 : 1;
+  paths = new AcDbFullSubentPath[1];
+  paths[0] = AcDbFullSubentPath(AcDbObjectIdArray(), AcDbSubentId(AcDb::kEdgeSubentType, index));
+  numPaths = 1;
+  return Acad::eOk;
 }

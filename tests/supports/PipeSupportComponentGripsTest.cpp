@@ -3,6 +3,9 @@
 #include "support/ComponentGripFixture.h"
 #include "support/PointChecks.h"
 
+#include "platform/db/AcDbFullSubentPath.h"
+#include "platform/ge/AcGeMatrix3d.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +118,105 @@ TEST_F(PipeSupportGrips, SnapsByGeneration) {
   stack.getOptionToMeasure(measure);
   ASSERT_EQ(measure.length(), 1);
   EXPECT_EQ(measure[0], AcGePoint3d::kOrigin);
+}
+
+// The view matrix whose third row is the view direction.
+AcGeMatrix3d seenAlong(const AcGeVector3d &view) {
+  AcGeMatrix3d m;
+  for (unsigned int c = 0; c < 3; ++c)
+    m(2, c) = view[c];
+  return m;
+}
+
+// A run along east at y = 10: the pick, seen along the view on the plane
+// through the start, takes index 0 when the run lies nearer than the
+// branch line (the base's left and turn points, both the origin), else 1.
+TEST_F(PipeSupportGrips, AnEdgePathNamesTheLineThePickLiesNearer) {
+  VersionedSupport stack = make(3002, {supportPart(kRod, {{1, 1}, {2, 30}})});
+  stack.setStartPointToDraw(AcGePoint3d(10, 10, 0));
+  struct Row {
+    const char *what;
+    AcGePoint3d pick;
+    AcGeVector3d view;
+    Adesk::GsMarker marker;
+    int index;
+  };
+  const Row rows[] = {
+      {"beside the run", {20, 9, 0}, kUp, 1, 0},
+      {"beside the origin", {1, 1, 0}, kUp, 7, 1},
+      {"above the origin, seen from above", {1, 1, 5}, kUp, 0, 1},
+      // Seen along north both lines fall on y = 10: the run at (1, 10, 0),
+      // the origin at (0, 10, 0), a little farther.
+      {"above the origin, seen along north", {1, 1, 5}, AcGeVector3d(0, 1, 0), 2, 0},
+      {"halfway, the run wins a tie", {0, 5, 0}, AcGeVector3d(0, 0, 0), 3, 0},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    int count = 7;
+    AcDbFullSubentPath *paths = nullptr;
+    EXPECT_EQ(stack.subGetSubentPathsAtGsMarker(AcDb::kEdgeSubentType, row.marker, row.pick,
+                                                seenAlong(row.view), count, paths, 0, nullptr),
+              Acad::eOk);
+    ASSERT_EQ(count, 1);
+    ASSERT_NE(paths, nullptr);
+    EXPECT_EQ(paths[0].subentId().type(), AcDb::kEdgeSubentType);
+    EXPECT_EQ(paths[0].subentId().index(), row.index);
+    EXPECT_EQ(paths[0].objectIds().length(), 0);
+    delete[] paths;
+  }
+  // Only edges, and no negative marker.
+  for (AcDb::SubentType type : {AcDb::kFaceSubentType, AcDb::kVertexSubentType})
+    for (Adesk::GsMarker marker : {Adesk::GsMarker(-1), Adesk::GsMarker(3)}) {
+      int count = 7;
+      AcDbFullSubentPath *paths = reinterpret_cast<AcDbFullSubentPath *>(1);
+      EXPECT_EQ(stack.subGetSubentPathsAtGsMarker(type, marker, AcGePoint3d(1, 1, 0),
+                                                  seenAlong(kUp), count, paths, 0, nullptr),
+                Acad::eInvalidInput);
+      EXPECT_EQ(count, 0);
+      EXPECT_EQ(paths, nullptr);
+    }
+  int count = 7;
+  AcDbFullSubentPath *paths = nullptr;
+  EXPECT_EQ(stack.subGetSubentPathsAtGsMarker(AcDb::kEdgeSubentType, -1, AcGePoint3d(1, 1, 0),
+                                              seenAlong(kUp), count, paths, 0, nullptr),
+            Acad::eInvalidInput);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(paths, nullptr);
+}
+
+// The entity hands a support's request to the support: the path's index
+// is the line the pick lies nearer, whatever the marker.
+TEST_F(PipeSupportGrips, TheEntityAnswersWithTheSupportsPath) {
+  entity.setBoolSpareField4(true);
+  ASSERT_TRUE(entity.createNewGeoParam(0, false));
+  PipingCompData *data = entity.getComDataForWrite();
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(data->supportQueries(), nullptr);
+  data->setDirection(kEast);
+  data->setNormal(kUp);
+  data->setStartPointToDraw(AcGePoint3d(10, 10, 0));
+  struct Row {
+    AcGePoint3d pick;
+    Adesk::GsMarker marker;
+    int index;
+  };
+  for (const Row &row : {Row{{1, 1, 0}, 7, 1}, Row{{20, 10, 0}, 7, 0}, Row{{1, 1, 0}, 0, 1}}) {
+    SCOPED_TRACE(testing::Message() << "marker " << row.marker);
+    int count = 0;
+    AcDbFullSubentPath *paths = nullptr;
+    EXPECT_EQ(entity.getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, row.marker, row.pick,
+                                              seenAlong(kUp), count, paths),
+              Acad::eOk);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(paths[0].subentId().index(), row.index);
+    delete[] paths;
+  }
+  int count = 0;
+  AcDbFullSubentPath *paths = nullptr;
+  EXPECT_EQ(entity.getSubentPathsAtGsMarker(AcDb::kVertexSubentType, 3, AcGePoint3d(),
+                                            seenAlong(kUp), count, paths),
+            Acad::eInvalidInput);
+  EXPECT_EQ(count, 0);
 }
 
 TEST_F(PipeSupportGrips, TransformMovesThePartsButNotTheElbowPoints) {
