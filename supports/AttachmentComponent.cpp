@@ -9,6 +9,7 @@
 #include "toolkit/GeometryChecks.h"
 #include "toolkit/GraphicsMarkers.h"
 #include "toolkit/SolidPrimitives.h"
+#include "toolkit/ViewportOutput.h"
 #include "toolkit/WideArcs.h"
 
 #include "platform/db/entities/AcDb3dPolyline.h"
@@ -24,7 +25,6 @@
 #include "platform/gi/AcGiViewportGeometry.h"
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
-#include "platform/gi/EntityDrawLog.h"
 
 #include <cmath>
 #include <memory>
@@ -569,17 +569,6 @@ TapPieces tapPieces(const AcGePoint3d &start, const AcGeVector3d &direction,
   return p;
 }
 
-// A host text draws itself only in a world draw; in a viewport draw its
-// label goes through the viewport's own text call, as the text would draw it.
-void drawLabel(AcGiViewportDraw &draw, const AcDbText &text) {
-  const AcGeVector3d along = text.direction();
-  if (velmora::EntityDrawLog *log = velmora::entityDrawLog(&draw))
-    log->logText(text.position(), text.normal(), along, text.height(), text.widthFactor(),
-                 text.textStringConst());
-  draw.geometry().text(text.position(), text.normal(), along, text.height(), text.widthFactor(),
-                       text.oblique(), text.textStringConst());
-}
-
 } // namespace
 
 void AttachmentComponent::tapConnectionPieces(EntityOutput &out) {
@@ -628,51 +617,47 @@ void AttachmentComponent::drawExplodeTapConnection(AcGiWorldDraw *draw, AcDbEnti
     entity = picked;
 }
 
+void AttachmentComponent::tapConnectionSymbol(EntityOutput &out) {
+  if (programCode != kTapConnection || !velmora::isFinite(StartPointToDraw) ||
+      !velmora::isFinite(direction) || !velmora::isFinite(normal))
+    return;
+  if (out.drawing() && out.worldDraw()->context() != nullptr &&
+      out.worldDraw()->context()->isPlotGeneration())
+    return;
+  const double unit = symbolUnit(systemMeasure);
+  const Adesk::UInt16 colour =
+      out.worldDraw() ? out.worldDraw()->subEntityTraits().color() : Adesk::UInt16(0);
+  TapPieces p = tapPieces(StartPointToDraw, direction, getVside(), normal, unit, colour);
+  for (int m = 1; m <= 4; ++m)
+    out.note(m);
+  // The text draws itself; the circle and the cross are drawn through the
+  // geometry and exploded and picked as the entities.
+  out.entity(1, p.text.release());
+  const AcGePoint3d centre = StartPointToDraw;
+  const AcGeVector3d facing = normal;
+  out.pieceCollectAs(
+      2, [&](AcGiWorldDraw &wd) { return wd.geometry().circle(centre, unit, facing); },
+      [&](EntityOutput &o) { o.append(p.circle.release()); },
+      [&] { return p.circle.release(); });
+  const auto crossLine = [&](Adesk::Int64 marker, std::unique_ptr<AcDbEntity> &line) {
+    const AcDbLine *shape = AcDbLine::cast(line.get());
+    if (shape == nullptr)
+      return;
+    const AcGePoint3d ends[2] = {shape->startPoint(), shape->endPoint()};
+    out.pieceCollectAs(
+        marker, [&](AcGiWorldDraw &wd) { return wd.geometry().polyline(2, ends); },
+        [&](EntityOutput &o) { o.append(line.release()); }, [&] { return line.release(); });
+  };
+  crossLine(3, p.xLine);
+  crossLine(4, p.yLine);
+}
+
 void AttachmentComponent::drawDoubleMode(AcGiViewportDraw *draw, AcDbEntity *&entity,
                                          AcArray<Adesk::Int64> &markers,
                                          AcArray<void *> *explodeList, bool find,
                                          int selectionMarker) {
-  if (programCode != kTapConnection || !velmora::isFinite(StartPointToDraw) ||
-      !velmora::isFinite(direction) || !velmora::isFinite(normal))
-    return;
-  if (draw != nullptr && !find && draw->context() != nullptr && draw->context()->isPlotGeneration())
-    return;
-  const double unit = symbolUnit(systemMeasure);
-  const Adesk::UInt16 colour = draw ? draw->subEntityTraits().color() : Adesk::UInt16(0);
-  if (draw != nullptr || find)
-    for (int m = 1; m <= 4; ++m)
-      markers.append(m);
-  TapPieces p = tapPieces(StartPointToDraw, direction, getVside(), normal, unit, colour);
-  if (find) {
-    std::unique_ptr<AcDbEntity> *chosen = selectionMarker == 1   ? &p.text
-                                          : selectionMarker == 2 ? &p.circle
-                                          : selectionMarker == 3 ? &p.xLine
-                                          : selectionMarker == 4 ? &p.yLine
-                                                                 : nullptr;
-    if (chosen != nullptr && *chosen)
-      entity = chosen->release();
-    return;
-  }
-  if (draw == nullptr) {
-    if (explodeList != nullptr)
-      for (auto *e : {&p.text, &p.circle, &p.xLine, &p.yLine})
-        if (*e)
-          explodeList->append(e->release());
-    return;
-  }
-  AcGiSubEntityTraits &traits = draw->subEntityTraits();
-  traits.setSelectionMarker(1);
-  if (const AcDbText *label = AcDbText::cast(p.text.get()))
-    drawLabel(*draw, *label);
-  traits.setSelectionMarker(2);
-  draw->geometry().circle(StartPointToDraw, unit, normal);
-  const AcGeMatrix3d frame = alignTo(StartPointToDraw, direction, getVside(), normal);
-  const AcGePoint3d xs[2] = {AcGePoint3d(-unit, 0, 0).transformBy(frame),
-                             AcGePoint3d(unit, 0, 0).transformBy(frame)};
-  const AcGePoint3d ys[2] = {AcGePoint3d(0, -unit, 0).transformBy(frame),
-                             AcGePoint3d(0, unit, 0).transformBy(frame)};
-  traits.setSelectionMarker(3);
-  draw->geometry().polyline(2, xs);
-  traits.setSelectionMarker(4);
-  draw->geometry().polyline(2, ys);
+  if (AcDbEntity *found = velmora::drawOnViewport(
+          draw, markers, explodeList, find, selectionMarker,
+          [&](EntityOutput &out) { tapConnectionSymbol(out); }))
+    entity = found;
 }

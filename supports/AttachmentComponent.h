@@ -61,6 +61,10 @@ public:
   // (text, circle, Y line, X line), its pick (markers 1 to 4) and a world
   // draw; nothing for any other program code.
   void tapConnectionPieces(velmora::EntityOutput &out);
+  // The tap connection's symbol of the viewport draw, run on it as a world
+  // draw: text, circle, X line and Y line under markers 1 to 4, in that
+  // order drawn, exploded and picked; nothing while a plot is made.
+  void tapConnectionSymbol(velmora::EntityOutput &out);
   // A tap connection's pieces come from drawExplodeTapConnection.
   bool explodeOwnPieces(AcArray<void *> &out) override;
   void drawExplodeTapConnection(AcGiWorldDraw *draw, AcDbEntity *&entity,
