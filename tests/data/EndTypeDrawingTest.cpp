@@ -403,10 +403,20 @@ TEST_F(EndTypeDrawing, AWeldOfNoLengthIsItsDotAtTheBase) {
   Markers markers;
   data.drawEndTypeSingleMode(&rec, nullptr, markers, f.base, f.u, f.n, blockOf(1, z), 0.2, false, 0,
                              200, false, false);
-  // No band of no length, and the dot still under the band's marker.
+  // No band of no length, and the dot still under the band's marker; the
+  // dot answers for that marker as its outer circle.
   EXPECT_TRUE(rec.entriesOfKind(DrawEntryKind::Polygon).empty());
   for (Adesk::LongPtr marker : rec.markerSequence())
     EXPECT_EQ(marker, 200);
+  EXPECT_EQ(std::vector<Adesk::Int64>(markers.asArrayPtr(), markers.asArrayPtr() + markers.length()),
+            std::vector<Adesk::Int64>{200});
+  Markers unused;
+  std::unique_ptr<AcDbEntity> picked(data.drawEndTypeSingleMode(
+      nullptr, nullptr, unused, f.base, f.u, f.n, blockOf(1, z), 0.2, true, 200, 200, false, false));
+  const auto *dot = AcDbCircle::cast(picked.get());
+  ASSERT_NE(dot, nullptr);
+  EXPECT_TRUE(dot->center().isEqualTo(f.base, kTight));
+  EXPECT_DOUBLE_EQ(dot->radius(), 0.8 / 2);
 }
 
 TEST_F(EndTypeDrawing, TheRodFlangeNeedsAFaceLength) {
