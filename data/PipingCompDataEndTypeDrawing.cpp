@@ -172,7 +172,8 @@ constexpr int kMarkersPerEnd = 4;
 // Lists, in increasing order, the markers of the end type that a pick
 // answers, so that what is listed is what is drawn: a band, a line across
 // or an arc of no extent is neither drawn nor listed.
-template <class Pieces> void listPickedMarkers(EntityOutput &out, int firstMarker, Pieces &&pieces) {
+template <class Pieces>
+void listPickedMarkers(EntityOutput &out, int firstMarker, Pieces &&pieces) {
   if (out.mode() != velmora::OutputMode::Draw && out.mode() != velmora::OutputMode::Pick)
     return;
   for (int k = 0; k < kMarkersPerEnd; ++k) {
@@ -185,7 +186,6 @@ template <class Pieces> void listPickedMarkers(EntityOutput &out, int firstMarke
 }
 
 } // namespace
-
 
 // ---- single line ------------------------------------------------------------
 
@@ -240,10 +240,9 @@ void singleLinePieces(const PipingCompData &data, EntityOutput &out, const AcGeP
     if (above(L))
       band(B, e.along(L), firstMarker);
     return;
-  case velmora::kEndButtweld:
+  case velmora::kEndButtweld: {
     if (!above(D4) || !above(e.faceFaceDiameter))
       return;
-  {
     band(B, P, firstMarker);
     // The dot carries the band's marker. A weld of no length has no band to
     // answer for it, and its dot does, as its outer circle.
@@ -251,7 +250,8 @@ void singleLinePieces(const PipingCompData &data, EntityOutput &out, const AcGeP
     out.setMarker(m);
     Toolkit::createBlockCircle(out, P, dot, planeNormal);
     AcGeVector3d facing;
-    if (out.picking() && !out.done() && velmora::isExtent(dot) && velmora::unitOf(planeNormal, facing))
+    if (out.picking() && !out.done() && velmora::isExtent(dot) &&
+        velmora::unitOf(planeNormal, facing))
       out.circle(m, P, dot / 2, facing);
     return;
   }

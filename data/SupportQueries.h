@@ -78,13 +78,11 @@ public:
 
   // ---- sub-entities: the one edge path of a picked marker, which the
   // caller deletes (the support's own rule, in place of the entity's)
-  virtual Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type,
-                                                        Adesk::GsMarker marker,
-                                                        const AcGePoint3d &pickPoint,
-                                                        const AcGeMatrix3d &viewXform,
-                                                        int &numPaths, AcDbFullSubentPath *&paths,
-                                                        int numInserts,
-                                                        AcDbObjectId *entAndInsertStack) = 0;
+  virtual Acad::ErrorStatus
+  subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker marker,
+                              const AcGePoint3d &pickPoint, const AcGeMatrix3d &viewXform,
+                              int &numPaths, AcDbFullSubentPath *&paths, int numInserts,
+                              AcDbObjectId *entAndInsertStack) = 0;
 };
 
 } // namespace velmora

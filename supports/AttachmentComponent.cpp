@@ -637,8 +637,7 @@ void AttachmentComponent::tapConnectionSymbol(EntityOutput &out) {
   const AcGeVector3d facing = normal;
   out.pieceCollectAs(
       2, [&](AcGiWorldDraw &wd) { return wd.geometry().circle(centre, unit, facing); },
-      [&](EntityOutput &o) { o.append(p.circle.release()); },
-      [&] { return p.circle.release(); });
+      [&](EntityOutput &o) { o.append(p.circle.release()); }, [&] { return p.circle.release(); });
   const auto crossLine = [&](Adesk::Int64 marker, std::unique_ptr<AcDbEntity> &line) {
     const AcDbLine *shape = AcDbLine::cast(line.get());
     if (shape == nullptr)
@@ -656,8 +655,8 @@ void AttachmentComponent::drawDoubleMode(AcGiViewportDraw *draw, AcDbEntity *&en
                                          AcArray<Adesk::Int64> &markers,
                                          AcArray<void *> *explodeList, bool find,
                                          int selectionMarker) {
-  if (AcDbEntity *found = velmora::drawOnViewport(
-          draw, markers, explodeList, find, selectionMarker,
-          [&](EntityOutput &out) { tapConnectionSymbol(out); }))
+  if (AcDbEntity *found =
+          velmora::drawOnViewport(draw, markers, explodeList, find, selectionMarker,
+                                  [&](EntityOutput &out) { tapConnectionSymbol(out); }))
     entity = found;
 }

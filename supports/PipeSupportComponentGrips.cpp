@@ -146,14 +146,14 @@ void PipeSupportComponent::getOptionToMeasure(AcArray<AcGePoint3d> &points) {
 
 Acad::ErrorStatus PipeSupportComponent::subGetSubentPathsAtGsMarker(
     AcDb::SubentType type, Adesk::GsMarker marker, const AcGePoint3d &pickPoint,
-    const AcGeMatrix3d &viewXform, int &numPaths, AcDbFullSubentPath *&paths, int,
-    AcDbObjectId *) {
+    const AcGeMatrix3d &viewXform, int &numPaths, AcDbFullSubentPath *&paths, int, AcDbObjectId *) {
   numPaths = 0;
   paths = nullptr;
   if (type != AcDb::kEdgeSubentType || marker < 0)
     return Acad::eInvalidInput;
   const AcGePoint3d start = StartPointToDraw;
-  const AcGePoint3d onRun = Create3DSolidFunction::projectPointToLine(pickPoint, start, getEndPoint());
+  const AcGePoint3d onRun =
+      Create3DSolidFunction::projectPointToLine(pickPoint, start, getEndPoint());
   const AcGePoint3d onBranch =
       Create3DSolidFunction::projectPointToLine(pickPoint, getLeftPoint(), getTurnPoint());
   // Both seen along the view: moved along its direction onto the plane
@@ -163,7 +163,8 @@ Acad::ErrorStatus PipeSupportComponent::subGetSubentPathsAtGsMarker(
   const auto seen = [&](const AcGePoint3d &p) {
     return p - unitView * unitView.dotProduct(p - start);
   };
-  const int index = pickPoint.distanceTo(seen(onBranch)) >= pickPoint.distanceTo(seen(onRun)) ? 0 : 1;
+  const int index =
+      pickPoint.distanceTo(seen(onBranch)) >= pickPoint.distanceTo(seen(onRun)) ? 0 : 1;
   paths = new AcDbFullSubentPath[1];
   paths[0] = AcDbFullSubentPath(AcDbObjectIdArray(), AcDbSubentId(AcDb::kEdgeSubentType, index));
   numPaths = 1;

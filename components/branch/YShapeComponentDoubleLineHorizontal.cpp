@@ -41,8 +41,7 @@ ViewOutline horizontalOutline(const DoubleLineData &w) {
     const AcGePoint3d PaBack = w.T + U * ((w.lL - w.l[2]) * cosA);
     const AcGePoint3d F1 = PaBack + V * r - U * half, F4 = F1 - V * w.D;
     // A flange of no length has no rims.
-    std::vector<Piece> lines = {chain(1, {F1, Q2, Q3, F4}),
-                                chain(2, {PaBack + V * R, Pa + V * R}),
+    std::vector<Piece> lines = {chain(1, {F1, Q2, Q3, F4}), chain(2, {PaBack + V * R, Pa + V * R}),
                                 chain(3, {PaBack - V * R, Pa - V * R})};
     view.outline = {pickedMarkers({1, 2, 3}, lines), lines, {}};
     for (const Piece &face :

@@ -22,11 +22,14 @@ ViewOutline verticalOutline(const DoubleLineData &w) {
     const AcGePoint3d Ve = w.T - U * (w.lE * cosA), Vl = Dl;
     const AcGePoint3d VlBack = w.T + U * ((w.lL - w.l[2]) * cosA);
     // Flanges of no length have no rims.
-    const std::vector<Piece> lines = {
-        chain(1, {Ve + V * r, Vl + V * r}),   chain(2, {Ve - V * r, Vl - V * r}),
-        chain(3, {Ve + V * R, De + V * R}),   chain(4, {Ve - V * R, De - V * R}),
-        chain(5, {Vl + V * R, VlBack + V * R}), chain(6, {Vl - V * R, VlBack - V * R}),
-        circle(7, w.T, w.F0 * 0.5, W, branch::fillNeverBefore()), circle(8, w.T, r, W)};
+    const std::vector<Piece> lines = {chain(1, {Ve + V * r, Vl + V * r}),
+                                      chain(2, {Ve - V * r, Vl - V * r}),
+                                      chain(3, {Ve + V * R, De + V * R}),
+                                      chain(4, {Ve - V * R, De - V * R}),
+                                      chain(5, {Vl + V * R, VlBack + V * R}),
+                                      chain(6, {Vl - V * R, VlBack - V * R}),
+                                      circle(7, w.T, w.F0 * 0.5, W, branch::fillNeverBefore()),
+                                      circle(8, w.T, r, W)};
     const std::vector<Adesk::Int64> markers = pickedMarkers({1, 2, 3, 4, 5, 6, 7, 8}, lines);
     view.outline.pieces = {endFace(w, Ve, V * r, cosA, false),
                            endFace(w, Ve, V * R, cosA, false),

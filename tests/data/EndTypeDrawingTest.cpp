@@ -293,9 +293,9 @@ TEST_F(EndTypeDrawing, EveryEndTypeListsExactlyTheMarkersItDraws) {
           for (const AcGeVector3d &normal : normals)
             for (int request : {kPlain, kOutline, kAtSymbolPoint}) {
               SCOPED_TRACE(testing::Message()
-                           << "code " << code << " program " << program << " width "
-                           << fittingWidth << " length " << length << " normal (" << normal.x
-                           << ", " << normal.y << ", " << normal.z << ") request " << request);
+                           << "code " << code << " program " << program << " width " << fittingWidth
+                           << " length " << length << " normal (" << normal.x << ", " << normal.y
+                           << ", " << normal.z << ") request " << request);
               data.setProgramCode(program);
               data.setFittingWidth(fittingWidth);
               Sizes z;
@@ -305,21 +305,20 @@ TEST_F(EndTypeDrawing, EveryEndTypeListsExactlyTheMarkersItDraws) {
                 SCOPED_TRACE("single line");
                 expectListingAgrees(listingOf([&](AcGiWorldDraw *wd, Markers &markers, List *list,
                                                   bool pick, Adesk::Int64 id) {
-                  return data.drawEndTypeSingleMode(
-                      wd, list, markers, f.base, f.u, normal, block, kBandWidth, pick,
-                      static_cast<int>(id), kFirstMarker, (request & kOutline) != 0,
-                      (request & kAtSymbolPoint) != 0);
+                  return data.drawEndTypeSingleMode(wd, list, markers, f.base, f.u, normal, block,
+                                                    kBandWidth, pick, static_cast<int>(id),
+                                                    kFirstMarker, (request & kOutline) != 0,
+                                                    (request & kAtSymbolPoint) != 0);
                 }));
               }
               if (request != kPlain)
                 continue;
               SCOPED_TRACE("double line");
-              expectListingAgrees(listingOf(
-                  [&](AcGiWorldDraw *wd, Markers &markers, List *list, bool pick, Adesk::Int64 id) {
-                    return data.drawEndType2DMode(wd, list, markers, f.base, f.u, normal, block,
-                                                  pick, static_cast<int>(id), kFirstMarker,
-                                                  kConnection);
-                  }));
+              expectListingAgrees(listingOf([&](AcGiWorldDraw *wd, Markers &markers, List *list,
+                                                bool pick, Adesk::Int64 id) {
+                return data.drawEndType2DMode(wd, list, markers, f.base, f.u, normal, block, pick,
+                                              static_cast<int>(id), kFirstMarker, kConnection);
+              }));
             }
 }
 
@@ -408,11 +407,13 @@ TEST_F(EndTypeDrawing, AWeldOfNoLengthIsItsDotAtTheBase) {
   EXPECT_TRUE(rec.entriesOfKind(DrawEntryKind::Polygon).empty());
   for (Adesk::LongPtr marker : rec.markerSequence())
     EXPECT_EQ(marker, 200);
-  EXPECT_EQ(std::vector<Adesk::Int64>(markers.asArrayPtr(), markers.asArrayPtr() + markers.length()),
-            std::vector<Adesk::Int64>{200});
+  EXPECT_EQ(
+      std::vector<Adesk::Int64>(markers.asArrayPtr(), markers.asArrayPtr() + markers.length()),
+      std::vector<Adesk::Int64>{200});
   Markers unused;
-  std::unique_ptr<AcDbEntity> picked(data.drawEndTypeSingleMode(
-      nullptr, nullptr, unused, f.base, f.u, f.n, blockOf(1, z), 0.2, true, 200, 200, false, false));
+  std::unique_ptr<AcDbEntity> picked(data.drawEndTypeSingleMode(nullptr, nullptr, unused, f.base,
+                                                                f.u, f.n, blockOf(1, z), 0.2, true,
+                                                                200, 200, false, false));
   const auto *dot = AcDbCircle::cast(picked.get());
   ASSERT_NE(dot, nullptr);
   EXPECT_TRUE(dot->center().isEqualTo(f.base, kTight));

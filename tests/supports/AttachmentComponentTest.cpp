@@ -384,8 +384,8 @@ TEST_F(Attachment, TapConnectionViewportDrawShowsItsLabelAndAgreesWithExplodeAnd
     OutputExpectation expected;
     expected.drawnMarkers = {1, 2, 3, 4};
     expected.collected = {"AcDbText", "AcDbCircle", "AcDbLine", "AcDbLine"};
-    expected.picks = {{1, "AcDbText"}, {2, "AcDbCircle"}, {3, "AcDbLine"}, {4, "AcDbLine"},
-                      {5, nullptr}};
+    expected.picks = {
+        {1, "AcDbText"}, {2, "AcDbCircle"}, {3, "AcDbLine"}, {4, "AcDbLine"}, {5, nullptr}};
     expected.listed = {1, 2, 3, 4};
     OutputRun run = expectOutputContract(
         [&](AcGiWorldDraw *wd, AcArray<Adesk::Int64> &markers, AcArray<void *> *list, bool pick,

@@ -54,10 +54,8 @@ const Symbol kBoxSymbol = {{100, 101, 101, 102, 102, 103},
                            {100, 101, 102, 103}};
 // A socket-weld mark alone, and after a band along the end.
 const Symbol kSocketMark = {{101}, Classes(3, "AcDbLine"), {{101, "AcDb3dPolyline"}}, {101}};
-const Symbol kSocketBandAndMark = {{100, 101},
-                                   Classes(4, "AcDbLine"),
-                                   {{100, "AcDbLine"}, {101, "AcDb3dPolyline"}},
-                                   {100, 101}};
+const Symbol kSocketBandAndMark = {
+    {100, 101}, Classes(4, "AcDbLine"), {{100, "AcDbLine"}, {101, "AcDb3dPolyline"}}, {100, 101}};
 // A thread mark alone.
 const Symbol kThreadMark = {{101}, Classes(1, "AcDbLine"), {{101, "AcDbLine"}}, {101}};
 const Symbol kNoSymbol = {};
