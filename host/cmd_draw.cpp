@@ -19,7 +19,7 @@
 #include "platform/db/AcDbLinetypeTableRecord.h"
 #include "platform/db/BlockWalkBudget.h"
 #include "platform/db/ModelSpace.h"
-#include "platform/gi/PngRenderer.h"
+#include "platform/gi/PngPicture.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/SvgPicture.h"
 #include "platform/solid/AcDb3dSolid.h"
@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cwctype>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -318,12 +319,20 @@ int runDraw(const std::vector<std::string> &args) {
                            "size allows were left out\n");
   }
   // Streamed to the file: a picture of a large drawing is never held whole.
-  const bool written = writeReplacing(parsed.svg, [&picture](const std::string &path) {
+  // The PNG is painted from the same elements as they pass.
+  std::unique_ptr<PngPicture> png;
+  if (!parsed.png.empty())
+    png = std::make_unique<PngPicture>();
+  bool painted = true;
+  const bool written = writeReplacing(parsed.svg, [&](const std::string &path) {
     std::FILE *out = std::fopen(path.c_str(), "wb");
     if (out == nullptr)
       return false;
-    const bool all = picture.write(
-        [out](const char *text, size_t size) { return std::fwrite(text, 1, size, out) == size; });
+    const bool all = picture.write([&](const char *text, size_t size) {
+      if (png != nullptr && painted)
+        painted = png->take(text, size);
+      return std::fwrite(text, 1, size, out) == size;
+    });
     return std::fclose(out) == 0 && all;
   });
   if (!written) {
@@ -334,7 +343,7 @@ int runDraw(const std::vector<std::string> &args) {
   if (!parsed.png.empty()) {
     std::string error;
     const bool rendered = writeReplacing(parsed.png, [&](const std::string &path) {
-      return renderSvgToPng(parsed.svg, path, error);
+      return png->save(path, error);
     });
     if (!rendered) {
       std::fprintf(stderr, "velmora-host draw: no PNG written: %s\n", error.c_str());

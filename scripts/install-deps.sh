@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev
-  libtbb-dev zlib1g-dev librsvg2-bin libxml2-utils python3 locales
+  libtbb-dev zlib1g-dev libcairo2-dev librsvg2-bin libxml2-utils python3 locales
 )
 
 missing=()
