@@ -5,6 +5,7 @@
 
 #include "data/PipingCompData.h"
 #include "platform/mfc/CStringArray.h"
+#include "toolkit/UnitFactors.h"
 
 #include <string>
 
@@ -42,4 +43,17 @@ VELMORA_EXPORT const char *velmora_host_why_no_body(const AcDbEntity *entity) {
   const PipingCompData *data = component != nullptr ? component->getComDataForRead() : nullptr;
   text = data != nullptr ? data->whyNoBody() : std::string();
   return text.empty() ? nullptr : text.c_str();
+}
+
+// The length of the unit the component's body is in, in millimetres: a
+// metric component's body is in millimetres, any other in inches; 0 for an
+// entity that is no component.
+VELMORA_EXPORT double velmora_host_length_unit_millimetres(const AcDbEntity *entity) {
+  const Velmora_Plant_Component *component = Velmora_Plant_Component::cast(entity);
+  const PipingCompData *data = component != nullptr ? component->getComDataForRead() : nullptr;
+  if (data == nullptr)
+    return 0.0;
+  return data->getSystemMeasure() == velmora::units::kMeasureMetric
+             ? 1.0
+             : velmora::units::kInchToMillimetre;
 }

@@ -71,16 +71,37 @@ bool parse(const std::vector<std::string> &args, ExportRequest &request) {
   return true;
 }
 
+// The unit of each solid in millimetres (0 where not known): a solid that
+// is no component's is taken to be in the unit of the drawing's components
+// when they are all in one, else in millimetres.
+std::vector<double> knownUnits(std::vector<double> units) {
+  double common = 0.0;
+  for (double unit : units) {
+    if (unit <= 0.0)
+      continue;
+    if (common == 0.0)
+      common = unit;
+    else if (common != unit)
+      common = -1.0;
+  }
+  for (double &unit : units)
+    if (unit <= 0.0)
+      unit = common > 0.0 ? common : 1.0;
+  return units;
+}
+
 bool writeAll(const ExportRequest &request, const std::vector<const AcDb3dSolid *> &solids,
-              const std::vector<std::string> &names) {
-  const auto step = [&solids, &names](const std::string &path) {
-    return SolidExport::writeStep(solids, path, names);
+              const std::vector<std::string> &names, const std::vector<double> &units) {
+  std::string stepFailure;
+  const auto step = [&solids, &names, &units, &stepFailure](const std::string &path) {
+    return SolidExport::writeStep(solids, path, names, knownUnits(units), &stepFailure);
   };
   const auto stl = [&solids](const std::string &path) {
     return SolidExport::writeStl(solids, path);
   };
   if (!request.step.empty() && !writeReplacing(request.step, step)) {
-    std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", request.step.c_str());
+    std::fprintf(stderr, "velmora-host export: cannot write '%s'%s%s\n", request.step.c_str(),
+                 stepFailure.empty() ? "" : ": ", stepFailure.c_str());
     return false;
   }
   if (!request.stl.empty() && !writeReplacing(request.stl, stl)) {
@@ -136,6 +157,12 @@ int runExport(const std::vector<std::string> &args) {
   using KindOf = const char *(*)(const AcDbEntity *);
   const auto kindOf = reinterpret_cast<KindOf>(module.function("velmora_host_component_kind"));
   const auto whyNoBody = reinterpret_cast<KindOf>(module.function("velmora_host_why_no_body"));
+  // STEP is written in millimetres: each component's body is in the unit of
+  // its measure system.
+  using UnitOf = double (*)(const AcDbEntity *);
+  const auto unitOf =
+      reinterpret_cast<UnitOf>(module.function("velmora_host_length_unit_millimetres"));
+  std::vector<double> units;
   std::vector<std::string> names;
   std::vector<AcDbEntity *> opened;
   std::vector<std::unique_ptr<AcDb3dSolid>> copies;
@@ -156,9 +183,11 @@ int runExport(const std::vector<std::string> &args) {
         std::string(kind != nullptr ? kind : "Solid") + " " + hexHandle(id.handle().value());
     // Only sound bodies are written, and so counted; a component left out
     // is named with the reason.
+    const double unit = unitOf != nullptr ? unitOf(entity) : 0.0;
     if (solid->isSound()) {
       solids.push_back(solid);
       names.push_back(name);
+      units.push_back(unit);
     } else if (kind != nullptr || !solid->isNull()) {
       const char *why = whyNoBody != nullptr ? whyNoBody(entity) : nullptr;
       std::fprintf(stderr, "velmora-host export: %s left out: %s\n", name.c_str(),
@@ -174,13 +203,14 @@ int runExport(const std::vector<std::string> &args) {
       if (copies.back() != nullptr && copies.back()->isSound()) {
         solids.push_back(copies.back().get());
         names.push_back(name + " " + separateNames[k]);
+        units.push_back(unit);
       }
     }
   }
   // Each distinct body meshed on a few threads before it is written.
   if (!request.stl.empty())
     meshSolidsAhead(solids, 0);
-  const bool ok = writeAll(request, solids, names);
+  const bool ok = writeAll(request, solids, names, units);
   copies.clear();
   for (AcDbEntity *entity : opened)
     entity->close();

@@ -3,21 +3,40 @@
 #include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/KernelCall.h"
 
-#include <BRep_Builder.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Writer.hxx>
-#include <StepBasic_Product.hxx>
 #include <StepData_StepModel.hxx>
-#include <TCollection_HAsciiString.hxx>
-#include <TopoDS_Compound.hxx>
+#include <StepGeom_Axis2Placement3d.hxx>
+#include <StepGeom_CartesianPoint.hxx>
+#include <StepGeom_Direction.hxx>
+#include <StepRepr_HArray1OfRepresentationItem.hxx>
+#include <StepRepr_ItemDefinedTransformation.hxx>
+#include <StepRepr_Representation.hxx>
+#include <StepRepr_RepresentationRelationshipWithTransformation.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDF_Label.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Trsf.hxx>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -30,23 +49,115 @@ struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
 };
 
-// The one product the last transfer made (entities past `before`) takes the
-// name; a transfer that made several (an assembly) keeps the writer's.
-void nameNewProduct(StepData_StepModel &model, Standard_Integer before, const std::string &name) {
-  Handle(StepBasic_Product) made;
-  for (Standard_Integer i = before + 1; i <= model.NbEntities(); ++i) {
-    Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model.Value(i));
-    if (product.IsNull())
-      continue;
-    if (!made.IsNull())
-      return;
-    made = product;
+// A body once in the file: its geometry, unplaced, in the file's unit.
+struct Part {
+  TopoDS_Shape shape;
+  TDF_Label label;
+};
+
+Handle(TColStd_HArray1OfReal) copyOf(const Handle(TColStd_HArray1OfReal) &values) {
+  if (values.IsNull())
+    return values;
+  Handle(TColStd_HArray1OfReal) copy = new TColStd_HArray1OfReal(values->Lower(), values->Upper());
+  copy->ChangeArray1() = values->Array1();
+  return copy;
+}
+
+Handle(StepGeom_Direction) copyOf(const Handle(StepGeom_Direction) &direction) {
+  if (direction.IsNull())
+    return direction;
+  Handle(StepGeom_Direction) copy = new StepGeom_Direction();
+  copy->Init(direction->Name(), copyOf(direction->DirectionRatios()));
+  return copy;
+}
+
+Handle(StepGeom_Axis2Placement3d) copyOf(const Handle(StepGeom_Axis2Placement3d) &axis) {
+  Handle(StepGeom_CartesianPoint) point;
+  if (!axis->Location().IsNull()) {
+    point = new StepGeom_CartesianPoint();
+    point->Init(axis->Location()->Name(), copyOf(axis->Location()->Coordinates()));
   }
-  if (made.IsNull())
+  Handle(StepGeom_Axis2Placement3d) copy = new StepGeom_Axis2Placement3d();
+  copy->Init(axis->Name(), point, axis->HasAxis(), copyOf(axis->Axis()), axis->HasRefDirection(),
+             copyOf(axis->RefDirection()));
+  return copy;
+}
+
+// The kernel's writer lists one axis placement (the assembly's origin) as
+// an item of every product's representation, though each is in a context
+// of its own; readers that keep a representation's items by their context
+// fail on that. Each representation that lists a placement another one
+// lists gets a copy of its own, and the placed instances' transformations,
+// which name the item of their product's representation, name the copy.
+void giveEachRepresentationItsOwnPlacements(StepData_StepModel &model) {
+  std::unordered_map<const Standard_Transient *, const Standard_Transient *> ownerOf;
+  std::map<std::pair<const Standard_Transient *, const Standard_Transient *>,
+           Handle(StepRepr_RepresentationItem)>
+      copies;
+  std::vector<Handle(Standard_Transient)> added;
+  const Standard_Integer count = model.NbEntities();
+  for (Standard_Integer i = 1; i <= count; ++i) {
+    Handle(StepRepr_Representation) representation =
+        Handle(StepRepr_Representation)::DownCast(model.Value(i));
+    if (representation.IsNull() || representation->Items().IsNull())
+      continue;
+    Handle(StepRepr_HArray1OfRepresentationItem) items = representation->Items();
+    for (Standard_Integer k = items->Lower(); k <= items->Upper(); ++k) {
+      const Handle(StepRepr_RepresentationItem) &item = items->Value(k);
+      if (item.IsNull())
+        continue;
+      const auto [at, first] = ownerOf.emplace(item.get(), representation.get());
+      if (first || at->second == representation.get())
+        continue;
+      Handle(StepGeom_Axis2Placement3d) axis = Handle(StepGeom_Axis2Placement3d)::DownCast(item);
+      if (axis.IsNull())
+        continue;
+      Handle(StepGeom_Axis2Placement3d) copy = copyOf(axis);
+      copies[{representation.get(), item.get()}] = copy;
+      items->SetValue(k, copy);
+      added.push_back(copy);
+    }
+  }
+  if (copies.empty())
     return;
-  Handle(TCollection_HAsciiString) text = new TCollection_HAsciiString(name.c_str());
-  made->SetId(text);
-  made->SetName(text);
+  const auto replaced = [&copies](const Handle(StepRepr_Representation) &representation,
+                                  const Handle(StepRepr_RepresentationItem) &item) {
+    const auto found = copies.find({representation.get(), item.get()});
+    return found == copies.end() ? item : found->second;
+  };
+  for (Standard_Integer i = 1; i <= count; ++i) {
+    Handle(StepRepr_RepresentationRelationshipWithTransformation) relation =
+        Handle(StepRepr_RepresentationRelationshipWithTransformation)::DownCast(model.Value(i));
+    if (relation.IsNull())
+      continue;
+    Handle(StepRepr_ItemDefinedTransformation) transformation =
+        relation->TransformationOperator().ItemDefinedTransformation();
+    if (transformation.IsNull())
+      continue;
+    transformation->SetTransformItem1(replaced(relation->Rep1(), transformation->TransformItem1()));
+    transformation->SetTransformItem2(replaced(relation->Rep2(), transformation->TransformItem2()));
+  }
+  for (const Handle(Standard_Transient) &entity : added)
+    model.AddWithRefs(entity);
+}
+
+// The document the writer reads, closed when done.
+struct Document {
+  Document() {
+    application = XCAFApp_Application::GetApplication();
+    application->NewDocument("MDTV-XCAF", document);
+  }
+  ~Document() {
+    if (!document.IsNull() && document->IsOpened())
+      application->Close(document);
+  }
+  Handle(XCAFApp_Application) application;
+  Handle(TDocStd_Document) document;
+};
+
+void setName(const TDF_Label &label, const std::string &name) {
+  if (!name.empty())
+    TDataStd_Name::Set(label, TCollection_ExtendedString(name.c_str(), Standard_True));
 }
 
 // An STL triangle: the normal, the three corners and a zero attribute
@@ -72,47 +183,121 @@ void putTriangle(char *at, float x, float y, float z, const gp_Pnt *const (&corn
 } // namespace
 
 bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
-                            const std::vector<std::string> &names) {
+                            const StepContents &contents, std::string *failure) {
+  const auto fail = [failure](std::string why) {
+    if (failure != nullptr)
+      *failure = std::move(why);
+    return false;
+  };
+  const auto unitOf = [&contents](size_t i) {
+    const double unit = i < contents.unitMillimetres.size() ? contents.unitMillimetres[i] : 1.0;
+    return unit > 0.0 && std::isfinite(unit) ? unit : 1.0;
+  };
+  // The file is in the unit of the bodies when they are all in one (the
+  // writer declares millimetres and converts as it writes); bodies of a
+  // drawing that mixes units are scaled into millimetres first.
+  double fileUnit = 0.0;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    if (shapes[i].IsNull())
+      continue;
+    if (fileUnit == 0.0)
+      fileUnit = unitOf(i);
+    else if (fileUnit != unitOf(i))
+      fileUnit = 1.0;
+  }
+  if (fileUnit == 0.0)
+    fileUnit = 1.0;
   // The writer reports its statistics through the default messenger; the
   // host's standard output is its command line, so keep them off it.
   Handle(Message_Messenger) messenger = Message::DefaultMessenger();
   const Message_SequenceOfPrinters printers = messenger->Printers();
   messenger->ChangePrinters().Clear();
+  std::string why;
   const bool written = kernelCall([&] {
-    STEPControl_Writer writer;
-    Interface_Static::SetCVal("write.step.schema", "AP214IS");
-    // A body of several lumps (the jaws of a beam clamp) is one product,
-    // not an assembly of products the writer would name itself.
-    Interface_Static::SetIVal("write.step.assembly", 0);
-    bool any = false;
-    // The session's graph of the whole model is worked out after the last
-    // shape only: after each, it would make the export quadratic.
-    size_t last = shapes.size();
-    for (size_t i = 0; i < shapes.size(); ++i)
-      if (!shapes[i].IsNull())
-        last = i;
+    // Each distinct body is one product, written once; the drawing is an
+    // assembly of its bodies placed as instances of those products.
+    XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
+    Document made;
+    if (made.document.IsNull()) {
+      why = "the kernel could not make a document for the bodies";
+      return false;
+    }
+    Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(made.document->Main());
+    XCAFDoc_DocumentTool::SetLengthUnit(made.document, fileUnit,
+                                        UnitsMethods_LengthUnit_Millimeter);
+    const TDF_Label assembly = tool->NewShape();
+    setName(assembly, contents.assemblyName);
+    std::map<std::tuple<const TopoDS_TShape *, int, double>, Part> parts;
     for (size_t i = 0; i < shapes.size(); ++i) {
       const TopoDS_Shape &shape = shapes[i];
       if (shape.IsNull())
         continue;
-      const Standard_Integer before = writer.Model()->NbEntities();
-      if (writer.Transfer(shape, STEPControl_AsIs, i == last) != IFSelect_RetDone)
+      const double scale = unitOf(i) / fileUnit;
+      Part &part = parts[{shape.TShape().get(), int(shape.Orientation()), scale}];
+      if (part.label.IsNull()) {
+        part.shape = shape.Located(TopLoc_Location());
+        if (scale != 1.0) {
+          gp_Trsf scaling;
+          scaling.SetScale(gp::Origin(), scale);
+          BRepBuilderAPI_Transform scaled(part.shape, scaling, Standard_True);
+          if (!scaled.IsDone()) {
+            why = "the kernel could not bring body " + std::to_string(i + 1) +
+                  " into millimetres";
+            return false;
+          }
+          part.shape = scaled.Shape();
+        }
+        part.label = tool->AddShape(part.shape, Standard_False, Standard_False);
+        // A product named by its first instance.
+        setName(part.label, i < contents.names.size() ? contents.names[i] : std::string());
+      }
+      gp_Trsf placement = shape.Location().Transformation();
+      if (placement.Form() == gp_Identity)
+        // The writer takes an identity placement for the product itself
+        // and leaves the instance unnamed; a move by nothing is kept.
+        placement.SetTranslation(gp_Vec(0.0, 0.0, 0.0));
+      else
+        placement.SetTranslationPart(placement.TranslationPart() * scale);
+      const TDF_Label instance =
+          tool->AddComponent(assembly, part.label, TopLoc_Location(placement));
+      if (instance.IsNull()) {
+        why = "the kernel could not place body " + std::to_string(i + 1);
         return false;
-      any = true;
-      if (i < names.size() && !names[i].empty())
-        nameNewProduct(*writer.Model(), before, names[i]);
+      }
+      setName(instance, i < contents.names.size() ? contents.names[i] : std::string());
     }
-    if (!any) {
-      // A drawing without solids still gives a valid (empty) file.
-      TopoDS_Compound nothing;
-      BRep_Builder().MakeCompound(nothing);
-      if (writer.Transfer(nothing, STEPControl_AsIs) != IFSelect_RetDone)
-        return false;
+    tool->UpdateAssemblies();
+    STEPCAFControl_Writer writer;
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    Interface_Static::SetIVal("write.step.assembly", 1);
+    writer.SetNameMode(Standard_True);
+    // Names only: colours, layers and the checking properties (each
+    // body's volume and area worked out again) are not the drawing's.
+    writer.SetColorMode(Standard_False);
+    writer.SetLayerMode(Standard_False);
+    writer.SetPropsMode(Standard_False);
+    writer.SetSHUOMode(Standard_False);
+    writer.SetDimTolMode(Standard_False);
+    writer.SetMaterialMode(Standard_False);
+    if (!writer.Transfer(made.document, STEPControl_AsIs)) {
+      why = "the kernel could not translate the bodies into STEP";
+      return false;
     }
-    return writer.Write(path.c_str()) == IFSelect_RetDone;
+    Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
+    if (!model.IsNull())
+      giveEachRepresentationItsOwnPlacements(*model);
+    errno = 0;
+    if (writer.Write(path.c_str()) != IFSelect_RetDone) {
+      why = errno != 0 ? std::string("the STEP file could not be written: ") + std::strerror(errno)
+                       : std::string("the STEP file could not be written");
+      return false;
+    }
+    return true;
   });
   messenger->ChangePrinters() = printers;
-  return written;
+  if (!written)
+    return fail(why.empty() ? std::string("the kernel failed while writing STEP") : why);
+  return true;
 }
 
 bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::string &path) {

@@ -8,16 +8,19 @@ namespace velmora {
 namespace {
 
 std::vector<TopoDS_Shape> bodiesOf(const std::vector<const AcDb3dSolid *> &solids,
+                                   ShapeExport::StepContents *kept = nullptr,
                                    const std::vector<std::string> &names = {},
-                                   std::vector<std::string> *namesKept = nullptr) {
+                                   const std::vector<double> &units = {}) {
   std::vector<TopoDS_Shape> shapes;
   for (size_t i = 0; i < solids.size(); ++i) {
     const AcDb3dSolid *solid = solids[i];
     if (solid == nullptr || solid->body().isEmpty())
       continue;
     shapes.push_back(solid->body().shape());
-    if (namesKept != nullptr)
-      namesKept->push_back(i < names.size() ? names[i] : std::string());
+    if (kept != nullptr) {
+      kept->names.push_back(i < names.size() ? names[i] : std::string());
+      kept->unitMillimetres.push_back(i < units.size() ? units[i] : 1.0);
+    }
   }
   return shapes;
 }
@@ -25,10 +28,11 @@ std::vector<TopoDS_Shape> bodiesOf(const std::vector<const AcDb3dSolid *> &solid
 } // namespace
 
 bool SolidExport::writeStep(const std::vector<const AcDb3dSolid *> &solids, const std::string &path,
-                            const std::vector<std::string> &names) {
-  std::vector<std::string> kept;
-  const std::vector<TopoDS_Shape> shapes = bodiesOf(solids, names, &kept);
-  return ShapeExport::writeStep(shapes, path, kept);
+                            const std::vector<std::string> &names,
+                            const std::vector<double> &unitMillimetres, std::string *failure) {
+  ShapeExport::StepContents kept;
+  const std::vector<TopoDS_Shape> shapes = bodiesOf(solids, &kept, names, unitMillimetres);
+  return ShapeExport::writeStep(shapes, path, kept, failure);
 }
 
 bool SolidExport::writeStl(const std::vector<const AcDb3dSolid *> &solids,

@@ -1,5 +1,7 @@
-// Writes solids to exchange files: STEP, and binary STL whose triangles
-// share their corner points exactly (a closed body gives a closed mesh).
+// Writes solids to exchange files: STEP (in millimetres, an assembly of
+// placed instances, a body shared by several solids written once), and
+// binary STL whose triangles share their corner points exactly (a closed
+// body gives a closed mesh).
 #pragma once
 
 #include <string>
@@ -11,11 +13,14 @@ namespace velmora {
 
 class SolidExport {
 public:
-  // Empty solids are skipped; false when the file cannot be written.
-  // Each solid's product takes its name from names, where given (one a
-  // solid, in order).
+  // Empty solids are skipped; false when the file cannot be written, with
+  // what failed in failure. Each solid's instance takes its name from
+  // names, where given, and its lengths are in the unit unitMillimetres
+  // gives (one a solid, in order; missing: millimetres).
   static bool writeStep(const std::vector<const AcDb3dSolid *> &solids, const std::string &path,
-                        const std::vector<std::string> &names = {});
+                        const std::vector<std::string> &names = {},
+                        const std::vector<double> &unitMillimetres = {},
+                        std::string *failure = nullptr);
   static bool writeStl(const std::vector<const AcDb3dSolid *> &solids, const std::string &path);
 };
 

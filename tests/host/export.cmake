@@ -60,6 +60,7 @@ velmora_warnings(make_component_drawing)
 add_executable(check_exchange_files
                ${PROJECT_SOURCE_DIR}/tests/host/fixtures/CheckExchangeFiles.cpp)
 target_include_directories(check_exchange_files SYSTEM PRIVATE ${OpenCASCADE_INCLUDE_DIR})
+target_include_directories(check_exchange_files PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(check_exchange_files PRIVATE ${VELMORA_OCCT_LIBS})
 velmora_warnings(check_exchange_files)
 
@@ -74,10 +75,11 @@ set_tests_properties(host.export.components PROPERTIES FIXTURES_REQUIRED compone
                      FIXTURES_SETUP component_exchange_files
                      PASS_REGULAR_EXPRESSION "Exported 2 solid" ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
-# 3.14159265358979 x (3.5^2 - 2^2) x 30 + 24
+# 3.14159265358979 x (3.5^2 - 2^2) x 30 + 24 cubic inches (the components
+# keep no measure system, so are imperial), in cubic millimetres.
 add_test(NAME host.export.components_read_back
          COMMAND check_exchange_files ${export_dir}/components.step ${export_dir}/components.stl
-                 801.5441818)
+                 13134955.78)
 set_tests_properties(host.export.components_read_back PROPERTIES
                      FIXTURES_REQUIRED component_exchange_files ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
@@ -105,8 +107,9 @@ add_test(NAME host.export.unknown_mode
 set_tests_properties(host.export.unknown_mode PROPERTIES WILL_FAIL TRUE
                      FIXTURES_REQUIRED host_sample_drawing)
 
-# Each STEP product is named by its component's kind and handle, the
-# insulation and topworks beside it by the same name and what they are.
+# Each STEP product but the assembly of them all is named by the kind and
+# handle of the first component whose body it is, the insulation and
+# topworks beside it by the same name and what they are.
 set(step_names_check ${CMAKE_CURRENT_BINARY_DIR}/step_names_check.cmake)
 file(WRITE ${step_names_check} [=[
 file(READ ${STEP} step)
@@ -116,6 +119,7 @@ if(count LESS 10)
   message(FATAL_ERROR "only ${count} products")
 endif()
 set(seen)
+list(REMOVE_ITEM products "PRODUCT('Solids'")
 foreach(product IN LISTS products)
   string(REGEX REPLACE "^PRODUCT\\('([^']*)'$" "\\1" name "${product}")
   if(NOT name MATCHES "^[A-Z][A-Za-z]+ [0-9A-F]+( insulation| topworks)?$")
@@ -142,3 +146,51 @@ add_test(NAME host.export.names_what_it_leaves_out
 set_tests_properties(host.export.names_what_it_leaves_out PROPERTIES
                      FIXTURES_REQUIRED component_drawing
                      PASS_REGULAR_EXPRESSION "left out: it has no body.*2 solid\\(s\\) left out")
+
+# The sample reads back as an assembly of its components, names and
+# placements kept, its first 4" pipe (9 long) 114.3 mm across.
+add_test(NAME host.export.sample_step_read_back
+         COMMAND check_exchange_files --placed ${export_dir}/sample.step +10
+                 "Pipe 16" 228.6 114.3 114.3)
+set_tests_properties(host.export.sample_step_read_back PROPERTIES FIXTURES_REQUIRED sample_step
+                     ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+
+# Components that share their bodies, one of each kind unplaced: every one is
+# written, each distinct body once, at its true size in millimetres: the
+# imperial 4" pipe 24 long, the metric one 100 long.
+add_executable(make_repeated_component_drawing
+               ${PROJECT_SOURCE_DIR}/tests/host/fixtures/MakeRepeatedComponentDrawing.cpp)
+target_link_libraries(make_repeated_component_drawing PRIVATE velmora_module_code velmora_platform)
+velmora_warnings(make_repeated_component_drawing)
+add_test(NAME host.export.make_repeated_drawing
+         COMMAND make_repeated_component_drawing ${export_dir}/repeated.vdwg 3 --metric)
+set_tests_properties(host.export.make_repeated_drawing PROPERTIES
+                     FIXTURES_SETUP repeated_drawing FIXTURES_REQUIRED solid_drawing_dir)
+add_test(NAME host.export.repeated
+         COMMAND velmora-host export ${export_dir}/repeated.vdwg --step ${export_dir}/repeated.step)
+set_tests_properties(host.export.repeated PROPERTIES FIXTURES_REQUIRED repeated_drawing
+                     FIXTURES_SETUP repeated_step PASS_REGULAR_EXPRESSION "Exported 13 solid"
+                     ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+add_test(NAME host.export.repeated_read_back
+         COMMAND check_exchange_files --placed ${export_dir}/repeated.step 13
+                 "Pipe 16" 609.6 114.3 114.3 "Pipe 22" 114.3 114.3 100)
+set_tests_properties(host.export.repeated_read_back PROPERTIES FIXTURES_REQUIRED repeated_step
+                     ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/solid/occt-step.supp")
+# Written once each: a pipe, a gasket, and (sharing theirs too) the valves,
+# and the metric pipe.
+set(step_shared_check ${CMAKE_CURRENT_BINARY_DIR}/step_shared_check.cmake)
+file(WRITE ${step_shared_check} [=[
+file(READ ${STEP} step)
+string(REGEX MATCHALL "MANIFOLD_SOLID_BREP\\(" bodies "${step}")
+list(LENGTH bodies count)
+if(NOT count EQUAL 5)
+  message(FATAL_ERROR "${count} bodies written")
+endif()
+]=])
+add_test(NAME host.export.repeated_bodies_written_once
+         COMMAND ${CMAKE_COMMAND} -DSTEP=${export_dir}/repeated.step -P ${step_shared_check})
+set_tests_properties(host.export.repeated_bodies_written_once PROPERTIES
+                     FIXTURES_REQUIRED repeated_step)

@@ -281,7 +281,8 @@ TEST_F(SolidTest, StepFileNamesABodyOfTwoLumpsAsOneProduct) {
   for (size_t at = text.find("PRODUCT("); at != std::string::npos;
        at = text.find("PRODUCT(", at + 1))
     ++products;
-  EXPECT_EQ(products, 1u);
+  // The assembly of the file's instances, and the one body.
+  EXPECT_EQ(products, 2u);
   EXPECT_NE(text.find("PRODUCT('Jaws 1A'"), std::string::npos);
   std::remove(path.c_str());
 }
