@@ -18,10 +18,10 @@
 #include <StepRepr_ItemDefinedTransformation.hxx>
 #include <StepRepr_Representation.hxx>
 #include <StepRepr_RepresentationRelationshipWithTransformation.hxx>
-#include <TCollection_ExtendedString.hxx>
 #include <TColStd_HArray1OfReal.hxx>
-#include <TDataStd_Name.hxx>
+#include <TCollection_ExtendedString.hxx>
 #include <TDF_Label.hxx>
+#include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -53,9 +53,27 @@ struct FileCloser {
 struct Part {
   TopoDS_Shape shape;
   TDF_Label label;
+  // The first of the shapes that are instances of it.
+  size_t first = 0;
 };
 
-Handle(TColStd_HArray1OfReal) copyOf(const Handle(TColStd_HArray1OfReal) &values) {
+// Which body the kernel's writer refuses, when it refuses the assembly: each
+// distinct body alone, in the order of the shapes.
+std::string refusedBody(const std::vector<const Part *> &parts,
+                        const std::vector<std::string> &names) {
+  for (const Part *part : parts) {
+    STEPControl_Writer alone;
+    if (alone.Transfer(part->shape, STEPControl_AsIs) == IFSelect_RetDone)
+      continue;
+    std::string why = "the kernel could not translate body " + std::to_string(part->first + 1);
+    if (part->first < names.size() && !names[part->first].empty())
+      why += " ('" + names[part->first] + "')";
+    return why + " into STEP";
+  }
+  return "the kernel could not translate the bodies into STEP";
+}
+
+Handle(TColStd_HArray1OfReal) copyOf(const Handle(TColStd_HArray1OfReal) & values) {
   if (values.IsNull())
     return values;
   Handle(TColStd_HArray1OfReal) copy = new TColStd_HArray1OfReal(values->Lower(), values->Upper());
@@ -63,7 +81,7 @@ Handle(TColStd_HArray1OfReal) copyOf(const Handle(TColStd_HArray1OfReal) &values
   return copy;
 }
 
-Handle(StepGeom_Direction) copyOf(const Handle(StepGeom_Direction) &direction) {
+Handle(StepGeom_Direction) copyOf(const Handle(StepGeom_Direction) & direction) {
   if (direction.IsNull())
     return direction;
   Handle(StepGeom_Direction) copy = new StepGeom_Direction();
@@ -71,7 +89,7 @@ Handle(StepGeom_Direction) copyOf(const Handle(StepGeom_Direction) &direction) {
   return copy;
 }
 
-Handle(StepGeom_Axis2Placement3d) copyOf(const Handle(StepGeom_Axis2Placement3d) &axis) {
+Handle(StepGeom_Axis2Placement3d) copyOf(const Handle(StepGeom_Axis2Placement3d) & axis) {
   Handle(StepGeom_CartesianPoint) point;
   if (!axis->Location().IsNull()) {
     point = new StepGeom_CartesianPoint();
@@ -120,8 +138,8 @@ void giveEachRepresentationItsOwnPlacements(StepData_StepModel &model) {
   }
   if (copies.empty())
     return;
-  const auto replaced = [&copies](const Handle(StepRepr_Representation) &representation,
-                                  const Handle(StepRepr_RepresentationItem) &item) {
+  const auto replaced = [&copies](const Handle(StepRepr_Representation) & representation,
+                                  const Handle(StepRepr_RepresentationItem) & item) {
     const auto found = copies.find({representation.get(), item.get()});
     return found == copies.end() ? item : found->second;
   };
@@ -137,7 +155,7 @@ void giveEachRepresentationItsOwnPlacements(StepData_StepModel &model) {
     transformation->SetTransformItem1(replaced(relation->Rep1(), transformation->TransformItem1()));
     transformation->SetTransformItem2(replaced(relation->Rep2(), transformation->TransformItem2()));
   }
-  for (const Handle(Standard_Transient) &entity : added)
+  for (const Handle(Standard_Transient) & entity : added)
     model.AddWithRefs(entity);
 }
 
@@ -228,6 +246,7 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     const TDF_Label assembly = tool->NewShape();
     setName(assembly, contents.assemblyName);
     std::map<std::tuple<const TopoDS_TShape *, int, double>, Part> parts;
+    std::vector<const Part *> inOrder;
     for (size_t i = 0; i < shapes.size(); ++i) {
       const TopoDS_Shape &shape = shapes[i];
       if (shape.IsNull())
@@ -235,14 +254,15 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
       const double scale = unitOf(i) / fileUnit;
       Part &part = parts[{shape.TShape().get(), int(shape.Orientation()), scale}];
       if (part.label.IsNull()) {
+        part.first = i;
+        inOrder.push_back(&part);
         part.shape = shape.Located(TopLoc_Location());
         if (scale != 1.0) {
           gp_Trsf scaling;
           scaling.SetScale(gp::Origin(), scale);
           BRepBuilderAPI_Transform scaled(part.shape, scaling, Standard_True);
           if (!scaled.IsDone()) {
-            why = "the kernel could not bring body " + std::to_string(i + 1) +
-                  " into millimetres";
+            why = "the kernel could not bring body " + std::to_string(i + 1) + " into millimetres";
             return false;
           }
           part.shape = scaled.Shape();
@@ -280,7 +300,7 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     writer.SetDimTolMode(Standard_False);
     writer.SetMaterialMode(Standard_False);
     if (!writer.Transfer(made.document, STEPControl_AsIs)) {
-      why = "the kernel could not translate the bodies into STEP";
+      why = refusedBody(inOrder, contents.names);
       return false;
     }
     Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
@@ -348,7 +368,7 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
     };
     // The normal as gp_Vec makes it, its length worked out once for the
     // test and the division alike.
-    const auto normalOf = [](const gp_Pnt *const (&corners)[3]) {
+    const auto normalOf = [](const gp_Pnt *const(&corners)[3]) {
       return gp_Vec(*corners[0], *corners[1]).Crossed(gp_Vec(*corners[0], *corners[2]));
     };
     const size_t triangles = mesh.triangles.size();
@@ -378,8 +398,8 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
         return false;
       putTriangle(block.data() + used, _mm_cvtss_f32(xs), _mm_cvtss_f32(ys), _mm_cvtss_f32(zs),
                   first);
-      putTriangle(block.data() + used + kTriangleBytes,
-                  _mm_cvtss_f32(_mm_shuffle_ps(xs, xs, 1)), _mm_cvtss_f32(_mm_shuffle_ps(ys, ys, 1)),
+      putTriangle(block.data() + used + kTriangleBytes, _mm_cvtss_f32(_mm_shuffle_ps(xs, xs, 1)),
+                  _mm_cvtss_f32(_mm_shuffle_ps(ys, ys, 1)),
                   _mm_cvtss_f32(_mm_shuffle_ps(zs, zs, 1)), second);
       used += 2 * kTriangleBytes;
     }

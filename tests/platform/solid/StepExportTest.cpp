@@ -29,9 +29,9 @@ std::unique_ptr<AcDb3dSolid> tube(double length, double radius) {
   EXPECT_EQ(bore.createFrustum(length + 2, 0.8 * radius, 0.8 * radius, 0.8 * radius), Acad::eOk);
   EXPECT_EQ(made->booleanOper(AcDb::kBoolSubtract, &bore), Acad::eOk);
   // The frustum stands on z about its middle: lay it along x from 0.
-  EXPECT_EQ(made->transformBy(AcGeMatrix3d::translation(AcGeVector3d(length / 2, 0, 0)) *
-                              AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kYAxis,
-                                                     AcGePoint3d::kOrigin)),
+  EXPECT_EQ(made->transformBy(
+                AcGeMatrix3d::translation(AcGeVector3d(length / 2, 0, 0)) *
+                AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kYAxis, AcGePoint3d::kOrigin)),
             Acad::eOk);
   return made;
 }
@@ -40,7 +40,8 @@ double tubeVolume(double length, double radius) {
   return kPi * (radius * radius - 0.64 * radius * radius) * length;
 }
 
-std::string tempPath(const char *name) { return ::testing::TempDir() + name; }
+// Of the test's own name: the cases run side by side.
+std::string tempPath(const std::string &name) { return ::testing::TempDir() + name; }
 
 struct SharedCase {
   const char *what;
@@ -69,7 +70,7 @@ TEST_P(StepSharedBodies, EverySolidIsAPlacedInstanceOfOneProduct) {
     names.push_back("Valves " + std::to_string(10 + i));
     solids.push_back(std::move(solid));
   }
-  const std::string path = tempPath("shared_bodies.step");
+  const std::string path = tempPath(std::string("shared_bodies_") + c.what + ".step");
   std::string failure;
   ASSERT_TRUE(velmora::SolidExport::writeStep(view, path, names, {}, &failure)) << failure;
   const steptest::ReadBack back = steptest::readBack(path);
@@ -93,11 +94,10 @@ TEST_P(StepSharedBodies, EverySolidIsAPlacedInstanceOfOneProduct) {
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, StepSharedBodies,
-    ::testing::Values(
-        SharedCase{"UnplacedFirst", {{0, 0, 0}, {50, 0, 0}}},
-        SharedCase{"UnplacedLast", {{50, 0, 0}, {0, 30, 0}, {0, 0, 0}}},
-        SharedCase{"AllPlaced", {{50, 0, 0}, {-40, 20, 10}, {5, 5, 5}}},
-        SharedCase{"ThreeOfOnePipe", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}),
+    ::testing::Values(SharedCase{"UnplacedFirst", {{0, 0, 0}, {50, 0, 0}}},
+                      SharedCase{"UnplacedLast", {{50, 0, 0}, {0, 30, 0}, {0, 0, 0}}},
+                      SharedCase{"AllPlaced", {{50, 0, 0}, {-40, 20, 10}, {5, 5, 5}}},
+                      SharedCase{"ThreeOfOnePipe", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}),
     [](const ::testing::TestParamInfo<SharedCase> &info) { return info.param.what; });
 
 TEST(StepExport, EachDistinctBodyIsAProductOfItsOwn) {
@@ -137,7 +137,7 @@ TEST_P(StepUnits, EveryBodyReadsBackAtItsTrueSizeInMillimetres) {
               Acad::eOk);
     view.push_back(solids.back().get());
   }
-  const std::string path = tempPath("units.step");
+  const std::string path = tempPath(std::string("units_") + c.what + ".step");
   ASSERT_TRUE(velmora::SolidExport::writeStep(view, path, {}, c.units));
   const steptest::ReadBack back = steptest::readBack(path);
   ASSERT_TRUE(back.read);

@@ -68,7 +68,7 @@ inline std::string nameOf(const TDF_Label &label) {
 // The entities reached from the items of representations of two contexts
 // (each entity kept by the context of the first representation that
 // reached it).
-inline int sharedAcrossContexts(const Handle(StepData_StepModel) &model) {
+inline int sharedAcrossContexts(const Handle(StepData_StepModel) & model) {
   if (model.IsNull())
     return 0;
   const Interface_Graph graph(model);
