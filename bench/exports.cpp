@@ -290,6 +290,8 @@ bool writeDistinctOnce(const std::vector<TopoDS_Shape> &bodies, const std::strin
   messenger->ChangePrinters().Clear();
   STEPControl_Writer writer;
   Interface_Static::SetCVal("write.step.schema", "AP214IS");
+  // A body of several lumps is one product, as the export writes it.
+  Interface_Static::SetIVal("write.step.assembly", 0);
   bool ok = true;
   for (size_t i = 0; i < bodies.size() && ok; ++i)
     ok = writer.Transfer(bodies[i], STEPControl_AsIs, i + 1 == bodies.size()) == IFSelect_RetDone;
