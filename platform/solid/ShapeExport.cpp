@@ -26,6 +26,8 @@
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <XSControl_TransferWriter.hxx>
+#include <XSControl_WorkSession.hxx>
 #include <gp_Trsf.hxx>
 
 #include <cerrno>
@@ -165,7 +167,8 @@ struct Document {
     application = XCAFApp_Application::GetApplication();
     application->NewDocument("MDTV-XCAF", document);
   }
-  ~Document() {
+  ~Document() { close(); }
+  void close() {
     if (!document.IsNull() && document->IsOpened())
       application->Close(document);
   }
@@ -306,6 +309,10 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
     if (!model.IsNull())
       giveEachRepresentationItsOwnPlacements(*model);
+    // The model is all the file needs: what led to it (the document and
+    // the writer's map of shapes to entities) goes before it is written.
+    writer.ChangeWriter().WS()->TransferWriter()->FinderProcess()->Clear();
+    made.close();
     errno = 0;
     if (writer.Write(path.c_str()) != IFSelect_RetDone) {
       why = errno != 0 ? std::string("the STEP file could not be written: ") + std::strerror(errno)
