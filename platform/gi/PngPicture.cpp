@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include <cctype>
@@ -18,22 +21,38 @@
 namespace velmora {
 namespace {
 
-// The value of attribute `name` in a tag's text; empty when it has none.
-std::string_view attribute(std::string_view tag, std::string_view name) {
-  size_t at = 0;
-  while ((at = tag.find(name, at)) != std::string_view::npos) {
-    const size_t equals = at + name.size();
-    const bool starts = at > 0 && tag[at - 1] == ' ';
-    if (starts && equals + 1 < tag.size() && tag[equals] == '=' && tag[equals + 1] == '"') {
+// A tag's attributes, read once: name and value, in their order.
+struct Attributes {
+  static constexpr int kMost = 16;
+  std::string_view names[kMost];
+  std::string_view values[kMost];
+  int count = 0;
+
+  explicit Attributes(std::string_view tag) {
+    size_t at = tag.find(' ');
+    while (at != std::string_view::npos && count < kMost) {
+      while (at < tag.size() && tag[at] == ' ')
+        ++at;
+      const size_t equals = tag.find('=', at);
+      if (equals == std::string_view::npos || equals + 1 >= tag.size() || tag[equals + 1] != '"')
+        break;
       const size_t end = tag.find('"', equals + 2);
       if (end == std::string_view::npos)
-        return {};
-      return tag.substr(equals + 2, end - equals - 2);
+        break;
+      names[count] = tag.substr(at, equals - at);
+      values[count] = tag.substr(equals + 2, end - equals - 2);
+      ++count;
+      at = end + 1;
     }
-    at = equals;
   }
-  return {};
-}
+  // Empty when the tag has none of the name.
+  std::string_view operator[](std::string_view name) const {
+    for (int i = 0; i < count; ++i)
+      if (names[i] == name)
+        return values[i];
+    return {};
+  }
+};
 
 // The number at the start of `text` (moved past it and what separates it
 // from the next); false when there is none. The picture writes plain
@@ -190,6 +209,7 @@ struct Op {
   Kind kind = kLine;
   bool roundCap = false;
   bool dashed = false;
+  bool sameColours = false; // filled and stroked alike
   Colour fill, stroke;
   double width = 1.0;
   double opacity = -1.0; // none
@@ -232,7 +252,102 @@ struct Band {
   }
 };
 
+// A convex polygon filled and stroked in one colour, with mitred corners,
+// covers the polygon grown by half the stroke: it is filled so, at the
+// cost of one fill instead of a fill and a stroke. False (nothing drawn)
+// where that does not hold: a polygon not convex, a corner past the miter
+// limit, too many corners.
+bool fillGrown(cairo_t *cr, const Op &op, const Batch &batch) {
+  constexpr std::uint32_t kMost = 8;
+  constexpr double kMiterLimit = 10.0; // cairo's and SVG's
+  const std::uint32_t n = op.count;
+  if (op.kind != Op::kPolygon || n < 3 || n > kMost || op.opacity >= 0.0 || op.dashed)
+    return false;
+  const PathPoint *p = &batch.points[op.first];
+  double area = 0.0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const PathPoint &a = p[i], &b = p[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  if (std::fabs(area) < 1e-9)
+    return false;
+  const double turn = area > 0.0 ? 1.0 : -1.0;
+  // Each edge's outward normal, and whether every corner turns one way.
+  double nx[kMost], ny[kMost];
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const PathPoint &a = p[i], &b = p[(i + 1) % n];
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (length < 1e-9)
+      return false;
+    nx[i] = turn * dy / length;
+    ny[i] = -turn * dx / length;
+  }
+  const double half = op.width / 2.0;
+  double gx[kMost], gy[kMost];
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint32_t before = (i + n - 1) % n;
+    const double cross = nx[before] * ny[i] - ny[before] * nx[i];
+    if (cross * turn < -1e-12)
+      return false; // turns back: not convex
+    // The corner's miter: along the sum of the two normals, 1/cos(θ/2) long.
+    const double sx = nx[before] + nx[i], sy = ny[before] + ny[i];
+    const double dot = 1.0 + nx[before] * nx[i] + ny[before] * ny[i]; // 2cos²(θ/2)
+    if (dot < 2.0 / (kMiterLimit * kMiterLimit))
+      return false;
+    gx[i] = p[i].x + half * sx / dot;
+    gy[i] = p[i].y + half * sy / dot;
+  }
+  cairo_move_to(cr, gx[0], gy[0]);
+  for (std::uint32_t i = 1; i < n; ++i)
+    cairo_line_to(cr, gx[i], gy[i]);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, op.fill.r, op.fill.g, op.fill.b);
+  cairo_fill(cr);
+  return true;
+}
+
+// A line with round caps covers a stadium around it: filled so, its caps
+// a few steps each (the pictures' lines are a pixel or two wide), at the
+// cost of one fill instead of a stroke.
+bool fillRoundLine(cairo_t *cr, const Op &op, const Batch &batch) {
+  if (op.kind != Op::kLine || !op.roundCap || op.count != 2 || op.stroke.none || op.dashed ||
+      op.opacity >= 0.0 || !op.fill.none || op.width > 4.0)
+    return false;
+  const PathPoint &a = batch.points[op.first], &b = batch.points[op.first + 1];
+  const double half = op.width / 2.0;
+  double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = std::hypot(dx, dy);
+  if (length > 1e-9) {
+    dx /= length;
+    dy /= length;
+  } else {
+    dx = 1.0;
+    dy = 0.0;
+  }
+  // Around b from its left to its right, then around a back again.
+  constexpr int kSteps = 6;
+  constexpr double kPi = 3.14159265358979323846;
+  for (int end = 0; end < 2; ++end) {
+    const PathPoint &c = end == 0 ? b : a;
+    const double sx = end == 0 ? dx : -dx, sy = end == 0 ? dy : -dy;
+    for (int k = 0; k <= kSteps; ++k) {
+      const double t = kPi / 2.0 - kPi * k / kSteps; // from left (+90°) to right (-90°)
+      const double ux = sx * std::cos(t) - sy * std::sin(t), uy = sx * std::sin(t) + sy * std::cos(t);
+      if (end == 0 && k == 0)
+        cairo_move_to(cr, c.x + half * ux, c.y + half * uy);
+      else
+        cairo_line_to(cr, c.x + half * ux, c.y + half * uy);
+    }
+  }
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, op.stroke.r, op.stroke.g, op.stroke.b);
+  cairo_fill(cr);
+  return true;
+}
+
 void paintOp(cairo_t *cr, const Op &op, const Batch &batch) {
+  if ((op.sameColours && fillGrown(cr, op, batch)) || fillRoundLine(cr, op, batch))
+    return;
   if (op.kind == Op::kText) {
     cairo_save(cr);
     cairo_translate(cr, op.x, op.y);
@@ -298,18 +413,31 @@ struct PngPicture::Painter {
   std::string carry;
   // The stroke width each open group gives what it holds.
   std::vector<double> groupStrokes;
-  Batch filling, painting;
-  std::thread painter; // paints `painting` while `filling` fills
+  Batch filling;
 
-  static constexpr size_t kBatchOps = size_t(1) << 15;
+  // Filled batches wait here for every painter; each painter takes them in
+  // their order, at its own pace, for the bands it owns (every painter's
+  // bands lie all over the picture, so that each has a share of any part
+  // of it), and a batch goes once the last painter is past it.
+  std::mutex lock;
+  std::condition_variable changed;
+  std::deque<std::shared_ptr<const Batch>> waiting;
+  size_t firstWaiting = 0; // the number of waiting.front()
+  std::vector<size_t> nextOf;
+  bool closed = false;
+  std::vector<std::thread> painters;
 
-  ~Painter() { waitForBands(); }
+  static constexpr size_t kBatchOps = size_t(1) << 14;
+  static constexpr size_t kMostWaiting = 24;
+  static constexpr int kBandsPerPainter = 8;
+
+  ~Painter() { stopPainters(); }
 
   double inheritedStroke() const { return groupStrokes.empty() ? 1.0 : groupStrokes.back(); }
 
-  void start(std::string_view tag) {
-    const double w = numberOf(attribute(tag, "width"), 0.0);
-    const double h = numberOf(attribute(tag, "height"), 0.0);
+  void start(const Attributes &a) {
+    const double w = numberOf(a["width"], 0.0);
+    const double h = numberOf(a["height"], 0.0);
     if (!(w >= 1.0 && h >= 1.0 && w <= kMaxSide && h <= kMaxSide)) {
       failed = true;
       return;
@@ -322,14 +450,16 @@ struct PngPicture::Painter {
       return;
     }
     pixels.assign(static_cast<size_t>(stride) * static_cast<size_t>(height), 0xff);
-    const int threads = std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
-    const int rows = (height + threads - 1) / threads;
+    const int threads =
+        std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
+    const int rows = std::max(1, (height + threads * kBandsPerPainter - 1) /
+                                     (threads * kBandsPerPainter));
     for (int top = 0; top < height; top += rows) {
       auto band = std::make_unique<Band>();
       const int count = std::min(rows, height - top);
       band->surface = cairo_image_surface_create_for_data(
-          pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(stride), CAIRO_FORMAT_RGB24,
-          width, count, stride);
+          pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(stride),
+          CAIRO_FORMAT_RGB24, width, count, stride);
       if (cairo_surface_status(band->surface) != CAIRO_STATUS_SUCCESS) {
         failed = true;
         return;
@@ -341,35 +471,66 @@ struct PngPicture::Painter {
       band->bottom = top + count;
       bands.push_back(std::move(band));
     }
-    filling.dashes = painting.dashes = {8.0, 4.0};
+    filling.dashes = {8.0, 4.0};
+    const int painterCount = std::min(threads, static_cast<int>(bands.size()));
+    nextOf.assign(static_cast<size_t>(painterCount), 0);
+    for (int k = 0; k < painterCount; ++k)
+      painters.emplace_back([this, k, painterCount] { paintBatches(k, painterCount); });
   }
 
-  void waitForBands() {
-    if (painter.joinable())
-      painter.join();
+  void paintBatches(int painter, int painterCount) {
+    for (;;) {
+      std::shared_ptr<const Batch> batch;
+      {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [&] {
+          return closed || nextOf[painter] < firstWaiting + waiting.size();
+        });
+        if (nextOf[painter] >= firstWaiting + waiting.size())
+          return;
+        batch = waiting[nextOf[painter] - firstWaiting];
+      }
+      for (size_t b = static_cast<size_t>(painter); b < bands.size();
+           b += static_cast<size_t>(painterCount))
+        paintBand(*bands[b], *batch);
+      std::lock_guard<std::mutex> guard(lock);
+      ++nextOf[painter];
+      const size_t slowest = *std::min_element(nextOf.begin(), nextOf.end());
+      while (firstWaiting < slowest && !waiting.empty()) {
+        waiting.pop_front();
+        ++firstWaiting;
+      }
+      changed.notify_all();
+    }
   }
 
-  // Hands the filled batch to the bands and goes on filling another.
+  // Hands the filled batch to the painters and starts another.
   void flush() {
-    waitForBands();
-    std::swap(filling, painting);
-    filling.clear();
-    if (painting.ops.empty())
+    if (filling.ops.empty() || painters.empty())
       return;
-    painter = std::thread([this] {
-      std::vector<std::thread> workers;
-      for (size_t k = 1; k < bands.size(); ++k)
-        workers.emplace_back([this, k] { paintBand(*bands[k], painting); });
-      if (!bands.empty())
-        paintBand(*bands[0], painting);
-      for (std::thread &worker : workers)
-        worker.join();
-    });
+    auto batch = std::make_shared<Batch>(std::move(filling));
+    filling = Batch();
+    filling.dashes = {8.0, 4.0};
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [&] { return waiting.size() < kMostWaiting; });
+    waiting.push_back(std::move(batch));
+    changed.notify_all();
+  }
+
+  void stopPainters() {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      closed = true;
+      changed.notify_all();
+    }
+    for (std::thread &painter : painters)
+      painter.join();
+    painters.clear();
   }
 
   void finish() {
     flush();
-    waitForBands();
+    stopPainters();
     for (const auto &band : bands)
       cairo_surface_flush(band->surface);
   }
@@ -390,12 +551,14 @@ struct PngPicture::Painter {
       flush();
   }
 
-  void paintStyle(Op &op, std::string_view tag) {
-    op.fill = colourOf(attribute(tag, "fill"));
-    op.stroke = colourOf(attribute(tag, "stroke"));
-    op.width = numberOf(attribute(tag, "stroke-width"), inheritedStroke());
-    op.dashed = !attribute(tag, "stroke-dasharray").empty();
-    const std::string_view opacity = attribute(tag, "opacity");
+  void paintStyle(Op &op, const Attributes &a) {
+    op.fill = colourOf(a["fill"]);
+    op.stroke = colourOf(a["stroke"]);
+    op.width = numberOf(a["stroke-width"], inheritedStroke());
+    op.dashed = !a["stroke-dasharray"].empty();
+    op.sameColours = !op.fill.none && !op.stroke.none && op.fill.r == op.stroke.r &&
+                     op.fill.g == op.stroke.g && op.fill.b == op.stroke.b;
+    const std::string_view opacity = a["opacity"];
     // Read as SVG reads it, a share from 0 to 1, so that the PNG shows what
     // the SVG shows.
     if (!opacity.empty())
@@ -406,24 +569,24 @@ struct PngPicture::Painter {
     filling.points.push_back({x, y, moves, false});
   }
 
-  void line(std::string_view tag) {
+  void line(const Attributes &a) {
     Op op;
     op.kind = Op::kLine;
-    paintStyle(op, tag);
-    op.roundCap = attribute(tag, "stroke-linecap") == "round";
+    paintStyle(op, a);
+    op.roundCap = a["stroke-linecap"] == "round";
     op.first = static_cast<std::uint32_t>(filling.points.size());
-    point(numberOf(attribute(tag, "x1"), 0.0), numberOf(attribute(tag, "y1"), 0.0), true);
-    point(numberOf(attribute(tag, "x2"), 0.0), numberOf(attribute(tag, "y2"), 0.0), false);
+    point(numberOf(a["x1"], 0.0), numberOf(a["y1"], 0.0), true);
+    point(numberOf(a["x2"], 0.0), numberOf(a["y2"], 0.0), false);
     op.count = 2;
     add(op);
   }
 
-  void polygon(std::string_view tag) {
+  void polygon(const Attributes &a) {
     Op op;
     op.kind = Op::kPolygon;
-    paintStyle(op, tag);
+    paintStyle(op, a);
     op.first = static_cast<std::uint32_t>(filling.points.size());
-    std::string_view points = attribute(tag, "points");
+    std::string_view points = a["points"];
     double x = 0.0, y = 0.0;
     while (nextNumber(points, x) && nextNumber(points, y))
       point(x, y, filling.points.size() == op.first);
@@ -434,12 +597,12 @@ struct PngPicture::Painter {
     add(op);
   }
 
-  void path(std::string_view tag) {
+  void path(const Attributes &a) {
     Op op;
     op.kind = Op::kPath;
-    paintStyle(op, tag);
+    paintStyle(op, a);
     op.first = static_cast<std::uint32_t>(filling.points.size());
-    std::string_view d = attribute(tag, "d");
+    std::string_view d = a["d"];
     while (!d.empty()) {
       while (!d.empty() && d.front() == ' ')
         d.remove_prefix(1);
@@ -463,20 +626,20 @@ struct PngPicture::Painter {
     add(op);
   }
 
-  void text(std::string_view tag, std::string_view content) {
+  void text(const Attributes &a, std::string_view content) {
     Op op;
     op.kind = Op::kText;
-    op.fill = colourOf(attribute(tag, "fill"));
+    op.fill = colourOf(a["fill"]);
     if (op.fill.none)
       return;
-    op.x = numberOf(attribute(tag, "x"), 0.0);
-    op.y = numberOf(attribute(tag, "y"), 0.0);
-    std::string_view transform = attribute(tag, "transform");
+    op.x = numberOf(a["x"], 0.0);
+    op.y = numberOf(a["y"], 0.0);
+    std::string_view transform = a["transform"];
     if (transform.rfind("rotate(", 0) == 0) {
       transform.remove_prefix(7);
       nextNumber(transform, op.angle);
     }
-    op.size = numberOf(attribute(tag, "font-size"), 1.0);
+    op.size = numberOf(a["font-size"], 1.0);
     op.text = unescaped(content);
     // A text may turn any way about its start: its reach is its length.
     const double reach = op.size * (static_cast<double>(op.text.size()) + 2.0);
@@ -491,24 +654,25 @@ struct PngPicture::Painter {
   void element(std::string_view tag, std::string_view content) {
     const size_t nameEnd = tag.find_first_of(" /");
     const std::string_view name = tag.substr(0, nameEnd);
+    const Attributes a(tag);
     if (name == "svg") {
       if (bands.empty())
-        start(tag);
+        start(a);
       return;
     }
     if (bands.empty())
       return;
     if (name == "g") {
-      const std::string_view strokeWidth = attribute(tag, "stroke-width");
+      const std::string_view strokeWidth = a["stroke-width"];
       groupStrokes.push_back(strokeWidth.empty() ? inheritedStroke() : numberOf(strokeWidth, 1.0));
     } else if (name == "line") {
-      line(tag);
+      line(a);
     } else if (name == "polygon") {
-      polygon(tag);
+      polygon(a);
     } else if (name == "path") {
-      path(tag);
+      path(a);
     } else if (name == "text") {
-      text(tag, content);
+      text(a, content);
     }
   }
 
