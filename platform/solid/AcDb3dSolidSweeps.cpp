@@ -130,8 +130,50 @@ bool straightOffItsPlane(const TopoDS_Face &profile, const CurvePath &path) {
   return std::fabs(travel.Dot(gp_Vec(normal))) > 1.0e-6 * travel.Magnitude();
 }
 
+// The path run the other way: its pieces in reverse order, each reversed.
+// False for a piece other than a line or a conic.
+bool reversed(const CurvePath &path, CurvePath &back) {
+  back = path;
+  back.pieces.clear();
+  for (auto it = path.pieces.rbegin(); it != path.pieces.rend(); ++it) {
+    if (it->kind == CurveSpan::Kind::kLine)
+      back.pieces.push_back(CurveSpan::segment(it->endPoint(), it->startPoint()));
+    else if (it->kind == CurveSpan::Kind::kConic)
+      back.pieces.push_back(CurveSpan::conic(it->origin, it->u, -it->v, -it->t1, -it->t0));
+    else
+      return false;
+  }
+  return true;
+}
+
+// A closed path whose start is a corner leaves it two ways: the sweep
+// carries the profile from the first piece, so a profile standing square to
+// the last piece there has the path run the other way round (the same body).
+void startSquareToTheProfile(const TopoDS_Face &profile, CurvePath &path) {
+  gp_Pnt origin;
+  gp_Dir normal;
+  if (path.pieces.size() < 2 || !planeOf(profile, origin, normal))
+    return;
+  const CurveSpan &first = path.pieces.front(), &last = path.pieces.back();
+  const double size = std::max(1.0, first.startPoint().distanceTo(first.endPoint()));
+  if (!path.closed && last.endPoint().distanceTo(first.startPoint()) > 1.0e-9 * size)
+    return;
+  gp_Dir in, out;
+  if (!velmora::toDirection(first.derivAt(first.t0), in) ||
+      !velmora::toDirection(last.derivAt(last.t1), out))
+    return;
+  auto square = [&](const gp_Dir &tangent) {
+    return gp_Vec(normal).Crossed(gp_Vec(tangent)).Magnitude() <= 1.0e-9;
+  };
+  CurvePath back;
+  if (!square(in) && square(out) && reversed(path, back))
+    path = std::move(back);
+}
+
+// Sets measured when the body was held to the volume it must have (and
+// leaves it as it was otherwise).
 Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, double taper,
-                             bool sound, TopoDS_Shape &out) {
+                             bool sound, TopoDS_Shape &out, bool &measured) {
   if (!std::isfinite(taper) || std::fabs(taper) >= M_PI / 2)
     return Acad::eInvalidInput;
   const bool single = path.pieces.size() == 1;
@@ -168,21 +210,32 @@ Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, 
   }
   if (taper != 0.0)
     return Acad::eInvalidInput; // tapers follow lines and arcs only
+  CurvePath carried = path;
+  startSquareToTheProfile(profile, carried);
   TopoDS_Wire spine;
-  if (!spineOf(path, spine))
+  if (!spineOf(carried, spine))
     return Acad::eInvalidInput;
-  return velmora::SweepBuilder::pipe(profile, spine, out, !sound) ? Acad::eOk
-                                                                  : Acad::eGeneralModelingFailure;
+  // A body measured anyway is held to the volume it must have where that
+  // is known.
+  double expected = 0.0;
+  if (!sound && !velmora::SweepBuilder::sweptVolume(profile, carried, expected))
+    expected = 0.0;
+  if (!velmora::SweepBuilder::pipe(profile, spine, out, !sound, expected))
+    return Acad::eGeneralModelingFailure;
+  if (expected > 0.0)
+    measured = true;
+  return Acad::eOk;
 }
 
 // Builds the body of a profile carried along a path; eInvalidInput for what
 // the path cannot carry, eGeneralModelingFailure when the kernel fails
 // (also by throwing, as it may on geometry far out).
+// Sets measured as buildSweep does.
 Acad::ErrorStatus sweepAlong(const TopoDS_Face &profile, const CurvePath &path, double taper,
-                             bool sound, TopoDS_Shape &out) {
+                             bool sound, TopoDS_Shape &out, bool &measured) {
   Acad::ErrorStatus status = Acad::eGeneralModelingFailure;
   velmora::kernelCall([&] {
-    status = buildSweep(profile, path, taper, sound, out);
+    status = buildSweep(profile, path, taper, sound, out, measured);
     return true;
   });
   return status;
@@ -263,7 +316,9 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const 
   const bool sound = taperAngle == 0.0 && (straightOffItsPlane(profile, curve) ||
                                            velmora::SweepBuilder::foldsNowhere(profile, curve));
   TopoDS_Shape shape;
-  return fill(*this, sweepAlong(profile, curve, taperAngle, sound, shape), shape, sound);
+  bool measured = sound;
+  const Acad::ErrorStatus status = sweepAlong(profile, curve, taperAngle, sound, shape, measured);
+  return fill(*this, status, shape, measured);
 }
 
 Acad::ErrorStatus AcDb3dSolid::revolve(const AcDbRegion *region, const AcGePoint3d &axisPoint,
@@ -355,7 +410,9 @@ Acad::ErrorStatus AcDb3dSolid::createSweptSolid(AcDbEntity *sweepEntity, AcDbEnt
     return Acad::eGeneralModelingFailure;
   const bool sound = velmora::SweepBuilder::foldsNowhere(profile, curve);
   TopoDS_Shape shape;
-  return fill(*this, sweepAlong(profile, curve, 0.0, sound, shape), shape, sound);
+  bool measured = sound;
+  const Acad::ErrorStatus status = sweepAlong(profile, curve, 0.0, sound, shape, measured);
+  return fill(*this, status, shape, measured);
 }
 
 Acad::ErrorStatus AcDb3dSolid::createLoftedSolid(AcArray<AcDbEntity *> &crossSectionCurves,

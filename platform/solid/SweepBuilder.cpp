@@ -14,6 +14,7 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
@@ -291,15 +292,60 @@ struct SweptWire {
   TopoDS_Face ends[2];
 };
 
-bool sweepWire(const TopoDS_Wire &wire, const TopoDS_Wire &spine, double tolerance,
-               SweptWire &out) {
-  BRepOffsetAPI_MakePipeShell make(spine);
+// Where the profile is held on the spine: at its start's or end's vertex,
+// or, with none, where the kernel places it.
+struct Hold {
+  TopoDS_Vertex vertex;
+  bool atEnd = false;
+  // A closed spine's ends are cut square to the corner there, if any.
+  bool closed = false;
+};
+
+void addSection(BRepOffsetAPI_MakePipeShell &make, const TopoDS_Wire &wire, const Hold &at) {
+  if (at.vertex.IsNull())
+    make.Add(wire, Standard_False, Standard_False);
+  else
+    make.Add(wire, at.vertex, Standard_False, Standard_False);
+}
+
+// True when the sweep's section at the end it is held at has the wire's
+// vertices: the kernel carried the profile from where it stands rather
+// than turned into another edge's frame there. Nothing to check without a
+// vertex held, nor along a closed spine, whose first section is the mitre
+// of a corner at its start.
+bool sectionStaysPut(BRepOffsetAPI_MakePipeShell &make, const TopoDS_Wire &wire, const Hold &at,
+                     double tolerance) {
+  if (at.vertex.IsNull() || at.closed)
+    return true;
+  const TopoDS_Shape section = at.atEnd ? make.LastShape() : make.FirstShape();
+  std::vector<gp_Pnt> corners;
+  for (TopExp_Explorer it(wire, TopAbs_VERTEX); it.More(); it.Next())
+    corners.push_back(BRep_Tool::Pnt(TopoDS::Vertex(it.Current())));
+  bool any = false;
+  for (TopExp_Explorer it(section, TopAbs_VERTEX); it.More(); it.Next()) {
+    const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(it.Current()));
+    const double slack = 10.0 * (tolerance + BRep_Tool::Tolerance(TopoDS::Vertex(it.Current())));
+    if (std::none_of(corners.begin(), corners.end(),
+                     [&](const gp_Pnt &c) { return c.Distance(p) <= slack; }))
+      return false;
+    any = true;
+  }
+  return any;
+}
+
+void setUp(BRepOffsetAPI_MakePipeShell &make, double tolerance) {
   make.SetMode(Standard_False);
   make.SetTransitionMode(BRepBuilderAPI_RightCorner);
   make.SetTolerance(tolerance, tolerance, 1.0e-6);
-  make.Add(wire, Standard_False, Standard_False);
+}
+
+bool sweepWire(const TopoDS_Wire &wire, const TopoDS_Wire &spine, const Hold &at, double tolerance,
+               SweptWire &out) {
+  BRepOffsetAPI_MakePipeShell make(spine);
+  setUp(make, tolerance);
+  addSection(make, wire, at);
   make.Build();
-  if (!make.IsDone())
+  if (!make.IsDone() || !sectionStaysPut(make, wire, at, tolerance))
     return false;
   TopTools_IndexedMapOfShape sides, firstEdges;
   TopExp::MapShapes(make.Shape(), TopAbs_FACE, sides);
@@ -352,18 +398,18 @@ TopoDS_Face endWithHoles(const TopoDS_Face &outer, const std::vector<TopoDS_Face
 // wire, not a face), the holes' sides turned to face into them, and the
 // ends made of the outer end less the holes' ends. Sharing the sweeps' own
 // edges, the faces close one solid without a boolean.
-bool pipeWithHoles(const TopoDS_Face &profile, const TopoDS_Wire &spine, double tolerance,
-                   TopoDS_Shape &out) {
+bool pipeWithHoles(const TopoDS_Face &profile, const TopoDS_Wire &spine, const Hold &at,
+                   double tolerance, TopoDS_Shape &out) {
   const TopoDS_Wire outerWire = BRepTools::OuterWire(profile);
   SweptWire outer;
-  if (!sweepWire(outerWire, spine, tolerance, outer))
+  if (!sweepWire(outerWire, spine, at, tolerance, outer))
     return false;
   std::vector<SweptWire> holes;
   for (TopoDS_Iterator it(profile); it.More(); it.Next()) {
     if (it.Value().ShapeType() != TopAbs_WIRE || it.Value().IsSame(outerWire))
       continue;
     holes.emplace_back();
-    if (!sweepWire(TopoDS::Wire(it.Value()), spine, tolerance, holes.back()))
+    if (!sweepWire(TopoDS::Wire(it.Value()), spine, at, tolerance, holes.back()))
       return false;
   }
   BRep_Builder builder;
@@ -397,47 +443,173 @@ bool hasHoles(const TopoDS_Face &profile) {
 
 } // namespace
 
-bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out,
-                        bool measure) {
-  if (profile.IsNull() || spine.IsNull())
+namespace {
+
+// Where the profile stands on the spine: the spine's start, else its end,
+// within the tolerance of the profile's plane (the one its boundary's
+// vertices come nearer to when both are), with the vertex there. False
+// when it stands on neither.
+bool stationOf(const TopoDS_Face &profile, const TopoDS_Wire &spine, double near, Hold &hold) {
+  TopLoc_Location location;
+  Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(profile, location));
+  BRepTools_WireExplorer edges(spine);
+  if (plane.IsNull() || !edges.More())
     return false;
+  const gp_Ax3 frame = plane->Position().Transformed(location.Transformation());
+  const TopoDS_Vertex start = TopExp::FirstVertex(edges.Current(), Standard_True);
+  TopoDS_Edge lastEdge;
+  for (; edges.More(); edges.Next())
+    lastEdge = edges.Current();
+  const TopoDS_Vertex end = TopExp::LastVertex(lastEdge, Standard_True);
+  if (start.IsNull() || end.IsNull())
+    return false;
+  auto inPlane = [&](const TopoDS_Vertex &v) {
+    return std::fabs(gp_Vec(frame.Location(), BRep_Tool::Pnt(v)).Dot(gp_Vec(frame.Direction()))) <=
+           near;
+  };
+  const bool atStart = inPlane(start), atEnd = !start.IsSame(end) && inPlane(end);
+  if (atStart && atEnd) {
+    const gp_Pnt first = BRep_Tool::Pnt(start), last = BRep_Tool::Pnt(end);
+    double toFirst = std::numeric_limits<double>::infinity(), toLast = toFirst;
+    for (TopExp_Explorer it(profile, TopAbs_VERTEX); it.More(); it.Next()) {
+      const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(it.Current()));
+      toFirst = std::min(toFirst, p.Distance(first));
+      toLast = std::min(toLast, p.Distance(last));
+    }
+    hold.atEnd = toLast < toFirst;
+  } else if (atStart || atEnd) {
+    hold.atEnd = atEnd;
+  } else {
+    return false;
+  }
+  hold.vertex = hold.atEnd ? end : start;
+  hold.closed = start.IsSame(end);
+  return true;
+}
+
+// One sweep of the profile along the spine, both already where it is made.
+bool sweepOnce(const TopoDS_Face &profile, const TopoDS_Wire &spine, const Hold &at,
+               double tolerance, bool measure, TopoDS_Shape &out) {
   return kernelCall([&] {
-    const double tolerance = sweepTolerance(ShapeMeasure::size(spine));
     if (hasHoles(profile))
-      return pipeWithHoles(profile, spine, tolerance, out);
+      return pipeWithHoles(profile, spine, at, tolerance, out);
+    const TopoDS_Wire wire = BRepTools::OuterWire(profile);
     BRepOffsetAPI_MakePipeShell make(spine);
-    make.SetMode(Standard_False);
-    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
-    make.SetTolerance(tolerance, tolerance, 1.0e-6);
-    make.Add(BRepTools::OuterWire(profile), Standard_False, Standard_False);
-    return solidFromPipe(make, out, measure);
+    setUp(make, tolerance);
+    addSection(make, wire, at);
+    make.Build();
+    if (!make.IsDone() || !sectionStaysPut(make, wire, at, tolerance) || !make.MakeSolid())
+      return false;
+    out = make.Shape();
+    return !measure || ShapeMeasure::hasSolidVolume(out);
   });
+}
+
+// A sweep's profile and spine moved so that where the profile stands (else
+// the spine's start) is the origin: the kernel's tolerances then measure
+// the body and not its distance from the origin. Back places the body.
+struct LocalSweep {
+  TopoDS_Face profile;
+  TopoDS_Wire spine;
+  Hold at; // the vertex as the moved spine holds it
+  gp_Trsf back;
+  double tolerance = 0.0;
+};
+
+bool localSweep(const TopoDS_Face &profile, const TopoDS_Wire &spine, LocalSweep &local) {
+  return kernelCall([&] {
+    local.tolerance = SweepBuilder::sweepTolerance(ShapeMeasure::size(spine));
+    Hold hold;
+    const bool stands = stationOf(profile, spine, local.tolerance, hold);
+    TopoDS_Vertex station = hold.vertex;
+    if (!stands) {
+      BRepTools_WireExplorer first(spine);
+      if (!first.More())
+        return false;
+      station = TopExp::FirstVertex(first.Current(), Standard_True);
+    }
+    if (station.IsNull())
+      return false;
+    local.back.SetTranslation(gp_Vec(BRep_Tool::Pnt(station).XYZ()));
+    const TopLoc_Location toLocal(local.back.Inverted());
+    local.profile = TopoDS::Face(profile.Moved(toLocal));
+    local.spine = TopoDS::Wire(spine.Moved(toLocal));
+    if (stands)
+      local.at = {TopoDS::Vertex(station.Moved(toLocal)), hold.atEnd, hold.closed};
+    return true;
+  });
+}
+
+// The body the sweep makes, held where the profile stands first; the
+// kernel's own placement is the second try, for a sweep the vertex does
+// not carry or whose body is refused. Accept tells whether a body is taken.
+template <class Sweep, class Accept>
+bool sweepHeldFirst(const LocalSweep &local, Sweep &&sweep, Accept &&accept, TopoDS_Shape &out) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt == 1 && local.at.vertex.IsNull())
+      break;
+    TopoDS_Shape made;
+    if (!kernelCall([&] { return sweep(attempt == 0 ? local.at : Hold(), made); }) || !accept(made))
+      continue;
+    out = made.Moved(TopLoc_Location(local.back));
+    return true;
+  }
+  return false;
+}
+
+} // namespace
+
+bool SweepBuilder::holdsVolume(double volume, double expected) {
+  return std::isfinite(volume) && expected > 0.0 &&
+         std::fabs(volume - expected) <= 1.0e-6 * expected;
+}
+
+bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out,
+                        bool measure, double expectedVolume) {
+  LocalSweep local;
+  if (profile.IsNull() || spine.IsNull() || !localSweep(profile, spine, local))
+    return false;
+  const bool check = expectedVolume > 0.0;
+  return sweepHeldFirst(
+      local,
+      [&](const Hold &at, TopoDS_Shape &made) {
+        return sweepOnce(local.profile, local.spine, at, local.tolerance, measure && !check, made);
+      },
+      [&](const TopoDS_Shape &made) {
+        return !check || holdsVolume(ShapeMeasure::volume(made), expectedVolume);
+      },
+      out);
 }
 
 bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
                               TopoDS_Shape &out) {
-  if (profile.IsNull() || spine.IsNull() || !(endScale > 0.0))
+  LocalSweep local;
+  if (profile.IsNull() || spine.IsNull() || !(endScale > 0.0) || !localSweep(profile, spine, local))
     return false;
-  return kernelCall([&] {
-    const double tolerance = sweepTolerance(ShapeMeasure::size(spine));
-    BRepOffsetAPI_MakePipeShell make(spine);
-    make.SetMode(Standard_False);
-    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
-    make.SetTolerance(tolerance, tolerance, 1.0e-6);
-    double first = 0.0;
-    double last = 0.0;
-    int edges = 0;
-    for (TopExp_Explorer it(spine, TopAbs_EDGE); it.More(); it.Next()) {
-      BRep_Tool::Range(TopoDS::Edge(it.Current()), first, last);
-      ++edges;
-    }
-    if (edges != 1)
-      return false; // the law runs over one edge's parameter
-    Handle(Law_Linear) law = new Law_Linear();
-    law->Set(first, 1.0, last, endScale);
-    make.SetLaw(BRepTools::OuterWire(profile), law, Standard_False, Standard_False);
-    return solidFromPipe(make, out);
-  });
+  return sweepHeldFirst(
+      local,
+      [&](const Hold &at, TopoDS_Shape &made) {
+        double first = 0.0;
+        double last = 0.0;
+        int edges = 0;
+        for (TopExp_Explorer it(local.spine, TopAbs_EDGE); it.More(); it.Next()) {
+          BRep_Tool::Range(TopoDS::Edge(it.Current()), first, last);
+          ++edges;
+        }
+        if (edges != 1)
+          return false; // the law runs over one edge's parameter
+        BRepOffsetAPI_MakePipeShell make(local.spine);
+        setUp(make, local.tolerance);
+        Handle(Law_Linear) law = new Law_Linear();
+        law->Set(first, 1.0, last, endScale);
+        const TopoDS_Wire wire = BRepTools::OuterWire(local.profile);
+        if (at.vertex.IsNull())
+          make.SetLaw(wire, law, Standard_False, Standard_False);
+        else
+          make.SetLaw(wire, law, at.vertex, Standard_False, Standard_False);
+        return solidFromPipe(make, made);
+      },
+      [](const TopoDS_Shape &) { return true; }, out);
 }
 
 namespace {
@@ -625,7 +797,159 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
   return std::isfinite(volume) && volume > 1.0e-9 * size * size * size;
 }
 
+// The volume a plane profile square to the path sweeps along it, as
+// sweptVolume tells.
+bool volumeSwept(const TopoDS_Face &profile, const CurvePath &path, double &volume) {
+  TopLoc_Location location;
+  Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(profile, location));
+  if (plane.IsNull() || path.pieces.empty())
+    return false;
+  const gp_Ax3 frame = plane->Position().Transformed(location.Transformation());
+  const gp_Vec normal(frame.Direction());
+  AcGePoint3d low = path.pieces.front().startPoint(), high = low;
+  for (const CurveSpan &piece : path.pieces) {
+    if (piece.kind != CurveSpan::Kind::kLine && !(piece.isCircular() && piece.radius() > 0.0))
+      return false;
+    piece.addExtents(low, high);
+  }
+  const double span = low.distanceTo(high);
+  const double profileSize = ShapeMeasure::size(profile);
+  if (!std::isfinite(span) || !std::isfinite(profileSize))
+    return false;
+  const double near = 1.0e-9 * (1.0 + std::max(span, profileSize));
+  const CurveSpan &first = path.pieces.front(), &last = path.pieces.back();
+
+  // Where it stands: in its plane on the path's start or end, square to
+  // the path there; the nearer to its centroid when both qualify.
+  GProp_GProps props;
+  BRepGProp::SurfaceProperties(profile, props);
+  const double area = std::fabs(props.Mass());
+  const gp_Pnt centroid = props.CentreOfMass();
+  if (!(area > 0.0) || !std::isfinite(area))
+    return false;
+  auto squareAt = [&](const AcGePoint3d &point, const AcGeVector3d &derivative, gp_Vec &tangent) {
+    return unitTangent(derivative, tangent) && normal.Crossed(tangent).Magnitude() <= 1.0e-9 &&
+           std::fabs(gp_Vec(frame.Location(), toGp(point)).Dot(normal)) <= near;
+  };
+  gp_Vec startTangent, endTangent;
+  const bool atStart = squareAt(first.startPoint(), first.derivAt(first.t0), startTangent);
+  const bool atEnd = squareAt(last.endPoint(), last.derivAt(last.t1), endTangent);
+  if (!atStart && !atEnd)
+    return false;
+  const bool fromStart = atStart && (!atEnd || centroid.Distance(toGp(first.startPoint())) <=
+                                                   centroid.Distance(toGp(last.endPoint())));
+  const gp_Pnt at = toGp(fromStart ? first.startPoint() : last.endPoint());
+  const gp_Vec tangent = fromStart ? startTangent : endTangent;
+
+  // The joints, each a corner's turn (0 where the path runs on smoothly);
+  // a closed path's last joint is its closing one.
+  struct Joint {
+    gp_Vec out, in;
+  };
+  std::vector<Joint> joints;
+  auto addJoint = [&](const CurveSpan &before, const CurveSpan &after) {
+    Joint joint;
+    if (!unitTangent(before.derivAt(before.t1), joint.out) ||
+        !unitTangent(after.derivAt(after.t0), joint.in) ||
+        before.endPoint().distanceTo(after.startPoint()) > near)
+      return false;
+    joints.push_back(joint);
+    return true;
+  };
+  for (size_t i = 1; i < path.pieces.size(); ++i)
+    if (!addJoint(path.pieces[i - 1], path.pieces[i]))
+      return false;
+  if ((path.closed || last.endPoint().distanceTo(first.startPoint()) <= near) &&
+      !addJoint(last, first))
+    return false;
+  auto smooth = [](const Joint &joint) {
+    return joint.out.Crossed(joint.in).Magnitude() <= 1.0e-9 && joint.out.Dot(joint.in) > 0.0;
+  };
+
+  // The path's plane: that of its arcs, else of its first corner.
+  gp_Vec pathNormal;
+  for (const CurveSpan &piece : path.pieces)
+    if (piece.kind != CurveSpan::Kind::kLine) {
+      pathNormal = toGp(piece.conicNormal());
+      break;
+    }
+  for (const Joint &joint : joints)
+    if (pathNormal.Magnitude() < 0.5 && !smooth(joint) &&
+        joint.out.Crossed(joint.in).Magnitude() > 1.0e-9)
+      pathNormal = joint.out.Crossed(joint.in).Normalized();
+  bool planar = pathNormal.Magnitude() > 0.5;
+  if (planar) {
+    pathNormal.Normalize();
+    auto inPlane = [&](const AcGePoint3d &p) {
+      return std::fabs(gp_Vec(at, toGp(p)).Dot(pathNormal)) <= near;
+    };
+    for (const CurveSpan &piece : path.pieces)
+      if (piece.kind == CurveSpan::Kind::kLine
+              ? !inPlane(piece.startPoint()) || !inPlane(piece.endPoint())
+              : !inPlane(piece.origin) ||
+                    toGp(piece.conicNormal()).Crossed(pathNormal).Magnitude() > 1.0e-9)
+        planar = false;
+  }
+
+  double length = 0.0;
+  if (!planar) {
+    // Off one plane the profile turns about the path: only a centroid on
+    // it travels the path's own length, and only where it has no corner.
+    if (centroid.Distance(at) > near)
+      return false;
+    for (const Joint &joint : joints)
+      if (!smooth(joint))
+        return false;
+    for (const CurveSpan &piece : path.pieces)
+      length += piece.kind == CurveSpan::Kind::kLine
+                    ? piece.startPoint().distanceTo(piece.endPoint())
+                    : piece.radius() * std::fabs(piece.sweep());
+    volume = area * length;
+    return std::isfinite(volume) && volume > 0.0;
+  }
+
+  // In one plane the centroid keeps its offset to the left of the path:
+  // an arc turning left carries it round a radius that much less, one
+  // turning right that much more, and a mitred corner shortens its way on
+  // the inside by twice the offset times the tangent of half the turn.
+  const gp_Vec left = pathNormal.Crossed(tangent);
+  const double offset = gp_Vec(at, centroid).Dot(left);
+  for (const CurveSpan &piece : path.pieces) {
+    if (piece.kind == CurveSpan::Kind::kLine) {
+      length += piece.startPoint().distanceTo(piece.endPoint());
+      continue;
+    }
+    gp_Vec start;
+    if (!unitTangent(piece.derivAt(piece.t0), start))
+      return false;
+    const double across =
+        gp_Vec(toGp(piece.startPoint()), toGp(piece.origin)).Dot(pathNormal.Crossed(start));
+    const double radius = piece.radius() - (across > 0.0 ? offset : -offset);
+    if (!(radius > 0.0))
+      return false;
+    length += radius * std::fabs(piece.sweep());
+  }
+  for (const Joint &joint : joints) {
+    if (smooth(joint))
+      continue;
+    const double turn =
+        std::atan2(joint.out.Crossed(joint.in).Magnitude(), joint.out.Dot(joint.in));
+    if (!(turn < M_PI - 1.0e-6))
+      return false; // turning back on itself
+    const double side = joint.out.Crossed(joint.in).Dot(pathNormal) > 0.0 ? 1.0 : -1.0;
+    length -= 2.0 * side * offset * std::tan(turn / 2.0);
+  }
+  volume = area * length;
+  return std::isfinite(volume) && volume > 0.0;
+}
+
 } // namespace
+
+bool SweepBuilder::sweptVolume(const TopoDS_Face &profile, const CurvePath &path, double &volume) {
+  if (profile.IsNull())
+    return false;
+  return kernelCall([&] { return volumeSwept(profile, path, volume); });
+}
 
 bool SweepBuilder::foldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
   if (profile.IsNull())

@@ -26,10 +26,28 @@ public:
                       TopoDS_Shape &out);
   // Swept from where it stands, carried by the spine's corrected Frenet frame;
   // corners of the spine are mitred, and the profile's holes run through.
+  // The sweep is made about that place, moved near the origin, and the body
+  // moved back, so that where it is built does not change it; a profile
+  // standing in its plane on the spine's start (else its end) is held there
+  // on the spine's first (last) edge, a closed spine's start on its first.
   // Without measure the caller knows the body folds nowhere and its volume
-  // is not checked.
+  // is not checked. An expected volume above 0 is what the body must hold:
+  // one that misses it is swept again placed by the kernel, and refused
+  // when it misses it still.
   static bool pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out,
-                   bool measure = true);
+                   bool measure = true, double expectedVolume = 0.0);
+  // The volume pipe must sweep, where it is known from the profile and the
+  // path alone: a plane profile square to the path where it stands on its
+  // start or end, a path of lines and circular arcs, and either the path in
+  // one plane (each point of the profile keeping its offset across it, the
+  // mitred corners adding or losing the centroid's offset on either side)
+  // or the centroid on a path without corners. The area times the length
+  // the centroid travels; false where that is not known, or the centroid
+  // would pass an arc's centre.
+  static bool sweptVolume(const TopoDS_Face &profile, const CurvePath &path, double &volume);
+  // True when the volume is the expected one within the relative slack
+  // the kernel's sweeps leave.
+  static bool holdsVolume(double volume, double expected);
   // True when pipe carries the profile along the path into a body that
   // folds nowhere and holds a volume well clear of nothing, so that it
   // needs no measuring: a plane profile square to the path at one end and

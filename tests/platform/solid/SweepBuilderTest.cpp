@@ -1,5 +1,6 @@
-// Which sweeps are known to fold nowhere (and go unmeasured), and that
-// those build the body the kernel's own sweep measures.
+// Which sweeps are known to fold nowhere (and go unmeasured), that those
+// build the body the kernel's own sweep measures, and that a swept body is
+// the same wherever and however turned it is built.
 #include "SolidTestSupport.h"
 
 #include "platform/db/entities/AcDb3dPolyline.h"
@@ -19,6 +20,9 @@
 #include <GProp_GProps.hxx>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace solidtest;
 
@@ -198,6 +202,213 @@ TEST_F(SolidTest, AProfileStandingAtEitherEndOfAUIsFoundWhereItStands) {
     // The legs and the half turn at the centroid's radius, 5 + 1.
     EXPECT_TRUE(relativelyNear(volumeOf(solid), 6 * (20 + 6 * kPi), 1e-9));
   }
+}
+
+// A swept body's profile and path, built about the origin, and the volume
+// they must sweep.
+struct SweptCase {
+  std::string what;
+  std::function<std::unique_ptr<AcDbRegion>()> profile;
+  std::function<std::unique_ptr<AcDbCurve>()> path;
+  double volume;
+};
+
+// A hanger's band: from the top bar's end (6, 1) down a leg to where it
+// touches the ring of radius 2.5 about the origin, round the ring to the
+// other leg, back up to (6, -1) and along the top bar to the start. Its
+// section 0.25 thick, reaching into the loop, 1 wide; standing square to
+// the first leg, or square to the top bar, at the start.
+struct HangerBand {
+  static constexpr double kRing = 2.5, kReach = 6, kHalfBar = 1, kThick = 0.25, kWide = 1;
+  static double touchAngle() {
+    return std::atan2(kHalfBar, kReach) + std::acos(kRing / std::hypot(kReach, kHalfBar));
+  }
+  static AcGePoint3d touch() {
+    return AcGePoint3d(kRing * std::cos(touchAngle()), kRing * std::sin(touchAngle()), 0);
+  }
+  static std::unique_ptr<AcDbCurve> path() {
+    const AcGePoint3d t = touch();
+    const double ring = 2 * kPi - 2 * touchAngle();
+    auto band = std::make_unique<AcDbPolyline>();
+    band->addVertexAt(0, AcGePoint2d(kReach, kHalfBar), 0.0);
+    band->addVertexAt(1, AcGePoint2d(t.x, t.y), std::tan(ring / 4));
+    band->addVertexAt(2, AcGePoint2d(t.x, -t.y), 0.0);
+    band->addVertexAt(3, AcGePoint2d(kReach, -kHalfBar), 0.0);
+    band->addVertexAt(4, AcGePoint2d(kReach, kHalfBar), 0.0);
+    return band;
+  }
+  // Square to the leg: the leg's normal there, towards the ring's centre.
+  static std::unique_ptr<AcDbRegion> squareToTheLeg() {
+    const AcGeVector3d in = -touch().asVector().normal() * kThick;
+    const AcGePoint3d p(kReach, kHalfBar, 0);
+    return polygonRegion(
+        {p, p + in, p + in + AcGeVector3d(0, 0, kWide), p + AcGeVector3d(0, 0, kWide)});
+  }
+  static std::unique_ptr<AcDbRegion> squareToTheBar() {
+    return polygonRegion({{kReach, kHalfBar, 0},
+                          {kReach - kThick, kHalfBar, 0},
+                          {kReach - kThick, kHalfBar, kWide},
+                          {kReach, kHalfBar, kWide}});
+  }
+  // The loop's length times the thickness, less what the inner side loses
+  // round the ring and at the top bar's two corners.
+  static double volume() {
+    const double d = std::hypot(kReach, kHalfBar);
+    const double theta = 2 * touchAngle();
+    const double ring = 2 * kPi - theta;
+    const double leg = std::sqrt(d * d - kRing * kRing);
+    const double perimeter = 2 * kHalfBar + 2 * leg + kRing * ring;
+    return kWide * (perimeter * kThick - kThick * kThick * (ring / 2 + 2 * std::tan(theta / 4)));
+  }
+};
+
+std::vector<SweptCase> sweptCases() {
+  std::vector<SweptCase> cases;
+  cases.push_back({"hanger band square to its leg", &HangerBand::squareToTheLeg, &HangerBand::path,
+                   HangerBand::volume()});
+  cases.push_back({"hanger band square to its top bar", &HangerBand::squareToTheBar,
+                   &HangerBand::path, HangerBand::volume()});
+  // A pipe's centre line: 10 up x = 10, a quarter turn of radius 10, 10
+  // out along -x; a disc of radius 1 on it.
+  cases.push_back({"disc along a bend",
+                   [] { return discRegion(AcGePoint3d(10, -10, 0), AcGeVector3d::kYAxis, 1); },
+                   [] {
+                     auto path = std::make_unique<AcDbPolyline>();
+                     bandPath(*path);
+                     return std::unique_ptr<AcDbCurve>(std::move(path));
+                   },
+                   kPi * (20 + 10 * kPi / 2)});
+  // A rectangle 2 by 3 reaching left of a path of two sharp corners, each
+  // a quarter turn left: its inner side loses 2 x 1 x tan 45 at each.
+  cases.push_back({"rectangle round two sharp corners",
+                   [] {
+                     return polygonRegion({{0, 0, 0}, {0, 2, 0}, {0, 2, 3}, {0, 0, 3}});
+                   },
+                   [] {
+                     auto path = std::make_unique<AcDbPolyline>();
+                     path->addVertexAt(0, AcGePoint2d(0, 0), 0.0);
+                     path->addVertexAt(1, AcGePoint2d(10, 0), 0.0);
+                     path->addVertexAt(2, AcGePoint2d(10, 10), 0.0);
+                     path->addVertexAt(3, AcGePoint2d(0, 10), 0.0);
+                     return std::unique_ptr<AcDbCurve>(std::move(path));
+                   },
+                   6 * (30 - 2 * 2 * 1)});
+  // A U whose legs end in one plane, the band standing at its far end,
+  // reaching 2 out of the U: the legs and the half turn at radius 6.
+  cases.push_back({"band standing at the far end of a U",
+                   [] {
+                     return polygonRegion({{10, 10, 0}, {12, 10, 0}, {12, 10, 3}, {10, 10, 3}});
+                   },
+                   [] {
+                     auto path = std::make_unique<AcDbPolyline>();
+                     path->addVertexAt(0, AcGePoint2d(0, 10), 0.0);
+                     path->addVertexAt(1, AcGePoint2d(0, 0), 1.0);
+                     path->addVertexAt(2, AcGePoint2d(10, 0), 0.0);
+                     path->addVertexAt(3, AcGePoint2d(10, 10), 0.0);
+                     return std::unique_ptr<AcDbCurve>(std::move(path));
+                   },
+                   6 * (20 + 6 * kPi)});
+  return cases;
+}
+
+// Offsets from the origin, at the reported places among them, and turns.
+const std::vector<AcGeVector3d> kOffsets = {
+    {0, 0, 0},     {0, 280, 0}, {280, 0, 0},  {0, -280, 0},        {0, 0, 280},
+    {100, 100, 0}, {0, 260, 0}, {1000, 0, 0}, {-1000, 1000, 1000}, {12345.678, -9876.5, 4321}};
+const std::vector<AcGeMatrix3d> kTurns = {
+    AcGeMatrix3d(), AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis),
+    AcGeMatrix3d::rotation(kPi, AcGeVector3d::kXAxis),
+    AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kYAxis),
+    AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 3).normal())};
+
+AcGePoint3d centroidOf(const AcDb3dSolid &solid) {
+  double volume = 0.0;
+  AcGePoint3d centroid;
+  double moments[3], products[3], principal[3], radii[3];
+  AcGeVector3d axes[3];
+  AcDbExtents extents;
+  solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, extents);
+  return centroid;
+}
+
+// Each body, built with its profile and path turned and moved alike, holds
+// the volume it must and has its centroid moved with them.
+TEST_F(SolidTest, ASweptBodyIsTheSameWhereverAndHoweverTurnedItIsBuilt) {
+  for (const SweptCase &c : sweptCases()) {
+    SCOPED_TRACE(c.what);
+    AcGePoint3d home;
+    {
+      auto profile = c.profile();
+      auto path = c.path();
+      ASSERT_NE(profile, nullptr);
+      AcDb3dSolid solid;
+      AcDbSweepOptions options;
+      ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+      EXPECT_TRUE(relativelyNear(volumeOf(solid), c.volume, 1e-9));
+      home = centroidOf(solid);
+    }
+    for (size_t turn = 0; turn < kTurns.size(); ++turn)
+      for (const AcGeVector3d &offset : kOffsets) {
+        SCOPED_TRACE(::testing::Message() << "turn " << turn << " offset " << offset.x << ", "
+                                          << offset.y << ", " << offset.z);
+        const AcGeMatrix3d place = AcGeMatrix3d::translation(offset) * kTurns[turn];
+        auto profile = c.profile();
+        auto path = c.path();
+        ASSERT_EQ(profile->transformBy(place), Acad::eOk);
+        ASSERT_EQ(path->transformBy(place), Acad::eOk);
+        AcDb3dSolid solid;
+        AcDbSweepOptions options;
+        ASSERT_EQ(solid.createSweptSolid(profile.get(), path.get(), options), Acad::eOk);
+        EXPECT_TRUE(relativelyNear(volumeOf(solid), c.volume, 1e-9));
+        const AcGePoint3d moved = home;
+        EXPECT_LE(centroidOf(solid).distanceTo(AcGePoint3d(moved).transformBy(place)),
+                  1e-9 * (1 + offset.length()));
+      }
+  }
+}
+
+// The volume a sweep must hold is found from the profile and the path
+// alone, where it is known.
+TEST_F(SolidTest, TheVolumeASweepMustHoldIsKnownFromItsProfileAndPath) {
+  for (const SweptCase &c : sweptCases()) {
+    SCOPED_TRACE(c.what);
+    auto profile = c.profile();
+    auto path = c.path();
+    velmora::CurvePath curve;
+    ASSERT_TRUE(velmora::EntityCurves::pathOf(path.get(), curve));
+    double volume = 0.0;
+    ASSERT_TRUE(velmora::SweepBuilder::sweptVolume(velmora::EntityCurves::profileOf(profile.get()),
+                                                   curve, volume));
+    EXPECT_TRUE(relativelyNear(volume, c.volume, 1e-12));
+  }
+  // Unknown: a profile that is not square to the path, or off it.
+  AcDbPolyline path;
+  bandPath(path);
+  velmora::CurvePath curve;
+  ASSERT_TRUE(velmora::EntityCurves::pathOf(&path, curve));
+  double volume = 0.0;
+  auto slanted = polygonRegion({{10, -10, 0}, {8, -9, 0}, {8, -9, 3}, {10, -10, 3}});
+  EXPECT_FALSE(velmora::SweepBuilder::sweptVolume(velmora::EntityCurves::profileOf(slanted.get()),
+                                                  curve, volume));
+  auto away = polygonRegion({{10, -5, 0}, {8, -5, 0}, {8, -5, 3}, {10, -5, 3}});
+  EXPECT_FALSE(velmora::SweepBuilder::sweptVolume(velmora::EntityCurves::profileOf(away.get()),
+                                                  curve, volume));
+}
+
+// A body that misses the volume it must hold is refused, and one that holds
+// it is taken.
+TEST_F(SolidTest, ASweepMissingTheVolumeItMustHoldIsRefused) {
+  BRepBuilderAPI_MakeWire spine;
+  spine.Add(BRepBuilderAPI_MakeEdge(gp_Pnt(10, -10, 0), gp_Pnt(10, 0, 0)));
+  spine.Add(BRepBuilderAPI_MakeEdge(gp_Pnt(10, 0, 0), gp_Pnt(0, 10, 0)));
+  auto profile = bandProfile(2);
+  const TopoDS_Face face = velmora::EntityCurves::profileOf(profile.get());
+  // 6 along 10, then mitred a quarter turn left with the centroid 1 inside.
+  const double volume = 6 * (10 + 10 * std::sqrt(2.0) - 2 * 1 * std::tan(kPi / 8));
+  TopoDS_Shape shape;
+  ASSERT_TRUE(velmora::SweepBuilder::pipe(face, spine.Wire(), shape, true, volume));
+  EXPECT_TRUE(relativelyNear(kernelVolume(shape), volume, 1e-9));
+  EXPECT_FALSE(velmora::SweepBuilder::pipe(face, spine.Wire(), shape, true, volume * 1.01));
 }
 
 } // namespace
