@@ -24,10 +24,15 @@ struct SweptPart {
   std::vector<double> values;
 };
 
-// The sample's parts whose bodies are swept along a path.
+// The sample's parts whose bodies are swept along a path (the split ring's
+// and the clamp's halves are bands like the saddle's).
 const std::vector<SweptPart> kSweptParts = {
     {"U-bolt", kUbolt, {4.5, 0.5, 6.0, 0.8}},
     {"saddle", kSaddle, {4.5, 1.5, 1.5, 1.5, 0.25, 3.0, 1.2}},
+    {"split ring hanger", kSplitRingHanger, {4.5, 0.5, 0.25, 1.5, 0.5, 1.0}},
+    {"pipe clamp",
+     kPipeClamp,
+     {4.5, 5.0, 5.0, 0.5, 0.375, 2.0, 90.0, 2.0, 0.5, 0.0, 2.0, 0.5, 0.0, 1.0, 3.5}},
     {"strap", kStrap, {4.5, 1.5, 1.5, 0.0, 0.125, 1.5, 0.0, 0.6}},
     {"pipe shoe",
      kPipeShoe,
