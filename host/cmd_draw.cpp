@@ -234,6 +234,7 @@ int runDraw(const std::vector<std::string> &args) {
     outputs.push_back(parsed.png);
   if (!checkOutputs("draw", {parsed.input}, outputs))
     return 2;
+  const bool toStandardOutput = writesStandardOutput(outputs);
 
   // Components draw themselves only when the module that defines them is
   // there: without it the picture would silently leave them out.
@@ -324,27 +325,31 @@ int runDraw(const std::vector<std::string> &args) {
   if (!parsed.png.empty())
     png = std::make_unique<PngPicture>();
   bool painted = true;
-  const bool written = writeReplacing(parsed.svg, [&](const std::string &path) {
-    std::FILE *out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr)
-      return false;
-    const bool all = picture.write([&](const char *text, size_t size) {
-      if (png != nullptr && painted)
-        painted = png->take(text, size);
-      return std::fwrite(text, 1, size, out) == size;
-    });
-    return std::fclose(out) == 0 && all;
-  });
+  std::string why;
+  const bool written = writeOutput(
+      parsed.svg,
+      [&](const std::string &path) {
+        std::FILE *out = std::fopen(path.c_str(), "wb");
+        if (out == nullptr)
+          return false;
+        const bool all = picture.write([&](const char *text, size_t size) {
+          if (png != nullptr && painted)
+            painted = png->take(text, size);
+          return std::fwrite(text, 1, size, out) == size;
+        });
+        return std::fclose(out) == 0 && all;
+      },
+      why);
   if (!written) {
-    std::fprintf(stderr, "velmora-host draw: cannot write '%s'\n", parsed.svg.c_str());
+    tellCannotWrite("draw", parsed.svg, why);
     return 1;
   }
-  std::printf("%d entities drawn, %zu primitives\n", drawn, primitives);
+  std::fprintf(toStandardOutput ? stderr : stdout, "%d entities drawn, %zu primitives\n", drawn,
+               primitives);
   if (!parsed.png.empty()) {
     std::string error;
-    const bool rendered = writeReplacing(parsed.png, [&](const std::string &path) {
-      return png->save(path, error);
-    });
+    const bool rendered = writeOutput(
+        parsed.png, [&](const std::string &path) { return png->save(path, error); }, error);
     if (!rendered) {
       std::fprintf(stderr, "velmora-host draw: no PNG written: %s\n", error.c_str());
       return 1;

@@ -4,6 +4,7 @@
 // without the module can use the drawing. The input file is not changed.
 #include "DrawModeNames.h"
 #include "DrawingChecks.h"
+#include "DrawingOutput.h"
 #include "HostCommand.h"
 #include "ModuleSession.h"
 #include "OutputFiles.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace velmora::host {
@@ -30,6 +32,8 @@ struct ExplodeCount {
   int kept = 0; // components that would not explode
   // Components that explode into nothing: erasing them would lose them.
   std::vector<Adesk::UInt64> empty;
+  // The components kept, which the copy holds as the drawing did.
+  std::set<Adesk::UInt64> asRead;
 };
 
 std::vector<AcDbObjectId> blockIds(AcDbDatabase &database) {
@@ -71,7 +75,8 @@ std::vector<AcDbObjectId> entityIds(const AcDbObjectId &blockId) {
 using SetDrawMode = bool (*)(AcDbEntity *, int);
 
 // Replaces the component by what it explodes into, in its own block; in the
-// draw mode given first, when there is one.
+// draw mode given first, when there is one. A component that is kept (it
+// gives no pieces or cannot be exploded) is saved as the drawing held it.
 void explodeComponent(const AcDbObjectId &blockId, const AcDbObjectId &id, SetDrawMode setMode,
                       int mode, ExplodeCount &count) {
   AcDbEntity *component = nullptr;
@@ -85,11 +90,13 @@ void explodeComponent(const AcDbObjectId &blockId, const AcDbObjectId &id, SetDr
       delete static_cast<AcDbEntity *>(pieces[i]);
     component->close();
     ++count.kept;
+    count.asRead.insert(id.handle().value());
     return;
   }
   if (pieces.isEmpty()) {
     component->close();
     count.empty.push_back(id.handle().value());
+    count.asRead.insert(id.handle().value());
     return;
   }
   AcDbBlockTableRecord *block = nullptr;
@@ -98,6 +105,7 @@ void explodeComponent(const AcDbObjectId &blockId, const AcDbObjectId &id, SetDr
       delete static_cast<AcDbEntity *>(pieces[i]);
     component->close();
     ++count.kept;
+    count.asRead.insert(id.handle().value());
     return;
   }
   for (int i = 0; i < pieces.length(); ++i) {
@@ -180,14 +188,12 @@ int runExplode(const std::vector<std::string> &args) {
       }
     }
   }
-  const Acad::ErrorStatus saved = DrawingFile::save(db.get(), output, &message);
+  const bool saved = saveDrawingKeeping("explode", db.get(), output, input, count.asRead);
   // The module's objects go before the module does.
   db.reset();
-  if (saved != Acad::eOk) {
-    std::fprintf(stderr, "velmora-host explode: %s\n", message.c_str());
+  if (!saved)
     return 1;
-  }
-  std::printf("%d components exploded into %d entities\n", count.components, count.entities);
+  std::fprintf(writesStandardOutput({output}) ? stderr : stdout, "%d components exploded into %d entities\n", count.components, count.entities);
   for (Adesk::UInt64 handle : count.empty)
     std::fprintf(stderr, "velmora-host explode: component %llX gives no pieces: kept as it is\n",
                  static_cast<unsigned long long>(handle));

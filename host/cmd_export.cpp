@@ -99,13 +99,13 @@ bool writeAll(const ExportRequest &request, const std::vector<const AcDb3dSolid 
   const auto stl = [&solids](const std::string &path) {
     return SolidExport::writeStl(solids, path);
   };
-  if (!request.step.empty() && !writeReplacing(request.step, step)) {
-    std::fprintf(stderr, "velmora-host export: cannot write '%s'%s%s\n", request.step.c_str(),
-                 stepFailure.empty() ? "" : ": ", stepFailure.c_str());
+  std::string why;
+  if (!request.step.empty() && !writeOutput(request.step, step, why)) {
+    tellCannotWrite("export", request.step, !stepFailure.empty() ? stepFailure : why);
     return false;
   }
-  if (!request.stl.empty() && !writeReplacing(request.stl, stl)) {
-    std::fprintf(stderr, "velmora-host export: cannot write '%s'\n", request.stl.c_str());
+  if (!request.stl.empty() && !writeOutput(request.stl, stl, why)) {
+    tellCannotWrite("export", request.stl, why);
     return false;
   }
   return true;
@@ -207,17 +207,23 @@ int runExport(const std::vector<std::string> &args) {
       }
     }
   }
+  // A file of no solid is no export: the files there are left as they were.
+  const bool none = solids.empty();
+  if (none)
+    std::fprintf(stderr, "velmora-host export: nothing written: %s\n",
+                 leftOut > 0 ? "every solid was left out" : "model space holds no solid");
   // Each distinct body meshed on a few threads before it is written.
-  if (!request.stl.empty())
+  if (!none && !request.stl.empty())
     meshSolidsAhead(solids, 0);
-  const bool ok = writeAll(request, solids, names, units);
+  const bool ok = !none && writeAll(request, solids, names, units);
   copies.clear();
   for (AcDbEntity *entity : opened)
     entity->close();
   if (ok && leftOut > 0)
     std::fprintf(stderr, "velmora-host export: %zu solid(s) left out\n", leftOut);
   if (ok)
-    std::printf("Exported %zu solid(s)\n", solids.size());
+    std::fprintf(writesStandardOutput(outputs) ? stderr : stdout, "Exported %zu solid(s)\n",
+                 solids.size());
   working.reset();
   // The module's objects go before the module does.
   db.reset();

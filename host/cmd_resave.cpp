@@ -1,6 +1,7 @@
 // velmora-host resave IN OUT: opens a drawing and saves it again; records
 // of classes the host does not know are kept as they were.
 #include "DrawingChecks.h"
+#include "DrawingOutput.h"
 #include "HostCommand.h"
 #include "OutputFiles.h"
 
@@ -28,14 +29,13 @@ int runResave(const std::vector<std::string> &args) {
     return 1;
   }
   tellReadNotes("resave", info);
-  if (DrawingFile::save(db.get(), args[1], &message) != Acad::eOk) {
-    std::fprintf(stderr, "velmora-host resave: %s\n", message.c_str());
+  if (!saveDrawing("resave", db.get(), args[1]))
     return 1;
-  }
+  std::FILE *summary = writesStandardOutput({args[1]}) ? stderr : stdout;
   if (info.proxies == 0)
-    std::printf("%d objects saved\n", info.objects);
+    std::fprintf(summary, "%d objects saved\n", info.objects);
   else
-    std::printf("%d objects saved; %d of them, of classes that no loaded module defines, are kept "
+    std::fprintf(summary, "%d objects saved; %d of them, of classes that no loaded module defines, are kept "
                 "as they are\n",
                 info.objects, info.proxies);
   return 0;

@@ -3,7 +3,9 @@
 // saves them, with its extended data on every component. The components
 // are written in their filed form, so the command needs no module: whoever
 // opens the drawing with the module reads them.
+#include "DrawingOutput.h"
 #include "HostCommand.h"
+#include "OutputFiles.h"
 #include "SampleRun.h"
 
 #include "platform/db/AcDbDatabase.h"
@@ -271,12 +273,9 @@ int runSample(const std::vector<std::string> &args) {
     }
   }
 
-  std::string message;
-  if (DrawingFile::save(&db, args[0], &message) != Acad::eOk) {
-    std::fprintf(stderr, "velmora-host sample: %s\n", message.c_str());
+  if (!saveDrawing("sample", &db, args[0]))
     return 1;
-  }
-  std::printf("Wrote %zu components to %s\n", placed.size(), args[0].c_str());
+  std::fprintf(writesStandardOutput({args[0]}) ? stderr : stdout, "Wrote %zu components to %s\n", placed.size(), args[0].c_str());
   return 0;
 }
 
