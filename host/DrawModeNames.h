@@ -1,5 +1,6 @@
 // The draw modes a user names on the command line (--mode), as the module's
-// table names them.
+// table names them, and "single" for the single-line mode beside "double"
+// for the double-line one.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@ namespace velmora::host {
 
 // 0 for a word that names no draw mode.
 inline int drawModeNamed(const std::string &word) {
+  if (word == "single")
+    return drawModeNamed("iso");
 #define DRAW_MODE(Name, number, solid, name)                                                       \
   if (word == name)                                                                                \
     return number;
@@ -15,6 +18,6 @@ inline int drawModeNamed(const std::string &word) {
   return 0;
 }
 
-constexpr const char *kDrawModeWords = "iso, double, solid, centreline or enhanced";
+constexpr const char *kDrawModeWords = "single (or iso), double, solid, centreline or enhanced";
 
 } // namespace velmora::host

@@ -69,8 +69,7 @@ bool keepEntries(std::string &saved, const std::string &source,
                  const std::set<Adesk::UInt64> &asRead) {
   size_t savedFirst = 0, sourceFirst = 0;
   std::vector<Span> savedBodies, sourceBodies;
-  if (!entriesOf(saved, savedFirst, savedBodies) ||
-      !entriesOf(source, sourceFirst, sourceBodies))
+  if (!entriesOf(saved, savedFirst, savedBodies) || !entriesOf(source, sourceFirst, sourceBodies))
     return false;
   std::map<Adesk::UInt64, Span> original;
   for (const Span &body : sourceBodies)

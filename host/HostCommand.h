@@ -12,8 +12,9 @@ enum class ModuleUse { kNone, kLoads };
 
 struct HostCommand {
   HostCommand(const char *name, const char *usage, const char *summary,
-              int (*run)(const std::vector<std::string> &args), ModuleUse module)
-      : name(name), usage(usage), summary(summary), run(run), module(module) {}
+              int (*run)(const std::vector<std::string> &args), ModuleUse module,
+              const char *details = "")
+      : name(name), usage(usage), summary(summary), run(run), module(module), details(details) {}
 
   const char *name;
   const char *usage;   // arguments, as shown by --help
@@ -21,6 +22,9 @@ struct HostCommand {
   // Arguments after the command name; --module has already been taken out.
   int (*run)(const std::vector<std::string> &args);
   ModuleUse module;
+  // What the command's own --help adds: its options, their defaults and
+  // what it prints; lines that end in a newline.
+  const char *details;
 };
 
 // Options every command may read.

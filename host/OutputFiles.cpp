@@ -81,6 +81,20 @@ bool copyTo(const std::string &from, int to, std::string &why) {
   return ok;
 }
 
+// Standard output as it was when the program started, kept for an output
+// sent there; -1 until one is.
+int gKeptStandardOutput = -1;
+
+int keepStandardOutput() {
+  if (gKeptStandardOutput < 0) {
+    std::fflush(stdout);
+    gKeptStandardOutput = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (gKeptStandardOutput >= 0)
+      ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  }
+  return gKeptStandardOutput;
+}
+
 } // namespace
 
 bool sameFile(const std::string &a, const std::string &b) {
@@ -95,6 +109,8 @@ bool checkOutputs(const char *command, const std::vector<std::string> &inputs,
                   const std::vector<std::string> &outputs) {
   for (size_t i = 0; i < outputs.size(); ++i) {
     const bool standardOutput = outputs[i] == kStandardOutput;
+    if (standardOutput)
+      keepStandardOutput();
     for (const std::string &input : inputs) {
       if (outputs[i] == input || (!standardOutput && sameFile(outputs[i], input))) {
         std::fprintf(stderr, "velmora-host %s: '%s' is the input '%s': give another output\n",
@@ -113,13 +129,6 @@ bool checkOutputs(const char *command, const std::vector<std::string> &inputs,
   return true;
 }
 
-bool writesStandardOutput(const std::vector<std::string> &outputs) {
-  for (const std::string &output : outputs)
-    if (output == kStandardOutput)
-      return true;
-  return false;
-}
-
 OutputFile::OutputFile(std::string target) : mTarget(std::move(target)) {}
 
 OutputFile::~OutputFile() {
@@ -131,6 +140,10 @@ bool OutputFile::open(std::string &why) {
   std::string folder;
   mStandardOutput = mTarget == kStandardOutput;
   if (mStandardOutput) {
+    if (keepStandardOutput() < 0) {
+      why = reason(errno);
+      return false;
+    }
     mKind = Kind::kStream;
   } else {
     if (!followLinks(mTarget, mResolved, why))
@@ -185,8 +198,7 @@ bool OutputFile::commit(std::string &why) {
   if (mKind == Kind::kStream) {
     bool ok;
     if (mStandardOutput) {
-      std::fflush(stdout);
-      ok = copyTo(mStaging, STDOUT_FILENO, why);
+      ok = copyTo(mStaging, gKeptStandardOutput, why);
     } else {
       const int out = ::open(mResolved.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
       if (out < 0) {

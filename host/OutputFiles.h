@@ -27,13 +27,11 @@ constexpr const char *kStandardOutput = "-";
 bool sameFile(const std::string &a, const std::string &b);
 
 // False, with the reason told, when an output names an input or another
-// output.
+// output. When an output is standard output, standard output is kept for it
+// from here on and whatever else the program prints there (the module's
+// banner, a command's summary) goes to the error stream.
 bool checkOutputs(const char *command, const std::vector<std::string> &inputs,
                   const std::vector<std::string> &outputs);
-
-// Whether any of the outputs is standard output, so that a command tells its
-// summary on the error stream instead of in the middle of its output.
-bool writesStandardOutput(const std::vector<std::string> &outputs);
 
 // One output being made: the writer writes the whole output to path(), and
 // commit() puts it where it goes. Dropped without a commit, nothing is left

@@ -1,5 +1,5 @@
 // velmora-host draw FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png]
-//                   [--mode iso|double|solid|centreline|enhanced]
+//                   [--mode single|double|solid|centreline|enhanced]
 // Draws the entities of the drawing's model space as the host does (world
 // draw, then viewport draw where the entity asks for it; invisible entities
 // and entities on layers that are off or frozen are left out) into a
@@ -37,8 +37,19 @@ namespace velmora::host {
 namespace {
 
 const char kUsage[] = "FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.png] "
-                      "[--mode iso|double|solid|centreline|enhanced] [--style shaded|wire] "
+                      "[--mode single|double|solid|centreline|enhanced] [--style shaded|wire] "
                       "[--size PIXELS]";
+
+const char kDetails[] =
+    "  --view   the side the drawing is looked at from: plan (from above), front, side or iso\n"
+    "  --svg    the picture written\n"
+    "  --png    also a PNG, rendered from the SVG picture (needs --svg)\n"
+    "  --mode   every component drawn in this draw mode, for the picture only (the file is not\n"
+    "           changed); single is the single-line mode (iso names it too), double the\n"
+    "           double-line one. Default: each component in the mode it was saved in\n"
+    "  --style  shaded (the default: solids show their faces) or wire (edges only)\n"
+    "  --size   pixels of the picture's longer side, 50 to 20000 (default 800)\n"
+    "Prints the number of entities drawn and of primitives recorded.\n";
 
 struct DrawArguments {
   std::string input;
@@ -87,8 +98,12 @@ bool parseArguments(const std::vector<std::string> &args, DrawArguments &parsed)
                           : arg == "--size"  ? &parsed.size
                                              : nullptr;
     if (option != nullptr) {
-      if (i + 1 >= args.size() || !option->empty()) {
-        std::fprintf(stderr, "velmora-host draw: %s needs one value\n", arg.c_str());
+      if (!option->empty()) {
+        std::fprintf(stderr, "velmora-host draw: %s is given twice\n", arg.c_str());
+        return false;
+      }
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        std::fprintf(stderr, "velmora-host draw: %s needs a value\n", arg.c_str());
         return false;
       }
       *option = args[++i];
@@ -99,8 +114,14 @@ bool parseArguments(const std::vector<std::string> &args, DrawArguments &parsed)
       return false;
     }
   }
-  if (parsed.input.empty() || parsed.view.empty() || parsed.svg.empty()) {
-    std::fprintf(stderr, "velmora-host draw: expected %s\n", kUsage);
+  const char *missing = parsed.input.empty()  ? "give the drawing to draw"
+                        : parsed.view.empty() ? "give --view plan, front, side or iso"
+                        : parsed.svg.empty() && !parsed.png.empty()
+                            ? "--png needs --svg: the PNG is rendered from the SVG picture"
+                        : parsed.svg.empty() ? "give --svg OUT.svg, the picture to write"
+                                             : nullptr;
+  if (missing != nullptr) {
+    std::fprintf(stderr, "velmora-host draw: %s (see draw --help)\n", missing);
     return false;
   }
   return true;
@@ -234,7 +255,6 @@ int runDraw(const std::vector<std::string> &args) {
     outputs.push_back(parsed.png);
   if (!checkOutputs("draw", {parsed.input}, outputs))
     return 2;
-  const bool toStandardOutput = writesStandardOutput(outputs);
 
   // Components draw themselves only when the module that defines them is
   // there: without it the picture would silently leave them out.
@@ -344,8 +364,7 @@ int runDraw(const std::vector<std::string> &args) {
     tellCannotWrite("draw", parsed.svg, why);
     return 1;
   }
-  std::fprintf(toStandardOutput ? stderr : stdout, "%d entities drawn, %zu primitives\n", drawn,
-               primitives);
+  std::printf("%d entities drawn, %zu primitives\n", drawn, primitives);
   if (!parsed.png.empty()) {
     std::string error;
     const bool rendered = writeOutput(
@@ -358,8 +377,9 @@ int runDraw(const std::vector<std::string> &args) {
   return 0;
 }
 
-const HostCommandRegistrar registrar(HostCommand{
-    "draw", kUsage, "draw model space into an SVG (and PNG) picture", &runDraw, ModuleUse::kLoads});
+const HostCommandRegistrar registrar(HostCommand{"draw", kUsage,
+                                                 "draw model space into an SVG (and PNG) picture",
+                                                 &runDraw, ModuleUse::kLoads, kDetails});
 
 } // namespace
 } // namespace velmora::host

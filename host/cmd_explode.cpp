@@ -129,17 +129,27 @@ int runExplode(const std::vector<std::string> &args) {
   std::string modeWord;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--mode") {
-      if (i + 1 >= args.size() || !modeWord.empty()) {
-        std::fprintf(stderr, "velmora-host explode: --mode needs one value\n");
+      if (!modeWord.empty()) {
+        std::fprintf(stderr, "velmora-host explode: --mode is given twice\n");
+        return 2;
+      }
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        std::fprintf(stderr, "velmora-host explode: --mode needs a value\n");
         return 2;
       }
       modeWord = args[++i];
+    } else if (args[i].rfind("--", 0) == 0) {
+      std::fprintf(stderr, "velmora-host explode: unexpected argument '%s'\n", args[i].c_str());
+      return 2;
     } else {
       files.push_back(args[i]);
     }
   }
   if (files.size() != 2) {
-    std::fprintf(stderr, "velmora-host explode: expected FILE OUT [--mode MODE]\n");
+    std::fprintf(stderr, "velmora-host explode: %s (see explode --help)\n",
+                 files.empty()       ? "give the drawing to explode and the copy to write"
+                 : files.size() == 1 ? "give the copy to write after the drawing"
+                                     : "give one drawing and one copy");
     return 2;
   }
   const int mode = modeWord.empty() ? 0 : drawModeNamed(modeWord);
@@ -193,7 +203,7 @@ int runExplode(const std::vector<std::string> &args) {
   db.reset();
   if (!saved)
     return 1;
-  std::fprintf(writesStandardOutput({output}) ? stderr : stdout, "%d components exploded into %d entities\n", count.components, count.entities);
+  std::printf("%d components exploded into %d entities\n", count.components, count.entities);
   for (Adesk::UInt64 handle : count.empty)
     std::fprintf(stderr, "velmora-host explode: component %llX gives no pieces: kept as it is\n",
                  static_cast<unsigned long long>(handle));
@@ -206,9 +216,18 @@ int runExplode(const std::vector<std::string> &args) {
   return count.kept == 0 && count.empty.empty() ? 0 : 1;
 }
 
+const char kDetails[] =
+    "  OUT      the copy written; FILE is not changed\n"
+    "  --mode   every component exploded as it draws in this mode: single (or iso), double,\n"
+    "           solid, centreline or enhanced. Default: each in the mode it was saved in\n"
+    "A component that gives no pieces, or cannot be exploded, is kept byte for byte as FILE\n"
+    "holds it, and named; the copy is still written and the command exits with 1. Prints the\n"
+    "number of components exploded and of entities they gave.\n";
+
 const HostCommandRegistrar registrar(HostCommand{
-    "explode", "FILE OUT [--mode iso|double|solid|centreline|enhanced]",
-    "save a copy of the drawing with every component exploded", &runExplode, ModuleUse::kLoads});
+    "explode", "FILE OUT [--mode single|double|solid|centreline|enhanced]",
+    "save a copy of the drawing with every component exploded", &runExplode, ModuleUse::kLoads,
+    kDetails});
 
 } // namespace
 } // namespace velmora::host

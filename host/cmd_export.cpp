@@ -47,8 +47,12 @@ bool parse(const std::vector<std::string> &args, ExportRequest &request) {
       std::string &path = args[i] == "--step"  ? request.step
                           : args[i] == "--stl" ? request.stl
                                                : request.mode;
-      if (i + 1 >= args.size() || !path.empty()) {
-        std::fprintf(stderr, "velmora-host export: %s needs one value\n", args[i].c_str());
+      if (!path.empty()) {
+        std::fprintf(stderr, "velmora-host export: %s is given twice\n", args[i].c_str());
+        return false;
+      }
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        std::fprintf(stderr, "velmora-host export: %s needs a value\n", args[i].c_str());
         return false;
       }
       path = args[++i];
@@ -60,7 +64,10 @@ bool parse(const std::vector<std::string> &args, ExportRequest &request) {
     }
   }
   if (request.input.empty() || (request.step.empty() && request.stl.empty())) {
-    std::fprintf(stderr, "velmora-host export: give a drawing and --step OUT or --stl OUT\n");
+    std::fprintf(stderr, "velmora-host export: %s (see export --help)\n",
+                 request.input.empty()
+                     ? "give the drawing to export"
+                     : "give --step OUT.step or --stl OUT.stl, the file to write");
     return false;
   }
   if (!request.mode.empty() && request.mode != "solid" && request.mode != "enhanced") {
@@ -222,17 +229,25 @@ int runExport(const std::vector<std::string> &args) {
   if (ok && leftOut > 0)
     std::fprintf(stderr, "velmora-host export: %zu solid(s) left out\n", leftOut);
   if (ok)
-    std::fprintf(writesStandardOutput(outputs) ? stderr : stdout, "Exported %zu solid(s)\n",
-                 solids.size());
+    std::printf("Exported %zu solid(s)\n", solids.size());
   working.reset();
   // The module's objects go before the module does.
   db.reset();
   return ok ? 0 : 1;
 }
 
-const HostCommandRegistrar
-    kRegistrar({"export", "FILE --step OUT.step | --stl OUT.stl [--mode solid|enhanced]",
-                "write the solids of model space as STEP or STL", &runExport, ModuleUse::kLoads});
+const char kDetails[] =
+    "  --step   a STEP file of the solids, each a product named by its kind and handle\n"
+    "  --stl    an STL file of the solids' triangles; both may be given\n"
+    "  --mode   each component's body as that mode builds it: solid, or enhanced (with its\n"
+    "           bores and drilling). Default: each body as the component was saved\n"
+    "A component's insulation and topworks follow its body. A component with no sound body\n"
+    "is left out and named with the reason; when no solid is left, nothing is written, the\n"
+    "files there are kept and the command fails. Prints the number of solids exported.\n";
+
+const HostCommandRegistrar kRegistrar(
+    {"export", "FILE --step OUT.step | --stl OUT.stl [--mode solid|enhanced]",
+     "write the solids of model space as STEP or STL", &runExport, ModuleUse::kLoads, kDetails});
 
 } // namespace
 } // namespace velmora::host

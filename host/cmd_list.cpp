@@ -46,13 +46,19 @@ int runList(const std::vector<std::string> &args) {
   std::vector<std::string> files;
   bool info = false;
   for (const std::string &arg : args) {
-    if (arg == "--info")
+    if (arg == "--info") {
       info = true;
-    else
+    } else if (arg.rfind("--", 0) == 0) {
+      std::fprintf(stderr, "velmora-host list: unexpected argument '%s' (see list --help)\n",
+                   arg.c_str());
+      return 2;
+    } else {
       files.push_back(arg);
+    }
   }
-  if (files.size() != 1 || files[0].rfind("--", 0) == 0) {
-    std::fprintf(stderr, "velmora-host list: give the drawing to list\n");
+  if (files.size() != 1) {
+    std::fprintf(stderr, "velmora-host list: %s (see list --help)\n",
+                 files.empty() ? "give the drawing to list" : "give one drawing to list");
     return 2;
   }
   if (!checkDrawingFile("list", files[0]))
@@ -86,9 +92,16 @@ int runList(const std::vector<std::string> &args) {
   return 0;
 }
 
+const char kDetails[] =
+    "Prints each model-space entity's listing (class, layer, space, handle and what the\n"
+    "entity lists of itself), then the number of objects read and of those kept as proxies.\n"
+    "  --info   after each component's listing, its description lines: its record version,\n"
+    "           group, type and id, its neighbours, olets, insulation and topworks, and its\n"
+    "           geometry (draw and view mode, program code, points, directions and sizes)\n";
+
 const HostCommandRegistrar kRegistrar({"list", "FILE [--info]",
                                        "open FILE through the module and list every entity",
-                                       &runList, ModuleUse::kLoads});
+                                       &runList, ModuleUse::kLoads, kDetails});
 
 } // namespace
 } // namespace velmora::host

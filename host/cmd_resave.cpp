@@ -31,18 +31,19 @@ int runResave(const std::vector<std::string> &args) {
   tellReadNotes("resave", info);
   if (!saveDrawing("resave", db.get(), args[1]))
     return 1;
-  std::FILE *summary = writesStandardOutput({args[1]}) ? stderr : stdout;
   if (info.proxies == 0)
-    std::fprintf(summary, "%d objects saved\n", info.objects);
+    std::printf("%d objects saved\n", info.objects);
   else
-    std::fprintf(summary, "%d objects saved; %d of them, of classes that no loaded module defines, are kept "
+    std::printf("%d objects saved; %d of them, of classes that no loaded module defines, are kept "
                 "as they are\n",
                 info.objects, info.proxies);
   return 0;
 }
 
 const HostCommandRegistrar registrar(HostCommand{
-    "resave", "IN OUT", "open a drawing and save it again", &runResave, ModuleUse::kNone});
+    "resave", "IN OUT", "open a drawing and save it again", &runResave, ModuleUse::kNone,
+    "Records of classes that no loaded module defines (the components among them) are kept\n"
+    "byte for byte. Prints the number of objects saved.\n"});
 
 } // namespace
 } // namespace velmora::host

@@ -30,6 +30,9 @@ static void printHelp(FILE *out) {
     std::string shown = std::string(command.name) + " " + command.usage;
     std::fprintf(out, "  %-40s %s\n", shown.c_str(), command.summary);
   }
+  std::fprintf(out, "\nCOMMAND --help tells a command's options and their defaults. An output "
+                    "named - is standard output;\na device or a FIFO is written to, never "
+                    "replaced; a link is followed to the file it names.\n");
 }
 
 } // namespace velmora::host
@@ -57,8 +60,12 @@ int main(int argc, char **argv) {
       continue;
     for (size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "--help" || args[i] == "-h") {
-        std::printf("Usage: velmora-host [--module PATH] %s %s\n  %s\n", command.name,
-                    command.usage, command.summary);
+        std::printf("Usage: velmora-host [--module PATH] %s %s\n  %s\n%s", command.name,
+                    command.usage, command.summary, command.details);
+        if (command.module == ModuleUse::kLoads)
+          std::printf("The module is loaded from --module PATH, else VelmoraPlant.dbx beside the "
+                      "program; without it the command fails.\n");
+        std::printf("Exit status: 0 done, 1 failed, 2 wrong arguments.\n");
         return 0;
       }
     }

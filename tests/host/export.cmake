@@ -31,7 +31,7 @@ add_test(NAME host.export.repeated_output
          COMMAND velmora-host export ${export_dir}/solids.dwg --step ${export_dir}/first.step
                  --step ${export_dir}/second.step)
 set_tests_properties(host.export.repeated_output PROPERTIES FIXTURES_REQUIRED solid_drawing
-                     PASS_REGULAR_EXPRESSION "--step needs one value")
+                     PASS_REGULAR_EXPRESSION "--step is given twice\n")
 add_test(NAME host.export.missing_module
          COMMAND velmora-host --module ${export_dir}/absent.dbx export ${export_dir}/solids.dwg
                  --stl ${export_dir}/unwritten.stl)
