@@ -27,45 +27,45 @@ const ACHAR *const kComponentClass = L"Velmora_Plant_Component";
 void writeDataRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer) {
   const SampleComponent &c = p.component;
   f.writeDouble(2017.01);
-  f.writeInt32(3);                                          // drawMode
-  f.writeInt32(0);                                          // viewMode
-  f.writeBool(false);                                       // viewSide
-  f.writeHardPointerId(layer);                              // centerLayer
-  f.writeInt32(1);                                          // systemMeasure
-  f.writeInt32(1);                                          // geometryDataUnits
-  f.writeBool(false);                                       // turnCenterLine
-  f.writeInt32(c.programCode);                              // programCode
-  f.writeInt32(c.subProgramCode);                           // subProgramCode
-  f.writePoint3d(p.start);                                  // StartPointToDraw
-  f.writeVector3d(p.direction);                             // direction
-  f.writeVector3d(p.normal);                                // normal
-  f.writeInt32(-1);                                         // turnLeft
-  f.writeString(L"CS150");                                  // specification
-  f.writeDouble(4.0);                                       // mainSize
+  f.writeInt32(3);                       // drawMode
+  f.writeInt32(0);                       // viewMode
+  f.writeBool(false);                    // viewSide
+  f.writeHardPointerId(layer);           // centerLayer
+  f.writeInt32(1);                       // systemMeasure
+  f.writeInt32(1);                       // geometryDataUnits
+  f.writeBool(false);                    // turnCenterLine
+  f.writeInt32(c.programCode);           // programCode
+  f.writeInt32(c.subProgramCode);        // subProgramCode
+  f.writePoint3d(p.start);               // StartPointToDraw
+  f.writeVector3d(p.direction);          // direction
+  f.writeVector3d(p.normal);             // normal
+  f.writeInt32(-1);                      // turnLeft
+  f.writeString(L"CS150");               // specification
+  f.writeDouble(4.0);                    // mainSize
   f.writeDouble(c.group == 8 || c.group == 10 ? 2.0 : 4.0); // reduceSize
-  f.writeDouble(0.0);                                       // singleWidth
-  f.writeDouble(kFittingWidth);                             // fittingWidth
-  f.writeDouble(kWeldSize);                                 // weldSize
-  f.writeBool(false);                                       // enhancement
-  f.writeInt32(0);                                          // BHOFMode
-  f.writeDouble(0.0);                                       // BHOFAng
-  f.writeInt32(0);                                          // elbowPlantInDoubleMode
-  f.writeVector3d(AcGeVector3d(0, 0, 1));                   // topWorkDirection
-  f.writeVector3d(AcGeVector3d(1, 0, 0));                   // topWorkNormal
-  f.writeVector3d(AcGeVector3d(0, 1, 0));                   // topWorkSide
+  f.writeDouble(0.0);                    // singleWidth
+  f.writeDouble(kFittingWidth);          // fittingWidth
+  f.writeDouble(kWeldSize);              // weldSize
+  f.writeBool(false);                    // enhancement
+  f.writeInt32(0);                       // BHOFMode
+  f.writeDouble(0.0);                    // BHOFAng
+  f.writeInt32(0);                       // elbowPlantInDoubleMode
+  f.writeVector3d(AcGeVector3d(0, 0, 1)); // topWorkDirection
+  f.writeVector3d(AcGeVector3d(1, 0, 0)); // topWorkNormal
+  f.writeVector3d(AcGeVector3d(0, 1, 0)); // topWorkSide
   f.writeString(c.group == 17 ? L"handwheel" : L"");
-  f.writeBool(false);        // removedXdata
-  f.writeBool(c.group == 4); // elbowCenterLine
+  f.writeBool(false);                    // removedXdata
+  f.writeBool(c.group == 4);             // elbowCenterLine
   f.writeInt32(static_cast<Adesk::Int32>(c.geoData.size()));
   for (double v : c.geoData)
     f.writeDouble(v);
   f.writeHardPointerId(AcDbObjectId::kNull); // centerLineType
-  f.writeInt32(1);                           // centerColor
-  f.writeInt32(0);                           // routingInfor
-  f.writeInt32(0);                           // bentAllowTrimmed
-  f.writeInt32(0);                           // bentDataFromFile
-  f.writeString(L"");                        // customTopWorksFileName
-  f.writeInt32(0);                           // layerByLineNumberMode
+  f.writeInt32(1);                       // centerColor
+  f.writeInt32(0);                       // routingInfor
+  f.writeInt32(0);                       // bentAllowTrimmed
+  f.writeInt32(0);                       // bentDataFromFile
+  f.writeString(L"");                    // customTopWorksFileName
+  f.writeInt32(0);                       // layerByLineNumberMode
 }
 
 // The record of the component's data class: the data record, inside the
@@ -134,25 +134,25 @@ void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
     f.writeSoftPointerId(a.id);
   }
   bool insulated = c.group == 9;
-  f.writeBool(insulated); // has insulation
-  f.writeBool(false);     // show (no solid is stored)
-  f.writeBool(false);     // isolate
+  f.writeBool(insulated);     // has insulation
+  f.writeBool(false);         // show (no solid is stored)
+  f.writeBool(false);         // isolate
   f.writeDouble(insulated ? 1.5 : 0.0);
-  f.writeBool(insulated); // stored as data only
+  f.writeBool(insulated);     // stored as data only
   if (insulated)
-    f.writeBool(true);                       // data only
+    f.writeBool(true);        // data only
   f.writeHardPointerId(AcDbObjectId::kNull); // topworks layer
-  f.writeInt32(0);                           // topworks off
+  f.writeInt32(0);            // topworks off
   f.writeHardPointerId(AcDbObjectId::kNull); // persistent id
-  f.writeInt32(0);                           // status
-  f.writeInt32(-1);                          // position to nozzle
-  f.writeInt32(1000 + index);                // spec component id
+  f.writeInt32(0);            // status
+  f.writeInt32(-1);           // position to nozzle
+  f.writeInt32(1000 + index); // spec component id
   f.writeSoftPointerId(AcDbObjectId::kNull);
   f.writeInt32(0);
   f.writeSoftPointerId(AcDbObjectId::kNull);
   f.writeInt32(0);
-  f.writeInt32(-1); // topworks setting
-  f.writeInt32(0);  // no user-shape solid
+  f.writeInt32(-1);           // topworks setting
+  f.writeInt32(0);            // no user-shape solid
   if (c.group == 16) {
     // A user shape keeps its outline as 2D entities: one line.
     f.writeInt32(1);
@@ -189,8 +189,8 @@ void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
 
 // The design application's own data on the component.
 void attachExtendedData(AcDbEntity &entity, const SampleComponent &c, int index) {
-  resbuf *data =
-      acutBuildList(1001, L"ZMB1", 1000, c.tag, 1071, static_cast<Adesk::Int32>(1000 + index), 0);
+  resbuf *data = acutBuildList(1001, L"ZMB1", 1000, c.tag, 1071,
+                               static_cast<Adesk::Int32>(1000 + index), 0);
   entity.setXData(data);
   acutRelRb(data);
 }
@@ -224,10 +224,10 @@ int runSample(const std::vector<std::string> &args) {
     joints.resize(placed.size());
     attachments.resize(placed.size());
     for (const RunJoint &j : run.joints) {
-      joints[first + j.part].push_back(
-          {j.atConnection, placed[first + j.other].id, j.otherConnection});
-      joints[first + j.other].push_back(
-          {j.otherConnection, placed[first + j.part].id, j.atConnection});
+      joints[first + j.part].push_back({j.atConnection, placed[first + j.other].id,
+                                        j.otherConnection});
+      joints[first + j.other].push_back({j.otherConnection, placed[first + j.part].id,
+                                         j.atConnection});
     }
     for (const RunAttachment &a : run.attachments)
       attachments[first + a.on].push_back(
