@@ -101,3 +101,39 @@ add_test(NAME host.explode.modes
                  -DIN=${CMAKE_BINARY_DIR}/host-sample.vdwg -DWORK=${CMAKE_CURRENT_BINARY_DIR}
                  -P ${explode_modes_check})
 set_tests_properties(host.explode.modes PROPERTIES FIXTURES_REQUIRED host_sample_drawing TIMEOUT 300)
+
+# What explode keeps it keeps byte for byte: the components that give no
+# pieces (supports in the single-line mode) or cannot be exploded (most in
+# the centre-line mode), and the one of the newer release, hold in the copy
+# the very records the drawing held, whatever mode they were exploded in.
+add_executable(compare_records ${PROJECT_SOURCE_DIR}/tests/host/fixtures/CompareRecords.cpp)
+velmora_warnings(compare_records)
+set(explode_kept_check ${CMAKE_CURRENT_BINARY_DIR}/explode_kept_check.cmake)
+file(WRITE ${explode_kept_check} [=[
+foreach(mode single centreline)
+  set(out ${WORK}/exploded-kept-${mode}.vdwg)
+  execute_process(COMMAND ${HOST} explode ${IN} ${out} --mode ${mode}
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  set(kept 1)
+  foreach(told "give no pieces" "could not be exploded")
+    if(err MATCHES "([0-9]+) components ${told} and are kept")
+      math(EXPR kept "${kept} + ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(NOT status EQUAL 1 OR kept LESS 2)
+    message(FATAL_ERROR "${mode}: ${status}, ${kept} kept: ${err}")
+  endif()
+  execute_process(COMMAND ${COMPARE} ${IN} ${out} Velmora_Plant_Component
+                  RESULT_VARIABLE status OUTPUT_VARIABLE compared)
+  if(NOT status EQUAL 0 OR NOT compared MATCHES "^${kept} records of Velmora_Plant_Component as")
+    message(FATAL_ERROR "${mode}: ${kept} kept, but: ${compared}")
+  endif()
+endforeach()
+]=])
+add_test(NAME host.explode.kept_byte_for_byte
+         COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
+                 -DCOMPARE=$<TARGET_FILE:compare_records>
+                 -DIN=${CMAKE_BINARY_DIR}/host-sample.vdwg -DWORK=${CMAKE_CURRENT_BINARY_DIR}
+                 -P ${explode_kept_check})
+set_tests_properties(host.explode.kept_byte_for_byte PROPERTIES
+                     FIXTURES_REQUIRED host_sample_drawing TIMEOUT 300)

@@ -194,3 +194,40 @@ add_test(NAME host.export.repeated_bodies_written_once
          COMMAND ${CMAKE_COMMAND} -DSTEP=${export_dir}/repeated.step -P ${step_shared_check})
 set_tests_properties(host.export.repeated_bodies_written_once PROPERTIES
                      FIXTURES_REQUIRED repeated_step)
+
+# An export that would write no solid writes nothing, fails and says why;
+# the file already at the output is kept: components that hold no body
+# (every solid left out) and a drawing of no solid at all.
+add_test(NAME host.export.make_bare_component_drawing
+         COMMAND make_component_drawing --bare ${export_dir}/bare-components.vdwg)
+set_tests_properties(host.export.make_bare_component_drawing PROPERTIES
+                     FIXTURES_SETUP bare_component_drawing FIXTURES_REQUIRED solid_drawing_dir)
+set(export_nothing_check ${CMAKE_CURRENT_BINARY_DIR}/export_nothing_check.cmake)
+file(WRITE ${export_nothing_check} [=[
+set(cases "${BARE}|every solid was left out"
+          "${ENTITIES}|model space holds no solid")
+foreach(entry IN LISTS cases)
+  string(REPLACE "|" ";" case "${entry}")
+  list(GET case 0 drawing)
+  list(GET case 1 why)
+  foreach(option --step --stl)
+    set(out ${WORK}/nothing${option})
+    file(WRITE ${out} "earlier")
+    execute_process(COMMAND ${HOST} export ${drawing} ${option} ${out}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+    file(READ ${out} kept)
+    file(GLOB left ${WORK}/.nothing*)
+    if(status EQUAL 0 OR NOT err MATCHES "nothing written: ${why}\n" OR printed MATCHES "Exported"
+       OR NOT kept STREQUAL "earlier" OR left)
+      message(FATAL_ERROR "${drawing} ${option}: ${status} '${kept}' ${left} ${printed} ${err}")
+    endif()
+  endforeach()
+endforeach()
+]=])
+add_test(NAME host.export.nothing_to_write
+         COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
+                 -DBARE=${export_dir}/bare-components.vdwg
+                 -DENTITIES=${PROJECT_SOURCE_DIR}/fuzz/seeds/drawing_reader/entities.dwg
+                 -DWORK=${export_dir} -P ${export_nothing_check})
+set_tests_properties(host.export.nothing_to_write PROPERTIES
+                     FIXTURES_REQUIRED bare_component_drawing)
