@@ -221,8 +221,8 @@ const char kDetails[] =
     "  --mode   every component exploded as it draws in this mode: single (or iso), double,\n"
     "           solid, centreline or enhanced. Default: each in the mode it was saved in\n"
     "A component that gives no pieces, or cannot be exploded, is kept byte for byte as FILE\n"
-    "holds it, and named; the copy is still written and the command exits with 1. Prints the\n"
-    "number of components exploded and of entities they gave.\n";
+    "holds it, and told; the copy is still written and the command exits with 1.\n"
+    "Prints the number of components exploded and of entities they gave.\n";
 
 const HostCommandRegistrar registrar(HostCommand{
     "explode", "FILE OUT [--mode single|double|solid|centreline|enhanced]",
