@@ -213,6 +213,13 @@ bool OutputFile::commit(std::string &why) {
     }
     return ok;
   }
+  // What was found at open may have been replaced since: only a regular
+  // file, or none, is renamed over.
+  struct stat now {};
+  if (::lstat(mResolved.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+    why = "it is no longer a regular file";
+    return false;
+  }
   // On the disk before it takes the old file's place; as a file made in
   // place would be (mkstemp makes it private), or as the file it replaces.
   mode_t mode = static_cast<mode_t>(mMode);
