@@ -43,7 +43,7 @@ const char kUsage[] = "FILE --view plan|front|side|iso --svg OUT.svg [--png OUT.
 const char kDetails[] =
     "  --view   the side the drawing is looked at from: plan (from above), front, side or iso\n"
     "  --svg    the picture written\n"
-    "  --png    also a PNG, rendered from the SVG picture (needs --svg)\n"
+    "  --png    also a PNG, painted from the SVG picture as it is written (needs --svg)\n"
     "  --mode   every component drawn in this draw mode, for the picture only (the file is not\n"
     "           changed); single is the single-line mode (iso names it too), double the\n"
     "           double-line one. Default: each component in the mode it was saved in\n"
@@ -117,7 +117,7 @@ bool parseArguments(const std::vector<std::string> &args, DrawArguments &parsed)
   const char *missing = parsed.input.empty()  ? "give the drawing to draw"
                         : parsed.view.empty() ? "give --view plan, front, side or iso"
                         : parsed.svg.empty() && !parsed.png.empty()
-                            ? "--png needs --svg: the PNG is rendered from the SVG picture"
+                            ? "--png needs --svg: the PNG is painted from the SVG picture"
                         : parsed.svg.empty() ? "give --svg OUT.svg, the picture to write"
                                              : nullptr;
   if (missing != nullptr) {
