@@ -237,7 +237,8 @@ int runExport(const std::vector<std::string> &args) {
 }
 
 const char kDetails[] =
-    "  --step   a STEP file of the solids, each a product named by its kind and handle\n"
+    "  --step   a STEP file: one assembly of the solids, each named by its kind and handle,\n"
+    "           each distinct body written once, in millimetres\n"
     "  --stl    an STL file of the solids' triangles; both may be given\n"
     "  --mode   each component's body as that mode builds it: solid, or enhanced (with its\n"
     "           bores and drilling). Default: each body as the component was saved\n"
