@@ -39,7 +39,7 @@ SampleComponent resized(SampleComponent component, double diameter) {
 SampleRun elbowRun() {
   constexpr double kQuarter = 1.5707963267948966, kEighth = kQuarter / 2;
   constexpr double kReduced = 3.5;
-  AcGePoint3d at(0, -80, 0);
+  AcGePoint3d at(0, -100, 0);
   AcGeVector3d along(1, 0, 0);
   SampleRun run;
   run.add(placedAt(runCap(L"elbow run: first cap"), at, -along));

@@ -55,7 +55,7 @@ SampleRun endTypeRun() {
       {L"end types: WAFER", {56, 1.0, 0.0, kFlange, kRaisedFace, kFlangeHub, kPipe}},
   };
   SampleRun run;
-  const double y = -320.0, length = 8.0, gap = 6.0;
+  const double y = -370.0, length = 8.0, gap = 6.0;
   double x = 0.0;
   for (const Spool &spool : spools) {
     run.add(placedAt(pipeSpool(spool.tag, spool.programCode, length, spool.end, spool.end, spool.ets),

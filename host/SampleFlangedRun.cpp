@@ -109,7 +109,7 @@ Placed flangeAt(SampleComponent component, AcGePoint3d start, AcGeVector3d direc
 }
 
 SampleRun flangedRun() {
-  const double y = -160.0;
+  const double y = -210.0;
   const AcGeVector3d east(1, 0, 0);
   const auto at = [y](double x) { return AcGePoint3d(x, y, 0); };
   SampleRun run;

@@ -27,7 +27,7 @@ SampleComponent runLateral(const wchar_t *tag, double shortEnd, double longEnd, 
 SampleRun headerRun() {
   constexpr double kArm = 4.125, kShort = 3.0, kLong = 12.0, kBranch = 12.0;
   constexpr double kPipe = 10.0, kRiser = 8.0;
-  const double y = -120.0;
+  const double y = -135.0;
   const AcGeVector3d east(1, 0, 0), north(0, 1, 0);
   const AcGeVector3d slant = (east + north).normal();
   SampleRun run;

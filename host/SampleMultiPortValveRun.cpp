@@ -21,7 +21,7 @@ SampleComponent portValve(const wchar_t *tag, int type, int code, std::vector<do
 SampleRun multiPortValveRun() {
   const AcGeVector3d east(1, 0, 0), north(0, 1, 0);
   SampleRun run;
-  AcGePoint3d at(0, -280, 0);
+  AcGePoint3d at(0, -330, 0);
   auto pipe = [&](const wchar_t *tag, const AcGePoint3d &from, const AcGeVector3d &along,
                   double length = kPipe) {
     return run.add(placedAt(runPipe(tag, 1, length), from, along));

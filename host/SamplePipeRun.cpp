@@ -26,7 +26,7 @@ void appendReducingEnd(SampleRun &run, const AcGePoint3d &at, const AcGeVector3d
 }
 
 SampleRun pipeRun() {
-  const double y = -40.0;
+  const double y = -50.0;
   const AcGeVector3d east(1, 0, 0);
   const AcGeVector3d north(0, 1, 0);
   SampleRun run;

@@ -71,21 +71,22 @@ SampleComponent userShape(double x, double y) {
 }
 
 SampleRun sanitaryRun() {
-  const double y = -170.0;
+  // Beside the flanged run, in its row.
+  const double y = -210.0, x0 = 70.0;
   const AcGeVector3d east(1, 0, 0), north(0, 1, 0);
   SampleRun run;
-  run.add(placedAt(valveAssembly(), AcGePoint3d(0, y, 0), east));
+  run.add(placedAt(valveAssembly(), AcGePoint3d(x0, y, 0), east));
   const size_t firstFeed =
-      run.add(placedAt(runPipe(L"sanitary: feed pipe", 1, 10.0), AcGePoint3d(30, y, 0), east));
+      run.add(placedAt(runPipe(L"sanitary: feed pipe", 1, 10.0), AcGePoint3d(x0 + 30, y, 0), east));
   const size_t inPlane =
-      run.add(placedAt(uBend(L"sanitary: U-bend", 0.0), AcGePoint3d(40, y, 0), east));
+      run.add(placedAt(uBend(L"sanitary: U-bend", 0.0), AcGePoint3d(x0 + 40, y, 0), east));
   run.join(firstFeed, 1, inPlane, 0);
   const size_t secondFeed = run.add(
-      placedAt(runPipe(L"sanitary: second feed pipe", 1, 10.0), AcGePoint3d(70, y, 0), east));
+      placedAt(runPipe(L"sanitary: second feed pipe", 1, 10.0), AcGePoint3d(x0 + 70, y, 0), east));
   const size_t tilted = run.add(
-      placedAt(uBend(L"sanitary: U-bend, tilted branch", kQuarter), AcGePoint3d(80, y, 0), east));
+      placedAt(uBend(L"sanitary: U-bend, tilted branch", kQuarter), AcGePoint3d(x0 + 80, y, 0), east));
   run.join(secondFeed, 1, tilted, 0);
-  const double x = 120.0;
+  const double x = x0 + 120.0;
   const size_t in = run.add(placedAt(runPipe(L"sanitary: pipe into the shape", 1, 10.0),
                                      AcGePoint3d(x - 10, y, 0), east));
   const size_t shape = run.add(placedAt(userShape(x, y), AcGePoint3d(x, y, 0), east));

@@ -44,7 +44,7 @@ SampleComponent runElbow(const wchar_t *tag) {
 
 SampleRun strainerOletRun() {
   constexpr double kStrainer = 10.0, kFirst = 10.0, kHeader = 30.0, kLast = 10.0;
-  const double y = -240.0;
+  const double y = -280.0;
   const AcGeVector3d east(1, 0, 0), north(0, 1, 0), up(0, 0, 1);
   SampleRun run;
   run.add(placedAt(runCap(L"strainer run: first cap"), AcGePoint3d(0, y, 0), -east));

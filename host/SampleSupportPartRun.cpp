@@ -11,7 +11,8 @@
 namespace velmora::host {
 namespace {
 
-constexpr double kY = -280.0;
+// Beside the multi-port valve run, in its row.
+constexpr double kX = 80.0, kY = -330.0;
 constexpr double kPipeLength = 144.0;
 constexpr int kRestraintGroup = 19;
 constexpr int kRestraintCode = 150;
@@ -21,7 +22,7 @@ const AcGeVector3d kUp(0, 0, 1);
 const AcGeVector3d kDown(0, 0, -1);
 const AcGeVector3d kEast(1, 0, 0);
 
-AcGePoint3d onPipe(double x, double z = 0.0) { return AcGePoint3d(x, kY, z); }
+AcGePoint3d onPipe(double x, double z = 0.0) { return AcGePoint3d(kX + x, kY, z); }
 
 // A part of the current kind in the frame the support hands it: normal
 // east along the pipe, the side direction x normal.
@@ -232,7 +233,7 @@ SampleRun supportPartRun() {
     // clamp above hang from them.
     if (p.origin.z == 0.0)
       run.attachments.push_back(
-          {pipe, kSupportAttachment, p.origin.x / kPipeLength, p.direction, at});
+          {pipe, kSupportAttachment, (p.origin.x - kX) / kPipeLength, p.direction, at});
   }
   for (int symbol = 1; symbol <= 6; ++symbol)
     run.add(restraint(symbol, 60.0 + 4.0 * symbol));

@@ -9,10 +9,11 @@
 namespace velmora::host {
 namespace {
 
-constexpr double kY = -80.0;
+// Beside the elbow run, in its row.
+constexpr double kX = 100.0, kY = -100.0;
 
-const AcGePoint3d kStanchionAt(6, kY, -2.25);
-const AcGePoint3d kRodAt(16, kY, 2.25);
+const AcGePoint3d kStanchionAt(kX + 6, kY, -2.25);
+const AcGePoint3d kRodAt(kX + 16, kY, 2.25);
 const AcGeVector3d kUp(0, 0, 1);
 const AcGeVector3d kDown(0, 0, -1);
 const AcGeVector3d kEast(1, 0, 0);
@@ -56,7 +57,7 @@ void ucsRecord(MemoryFiler &f) {
 SampleRun supportRun() {
   SampleRun run;
   const size_t pipe =
-      run.add(placedAt(runPipe(L"support run: rack pipe", 1, 24.0), AcGePoint3d(0, kY, 0), kEast));
+      run.add(placedAt(runPipe(L"support run: rack pipe", 1, 24.0), AcGePoint3d(kX, kY, 0), kEast));
   Placed stanchion = placedAt(sampleSupport(L"support run: stanchion", kOlderSupportVersion, &olderStanchion),
                               kStanchionAt, kDown);
   stanchion.normal = kEast;

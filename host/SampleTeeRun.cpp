@@ -29,7 +29,7 @@ SampleRun teeRun() {
   constexpr double kWyeArm = 6.0, kPipe = 10.0, kRiser = 8.0;
   const AcGeVector3d east(1, 0, 0), north(0, 1, 0);
   SampleRun run;
-  AcGePoint3d at(0, -160, 0);
+  AcGePoint3d at(0, -175, 0);
   run.add(placedAt(runCap(L"tee run: first cap"), at, -east));
   auto straight = [&](const wchar_t *tag) {
     run.add(placedAt(runPipe(tag, 1, kPipe), at, east));

@@ -48,7 +48,7 @@ SampleRun valveRun() {
       {runValve(L"valve run: rotary", 53, 137, {kRunDiameter, kRunDiameter, 0.0, 8.0, 20.0}), 8.0},
   };
   SampleRun run;
-  AcGePoint3d at(0, -200, 0);
+  AcGePoint3d at(0, -240, 0);
   for (const Valve &valve : valves) {
     run.add(placedAt(valve.component, at, east));
     at += east * valve.length;

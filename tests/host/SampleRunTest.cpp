@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,55 @@ TEST_F(WholeSample, EveryComponentDrawsInSingleLineDoubleLineAndSolid) {
       }
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+using namespace velmora::test;
+
+// The run a component belongs to: its tag up to the colon; the first row's
+// components carry their kind alone.
+std::wstring runOf(const std::wstring &tag) {
+  const size_t colon = tag.find(L':');
+  return colon == std::wstring::npos ? std::wstring(L"first row") : tag.substr(0, colon);
+}
+
+bool apart(const AcDbExtents &a, const AcDbExtents &b) {
+  const AcGePoint3d &lo1 = a.minPoint(), &hi1 = a.maxPoint();
+  const AcGePoint3d &lo2 = b.minPoint(), &hi2 = b.maxPoint();
+  return hi1.x < lo2.x || hi2.x < lo1.x || hi1.y < lo2.y || hi2.y < lo1.y || hi1.z < lo2.z ||
+         hi2.z < lo1.z;
+}
+
+TEST_F(WholeSample, NoTwoRunsShareRoom) {
+  // Bodies of two runs drawn through each other fight for depth in a shaded
+  // picture: every run keeps to a box of its own.
+  std::map<std::wstring, AcDbExtents> boxes;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    Velmora_Plant_Component *component = nullptr;
+    ASSERT_EQ(acdbOpenObject(component, ids[i], AcDb::kForRead), Acad::eOk);
+    AcDbExtents extents;
+    const bool measured = component->getGeomExtents(extents) == Acad::eOk;
+    component->close();
+    ASSERT_TRUE(measured) << std::string(tags[i].begin(), tags[i].end());
+    auto found = boxes.find(runOf(tags[i]));
+    if (found == boxes.end())
+      boxes.emplace(runOf(tags[i]), extents);
+    else
+      found->second.addExt(extents);
+  }
+  ASSERT_GE(boxes.size(), 13u);
+  for (auto a = boxes.begin(); a != boxes.end(); ++a)
+    for (auto b = std::next(a); b != boxes.end(); ++b)
+      EXPECT_TRUE(apart(a->second, b->second))
+          << std::string(a->first.begin(), a->first.end()) << " and "
+          << std::string(b->first.begin(), b->first.end()) << ": y "
+          << a->second.minPoint().y << ".." << a->second.maxPoint().y << " and "
+          << b->second.minPoint().y << ".." << b->second.maxPoint().y << ", x "
+          << a->second.minPoint().x << ".." << a->second.maxPoint().x << " and "
+          << b->second.minPoint().x << ".." << b->second.maxPoint().x;
 }
 
 } // namespace

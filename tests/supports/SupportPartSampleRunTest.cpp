@@ -83,7 +83,7 @@ TEST_F(SupportPartSampleRun, RestraintsAndAttachmentsSitOnThePipe) {
     ASSERT_EQ(acdbOpenObject(component, id, AcDb::kForRead), Acad::eOk);
     ++groups[component->getCompGroup()];
     if (component->getCompGroup() == 19 || component->getCompGroup() == 21) {
-      EXPECT_NEAR(component->getStartPoint().y, -280.0, 1e-12);
+      EXPECT_NEAR(component->getStartPoint().y, -330.0, 1e-12);
     }
     component->close();
   }

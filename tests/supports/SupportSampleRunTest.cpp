@@ -40,7 +40,7 @@ TEST_F(SupportSampleRun, BothGenerationsReadBackWithTheirPartsAndBodies) {
     EXPECT_EQ(parts[1].partType, kPlate);
     // From under the pipe the stanchion's pipe 20 down, then its plate.
     EXPECT_TRUE(nearPoint(const_cast<PipeSupportComponent &>(s).getEndPoint(),
-                          AcGePoint3d(6, -80, -2.25 - 20.75)));
+                          AcGePoint3d(106, -100, -2.25 - 20.75)));
     EXPECT_NEAR(volumeOf(c), cylinderVolume(3.5, 20) - cylinderVolume(2.9, 20) + 0.75 * 64,
                 1e-6);
     EXPECT_EQ(s.getSupportName(), CString(L"Stanchion S-1"));
@@ -49,7 +49,7 @@ TEST_F(SupportSampleRun, BothGenerationsReadBackWithTheirPartsAndBodies) {
     EXPECT_EQ(c.GetVersion(), 3003);
     EXPECT_EQ(s.getNumberConnections(), 2);
     EXPECT_TRUE(nearPoint(const_cast<PipeSupportComponent &>(s).getEndPoint(),
-                          AcGePoint3d(16, -80, 26.25)));
+                          AcGePoint3d(116, -100, 26.25)));
     EXPECT_NEAR(volumeOf(c), cylinderVolume(1, 24), 1e-6);
     EXPECT_EQ(s.GetTableName(), CString(L"RODS"));
   });
@@ -66,7 +66,7 @@ TEST_F(SupportSampleRun, TheFrameIsMarkedByAUcsEntityWithTheRodsConnections) {
     std::vector<EnhanceConnection> connections;
     ucs->getConnection(connections);
     ASSERT_EQ(connections.size(), 2u);
-    EXPECT_TRUE(nearPoint(connections[1].connectionPoint, AcGePoint3d(16, -80, 26.25)));
+    EXPECT_TRUE(nearPoint(connections[1].connectionPoint, AcGePoint3d(116, -100, 26.25)));
     EXPECT_EQ(ucs->getMainSize(), 4.5);
     velmora::RecordingDraw draw;
     ucs->worldDraw(draw.asWorldDraw());
