@@ -23,16 +23,19 @@ SampleComponent runElbow(const wchar_t *tag, int type, int code, double radius, 
     appendEnd(values, 0, forgedEnd(endType));
     appendEnd(values, 1, forgedEnd(endType));
   }
+  appendWall(values, kRunWall, wallOf(endDiameter));
   SampleComponent elbow{4, type, code, tag, values};
   elbow.subProgramCode = subCode;
   return elbow;
 }
 
-// The same component in a smaller pipe size.
+// The same component in a smaller pipe size, with that size's wall.
 SampleComponent resized(SampleComponent component, double diameter) {
   for (double &v : component.geoData)
     if (v == kRunDiameter)
       v = diameter;
+    else if (v == kRunWall)
+      v = wallOf(diameter);
   return component;
 }
 

@@ -41,18 +41,24 @@ SampleComponent runBlind(const wchar_t *tag) {
   return {5, 25, 20, tag, v};
 }
 
-// A stub end 4 long with a lap 6.19 across and 0.5 thick, and the lap-joint
-// flange that slides over it.
+// A stub end 4 long with a lap 6.19 across and 0.5 thick, bored through its
+// wall, and the lap-joint flange that slides over it: a disc 9 across and
+// 1 thick on a hub of 5.31, bored to 4.6 to clear the stub end, with eight
+// bolt holes of 0.75 on the circle 7.5.
 SampleComponent runStubEnd(const wchar_t *tag) {
   std::vector<double> v = {kRunDiameter, kRunDiameter, 4.0, 0.5,  6.19, kRunDiameter,
                            kRunDiameter, 0.0,          0.0, 0.0, 3.0};
   appendEnd(v, 0, 1, kRunDiameter);
   appendEnd(v, 1, 1, kRunDiameter);
+  appendWall(v, kWall, kWall);
   return {5, 20, 16, tag, v};
 }
 
 SampleComponent runLapJoint(const wchar_t *tag) {
   std::vector<double> v = {kRunDiameter, 4.6, 1.0, 1.0, 9.0, 5.31, 5.0, 0.0, 0.0, 0.0, 12.0};
+  for (double x : {-1000.0, kWall, kWall, 0.0, 0.0, 0.75, 7.5, 8.0, 0.0, 0.0, 0.0, 4.6, 0.0,
+                   -1000.0})
+    v.push_back(x);
   for (double x : {-2000.0, 0.5, -2000.0})
     v.push_back(x);
   appendEnd(v, 0, 2, kRunDiameter);

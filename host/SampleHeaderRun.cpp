@@ -13,6 +13,7 @@ SampleComponent runCross(const wchar_t *tag, double arm) {
   std::vector<double> values = {kRunDiameter, kRunDiameter, arm, arm, arm, arm, 31.0};
   for (int connection = 0; connection < 4; ++connection)
     appendEnd(values, connection, 1, kRunDiameter);
+  appendWall(values, kRunWall, kRunWall);
   return {3, 13, 13, tag, values};
 }
 
@@ -21,6 +22,7 @@ SampleComponent runLateral(const wchar_t *tag, double shortEnd, double longEnd, 
   std::vector<double> values = {kRunDiameter, kRunDiameter, shortEnd, longEnd, branch, 44.0};
   for (int connection = 0; connection < 3; ++connection)
     appendEnd(values, connection, 1, kRunDiameter);
+  appendWall(values, kRunWall, kRunWall);
   return {7, 61, 15, tag, values};
 }
 

@@ -12,6 +12,7 @@ void appendReducingEnd(SampleRun &run, const AcGePoint3d &at, const AcGeVector3d
   std::vector<double> nut = {kRunDiameter, kRunDiameter, 3.0, 6.5, 2.4};
   appendEnd(nut, 0, forgedEnd(14));
   appendEnd(nut, 1, forgedEnd(14));
+  appendWall(nut, kRunWall, kRunWall);
   run.add(placedAt({15, 60, 41, L"run: union", nut}, at, along));
   // The pipe's end sits in the union's socket: the reducer meets it at the
   // bottom of the socket, 3 less the two sockets' depth from its start.
@@ -21,6 +22,7 @@ void appendReducingEnd(SampleRun &run, const AcGePoint3d &at, const AcGeVector3d
     taper.push_back(v);
   appendEnd(taper, 0, 1, kRunDiameter);
   appendEnd(taper, 1, 1, kReducedRunDiameter);
+  appendWall(taper, kRunWall, kReducedRunWall);
   run.add(placedAt({10, 15, 10, L"run: reducer", taper}, reducerAt, along));
   run.add(placedAt(runCap(L"run: last cap", kReducedRunDiameter), reducerAt + along * 4.0, along));
 }

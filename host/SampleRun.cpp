@@ -38,6 +38,21 @@ std::vector<RegisteredSampleRun> sampleRuns() {
   return runs;
 }
 
+double wallOf(double diameter) {
+  if (diameter == kRunDiameter)
+    return kRunWall;
+  if (diameter == kReducedRunDiameter)
+    return kReducedRunWall;
+  if (diameter == 3.5)
+    return 0.216;
+  return diameter * 0.05;
+}
+
+void appendWall(std::vector<double> &values, double mainWall, double reducedWall) {
+  for (double v : {-1000.0, mainWall, reducedWall, -1000.0})
+    values.push_back(v);
+}
+
 std::vector<double> dimensions(std::initializer_list<double> head, int startEnd, int endEnd) {
   std::vector<double> values(head);
   for (double v : {-3000.0, double(startEnd), 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -3000.0})
@@ -79,6 +94,7 @@ SampleComponent runPipe(const wchar_t *tag, int code, double length, double radi
     values.push_back(v);
   appendEnd(values, 0, 1, kRunDiameter);
   appendEnd(values, 1, 1, kRunDiameter);
+  appendWall(values, kRunWall, kRunWall);
   return {9, 3, code, tag, values};
 }
 
@@ -89,12 +105,14 @@ SampleComponent pipeSpool(const wchar_t *tag, int code, double length, const End
     values.push_back(v);
   appendEnd(values, 0, start);
   appendEnd(values, 1, end);
+  appendWall(values, kRunWall, kRunWall);
   return {9, 3, code, tag, values};
 }
 
 SampleComponent runCap(const wchar_t *tag, double diameter) {
   std::vector<double> values = {diameter, diameter, 3.0, diameter, 4.2};
   appendEnd(values, 0, 1, diameter);
+  appendWall(values, wallOf(diameter), wallOf(diameter));
   return {1, 1, 12, tag, values};
 }
 
@@ -104,6 +122,7 @@ SampleComponent runCoupling(const wchar_t *tag) {
     values.push_back(v);
   appendEnd(values, 0, forgedEnd(14));
   appendEnd(values, 1, forgedEnd(14));
+  appendWall(values, kRunWall, kRunWall);
   return {2, 30, 39, tag, values};
 }
 
@@ -113,6 +132,7 @@ SampleComponent runTee(const wchar_t *tag, int type, int code, int endType, doub
   appendEnd(values, 0, endType, kRunDiameter);
   appendEnd(values, 1, endType, kRunDiameter);
   appendEnd(values, 2, endType, branchDiameter);
+  appendWall(values, kRunWall, wallOf(branchDiameter));
   return {14, type, code, tag, values};
 }
 

@@ -118,6 +118,13 @@ std::vector<RegisteredSampleRun> sampleRuns();
 // Outer diameter of the runs' pipe (4 inch), and past their reducer (2 inch).
 constexpr double kRunDiameter = 4.5;
 constexpr double kReducedRunDiameter = 2.375;
+// Their walls (standard weight), which bore the bodies drawn enhanced.
+constexpr double kRunWall = 0.237;
+constexpr double kReducedRunWall = 0.154;
+// The standard wall of a pipe of the outer diameter.
+double wallOf(double diameter);
+// The enhance data block: the wall at the main and at the reduced size.
+void appendWall(std::vector<double> &values, double mainWall, double reducedWall);
 
 // Head dimensions (outer diameters, a length, a weight), then the end-type
 // blocks of connections 0 and 1.

@@ -4,6 +4,8 @@
 // revolved three-way user shape piped at every connection.
 #include "SampleRun.h"
 
+#include <cmath>
+
 namespace velmora::host {
 namespace {
 
@@ -33,10 +35,14 @@ SampleComponent uBend(const wchar_t *tag, double tilt) {
   return {11, 78, 172, tag, values};
 }
 
-// A tee-like shape from (x, y): the run along +X, 10 long, and a branch
-// 5 up from its middle; its body the profile turned about the run.
+// A three-way ball from (x, y): the run along +X, 10 long, through a ball
+// at its middle into which the branch enters 4 up from the run's axis,
+// where the ball is as wide as the pipe; its body the profile turned about
+// the run.
+constexpr double kShapeBranch = 4.0;
+
 SampleComponent userShape(double x, double y) {
-  const AcGePoint3d a(x, y, 0), b(x + 10, y, 0), c(x + 5, y + 5, 0);
+  const AcGePoint3d a(x, y, 0), b(x + 10, y, 0), c(x + 5, y + kShapeBranch, 0);
   std::vector<double> values = {kRunDiameter, kRunDiameter, 0.0, 10.0,   -2000.0,
                                 4.0,          4.0,          4.0, -2000.0};
   SampleComponent shape{16, 80, 103, L"sanitary: user shape", values};
@@ -59,10 +65,22 @@ SampleComponent userShape(double x, double y) {
     for (int i = 0; i < 3; ++i)
       f.writeInt32(1);
     // The half section above the run, closed on the axis from its first to
-    // its last point.
+    // its last point: the pipe's wall, then the ball over the middle, whose
+    // radius reaches the branch's rim, then the wall again.
     const double r = kRunDiameter / 2;
-    f.writeInt32(4);
-    for (const AcGePoint3d &p : {a, a + AcGeVector3d(0, r, 0), b + AcGeVector3d(0, r, 0), b})
+    const double ball = std::sqrt(kShapeBranch * kShapeBranch + r * r);
+    const AcGePoint3d centre = a + AcGeVector3d(5, 0, 0);
+    const double from = std::atan2(r, -kShapeBranch), to = std::atan2(r, kShapeBranch);
+    std::vector<AcGePoint3d> profile = {a, a + AcGeVector3d(0, r, 0)};
+    constexpr int kSteps = 12;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double angle = from + (to - from) * i / kSteps;
+      profile.push_back(centre + AcGeVector3d(ball * std::cos(angle), ball * std::sin(angle), 0));
+    }
+    profile.push_back(b + AcGeVector3d(0, r, 0));
+    profile.push_back(b);
+    f.writeInt32(static_cast<Adesk::Int32>(profile.size()));
+    for (const AcGePoint3d &p : profile)
       f.writePoint3d(p);
     f.writeInt32(0);
     f.writeInt32(0);
@@ -93,7 +111,7 @@ SampleRun sanitaryRun() {
   const size_t out = run.add(placedAt(runPipe(L"sanitary: pipe out of the shape", 1, 10.0),
                                       AcGePoint3d(x + 10, y, 0), east));
   const size_t up = run.add(placedAt(runPipe(L"sanitary: pipe off the shape", 1, 10.0),
-                                     AcGePoint3d(x + 5, y + 5, 0), north));
+                                     AcGePoint3d(x + 5, y + kShapeBranch, 0), north));
   run.join(in, 1, shape, 0);
   run.join(shape, 1, out, 0);
   run.join(shape, 2, up, 0);

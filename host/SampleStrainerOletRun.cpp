@@ -18,6 +18,7 @@ SampleComponent runStrainer(const wchar_t *tag, double length, double leg) {
   std::vector<double> values = {kRunDiameter, kRunDiameter, length, leg, 30.0, 0.0};
   for (int connection = 0; connection < 3; ++connection)
     appendEnd(values, connection, 1, kRunDiameter);
+  appendWall(values, kRunWall, kRunWall);
   return {13, 64, 93, tag, values};
 }
 
@@ -31,6 +32,7 @@ SampleComponent runOlet(const wchar_t *tag, int type, int code, double hub, doub
   values.insert(values.end(), seating.begin(), seating.end());
   appendEnd(values, 0, 1, kRunDiameter);
   appendEnd(values, 1, 1, hub);
+  appendWall(values, kRunWall, kReducedRunWall);
   return {8, type, code, tag, values};
 }
 
@@ -39,6 +41,7 @@ SampleComponent runElbow(const wchar_t *tag) {
                                 24.0,         0.0,          0.0};
   appendEnd(values, 0, 1, kRunDiameter);
   appendEnd(values, 1, 1, kRunDiameter);
+  appendWall(values, kRunWall, kRunWall);
   return {4, 4, 3, tag, values};
 }
 

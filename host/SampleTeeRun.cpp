@@ -13,14 +13,17 @@ SampleComponent runWye(const wchar_t *tag, double arm) {
   std::vector<double> values = {kRunDiameter, kRunDiameter, arm, arm, arm, 30.0};
   for (int connection = 0; connection < 3; ++connection)
     appendEnd(values, connection, 1, kRunDiameter);
+  appendWall(values, kRunWall, kRunWall);
   return {18, 21, 110, tag, values};
 }
 
-// The same pipe or cap in the reduced size.
+// The same pipe or cap in the reduced size, with its wall.
 SampleComponent reduced(SampleComponent component) {
   for (double &v : component.geoData)
     if (v == kRunDiameter)
       v = kReducedRunDiameter;
+    else if (v == kRunWall)
+      v = kReducedRunWall;
   return component;
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -74,8 +76,21 @@ TEST_F(SanitarySampleRun, TheShapeIsItsProfileTurnedAndTheUBendItsTubeAndBranch)
   ASSERT_NE(shape, nullptr);
   const AcDb3dSolid *body = shape->GetPointerToUserShape3DSolidForRead();
   ASSERT_NE(body, nullptr);
-  // The run's half section 10 long, turned about the run.
-  EXPECT_NEAR(volumeOf(*body), cylinderVolume(4.5, 10), cylinderVolume(4.5, 10) * 1e-3);
+  // Its half section turned about the run: the pipe's wall for 1 at either
+  // end and between them a ball whose zone 8 long is as wide as the pipe at
+  // its ends, the ball's radius reaching the branch's rim 4 up.
+  const double ball2 = 4.0 * 4.0 + 2.25 * 2.25;
+  const double zone = kPi * (ball2 * 8.0 - 2.0 * 64.0 / 3.0);
+  const double whole = zone + cylinderVolume(4.5, 2.0);
+  const double shapeVolume = volumeOf(*body);
+  EXPECT_LT(shapeVolume, whole * (1 + 1e-3));
+  EXPECT_GT(shapeVolume, whole * 0.98); // the ball is drawn through points on it
+  // The branch pipe starts inside the ball: the body reaches past it.
+  AcDbExtents box;
+  ASSERT_EQ(body->getGeomExtents(box), Acad::eOk);
+  PipingCompData *data = const_cast<PipingCompData *>(shape->getComDataForRead());
+  EXPECT_GT(box.maxPoint().y, data->getConnectionPoint(2).y + 0.5);
+  EXPECT_NEAR(box.maxPoint().y - data->getConnectionPoint(0).y, std::sqrt(ball2), 0.05);
   shape->close();
   Velmora_Plant_Component *u = open(L"U-bend");
   ASSERT_NE(u, nullptr);
