@@ -133,8 +133,9 @@ std::vector<InRow> everyGroup() {
         withEnds({4.5, 4.5, 6.875, 1.0, 9.0, 25.0, -2000.0, 1.0, -2000.0},
                  {EndPrep{2, 0.0, 0.0, 4.5, 4.5}, EndPrep{2, 0.0, 0.0, 4.5, 4.5}})}},
       // A Y-strainer 10 end to end, its leg 6.
+      // Its wall right after its head of six.
       {{13, 64, 93, L"strainer",
-        walled(withEnds({4.5, 4.5, 10.0, 6.0, 30.0, 0.0}, {weldEnd(), weldEnd(), weldEnd()}))},
+        withEnds(walled({4.5, 4.5, 10.0, 6.0, 30.0, 0.0}), {weldEnd(), weldEnd(), weldEnd()})},
        14.0},
       // An equal butt-weld tee, its arms 4 1/8 from the turn point.
       {{14, 9, 8, L"tee",

@@ -16,9 +16,11 @@ constexpr double kTeeArm = 4.125;
 // A Y-strainer with butt-weld ends: run end to end, leg dimension.
 SampleComponent runStrainer(const wchar_t *tag, double length, double leg) {
   std::vector<double> values = {kRunDiameter, kRunDiameter, length, leg, 30.0, 0.0};
+  // Its wall right after the head of six: a head of eight would hold the
+  // distance to the turn point and the leg's angle.
+  appendWall(values, kRunWall, kRunWall);
   for (int connection = 0; connection < 3; ++connection)
     appendEnd(values, connection, 1, kRunDiameter);
-  appendWall(values, kRunWall, kRunWall);
   return {13, 64, 93, tag, values};
 }
 
