@@ -1,7 +1,9 @@
-// A 4 inch line through a three-way, a four-way and an angle valve, turning
-// north at the angle valve into a relief valve that turns west; every
-// flanged port piped.
+// A 4 inch line out of a pump's nozzle through a three-way, a four-way and
+// an angle valve, turning north at the angle valve into a relief valve that
+// turns west; every flanged port piped.
 #include "SampleRun.h"
+
+#include <memory>
 
 namespace velmora::host {
 namespace {
@@ -18,6 +20,36 @@ SampleComponent portValve(const wchar_t *tag, int type, int code, std::vector<do
   return {kValveGroup, type, code, tag, head};
 }
 
+// The nozzle of the pump the line leaves: its weld end where the first
+// pipe starts, its flange face 6 back, of the pipe's size, class 150.
+std::function<void(MemoryFiler &)> pumpNozzle(const AcGePoint3d &weldEnd,
+                                              std::shared_ptr<AcDbObjectId> pipe) {
+  return [weldEnd, pipe](MemoryFiler &f) {
+    f.writeUInt32(3001);
+    f.writeString(L"Pump discharge");
+    f.writeString(L"P-101");
+    f.writeDouble(4.0);
+    f.writeString(L"150#");
+    f.writeDouble(0.94);
+    f.writeInt32(0);
+    f.writePoint3d(weldEnd);
+    f.writePoint3d(weldEnd - AcGeVector3d(6, 0, 0));
+    f.writeSoftPointerId(AcDbSoftPointerId(*pipe));
+    f.writeInt32(0);    // the pipe's connection 0 meets it
+    f.writeBool(false); // keeps its extended data
+    f.writeInt32(1);    // imperial
+    f.writeInt32(1);    // a weld end
+    f.writeInt32(0);
+    f.writeInt32(0);
+    for (int i = 0; i < 3; ++i)
+      f.writeDouble(0.0);
+    for (int i = 0; i < 3; ++i)
+      f.writeString(L"");
+    for (int i = 0; i < 3; ++i)
+      f.writePoint3d(AcGePoint3d::kOrigin);
+  };
+}
+
 SampleRun multiPortValveRun() {
   const AcGeVector3d east(1, 0, 0), north(0, 1, 0);
   SampleRun run;
@@ -28,6 +60,12 @@ SampleRun multiPortValveRun() {
   };
 
   const size_t first = pipe(L"multi-port valve run: first pipe", at, east);
+  // Out of the pump's nozzle, which the first pipe and the nozzle name.
+  auto pipeId = std::make_shared<AcDbObjectId>();
+  run.entities.push_back({L"Velmora_Generic_Nozzle", L"multi-port valve run: pump nozzle",
+                          pumpNozzle(at, pipeId), true});
+  run.entityJoints.push_back({first, 0, 0});
+  run.whenPlaced.push_back([first, pipeId](SampleRun &placed) { *pipeId = placed.parts[first].id; });
   at += east * kPipe;
   // Centre 6 from each port; the branch leaves the side vector's way (+Y).
   const size_t threeWay = run.add(

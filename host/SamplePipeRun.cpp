@@ -1,5 +1,5 @@
 // A capped run of 4 inch pipe that a user recognises, each piece joined to
-// the next: a straight pipe, a socket-weld coupling, a second straight, a
+// the next, its straight pipes insulated: a straight pipe, a socket-weld coupling, a second straight, a
 // bent tube turning a quarter, a straight up, a mitred pipe turning back
 // along the run, then a socket-weld union, a concentric butt-weld reducer
 // with short tangents down to 2 inch and a cap of that size.
@@ -27,23 +27,29 @@ void appendReducingEnd(SampleRun &run, const AcGePoint3d &at, const AcGeVector3d
   run.add(placedAt(runCap(L"run: last cap", kReducedRunDiameter), reducerAt + along * 4.0, along));
 }
 
+// A pipe of the run insulated 1 1/2 thick, its insulation shown.
+SampleComponent insulated(SampleComponent pipe) {
+  pipe.shownInsulation = 1.5;
+  return pipe;
+}
+
 SampleRun pipeRun() {
   const double y = -50.0;
   const AcGeVector3d east(1, 0, 0);
   const AcGeVector3d north(0, 1, 0);
   SampleRun run;
   run.add(placedAt(runCap(L"run: first cap"), AcGePoint3d(0, y, 0), -east));
-  run.add(placedAt(runPipe(L"run: first pipe", 1, 20.0), AcGePoint3d(0, y, 0), east));
+  run.add(placedAt(insulated(runPipe(L"run: first pipe", 1, 20.0)), AcGePoint3d(0, y, 0), east));
   run.add(placedAt(runCoupling(L"run: coupling"), AcGePoint3d(20, y, 0), east));
   // From the bottom of the coupling's second socket.
   const double couplingEnd = 20 + 3.0 - 2 * forgedEnd(14).length;
-  run.add(placedAt(runPipe(L"run: second pipe", 1, 35 - couplingEnd), AcGePoint3d(couplingEnd, y, 0),
-                   east));
+  run.add(placedAt(insulated(runPipe(L"run: second pipe", 1, 35 - couplingEnd)),
+                   AcGePoint3d(couplingEnd, y, 0), east));
   Placed bend = placedAt(runPipe(L"run: bent tube", 208, 0.0, 9.0, 1.5707963267948966),
                          AcGePoint3d(35, y, 0), east);
   bend.tubingType = 1;
   run.add(bend);
-  run.add(placedAt(runPipe(L"run: riser", 1, 15.0), AcGePoint3d(44, y + 9, 0), north));
+  run.add(placedAt(insulated(runPipe(L"run: riser", 1, 15.0)), AcGePoint3d(44, y + 9, 0), north));
   Placed mitred =
       placedAt(runPipe(L"run: mitred pipe", 201, 22.0), AcGePoint3d(44, y + 24, 0), north);
   mitred.centreLine = {AcGePoint2d(44, y + 24), AcGePoint2d(44, y + 34), AcGePoint2d(56, y + 34)};

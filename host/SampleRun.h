@@ -43,6 +43,12 @@ struct SampleComponent {
   // What the data class files after the common data record (a flange's
   // lap joint, a support's parts), where it files more than that.
   std::function<void(MemoryFiler &)> classRecordTail{};
+  // The thickness of insulation shown round the component (none when 0);
+  // its body is made when the drawing is read.
+  double shownInsulation = 0.0;
+  // The operator its GeoData describes is shown; its body is made when the
+  // drawing is read.
+  bool topWorksShown = false;
 };
 
 struct Placed {
@@ -74,12 +80,23 @@ struct RunAttachment {
   size_t attached;
 };
 
-// An entity of the module other than a component (the UCS entity): its
-// class name and its record after the host entity's own fields.
+// An entity of the module other than a component (the UCS entity, an
+// equipment nozzle): its class name and its record after the host entity's
+// own fields; a nozzle carries the equipment data that tells a component
+// its neighbour is one.
 struct SampleEntity {
   const wchar_t *className;
   const wchar_t *tag;
   std::function<void(MemoryFiler &)> record;
+  bool equipmentNozzle = false;
+};
+
+// Connection `atConnection` of part `part` meets entity `entity` of the run
+// (a nozzle).
+struct RunEntityJoint {
+  size_t part;
+  int atConnection;
+  size_t entity;
 };
 
 struct SampleRun {
@@ -87,6 +104,7 @@ struct SampleRun {
   std::vector<RunJoint> joints;
   std::vector<RunAttachment> attachments;
   std::vector<SampleEntity> entities{};
+  std::vector<RunEntityJoint> entityJoints{};
   // Run once every part of the run has its id (its handle), before any
   // record is written: a part's record tail may then name another part.
   std::vector<std::function<void(SampleRun &)>> whenPlaced{};

@@ -151,11 +151,12 @@ std::vector<PartAt> hangers() {
        kUp,
        2.625,
        L"0.5*MAINSIZE+THK"},
-      // Over the pipe, its legs 6 down to the steel.
+      // Over the pipe, its legs 6 down through a plate 1/2 thick under the
+      // pipe, where its nuts hold it.
       {L"support part run: U-bolt",
        L"U-bolt U-1",
        kSampleUbolt,
-       {4.5, 0.5, 6.0, 0.8},
+       {4.5, 0.5, 6.0, 0.8, -2000.0, 0.5, -2000.0},
        onPipe(56),
        kDown,
        2.25,

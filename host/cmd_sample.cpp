@@ -9,11 +9,14 @@
 #include "SampleRun.h"
 
 #include "platform/db/AcDbDatabase.h"
+#include "platform/db/AcDbLayerTable.h"
+#include "platform/db/AcDbLayerTableRecord.h"
 #include "platform/db/AcDbProxyEntity.h"
 #include "platform/db/DrawingFile.h"
 #include "platform/db/MemoryFiler.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/db/resbuf.h"
+#include "platform/solid/AcDb3dSolid.h"
 
 #include <cstdio>
 #include <string>
@@ -109,8 +112,16 @@ struct Attachment {
   AcDbObjectId id;
 };
 
-void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
-                          const std::vector<Joint> &joints,
+// A solid filed empty, which the module fills when it reads the drawing.
+void writeEmptySolid(MemoryFiler &f, AcDbDatabase &db) {
+  f.writeString(L"AcDb3dSolid");
+  AcDb3dSolid solid;
+  solid.setDatabaseDefaults(&db);
+  solid.dwgOutFields(&f);
+}
+
+void writeComponentRecord(MemoryFiler &f, AcDbDatabase &db, const Placed &p, AcDbObjectId layer,
+                          AcDbObjectId insulationLayer, const std::vector<Joint> &joints,
                           const std::vector<Attachment> &attachments, int index) {
   const SampleComponent &c = p.component;
   f.writeInt32(c.version);
@@ -133,16 +144,29 @@ void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
     f.writeVector3d(a.direction);
     f.writeSoftPointerId(a.id);
   }
-  bool insulated = c.group == 9;
-  f.writeBool(insulated);     // has insulation
-  f.writeBool(false);         // show (no solid is stored)
-  f.writeBool(false);         // isolate
-  f.writeDouble(insulated ? 1.5 : 0.0);
-  f.writeBool(insulated);     // stored as data only
-  if (insulated)
-    f.writeBool(true);        // data only
-  f.writeHardPointerId(AcDbObjectId::kNull); // topworks layer
-  f.writeInt32(0);            // topworks off
+  if (c.shownInsulation > 0.0) {
+    f.writeBool(true);        // has insulation
+    f.writeBool(true);        // shown
+    f.writeBool(false);       // isolate
+    f.writeDouble(c.shownInsulation);
+    f.writeBool(true);        // calculated
+    f.writeBool(false);       // not data only
+    f.writeHardPointerId(insulationLayer);
+    writeEmptySolid(f, db);
+  } else {
+    bool insulated = c.group == 9;
+    f.writeBool(insulated);   // has insulation
+    f.writeBool(false);       // show (no solid is stored)
+    f.writeBool(false);       // isolate
+    f.writeDouble(insulated ? 1.5 : 0.0);
+    f.writeBool(insulated);   // stored as data only
+    if (insulated)
+      f.writeBool(true);      // data only
+  }
+  f.writeHardPointerId(c.topWorksShown ? layer : AcDbObjectId::kNull); // topworks layer
+  f.writeInt32(c.topWorksShown ? 1 : 0);
+  if (c.topWorksShown)
+    writeEmptySolid(f, db);
   f.writeHardPointerId(AcDbObjectId::kNull); // persistent id
   f.writeInt32(0);            // status
   f.writeInt32(-1);           // position to nozzle
@@ -151,7 +175,7 @@ void writeComponentRecord(MemoryFiler &f, const Placed &p, AcDbObjectId layer,
   f.writeInt32(0);
   f.writeSoftPointerId(AcDbObjectId::kNull);
   f.writeInt32(0);
-  f.writeInt32(-1);           // topworks setting
+  f.writeInt32(c.topWorksShown ? 1 : -1); // topworks in the component's layer and colour
   f.writeInt32(0);            // no user-shape solid
   if (c.group == 16) {
     // A user shape keeps its outline as 2D entities: one line.
@@ -195,6 +219,34 @@ void attachExtendedData(AcDbEntity &entity, const SampleComponent &c, int index)
   acutRelRb(data);
 }
 
+// The equipment data that marks a nozzle of a piece of equipment.
+void attachNozzleData(AcDbEntity &entity, const wchar_t *tag) {
+  constexpr Adesk::Int32 kEquipmentNozzle = 14;
+  resbuf *data =
+      acutBuildList(1001, L"ADVANCED_EQUIPMENT_COMPONENT", 1000, tag, 1071, kEquipmentNozzle, 0);
+  entity.setXData(data);
+  acutRelRb(data);
+}
+
+// A layer of the drawing in the colour given.
+AcDbObjectId addLayer(AcDbDatabase &db, const wchar_t *name, int colour) {
+  AcDbObjectId id;
+  AcDbLayerTable *layers = nullptr;
+  if (db.getLayerTable(layers, AcDb::kForWrite) != Acad::eOk)
+    return id;
+  auto *layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  AcCmColor colourOf;
+  colourOf.setColorIndex(static_cast<Adesk::UInt16>(colour));
+  layer->setColor(colourOf);
+  if (layers->add(id, layer) == Acad::eOk)
+    layer->close();
+  else
+    delete layer;
+  layers->close();
+  return id;
+}
+
 int runSample(const std::vector<std::string> &args) {
   if (args.size() != 1) {
     std::fprintf(stderr, "velmora-host sample: give the file to write\n");
@@ -204,12 +256,22 @@ int runSample(const std::vector<std::string> &args) {
     return 2;
   AcDbDatabase db;
   AcDbObjectId layer = db.layerZero();
+  const AcDbObjectId insulationLayer = addLayer(db, L"Insulation", 9);
   std::vector<Placed> placed;
   std::vector<std::vector<Joint>> joints;
   std::vector<std::vector<Attachment>> attachments;
   std::vector<SampleEntity> others;
+  // Joints to the other entities, whose ids they get after every component.
+  struct PendingJoint {
+    size_t part;
+    int atConnection;
+    size_t other;
+  };
+  std::vector<PendingJoint> toOthers;
   for (const RegisteredSampleRun &registered : sampleRuns()) {
     SampleRun run = registered.make();
+    for (const RunEntityJoint &j : run.entityJoints)
+      toOthers.push_back({placed.size() + j.part, j.atConnection, others.size() + j.entity});
     others.insert(others.end(), run.entities.begin(), run.entities.end());
     const size_t first = placed.size();
     for (Placed &p : run.parts) {
@@ -234,6 +296,17 @@ int runSample(const std::vector<std::string> &args) {
           {a.type, a.value, a.direction, placed[first + a.attached].id});
   }
 
+  // The other entities take their handles after the components.
+  std::vector<AcDbObjectId> otherIds(others.size());
+  for (AcDbObjectId &id : otherIds) {
+    if (velmora::appendToModelSpace(&db, new AcDbProxyEntity(), &id) != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host sample: cannot add to the drawing\n");
+      return 1;
+    }
+  }
+  for (const PendingJoint &j : toOthers)
+    joints[j.part].push_back({j.atConnection, otherIds[j.other], 0});
+
   for (size_t i = 0; i < placed.size(); ++i) {
     const Placed &p = placed[i];
     MemoryFiler stream(AcDb::kFileFiler, &db, MemoryFiler::IdEncoding::Handle);
@@ -242,7 +315,8 @@ int runSample(const std::vector<std::string> &args) {
     properties.setColorIndex(static_cast<Adesk::UInt16>(1 + i % 7));
     attachExtendedData(properties, p.component, static_cast<int>(i));
     properties.AcDbEntity::dwgOutFields(&stream);
-    writeComponentRecord(stream, p, layer, joints[i], attachments[i], static_cast<int>(i));
+    writeComponentRecord(stream, db, p, layer, insulationLayer, joints[i], attachments[i],
+                         static_cast<int>(i));
     AcDbProxyEntity *entry = nullptr;
     if (stream.filerStatus() != Acad::eOk ||
         acdbOpenObject(entry, p.id, AcDb::kForWrite) != Acad::eOk) {
@@ -255,24 +329,23 @@ int runSample(const std::vector<std::string> &args) {
 
   for (size_t i = 0; i < others.size(); ++i) {
     const SampleEntity &other = others[i];
-    AcDbObjectId id;
     MemoryFiler stream(AcDb::kFileFiler, &db, MemoryFiler::IdEncoding::Handle);
     AcDbProxyEntity properties;
     properties.setDatabaseDefaults(&db);
     SampleComponent tagged{0, 0, 0, other.tag, {}};
     attachExtendedData(properties, tagged, static_cast<int>(placed.size() + i));
+    if (other.equipmentNozzle)
+      attachNozzleData(properties, other.tag);
     properties.AcDbEntity::dwgOutFields(&stream);
     other.record(stream);
-    if (stream.filerStatus() != Acad::eOk) {
+    AcDbProxyEntity *entry = nullptr;
+    if (stream.filerStatus() != Acad::eOk ||
+        acdbOpenObject(entry, otherIds[i], AcDb::kForWrite) != Acad::eOk) {
       std::fprintf(stderr, "velmora-host sample: cannot write entity %zu\n", i);
       return 1;
     }
-    auto *entry = new AcDbProxyEntity();
     entry->setOriginal(other.className, stream.bytes());
-    if (velmora::appendToModelSpace(&db, entry, &id) != Acad::eOk) {
-      std::fprintf(stderr, "velmora-host sample: cannot add to the drawing\n");
-      return 1;
-    }
+    entry->close();
   }
 
   if (!saveDrawing("sample", &db, args[0]))

@@ -89,7 +89,7 @@ execute_process(COMMAND ${HOST} draw ${IN} --view ${VIEW} --svg ${OUT} ${png} --
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "draw --mode ${MODE} failed: ${status}")
 endif()
-if(NOT out MATCHES "(^|\n)200 entities drawn, [0-9]+ primitives\n$")
+if(NOT out MATCHES "(^|\n)202 entities drawn, [0-9]+ primitives\n$")
   message(FATAL_ERROR "unexpected summary: ${out}")
 endif()
 file(SHA256 ${IN} after)

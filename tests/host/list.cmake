@@ -3,7 +3,7 @@
 add_test(NAME host.list_sample COMMAND velmora-host list ${CMAKE_BINARY_DIR}/host-sample.vdwg)
 set_tests_properties(host.list_sample PROPERTIES FIXTURES_REQUIRED host_sample_drawing
   PASS_REGULAR_EXPRESSION
-  "Velmora Plant Enabler Loaded \\[2017\\.04\\.10\\]\\.\\.\\.\nPath: [^\n]*VelmoraPlant\\.dbx\n.*DBX Version: 3003.*Kept as it was saved: Velmora_Plant_Component\n.*221 objects read, 1 kept as proxies\\.")
+  "Velmora Plant Enabler Loaded \\[2017\\.04\\.10\\]\\.\\.\\.\nPath: [^\n]*VelmoraPlant\\.dbx\n.*DBX Version: 3003.*Kept as it was saved: Velmora_Plant_Component\n.*224 objects read, 1 kept as proxies\\.")
 add_test(NAME host.list_with_module_path
          COMMAND velmora-host --module $<TARGET_FILE:VelmoraPlant> list ${CMAKE_BINARY_DIR}/host-sample.vdwg)
 set_tests_properties(host.list_with_module_path PROPERTIES FIXTURES_REQUIRED host_sample_drawing

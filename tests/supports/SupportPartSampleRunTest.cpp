@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -90,6 +91,24 @@ TEST_F(SupportPartSampleRun, RestraintsAndAttachmentsSitOnThePipe) {
   EXPECT_EQ(groups[19], 6);
   EXPECT_EQ(groups[21], 6);
   EXPECT_EQ(groups[22], 13);
+}
+
+TEST_F(SupportPartSampleRun, TheUBoltShowsItsNutsOnlyWhenEnhanced) {
+  // Its plate 1/2 thick under the pipe is held by a nut on either face, on
+  // both legs: four hexagon nuts 0.65 x its rod of 1/2 thick and 0.8 x the
+  // rod across their flats, each round its leg.
+  const double rod = 0.5, thickness = 0.65 * rod, apothem = 0.8 * rod;
+  const double nut = (2 * std::sqrt(3.0) * apothem * apothem - kPi * rod * rod / 4) * thickness;
+  Velmora_Plant_Component *component = nullptr;
+  ASSERT_EQ(acdbOpenObject(component, ids[indexOf(L"U-bolt")], AcDb::kForWrite), Acad::eOk);
+  const double plain = volumeOf(*component);
+  component->setDrawMode(5);
+  component->updateSolid();
+  EXPECT_NEAR(volumeOf(*component) - plain, 4 * nut, 1e-3 * 4 * nut);
+  component->setDrawMode(3);
+  component->updateSolid();
+  EXPECT_NEAR(volumeOf(*component), plain, 1e-9 * plain);
+  component->close();
 }
 
 } // namespace

@@ -98,6 +98,39 @@ TEST_F(SampleRun, ItsBodiesAreTheirPipesCouplingUnionReducerAndCaps) {
   }
 }
 
+TEST_F(SampleRun, ItsStraightPipesShowTheirInsulation) {
+  // A shell 1 1/2 thick round each straight pipe from end to end, shown; the
+  // other pieces keep their insulation as data only.
+  const struct {
+    const wchar_t *tag;
+    double length;
+  } insulated[] = {
+      {L"run: first pipe", 20.0}, {L"run: second pipe", 35 - 21.75}, {L"run: riser", 15.0}};
+  const double ring = cylinderVolume(4.5 + 2 * 1.5, 1.0) - cylinderVolume(4.5, 1.0);
+  int shown = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+    Velmora_Plant_Component *component = nullptr;
+    ASSERT_EQ(acdbOpenObject(component, ids[i], AcDb::kForRead), Acad::eOk);
+    const AcDb3dSolid *shell = component->GetPointerToInsulationForRead();
+    for (const auto &pipe : insulated) {
+      if (tags[i] != pipe.tag)
+        continue;
+      ++shown;
+      EXPECT_TRUE(component->HasInsulation());
+      EXPECT_TRUE(component->ShowInsulation());
+      ASSERT_NE(shell, nullptr);
+      EXPECT_NEAR(volumeOf(*shell), ring * pipe.length, ring * pipe.length * 1e-3);
+    }
+    if (std::none_of(std::begin(insulated), std::end(insulated),
+                     [&](const auto &pipe) { return tags[i] == pipe.tag; })) {
+      EXPECT_TRUE(shell == nullptr || shell->isNull());
+    }
+    component->close();
+  }
+  EXPECT_EQ(shown, 3);
+}
+
 TEST_F(SampleRun, DrawnInEachModeIntoTheBuildFolder) {
   struct Mode {
     const char *name;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace velmora::test;
 
-constexpr size_t kValves = 12;
+constexpr size_t kValves = 13;
 
 class ValveSampleRun : public HostSampleRunFixture {
 protected:
@@ -62,6 +62,31 @@ TEST_F(ValveSampleRun, EveryValveKeepsItsCodeHasItsBodyAndDrawsInEveryMode) {
     }
     valve->close();
   }
+}
+
+TEST_F(ValveSampleRun, TheGateValveCarriesItsHandwheel) {
+  // A wheel of radius 4 on the stem, its rim 1/2 round that circle, its hub
+  // 14 over the valve's centre and the stem's top two rims above that: the
+  // operator's own body, over the valve's.
+  size_t gate = ids.size();
+  for (size_t i = 0; i < tags.size(); ++i)
+    if (tags[i] == L"gate")
+      gate = i;
+  ASSERT_LT(gate, ids.size());
+  Velmora_Plant_Component *valve = nullptr;
+  ASSERT_EQ(acdbOpenObject(valve, ids[gate], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(valve->getTopWorksType(), 507);
+  const AcDb3dSolid *wheel = valve->GetPointerToTopworkForRead();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_FALSE(wheel->isNull());
+  AcDbExtents box;
+  ASSERT_EQ(wheel->getGeomExtents(box), Acad::eOk);
+  const AcGePoint3d centre = valve->getComDataForRead()->getStartPointToDraw() + AcGeVector3d(4.5, 0, 0);
+  EXPECT_NEAR(box.maxPoint().z - centre.z, 15.0, 0.01);
+  EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 2 * (4.0 + 0.5), 0.01);
+  EXPECT_NEAR(0.5 * (box.maxPoint().x + box.minPoint().x), centre.x, 0.01);
+  EXPECT_NEAR(0.5 * (box.maxPoint().y + box.minPoint().y), centre.y, 0.01);
+  valve->close();
 }
 
 } // namespace
