@@ -1,14 +1,17 @@
 // The whole bundled sample, as a user meets it: every component it holds
 // draws something of its own in the single-line, double-line and solid
 // pictures of the plan.
+#include "support/BodyMeasures.h"
 #include "support/HostSampleRun.h"
 
+#include "data/PipingCompData.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +103,30 @@ TEST_F(WholeSample, NoTwoRunsShareRoom) {
           << b->second.minPoint().y << ".." << b->second.maxPoint().y << ", x "
           << a->second.minPoint().x << ".." << a->second.maxPoint().x << " and "
           << b->second.minPoint().x << ".." << b->second.maxPoint().x;
+}
+
+TEST_F(WholeSample, EveryPipeAndFittingFilesItsWallAndShowsItsBoreEnhanced) {
+  // Caps, couplings, crosses, elbows, laterals, olets, pipes, reducers,
+  // strainers, tees and wyes: lighter bored than solid.
+  const std::set<int> walled = {1, 2, 3, 4, 7, 8, 9, 10, 13, 14, 18};
+  int bored = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    Velmora_Plant_Component *component = nullptr;
+    ASSERT_EQ(acdbOpenObject(component, ids[i], AcDb::kForWrite), Acad::eOk);
+    if (walled.count(component->getCompGroup()) == 0) {
+      component->close();
+      continue;
+    }
+    SCOPED_TRACE(std::string(tags[i].begin(), tags[i].end()));
+    EXPECT_GT(component->getComDataForRead()->getMainThickNess(), 0.1);
+    const double plain = volumeOf(*component);
+    component->setDrawMode(5);
+    component->updateSolid();
+    EXPECT_LT(volumeOf(*component), plain * 0.99);
+    component->close();
+    ++bored;
+  }
+  EXPECT_GT(bored, 100);
 }
 
 } // namespace
