@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <iterator>
 #include <map>
 #include <set>
@@ -127,6 +128,68 @@ TEST_F(WholeSample, EveryPipeAndFittingFilesItsWallAndShowsItsBoreEnhanced) {
     ++bored;
   }
   EXPECT_GT(bored, 100);
+}
+
+TEST_F(WholeSample, TheFirstRowsFittingsReadAsTheirKinds) {
+  auto find = [&](const std::wstring &tag) {
+    for (size_t i = 0; i < tags.size(); ++i)
+      if (tags[i] == tag)
+        return ids[i];
+    ADD_FAILURE() << std::string(tag.begin(), tag.end());
+    return AcDbObjectId();
+  };
+  auto pointOf = [](Velmora_Plant_Component *c, int k) {
+    AcGePoint3d p;
+    EXPECT_TRUE(c->getPointAtConnection(k, p));
+    return p;
+  };
+  const AcGeVector3d east(1, 0, 0);
+
+  // The olet stands square on its pipe's axis half way along it, where the
+  // pipe lists it.
+  Velmora_Plant_Component *pipe = nullptr, *olet = nullptr;
+  ASSERT_EQ(acdbOpenObject(pipe, find(L"pipe"), AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(olet, find(L"olet"), AcDb::kForRead), Acad::eOk);
+  std::vector<ComponentAttachedData> attached;
+  pipe->getAllAttachData(attached);
+  bool listed = false;
+  for (const ComponentAttachedData &a : attached)
+    listed = listed || a.attachedId == olet->objectId();
+  EXPECT_TRUE(listed);
+  const AcGePoint3d middle = pointOf(pipe, 0) + (pointOf(pipe, 1) - pointOf(pipe, 0)) * 0.5;
+  EXPECT_LT(olet->getComDataForRead()->getStartPointToDraw().distanceTo(middle), 1e-9);
+  AcGeVector3d rises;
+  ASSERT_TRUE(olet->getVectorAtConnection(1, rises));
+  EXPECT_NEAR(rises.dotProduct(east), 0.0, 1e-9);
+  pipe->close();
+  olet->close();
+
+  // The lateral's branch leaves its run at 45 degrees; the wye's outlets at
+  // 45 degrees to either side of its inlet.
+  const double halfQuarter = 0.7853981633974483;
+  for (const wchar_t *tag : {L"lateral", L"wye"}) {
+    SCOPED_TRACE(std::string(tag, tag + std::wcslen(tag)));
+    Velmora_Plant_Component *fitting = nullptr;
+    ASSERT_EQ(acdbOpenObject(fitting, find(tag), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(fitting->getNumberConnections(), 3);
+    const AcGePoint3d turn =
+        const_cast<PipingCompData *>(fitting->getComDataForRead())->getTurnPoint();
+    const int from = std::wstring(tag) == L"wye" ? 1 : 2;
+    for (int k = from; k <= 2; ++k)
+      EXPECT_NEAR((pointOf(fitting, k) - turn).angleTo(east), halfQuarter, 1e-9);
+    fitting->close();
+  }
+
+  // The sanitary valve is a stack along its direction with a body whose
+  // ports leave it to either side and below.
+  Velmora_Plant_Component *valve = nullptr;
+  ASSERT_EQ(acdbOpenObject(valve, find(L"sanitary valve"), AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(valve->getNumberConnections(), 4);
+  const AcGePoint3d top = pointOf(valve, 0);
+  EXPECT_NEAR((pointOf(valve, 1) - top).y, 4.0, 1e-9);
+  EXPECT_NEAR((pointOf(valve, 2) - top).y, -4.0, 1e-9);
+  EXPECT_NEAR((pointOf(valve, 3) - top).x, 6.0 + 4.0 + 3.0 + 4.0, 1e-9);
+  valve->close();
 }
 
 } // namespace

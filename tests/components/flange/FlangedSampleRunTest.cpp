@@ -1,6 +1,7 @@
 // The bundled sample's flanged run as a user meets it: written by the host
 // program and opened with the module, its lap-joint flange and stub end
 // name each other and say so in their listings.
+#include "support/BodyMeasures.h"
 #include "support/HostSampleRun.h"
 
 #include "components/flange/FLangesComponent.h"
@@ -66,6 +67,20 @@ TEST_F(FlangedSampleRun, NoOtherFlangeNamesALapJoint) {
     component->close();
   }
   EXPECT_EQ(named, 2);
+}
+
+TEST_F(FlangedSampleRun, TheLapJointFlangeIsBoredAndDrilledWhenEnhanced) {
+  // A disc 9 across and 1 thick bored to 4.6 over the stub end; enhanced,
+  // eight bolt holes of 3/4 on the circle 7 1/2 go through it as well.
+  Velmora_Plant_Component *lap = nullptr;
+  ASSERT_EQ(acdbOpenObject(lap, idOf(L"lap-joint flange"), AcDb::kForWrite), Acad::eOk);
+  const double bored = cylinderVolume(9.0, 1.0) - cylinderVolume(4.6, 1.0);
+  EXPECT_NEAR(volumeOf(*lap), bored, 1e-3 * bored);
+  lap->setDrawMode(5);
+  lap->updateSolid();
+  const double drilled = bored - 8 * cylinderVolume(0.75, 1.0);
+  EXPECT_NEAR(volumeOf(*lap), drilled, 1e-3 * drilled);
+  lap->close();
 }
 
 } // namespace
