@@ -256,7 +256,6 @@ int runSample(const std::vector<std::string> &args) {
     return 2;
   AcDbDatabase db;
   AcDbObjectId layer = db.layerZero();
-  const AcDbObjectId insulationLayer = addLayer(db, L"Insulation", 9);
   std::vector<Placed> placed;
   std::vector<std::vector<Joint>> joints;
   std::vector<std::vector<Attachment>> attachments;
@@ -306,6 +305,8 @@ int runSample(const std::vector<std::string> &args) {
   }
   for (const PendingJoint &j : toOthers)
     joints[j.part].push_back({j.atConnection, otherIds[j.other], 0});
+  // After the entities, so that their handles stay where they were.
+  const AcDbObjectId insulationLayer = addLayer(db, L"Insulation", 9);
 
   for (size_t i = 0; i < placed.size(); ++i) {
     const Placed &p = placed[i];
