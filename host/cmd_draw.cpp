@@ -62,17 +62,19 @@ struct DrawArguments {
 };
 
 // Sets every model-space component, through the module's hook, to the draw
-// mode (0: as saved) and, for an elevation, to the view mode facing the
-// camera; false when the module offers no hook.
+// mode (0: as saved) and, in a view along an axis (plan and the
+// elevations), to the view mode facing the camera, so that a run pointing
+// at the camera is drawn end-on; false when the module offers no hook.
 bool showComponentsInMode(const ModuleSession &module, AcDbDatabase &database, int mode,
                           const ViewProjection &view) {
   using SetDrawMode = bool (*)(AcDbEntity *, int);
   using FaceView = bool (*)(AcDbEntity *, const AcGeVector3d *);
   auto setDrawMode = reinterpret_cast<SetDrawMode>(module.function("velmora_host_set_draw_mode"));
   auto faceView = reinterpret_cast<FaceView>(module.function("velmora_host_face_view"));
-  const bool elevation =
-      view.kind() == ViewProjection::kFront || view.kind() == ViewProjection::kSide;
-  if ((mode != 0 && setDrawMode == nullptr) || (elevation && faceView == nullptr))
+  const bool alongAnAxis = view.kind() == ViewProjection::kPlan ||
+                           view.kind() == ViewProjection::kFront ||
+                           view.kind() == ViewProjection::kSide;
+  if ((mode != 0 && setDrawMode == nullptr) || (alongAnAxis && faceView == nullptr))
     return false;
   for (const AcDbObjectId &id : modelSpaceEntityIds(&database)) {
     AcDbEntity *entity = nullptr;
@@ -80,7 +82,7 @@ bool showComponentsInMode(const ModuleSession &module, AcDbDatabase &database, i
       continue;
     if (mode != 0)
       setDrawMode(entity, mode);
-    if (elevation)
+    if (alongAnAxis)
       faceView(entity, &view.viewDirection());
     entity->close();
   }
