@@ -1,5 +1,7 @@
 #include "platform/gi/PngPicture.h"
 
+#include "platform/mfc/Utf8.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -181,23 +183,10 @@ std::string unescaped(std::string_view text) {
     else if (name.size() > 1 && name[0] == '#')
       code = name[1] == 'x' ? std::strtoul(std::string(name.substr(2)).c_str(), nullptr, 16)
                             : std::strtoul(std::string(name.substr(1)).c_str(), nullptr, 10);
-    if (code == 0 || code > 0x10ffff) {
+    if (code == 0 || code > 0x10ffff)
       out += text.substr(i, end - i + 1);
-    } else if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xc0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xe0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-      out += static_cast<char>(0xf0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    }
+    else
+      out += utf8FromWide(std::wstring(1, static_cast<wchar_t>(code)));
     i = end;
   }
   return out;

@@ -19,7 +19,7 @@ namespace {
 
 // Every kind of element a picture holds, overlapping so that their order
 // shows: shaded faces and outlines in a group of thin strokes, then lines,
-// dashed and translucent paths and turned texts.
+// dashed and translucent paths and a turned text with escaped characters.
 const char kPicture[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240.00\" height=\"160.50\" "
@@ -44,6 +44,9 @@ const char kPicture[] =
     "<path data-kind=\"polygon\" data-marker=\"4\" opacity=\"0.40\" d=\"M30.00 60.00 L110.00 "
     "60.00 L110.00 140.00 L30.00 140.00 Z\" fill=\"#ffa000\" stroke=\"#ffa000\" "
     "stroke-width=\"4.00\"/>\n"
+    "<text data-kind=\"text\" data-marker=\"0\" x=\"20.00\" y=\"150.00\" "
+    "font-family=\"monospace\" font-size=\"12.00\" fill=\"#000000\" "
+    "transform=\"rotate(-20.00 20.00 150.00)\">P&amp;ID &lt;4&#34;&gt;</text>\n"
     "</g>\n"
     "</svg>\n";
 
@@ -114,9 +117,11 @@ TEST(PngPicture, ShowsWhatTheReferenceRendererShowsOfThePicture) {
   std::string error;
   ASSERT_TRUE(velmora::renderSvgToPng(svgPath, reference, error)) << error;
   const std::string painted = paintIn(kPicture, sizeof(kPicture), "whole.png");
+  // Glyphs are shaped by each renderer's own font machinery, so the text's
+  // pixels differ a little more than the shapes'.
   const Apart gap = apart(painted, reference);
   EXPECT_LT(gap.meanChannel, 2.0);
-  EXPECT_LT(gap.farShare, 0.01);
+  EXPECT_LT(gap.farShare, 0.02);
   for (const std::string *path : {&svgPath, &reference, &painted})
     std::remove(path->c_str());
 }
