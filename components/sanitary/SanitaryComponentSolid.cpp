@@ -4,7 +4,12 @@
 #include "components/sanitary/SanitaryComponent.h"
 
 #include "data/EndTypeCodes.h"
+#include "platform/db/entities/AcDbArc.h"
+#include "platform/db/entities/AcDbLine.h"
+#include "platform/db/entities/AcDbPolyline.h"
+#include "platform/ge/AcGeCircArc3d.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
 #include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
@@ -25,6 +30,122 @@ template <class Build> bool uniteNew(AcDb3dSolid &target, Build &&build) {
   if (!build(&piece) || piece.isNull())
     return false;
   return velmora::solidsteps::uniteInto(target, piece);
+}
+
+// The body's ball about its centre. Each port's circle on the ball touches
+// the next one's at a point of the plane of the run and the side ports; a
+// face of the ball whose loops touch there is refused by the kernel's
+// checker once the body is written out and read back. With a run through
+// the ball, the ball's poles stand in the run's holes and its seam on the
+// normal, and the ports' circles close each face in one loop. With a run
+// that stops at the middle, the ball is two half balls either side of that
+// plane (one turn about the normal of a half section of two arcs, begun
+// behind the run), each bounded by one loop through those points; they cost
+// the unions more, so only these bodies have them.
+bool ballAbout(AcDb3dSolid &target, const AcGePoint3d &centre, const AcGeVector3d &run,
+               const AcGeVector3d &side, double radius, bool runThrough) {
+  using namespace velmora::solidsteps;
+  if (!isSize(radius) || !isPlace(centre) || !isDirection(run))
+    return false;
+  const AcGeVector3d d = run.normal();
+  AcGeVector3d v = side - d * side.dotProduct(d);
+  v = v.length() < velmora::kCalcEpsilon ? d.perpVector().normal() : v.normal();
+  const AcGeVector3d n = d.crossProduct(v);
+  AcDb3dSolid ball;
+  if (runThrough) {
+    AcGeMatrix3d place;
+    place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                             AcGeVector3d::kZAxis, centre, n, d.crossProduct(n), d);
+    if (ball.createSphere(radius) != Acad::eOk || ball.transformBy(place) != Acad::eOk)
+      return false;
+  } else {
+    const AcGePoint3d top = centre + n * radius, bottom = centre - n * radius,
+                      back = centre - d * radius;
+    CurveList curves;
+    curves.add(new AcDbLine(bottom, top));
+    curves.add(F::createArcFrom3Points(top, centre + (n - d).normal() * radius, back));
+    curves.add(F::createArcFrom3Points(back, centre - (n + d).normal() * radius, bottom));
+    const std::unique_ptr<AcDbRegion> half = regionOf(curves);
+    if (half == nullptr || !revolveFull(ball, *half, centre, n))
+      return false;
+  }
+  return target.isNull() ? commit(target, ball) : uniteInto(target, ball);
+}
+
+// The run's centre line from p0 along its start straight, round the bend
+// through mid and along its end straight to p1, as one polyline in the plane
+// of the bend; straights of no length are left out. False where the points
+// make no such path (no bend, or straights that do not meet it).
+bool runPath(AcDbPolyline &path, const AcGePoint3d &p0, const AcGePoint3d &ss,
+             const AcGePoint3d &mid, const AcGePoint3d &se, const AcGePoint3d &p1) {
+  const AcGeVector3d chord = se - ss, rise = mid - ss;
+  AcGeVector3d up = rise.crossProduct(se - mid);
+  if (up.length() < velmora::kCalcEpsilon * std::max(1.0, rise.length() * chord.length()))
+    return false;
+  up.normalize();
+  const AcGeVector3d x = rise.normal(), y = up.crossProduct(x);
+  auto flat = [&](const AcGePoint3d &p) {
+    const AcGeVector3d v = p - ss;
+    return AcGePoint3d(v.dotProduct(x), v.dotProduct(y), 0.0);
+  };
+  const double bulge = F::GetBulge(flat(ss), flat(mid), flat(se));
+  if (bulge == 0.0)
+    return false;
+  unsigned int n = 0;
+  auto add = [&](const AcGePoint3d &p, double b) {
+    const AcGePoint3d q = flat(p);
+    path.addVertexAt(n++, AcGePoint2d(q.x, q.y), b, -1.0, -1.0);
+  };
+  if (p0.distanceTo(ss) > velmora::kCalcEpsilon)
+    add(p0, 0.0);
+  add(ss, bulge);
+  add(se, 0.0);
+  if (p1.distanceTo(se) > velmora::kCalcEpsilon)
+    add(p1, 0.0);
+  AcGeMatrix3d place;
+  place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                           AcGeVector3d::kZAxis, ss, x, y, up);
+  return path.transformBy(place) == Acad::eOk;
+}
+
+// The run of the diameter, bored where bore is above nothing, as its section
+// carried from p0 along the whole centre line: one sweep, its straights
+// tangent to the bend. False, the target untouched, where the bend is not
+// such a run or its section does not fit inside the bend.
+bool sweepRun(AcDb3dSolid &target, const AcGePoint3d &p0, const AcGePoint3d &ss,
+              const AcGePoint3d &mid, const AcGePoint3d &se, const AcGePoint3d &p1, double od,
+              double bore, double radius) {
+  using namespace velmora::solidsteps;
+  if (!isSize(od) || !isSize(radius) || !(od * 0.5 < radius - velmora::kCalcEpsilon))
+    return false;
+  for (const AcGePoint3d &p : {p0, ss, mid, se, p1})
+    if (!isPlace(p))
+      return false;
+  const AcGeCircArc3d arc(ss, mid, se);
+  if (!(arc.radius() > 0.0))
+    return false;
+  const AcGePoint3d centre = arc.center();
+  // Each straight leaves the bend along its tangent.
+  for (const auto &[end, out] : {std::pair{ss, p0}, std::pair{se, p1}}) {
+    const AcGeVector3d leg = out - end;
+    if (leg.length() > velmora::kCalcEpsilon &&
+        std::fabs(leg.normal().dotProduct((end - centre).normal())) > 1.0e-9)
+      return false;
+  }
+  AcDbPolyline path;
+  if (!runPath(path, p0, ss, mid, se, p1))
+    return false;
+  AcGePoint3d start;
+  AcGeVector3d facing;
+  double first = 0.0;
+  if (path.getStartPoint(start) != Acad::eOk || path.getStartParam(first) != Acad::eOk ||
+      path.getFirstDeriv(first, facing) != Acad::eOk || !isDirection(facing))
+    return false;
+  const std::unique_ptr<AcDbRegion> section =
+      bore > 0.0 ? ringOf(start, facing, od * 0.5, bore * 0.5) : discOf(start, facing, od * 0.5);
+  AcDb3dSolid swept;
+  return section != nullptr && swept.extrudeAlongPath(section.get(), &path, 0.0) == Acad::eOk &&
+         commit(target, swept);
 }
 
 } // namespace
@@ -68,12 +189,13 @@ bool SanitaryComponent::buildBody(AcDb3dSolid *B, int type, const AcGePoint3d &T
   };
   if (type == 9) {
     last = F::createCylinder(B, T, Q, D);
-    last = uniteNew(*B, [&](AcDb3dSolid *s) { return F::createSphereSolid(s, M, sphere); });
+    last = ballAbout(*B, M, d, V, sphere, true);
     if (axial)
       endType(Q, d);
     return last;
   }
-  const bool ball = F::createSphereSolid(B, M, sphere);
+  // Types 2 and 4 run from the top to the middle only.
+  const bool ball = ballAbout(*B, M, d, V, sphere, type != 2 && type != 4);
   if (type == 5 && !ball)
     return false;
   last = ball;
@@ -150,10 +272,18 @@ bool SanitaryComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   const AcGePoint3d SS = getStraightStartPoint(), mid = midPoint(), SE = getStraightEndPoint();
   const double D1 = getMainSizeOD(), D2 = getReduceSizeOD();
   const double R = getUbenRad(), A = getUbenAngle();
-  const double bore = D1 - 2 * getMainThickNess();
-  // Unbranched and bored: one turn of the wall ring, its straights drawn out.
-  if (!uBendHasBranch && enhancement &&
-      F::createBoredElbow(solid, P0, SS, mid, SE, P1, direction, D1, bore, R, A)) {
+  // A bore that leaves no wall, or is nothing, is no bore: the body stays
+  // whole.
+  const auto boreOf = [&](double od, double wall) {
+    const double bore = od - 2 * wall;
+    return enhancement && bore > velmora::kCalcEpsilon && od - bore > velmora::kCalcEpsilon
+               ? bore
+               : 0.0;
+  };
+  const double bore = boreOf(D1, getMainThickNess());
+  // Unbranched: the run's section (its wall ring where it is bored) carried
+  // once along the whole centre line.
+  if (!uBendHasBranch && sweepRun(*solid, P0, SS, mid, SE, P1, D1, bore, R)) {
     flag = true;
     return true;
   }
@@ -180,14 +310,20 @@ bool SanitaryComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   const std::vector<velmora::solidsteps::Cylinder> outside = legs(D1, D2);
   if (!outside.empty() && !velmora::solidsteps::uniteCylinders(body, outside))
     return false;
-  if (!enhancement)
+  const double branchBore = boreOf(D2, getReduceThickNess());
+  if (bore == 0.0 && !(uBendHasBranch && branchBore > 0.0))
     return velmora::solidsteps::commit(*solid, body);
   AcDb3dSolid runBore;
-  if (!F::createElbowNonFlange(&runBore, SS, SS, mid, SE, SE, direction, bore, bore, R, A))
-    return false;
+  std::vector<AcDb3dSolid *> bores;
+  if (bore > 0.0) {
+    if (!F::createElbowNonFlange(&runBore, SS, SS, mid, SE, SE, direction, bore, bore, R, A))
+      return false;
+    bores.push_back(&runBore);
+  }
   std::vector<std::unique_ptr<AcDb3dSolid>> made;
-  std::vector<AcDb3dSolid *> bores = {&runBore};
-  for (const velmora::solidsteps::Cylinder &c : legs(bore, D2 - 2 * getReduceThickNess())) {
+  for (const velmora::solidsteps::Cylinder &c : legs(bore, branchBore)) {
+    if (!(c.diameter > 0.0))
+      continue;
     made.push_back(std::make_unique<AcDb3dSolid>());
     if (!F::createCylinder(made.back().get(), c.start, c.end, c.diameter))
       return false;

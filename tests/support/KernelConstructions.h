@@ -187,6 +187,8 @@ inline TopoDS_Shape kernelSlantedConesCutFlush(const gp_Pnt &p0, const gp_Pnt &p
 // and its stem from the middle on. United one by one, the tail's and the
 // body's pieces and then the two, which costs the kernel less than one
 // call for them all (the run's end stands inscribed in the yoke's face).
+// The ball's poles stand in the run's holes and its seam on the normal, so
+// that the ports' circles, which touch on it, close each face in one loop.
 struct KernelValveAssembly {
   double d, actuator, actuatorLength, yokeLength, bodyLength, portReach, stem, stemReach;
 };
@@ -199,7 +201,8 @@ inline TopoDS_Shape kernelValveAssembly(const KernelValveAssembly &a) {
       BRepAlgoAPI_Fuse(kernelCylinder(gp::Origin(), gp_Pnt(yoke, 0, 0), a.actuator),
                        BRepPrimAPI_MakeBox(gp_Pnt(yoke, -half, -half), gp_Pnt(start, half, half)).Shape())
           .Shape();
-  TopoDS_Shape body = BRepPrimAPI_MakeSphere(m, half / std::cos(M_PI / 4)).Shape();
+  TopoDS_Shape body =
+      BRepPrimAPI_MakeSphere(gp_Ax2(m, gp::DX(), gp::DZ()), half / std::cos(M_PI / 4)).Shape();
   for (const TopoDS_Shape &piece :
        {kernelCylinder(gp_Pnt(start, 0, 0), gp_Pnt(start + a.bodyLength, 0, 0), a.d),
         kernelCylinder(gp_Pnt(middle, a.portReach, 0), gp_Pnt(middle, -a.portReach, 0), a.d),

@@ -7,6 +7,7 @@
 #include "support/KernelConstructions.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepOffsetAPI_MakePipe.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
@@ -168,20 +169,29 @@ struct KernelUBend {
   double branch = 0.0, branchWall = 0.0, reach = 0.0;
 };
 
-// The run's bend is its ring turned about the bend's axis, its straights
-// rings drawn out; a branched run is the solids united in one go and their
-// bores cut in another (the branch stands in the run's bore).
+// The run's section (its wall ring, or its disc where it has no wall) carried
+// once from P0 along the straight, the bend and the other straight; a
+// branched run is the solids united in one go and their bores cut in another
+// (the branch stands in the run's bore).
 inline TopoDS_Shape kernelUBend(const KernelUBend &u) {
   const gp_Ax1 axis(u.S.Translated(gp_Vec(0, u.radius, 0)), gp::DZ());
   const double b = u.d - 2 * u.wall;
   if (!u.branched) {
-    TopoDS_Shape body = BRepPrimAPI_MakeRevol(kernelRing(u.S, gp::DX(), u.d, b), axis, u.angle).Shape();
-    body = BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(kernelRing(u.P0, gp::DX(), u.d, b),
-                                                        gp_Vec(u.P0, u.S)))
-               .Shape();
-    return BRepAlgoAPI_Fuse(body, BRepPrimAPI_MakePrism(kernelRing(u.E, -gp::DX(), u.d, b),
-                                                        gp_Vec(u.E, u.P1)))
-        .Shape();
+    BRepBuilderAPI_MakeWire spine;
+    if (u.P0.Distance(u.S) > 0)
+      spine.Add(BRepBuilderAPI_MakeEdge(u.P0, u.S));
+    spine.Add(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(axis.Location(), gp::DZ(), gp::DY().Reversed()),
+                                              u.radius),
+                                      0.0, u.angle));
+    if (u.E.Distance(u.P1) > 0)
+      spine.Add(BRepBuilderAPI_MakeEdge(u.E, u.P1));
+    const TopoDS_Face section =
+        u.wall > 0 ? kernelRing(u.P0, gp::DX(), u.d, b)
+                   : BRepBuilderAPI_MakeFace(gp_Pln(gp_Ax3(u.P0, gp::DX())),
+                                             BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(
+                                                 gp_Circ(gp_Ax2(u.P0, gp::DX()), u.d / 2))))
+                         .Face();
+    return BRepOffsetAPI_MakePipe(spine.Wire(), section).Shape();
   }
   auto solids = [&](double d, double branch) {
     const TopoDS_Face disc = BRepBuilderAPI_MakeFace(gp_Pln(gp_Ax3(u.S, gp::DX())),

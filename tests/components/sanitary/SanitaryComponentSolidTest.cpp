@@ -41,16 +41,41 @@ TEST(SanitarySolid, TheUBendRunIsItsTubeAndTheBranchAddsItsCylinder) {
   EXPECT_LT(added, cylinderVolume(30, 400 - 310));
 }
 
-TEST(SanitarySolid, AHollowUBendLosesItsBore) {
-  SanitaryComponent u;
-  makeUBend(u, {}, {-1000, 5, 5, -1000});
-  u.setUBendHasBranch(false);
-  u.setEnhancement(true);
-  bool built = false;
-  const double hollow = bodyVolume(u, built);
-  EXPECT_TRUE(built);
-  const double wall = kRunVolume - cylinderVolume(40, 200 + kPi * 100 + 150);
-  EXPECT_NEAR(hollow, wall, wall * 2e-3);
+// Enhanced, the run is its wall ring carried along its centre line; a bore
+// that leaves no wall, or is nothing, is no bore and the run stays whole.
+TEST(SanitarySolid, AnEnhancedUBendIsItsWallRingAlongItsRunOrWholeWithoutAWall) {
+  const double length = 200 + kPi * 100 + 150;
+  const struct {
+    double wall;
+    bool enhanced;
+    double volume;
+  } cases[] = {
+      {5, true, kRunVolume - cylinderVolume(40, length)},
+      {0.5, true, kRunVolume - cylinderVolume(49, length)},
+      {5, false, kRunVolume},
+      {0, true, kRunVolume},
+      {25, true, kRunVolume},
+      {30, true, kRunVolume},
+  };
+  for (const auto &c : cases)
+    for (bool branched : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "wall " << c.wall << (c.enhanced ? " enhanced" : "")
+                                        << (branched ? " branched" : ""));
+      SanitaryComponent u;
+      makeUBend(u, {}, {-1000, c.wall, c.wall, -1000});
+      u.setUBendHasBranch(branched);
+      u.setEnhancement(c.enhanced);
+      bool built = false;
+      const double volume = bodyVolume(u, built);
+      EXPECT_TRUE(built);
+      if (!branched) {
+        EXPECT_NEAR(volume, c.volume, c.volume * 1e-9);
+        continue;
+      }
+      // The branch stands in the run's bore and adds what lies past its
+      // outer wall (see above) less its own bore.
+      EXPECT_GT(volume, c.volume);
+    }
 }
 
 TEST(SanitarySolid, ABendTooTightForItsTubeBuildsNothing) {
