@@ -22,13 +22,16 @@ SampleComponent valveAssembly() {
 }
 
 // A half-turn U-bend of radius 6 with straights of 4, its branch of 2 inch
-// reaching 8 from the bend; tilted by the angle when one is given.
+// reaching 8 from the bend; tilted by the angle when one is given. Its run's
+// and branch's walls (of light-gauge tube) bore it when it is enhanced.
 SampleComponent uBend(const wchar_t *tag, double tilt) {
   std::vector<double> values = {kRunDiameter, kReducedRunDiameter, 6.0, kHalf, 4.0, 4.0, 1.0, 8.0,
                                 5.0};
   if (tilt != 0.0)
     for (double v : {-2000.0, tilt, -2000.0})
       values.push_back(v);
+  for (double v : {-1000.0, 0.12, 0.109, -1000.0})
+    values.push_back(v);
   appendEnd(values, 0, 1, kRunDiameter);
   appendEnd(values, 1, 1, kRunDiameter);
   appendEnd(values, 2, 1, kReducedRunDiameter);
