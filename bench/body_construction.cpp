@@ -394,10 +394,11 @@ UserShapeComponent userShapeOf(const std::vector<std::pair<double, double>> &pro
 
 // A half-turn U-bend along x from the origin, turning to +y: its run, its
 // straights and, when it has one, its branch from the bend's far side; both
-// bored by their walls.
+// bored by their walls when enhanced.
 struct UBend {
   double d, branch, radius, startStraight, endStraight, branchReach, wall, branchWall;
   bool branched;
+  bool enhanced = true;
 };
 
 SanitaryComponent uBendOf(const UBend &c) {
@@ -407,14 +408,16 @@ SanitaryComponent uBendOf(const UBend &c) {
             -1000.0, c.wall, c.branchWall, -1000.0},
            78, 11);
   bend.setUBendHasBranch(c.branched);
+  bend.setEnhancement(c.enhanced);
   return bend;
 }
 
-// The run's ring turned and drawn out, or its solids united less their
-// bores when branched.
+// The run's wall ring (its disc when plain) carried once along its centre
+// line, or its solids united less their bores when branched.
 TopoDS_Shape kernelUBend(SanitaryComponent &bend, const UBend &c) {
+  const double wall = c.enhanced ? c.wall : 0.0;
   return velmora::test::kernelUBend(
-      velmora::test::kernelUBendOf(bend, c.d, c.radius, kPi, c.wall, c.branch, c.branchWall));
+      velmora::test::kernelUBendOf(bend, c.d, c.radius, kPi, wall, c.branch, c.branchWall));
 }
 
 // ---- pipe support parts -------------------------------------------------
@@ -661,8 +664,10 @@ BENCHMARK_CAPTURE(userShapeBench, RevolvedProfile,
                   std::vector<std::pair<double, double>>{
                       {0, 0}, {0, 40}, {20, 40}, {20, 60}, {80, 60}, {80, 40}, {100, 40}, {100, 0}});
 
-// A 2" sanitary U-bend, plain and with a 1.5" branch.
+// A 2" sanitary U-bend, bored and solid, and bored with a 1.5" branch.
 BENCHMARK_CAPTURE(uBendBench, UBend2in, UBend{50.8, 38.1, 100.0, 200.0, 150.0, 100.0, 1.65, 1.65, false});
+BENCHMARK_CAPTURE(uBendBench, UBendSolid2in,
+                  UBend{50.8, 38.1, 100.0, 200.0, 150.0, 100.0, 1.65, 1.65, false, false});
 BENCHMARK_CAPTURE(uBendBench, UBendBranched2in,
                   UBend{50.8, 38.1, 100.0, 200.0, 150.0, 100.0, 1.65, 1.65, true});
 
