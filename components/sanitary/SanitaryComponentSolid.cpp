@@ -1,6 +1,7 @@
 // The bodies of sanitary fittings: the valve assembly's actuator, yoke and
 // valve bodies (with their port end types), and the U-bend's run and branch
-// (its pieces united in one run of the kernel and their bores cut in one).
+// (unbranched, its section carried once along its centre line; branched, its
+// pieces united in one run of the kernel and their bores cut in another).
 #include "components/sanitary/SanitaryComponent.h"
 
 #include "data/EndTypeCodes.h"
