@@ -17,6 +17,7 @@
 #include "platform/db/ModelSpace.h"
 #include "platform/ge/AcGeMatrix3d.h"
 
+#include <algorithm>
 #include <climits>
 #include <fcntl.h>
 #include <cmath>
@@ -71,6 +72,19 @@ inline std::string sampleDrawingBytes() {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::remove(out.c_str());
+  return bytes;
+}
+
+// A file's bytes; empty when it cannot be read.
+inline std::string fileBytes(const std::string &path) {
+  std::string bytes;
+  if (std::FILE *file = std::fopen(path.c_str(), "rb")) {
+    std::fseek(file, 0, SEEK_END);
+    bytes.resize(static_cast<size_t>(std::max(0L, std::ftell(file))));
+    std::fseek(file, 0, SEEK_SET);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+  }
   return bytes;
 }
 

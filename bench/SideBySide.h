@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace velmora::bench {
@@ -50,6 +51,13 @@ template <class First, class Second> Ratio sideBySide(int rounds, First &&first,
   r.firstSeconds = median(firsts);
   r.secondSeconds = median(seconds);
   return r;
+}
+
+// Rounds of a side-by-side run: VELMORA_BENCH_ROUNDS, else `fallback`.
+inline int roundsFromEnvironment(int fallback) {
+  const char *given = std::getenv("VELMORA_BENCH_ROUNDS");
+  const int rounds = given != nullptr ? std::atoi(given) : 0;
+  return rounds > 0 ? rounds : fallback;
 }
 
 // The ratio as a benchmark's counters.

@@ -44,12 +44,6 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packe
 
 namespace {
 
-int roundCount() {
-  const char *given = std::getenv("VELMORA_BENCH_ROUNDS");
-  const int rounds = given != nullptr ? std::atoi(given) : 0;
-  return rounds > 0 ? rounds : 3;
-}
-
 struct Prepared {
   std::string folder, plantPath, samplePath;
   std::string plantBytes;
@@ -123,12 +117,7 @@ long runHost(const std::vector<std::string> &args) {
 // `bytes` bytes written.
 void floorOf(const Prepared &p, long bytes, const std::string &copyPath) {
   velmora::ComponentBodyMemo::instance().clear();
-  std::string read;
-  if (std::FILE *file = std::fopen(p.plantPath.c_str(), "rb")) {
-    read.resize(p.plantBytes.size());
-    read.resize(std::fread(read.data(), 1, read.size(), file));
-    std::fclose(file);
-  }
+  const std::string read = velmora::bench::fileBytes(p.plantPath);
   benchmark::DoNotOptimize(velmora::crc32(read.data(), read.size()));
   std::unique_ptr<AcDbDatabase> db;
   velmora::DrawingFile::open(p.samplePath, db);
@@ -183,7 +172,7 @@ void BM_DrawSvgAgainstItsFloor(benchmark::State &state) {
   const long bytes = fileSize(svg);
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
-        roundCount(), [&] { benchmark::DoNotOptimize(runHost(draw)); },
+        velmora::bench::roundsFromEnvironment(3), [&] { benchmark::DoNotOptimize(runHost(draw)); },
         [&] { floorOf(p, bytes, svg + ".copy"); });
     velmora::bench::report(state, r);
   }
@@ -209,7 +198,7 @@ void BM_ExportStlAgainstItsFloor(benchmark::State &state) {
   const long bytes = fileSize(stl);
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
-        roundCount(), [&] { peak = std::max(peak, runHost(exportStl)); },
+        velmora::bench::roundsFromEnvironment(3), [&] { peak = std::max(peak, runHost(exportStl)); },
         [&] { floorOf(p, bytes, stl + ".copy"); });
     velmora::bench::report(state, r);
   }
@@ -241,7 +230,7 @@ void BM_DrawPngAgainstDrawSvg(benchmark::State &state) {
   }
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
-        roundCount(), [&] { peak = std::max(peak, runHost(drawPng)); },
+        velmora::bench::roundsFromEnvironment(3), [&] { peak = std::max(peak, runHost(drawPng)); },
         [&] { benchmark::DoNotOptimize(runHost(draw)); });
     velmora::bench::report(state, r);
   }

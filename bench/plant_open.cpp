@@ -31,12 +31,6 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packe
 
 namespace {
 
-int roundCount() {
-  const char *given = std::getenv("VELMORA_BENCH_ROUNDS");
-  const int rounds = given != nullptr ? std::atoi(given) : 0;
-  return rounds > 0 ? rounds : 5;
-}
-
 const velmora::bench::SamplePlant &plantOf(int components) {
   static std::map<int, velmora::bench::SamplePlant> made;
   auto known = made.find(components);
@@ -70,18 +64,6 @@ std::string temporaryFile(const std::string &bytes) {
   return written ? path : std::string();
 }
 
-std::string readWhole(const std::string &path) {
-  std::string bytes;
-  if (std::FILE *file = std::fopen(path.c_str(), "rb")) {
-    std::fseek(file, 0, SEEK_END);
-    bytes.resize(static_cast<size_t>(std::ftell(file)));
-    std::fseek(file, 0, SEEK_SET);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
-  }
-  return bytes;
-}
-
 void BM_OpenPlantAgainstItsFloor(benchmark::State &state) {
   const velmora::bench::SamplePlant &plant = plantOf(static_cast<int>(state.range(0)));
   if (plant.drawing.empty()) {
@@ -101,7 +83,7 @@ void BM_OpenPlantAgainstItsFloor(benchmark::State &state) {
   const int others = plant.components - plant.sampleComponents;
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
-        roundCount(),
+        velmora::bench::roundsFromEnvironment(5),
         [&] {
           memo.clear();
           std::unique_ptr<AcDbDatabase> db;
@@ -111,7 +93,7 @@ void BM_OpenPlantAgainstItsFloor(benchmark::State &state) {
         },
         [&] {
           memo.clear();
-          const std::string bytes = readWhole(plantPath);
+          const std::string bytes = velmora::bench::fileBytes(plantPath);
           checksum += velmora::crc32(bytes.data(), bytes.size());
           std::unique_ptr<AcDbDatabase> db;
           if (velmora::DrawingFile::open(samplePath, db) != Acad::eOk)
