@@ -20,6 +20,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GProp_GProps.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -138,6 +139,88 @@ inline TopoDS_Shape kernelLegs(const std::vector<Leg> &legs) {
   cut.SetFuzzyValue(1e-7 * span);
   cut.Build();
   return cut.Shape();
+}
+
+// ---- the cheapest sound constructions of holed and stacked bodies -------
+
+// The disc of diameter d at the point facing along the direction, less its
+// bore b (none when 0) and round holes of diameter h at the centres: one
+// face, its holes wires of its own.
+inline TopoDS_Face holedDisc(const gp_Pnt &at, const gp_Dir &facing, double d, double b,
+                             const std::vector<gp_Pnt> &centres, double h) {
+  const gp_Ax2 frame(at, facing);
+  BRepBuilderAPI_MakeFace face(
+      gp_Pln(frame), BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(frame, d / 2))));
+  auto hole = [&](const gp_Pnt &centre, double diameter) {
+    const TopoDS_Wire wire = BRepBuilderAPI_MakeWire(
+        BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(centre, facing), diameter / 2)));
+    face.Add(TopoDS::Wire(wire.Reversed()));
+  };
+  if (b > 0)
+    hole(at, b);
+  for (const gp_Pnt &centre : centres)
+    hole(centre, h);
+  return face.Face();
+}
+
+// The centres of n holes on a circle of diameter c about the x axis at x,
+// the first at its angle from z, turning about x.
+inline std::vector<gp_Pnt> holeCentres(double x, double c, int n, double first) {
+  std::vector<gp_Pnt> centres;
+  for (int k = 0; k < n; ++k) {
+    const double a = first + 2 * kPi * k / n;
+    centres.emplace_back(x, -c / 2 * std::sin(a), c / 2 * std::cos(a));
+  }
+  return centres;
+}
+
+// A full-face gasket along x from the origin: one prism of its holed ring.
+inline TopoDS_Shape cheapestGasket(double od, double thickness, double id, double first,
+                                   double circle, double hole, int holes) {
+  return BRepPrimAPI_MakePrism(
+             holedDisc(gp::Origin(), gp::DX(), od, id, holeCentres(0, circle, holes, first), hole),
+             gp_Vec(thickness, 0, 0))
+      .Shape();
+}
+
+// Pieces that meet only face to face joined by one run of the kernel's
+// union.
+inline TopoDS_Shape unitedOnce(const std::vector<TopoDS_Shape> &pieces) {
+  TopTools_ListOfShape first, others;
+  for (size_t i = 0; i < pieces.size(); ++i)
+    (i == 0 ? first : others).Append(pieces[i]);
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(first);
+  fuse.SetTools(others);
+  fuse.Build();
+  return fuse.Shape();
+}
+
+// A flange along x from its face at the origin: its raised face (a ring
+// drawn out, a disc when unbored), its holed disc drawn out, and its hub
+// turned (none when the disc is the whole length), joined in one union.
+inline TopoDS_Shape cheapestFlange(double length, double thickness, double diameter,
+                                   double hubLarge, double hubSmall, double faceDiameter,
+                                   double faceLength, double bore, int holes, double holeDiameter,
+                                   double boltCircle, double firstHole) {
+  std::vector<TopoDS_Shape> pieces;
+  const gp_Pnt faceAt(faceLength, 0, 0);
+  pieces.push_back(BRepPrimAPI_MakePrism(holedDisc(gp::Origin(), gp::DX(), faceDiameter, bore, {}, 0),
+                                         gp_Vec(faceLength, 0, 0))
+                       .Shape());
+  const double discEnd = thickness < length ? thickness : length;
+  pieces.push_back(
+      BRepPrimAPI_MakePrism(holedDisc(faceAt, gp::DX(), diameter, bore,
+                                      holeCentres(faceLength, boltCircle, holes, firstHole),
+                                      holeDiameter),
+                            gp_Vec(discEnd - faceLength, 0, 0))
+          .Shape());
+  if (length > discEnd)
+    pieces.push_back(turnedPolygon({{discEnd, bore / 2},
+                                    {discEnd, hubLarge / 2},
+                                    {length, hubSmall / 2},
+                                    {length, bore / 2}}));
+  return unitedOnce(pieces);
 }
 
 // Builds through the class (its B-rep, as drawing and export need it)

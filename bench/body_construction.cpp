@@ -797,10 +797,9 @@ void gasketBench(benchmark::State &state, Gasket c) {
   compare(
       state, gasket,
       [c] {
-        return velmora::test::kernelGasket(
-            {c.od, c.thickness, c.id, c.first, c.circle, c.hole, c.holes});
+        return cheapestGasket(c.od, c.thickness, c.id, c.first, c.circle, c.hole, c.holes);
       },
-      kUnitedBatch);
+      kBatch);
 }
 
 void spectacleBench(benchmark::State &state, Spectacle c) {

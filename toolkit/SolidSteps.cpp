@@ -9,6 +9,7 @@
 #include "toolkit/SolidPrimitives.h"
 #include "toolkit/ToolkitConstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -81,6 +82,51 @@ std::unique_ptr<AcDbRegion> ringOf(const AcGePoint3d &centre, const AcGeVector3d
   if (ring == nullptr || hole == nullptr || ring->booleanOper(AcDb::kBoolSubtract, hole.get()) != Acad::eOk)
     return nullptr;
   return ring;
+}
+
+std::unique_ptr<AcDbRegion> holedDiscOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                        double outerRadius, double innerRadius,
+                                        const std::vector<AcGePoint3d> &holeCentres,
+                                        double holeRadius) {
+  if (!isSize(outerRadius) || !isDirection(normal) || !std::isfinite(innerRadius) ||
+      innerRadius < 0.0 || !(innerRadius < outerRadius))
+    return nullptr;
+  const AcGeVector3d axis = normal.normal();
+  // Clear by a share of the disc the kernel resolves, so that no hole
+  // touches the rim, the bore or another hole.
+  const double clear = std::max(kSmallestSize, 1.0e-7 * outerRadius);
+  for (size_t i = 0; i < holeCentres.size(); ++i) {
+    const AcGePoint3d &at = holeCentres[i];
+    if (!isPlace(at) || !isSize(holeRadius))
+      return nullptr;
+    const AcGeVector3d offset = at - centre;
+    const double along = offset.dotProduct(axis);
+    const double away = (offset - axis * along).length();
+    if (std::fabs(along) > clear || away + holeRadius > outerRadius - clear ||
+        (innerRadius > 0.0 && away - holeRadius < innerRadius + clear))
+      return nullptr;
+    for (size_t j = 0; j < i; ++j)
+      if (at.distanceTo(holeCentres[j]) < 2.0 * holeRadius + clear)
+        return nullptr;
+  }
+  std::unique_ptr<AcDbRegion> disc = discOf(centre, axis, outerRadius);
+  if (disc == nullptr)
+    return nullptr;
+  std::vector<std::unique_ptr<AcDbRegion>> discs;
+  std::vector<AcDbRegion *> cuts;
+  auto add = [&](const AcGePoint3d &at, double radius) {
+    discs.push_back(discOf(at, axis, radius));
+    cuts.push_back(discs.back().get());
+    return cuts.back() != nullptr;
+  };
+  if (innerRadius > 0.0 && !add(centre, innerRadius))
+    return nullptr;
+  for (const AcGePoint3d &at : holeCentres)
+    if (!add(at, holeRadius))
+      return nullptr;
+  if (!cuts.empty() && velmora::subtractAll(*disc, cuts) != Acad::eOk)
+    return nullptr;
+  return disc;
 }
 
 std::unique_ptr<AcDbRegion> polygonOf(const std::vector<AcGePoint3d> &corners) {

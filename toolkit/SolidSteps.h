@@ -57,6 +57,15 @@ std::unique_ptr<AcDbRegion> discOf(const AcGePoint3d &centre, const AcGeVector3d
 // smaller); null when they make none.
 std::unique_ptr<AcDbRegion> ringOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
                                    double outerRadius, double innerRadius);
+// The disc of the outer radius with a bore of the inner one (none when 0)
+// and round holes of the hole radius at the centres, all in the disc's
+// plane: one face to draw out, so that a holed plate is one prism and not a
+// body cut by each hole. Null when a hole does not lie inside the disc clear
+// of the bore and of every other hole (such a body is cut instead).
+std::unique_ptr<AcDbRegion> holedDiscOf(const AcGePoint3d &centre, const AcGeVector3d &normal,
+                                        double outerRadius, double innerRadius,
+                                        const std::vector<AcGePoint3d> &holeCentres,
+                                        double holeRadius);
 // The closed straight polygon through the points.
 std::unique_ptr<AcDbRegion> polygonOf(const std::vector<AcGePoint3d> &corners);
 

@@ -10,6 +10,7 @@
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/PlacedPrimitives.h"
 #include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/DrawList.h"
@@ -191,7 +192,30 @@ bool GasketBoltComponent::drawGasKetEnhanceMode(AcDb3dSolid *solid) {
       std::fabs(circle - od) <= kCalcEpsilon || std::fabs(circle - id) <= kCalcEpsilon)
     circle = 0.0;
 
+  if (holes > 0 && holes <= kMostPieces &&
+      (hole - od > kCalcEpsilon || std::fabs(hole - od) < kCalcEpsilon))
+    hole = 0.0;
+  // The hole centres, the first at its angle from the normal.
+  std::vector<AcGePoint3d> centres;
+  if (holes > 0 && holes <= kMostPieces && hole > kCalcEpsilon && circle > kCalcEpsilon) {
+    AcGeVector3d v = normal;
+    v.rotateBy(first, direction);
+    const double step = 2.0 * kPi / holes;
+    for (int k = 0; k < holes; ++k) {
+      centres.push_back(s + v * (circle * 0.5));
+      v.rotateBy(step, direction);
+    }
+  }
+
+  // Holes clear of the rim, the bore and one another leave one face: the
+  // gasket is that face drawn out over its thickness.
+  const std::unique_ptr<AcDbRegion> face =
+      steps::holedDiscOf(s, direction, od * 0.5, id > kCalcEpsilon ? id * 0.5 : 0.0, centres,
+                         hole * 0.5);
   AcDb3dSolid ring;
+  if (face != nullptr && velmora::createPrismOf(ring, *face, e - s) == Acad::eOk)
+    return steps::commit(*solid, ring);
+
   if (!Create3DSolidFunction::createCylinder(&ring, s, e, od))
     return false;
   if (id > kCalcEpsilon) {
@@ -199,23 +223,13 @@ bool GasketBoltComponent::drawGasKetEnhanceMode(AcDb3dSolid *solid) {
     if (Create3DSolidFunction::createCylinder(&bore, s, e, id) && !steps::subtractFrom(ring, bore))
       return false;
   }
-  if (holes > 0 && holes <= kMostPieces) {
-    if (hole - od > kCalcEpsilon || std::fabs(hole - od) < kCalcEpsilon)
-      hole = 0.0;
-    if (hole > kCalcEpsilon && circle > kCalcEpsilon) {
-      // The holes, all apart, cut in one run.
-      std::vector<steps::Cylinder> drills;
-      AcGeVector3d v = normal;
-      v.rotateBy(first, direction);
-      const double step = 2.0 * kPi / holes;
-      for (int k = 0; k < holes; ++k) {
-        const AcGePoint3d q = s + v * (circle * 0.5);
-        drills.push_back({q, q + direction * thickness, hole});
-        v.rotateBy(step, direction);
-      }
-      if (!steps::subtractCylinders(ring, drills))
-        return false;
-    }
+  if (!centres.empty()) {
+    // The holes, all apart, cut in one run.
+    std::vector<steps::Cylinder> drills;
+    for (const AcGePoint3d &q : centres)
+      drills.push_back({q, q + direction * thickness, hole});
+    if (!steps::subtractCylinders(ring, drills))
+      return false;
   }
   return steps::commit(*solid, ring);
 }

@@ -4,6 +4,7 @@
 #include "platform/gi/AcGiGeometry.h"
 #include "platform/gi/AcGiWorldDraw.h"
 #include "platform/gi/AcGiWorldGeometry.h"
+#include "platform/solid/SolidBooleans.h"
 #include "platform/solid/SolidFaultInjection.h"
 #include "platform/solid/detail/BodyArchive.h"
 #include "platform/solid/detail/BodyMesh.h"
@@ -48,31 +49,6 @@ TopoDS_Face firstFace(const TopoDS_Shape &shape) {
   return it.More() ? TopoDS::Face(it.Current()) : TopoDS_Face();
 }
 
-// The circle bounding a face of one wire of one closed circular edge.
-bool soleCircle(const TopoDS_Face &face, gp_Circ &circle) {
-  if (face.IsNull())
-    return false;
-  TopExp_Explorer wires(face, TopAbs_WIRE);
-  if (!wires.More())
-    return false;
-  const TopoDS_Shape wire = wires.Current();
-  wires.Next();
-  if (wires.More())
-    return false;
-  TopExp_Explorer edges(wire, TopAbs_EDGE);
-  if (!edges.More())
-    return false;
-  const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
-  edges.Next();
-  if (edges.More())
-    return false;
-  const BRepAdaptor_Curve curve(edge);
-  if (curve.GetType() != GeomAbs_Circle || !curve.IsClosed())
-    return false;
-  circle = curve.Circle();
-  return true;
-}
-
 // The face's normal, its orientation taken into account.
 bool normalOf(const TopoDS_Face &face, gp_Dir &normal) {
   Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
@@ -84,31 +60,119 @@ bool normalOf(const TopoDS_Face &face, gp_Dir &normal) {
   return true;
 }
 
-// The ring between a disc and a disc lying wholly inside it in its plane;
-// false when the two are not such discs.
-bool ringOf(const TopoDS_Face &outer, const TopoDS_Face &inner, TopoDS_Face &ring) {
-  gp_Circ big, small;
-  gp_Dir normal;
-  if (!soleCircle(outer, big) || !soleCircle(inner, small) || !normalOf(outer, normal))
+// A whole circle bounding a face: its curve and its edge (oriented as the
+// face runs it).
+struct CircleBound {
+  gp_Circ circle;
+  TopoDS_Edge edge;
+};
+
+// The circle of a wire of one closed circular edge.
+bool roundOfWire(const TopoDS_Shape &wire, CircleBound &round) {
+  TopExp_Explorer edges(wire, TopAbs_EDGE);
+  if (!edges.More())
     return false;
-  const double tolerance = 1.0e-9 * std::max(1.0, big.Radius());
-  const gp_Vec offset(big.Location(), small.Location());
+  const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+  edges.Next();
+  if (edges.More())
+    return false;
+  const BRepAdaptor_Curve curve(edge);
+  if (curve.GetType() != GeomAbs_Circle || !curve.IsClosed())
+    return false;
+  round = {curve.Circle(), edge};
+  return true;
+}
+
+// A face every wire of which is one whole circle: its rim (the largest, the
+// others lie inside it) and its holes.
+bool roundsOf(const TopoDS_Face &face, CircleBound &rim, std::vector<CircleBound> &holes) {
+  if (face.IsNull())
+    return false;
+  std::vector<CircleBound> rounds;
+  for (TopExp_Explorer wires(face, TopAbs_WIRE); wires.More(); wires.Next()) {
+    CircleBound round;
+    if (!roundOfWire(wires.Current(), round))
+      return false;
+    rounds.push_back(round);
+  }
+  if (rounds.empty())
+    return false;
+  const auto largest =
+      std::max_element(rounds.begin(), rounds.end(), [](const CircleBound &a, const CircleBound &b) {
+        return a.circle.Radius() < b.circle.Radius();
+      });
+  rim = *largest;
+  rounds.erase(largest);
+  holes = std::move(rounds);
+  return true;
+}
+
+// The round bounding a face of one wire only.
+bool soleRound(const TopoDS_Face &face, CircleBound &round) {
+  CircleBound rim;
+  std::vector<CircleBound> holes;
+  if (!roundsOf(face, rim, holes) || !holes.empty())
+    return false;
+  round = rim;
+  return true;
+}
+
+// Whether the circle lies wholly inside the rim in its plane (of that
+// normal), clear of every hole.
+bool holeFits(const gp_Circ &rim, const std::vector<CircleBound> &holes, const gp_Dir &normal,
+              const gp_Circ &small) {
+  const double tolerance = 1.0e-9 * std::max(1.0, rim.Radius());
+  const gp_Vec offset(rim.Location(), small.Location());
   if (!small.Axis().Direction().IsParallel(normal, 1.0e-12) ||
       std::fabs(offset.Dot(gp_Vec(normal))) > tolerance || !(small.Radius() > tolerance) ||
-      !(offset.Magnitude() + small.Radius() < big.Radius() - tolerance))
+      !(offset.Magnitude() + small.Radius() < rim.Radius() - tolerance))
     return false;
+  for (const CircleBound &hole : holes)
+    if (!(hole.circle.Location().Distance(small.Location()) >
+          hole.circle.Radius() + small.Radius() + tolerance))
+      return false;
+  return true;
+}
+
+// The wire of the round's own edge running counter-clockwise about the
+// normal (a rim) or clockwise (a hole): no edge is made again.
+TopoDS_Wire wireOf(const CircleBound &round, const gp_Dir &normal, bool counterClockwise) {
+  const bool along = round.circle.Axis().Direction().Dot(normal) > 0.0;
+  const bool forward = round.edge.Orientation() != TopAbs_REVERSED;
+  TopoDS_Wire wire = BRepBuilderAPI_MakeWire(round.edge);
+  if ((along == forward) != counterClockwise)
+    wire.Reverse();
+  return wire;
+}
+
+// The plane face inside the rim less the holes, facing along the normal.
+bool faceOfRounds(const CircleBound &rim, const std::vector<CircleBound> &holes, const gp_Dir &normal,
+                  TopoDS_Face &face) {
   return velmora::kernelCall([&] {
-    const gp_Circ rim(gp_Ax2(big.Location(), normal, big.XAxis().Direction()), big.Radius());
-    const gp_Circ hole(gp_Ax2(small.Location(), normal, small.XAxis().Direction()), small.Radius());
-    const TopoDS_Wire rimWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(rim));
-    const TopoDS_Wire holeWire = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(hole));
-    BRepBuilderAPI_MakeFace make(gp_Pln(big.Location(), normal), rimWire, Standard_False);
-    make.Add(TopoDS::Wire(holeWire.Reversed()));
+    BRepBuilderAPI_MakeFace make(gp_Pln(rim.circle.Location(), normal), wireOf(rim, normal, true),
+                                 Standard_False);
+    for (const CircleBound &hole : holes)
+      make.Add(wireOf(hole, normal, false));
     if (!make.IsDone())
       return false;
-    ring = make.Face();
-    return !ring.IsNull();
+    face = make.Face();
+    return !face.IsNull();
   });
+}
+
+// The face bounded by circles (a disc, or a disc with round holes) with one
+// more hole where a disc lies wholly inside it in its plane, clear of its
+// holes: the kernel's planar cut gives the same face at many times the cost.
+// False when the two are not such faces.
+bool ringOf(const TopoDS_Face &outer, const TopoDS_Face &inner, TopoDS_Face &ring) {
+  CircleBound big, small;
+  std::vector<CircleBound> holes;
+  gp_Dir normal;
+  if (!roundsOf(outer, big, holes) || !soleRound(inner, small) || !normalOf(outer, normal) ||
+      !holeFits(big.circle, holes, normal, small.circle))
+    return false;
+  holes.push_back(small);
+  return faceOfRounds(big, holes, normal, ring);
 }
 
 } // namespace
@@ -332,3 +396,43 @@ Acad::ErrorStatus AcDbRegion::subExplode(AcDbVoidPtrArray &entitySet) const {
   }
   return Acad::eOk;
 }
+
+namespace velmora {
+
+Acad::ErrorStatus subtractAll(AcDbRegion &target, const std::vector<AcDbRegion *> &pieces) {
+  for (const AcDbRegion *piece : pieces)
+    if (piece == nullptr || piece == &target)
+      return Acad::eInvalidInput;
+  target.assertWriteEnabled();
+  for (AcDbRegion *piece : pieces)
+    piece->assertWriteEnabled();
+  // Discs inside a face bounded by circles, clear of its holes and of one
+  // another, become its holes in one new face.
+  const TopoDS_Face mine = firstFace(target.body().shape());
+  CircleBound rim;
+  std::vector<CircleBound> holes;
+  gp_Dir normal;
+  bool round = roundsOf(mine, rim, holes) && normalOf(mine, normal);
+  for (size_t i = 0; round && i < pieces.size(); ++i) {
+    CircleBound hole;
+    round = soleRound(firstFace(pieces[i]->body().shape()), hole) &&
+            holeFits(rim.circle, holes, normal, hole.circle);
+    if (round)
+      holes.push_back(hole);
+  }
+  TopoDS_Face face;
+  if (round && faceOfRounds(rim, holes, normal, face)) {
+    target.body().setShape(face);
+    for (AcDbRegion *piece : pieces)
+      piece->body().clear();
+    return Acad::eOk;
+  }
+  for (AcDbRegion *piece : pieces) {
+    const Acad::ErrorStatus status = target.booleanOper(AcDb::kBoolSubtract, piece);
+    if (status != Acad::eOk)
+      return status;
+  }
+  return Acad::eOk;
+}
+
+} // namespace velmora

@@ -31,7 +31,8 @@ public:
   virtual Acad::ErrorStatus getPerimeter(double &perimeter) const;
   // Combines the other region into this one (both in one plane); on
   // success the other is left empty. A subtraction of a disc lying inside
-  // this region makes it a hole without the kernel's boolean.
+  // a region bounded by circles, clear of its holes, makes it one more hole
+  // without the kernel's boolean.
   virtual Acad::ErrorStatus booleanOper(AcDb::BoolOperType operation, AcDbRegion *otherRegion);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler *filer) const override;

@@ -7,6 +7,11 @@
 #include "platform/solid/detail/RevolutionBody.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
@@ -47,6 +52,39 @@ Acad::ErrorStatus createBoxOn(AcDb3dSolid &solid, const SolidFrame &frame, doubl
       }))
     return Acad::eGeneralModelingFailure;
   solid.body().setShape(box);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus createPrismOf(AcDb3dSolid &solid, const AcDbRegion &region,
+                                const AcGeVector3d &travel) {
+  solid.assertWriteEnabled();
+  TopExp_Explorer faces(region.body().shape(), TopAbs_FACE);
+  if (!faces.More() || !std::isfinite(travel.x) || !std::isfinite(travel.y) ||
+      !std::isfinite(travel.z) || !inKernelRange(travel.length()))
+    return Acad::eInvalidInput;
+  const TopoDS_Face profile = TopoDS::Face(faces.Current());
+  const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(profile));
+  const gp_Vec along = toGp(travel);
+  if (plane.IsNull() || !(along.Magnitude() > 0.0) ||
+      !(std::fabs(along.Dot(gp_Vec(plane->Axis().Direction()))) > 1.0e-6 * along.Magnitude()))
+    return Acad::eInvalidInput;
+  if (SolidFaultInjection::shouldFail(SolidFaultInjection::kSweep))
+    return Acad::eGeneralModelingFailure;
+  RevolutionBody round;
+  if (RevolutionBody::circlePrism(profile, along, round)) {
+    solid.body().setRevolution(round);
+    return Acad::eOk;
+  }
+  TopoDS_Shape prism;
+  if (!kernelCall([&] {
+        BRepPrimAPI_MakePrism make(profile, along, Standard_False);
+        if (!make.IsDone())
+          return false;
+        prism = make.Shape();
+        return !prism.IsNull();
+      }))
+    return Acad::eGeneralModelingFailure;
+  solid.body().setShape(prism);
   return Acad::eOk;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
 
 namespace velmora {
 
@@ -27,6 +28,14 @@ Acad::ErrorStatus createBoxOn(AcDb3dSolid &solid, const SolidFrame &frame, doubl
 // cone).
 Acad::ErrorStatus createFrustumOn(AcDb3dSolid &solid, const SolidFrame &frame, double height,
                                   double radius, double topRadius);
+// The region's face drawn straight along the travel, which must leave the
+// face's plane: the kernel's prism, sound as made, so neither measured nor
+// checked (extrude and extrudeAlongPath weigh a taper first). A round face
+// is held as a body of revolution, as those fills hold it. eInvalidInput for
+// an empty or curved region, a travel of no length, out of the kernel's
+// range or in the face's plane; the body is then unchanged.
+Acad::ErrorStatus createPrismOf(AcDb3dSolid &solid, const AcDbRegion &region,
+                                const AcGeVector3d &travel);
 Acad::ErrorStatus createSphereAt(AcDb3dSolid &solid, const AcGePoint3d &centre, double radius);
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
 
 #include <vector>
 
@@ -17,5 +18,11 @@ namespace velmora {
 // the pieces is refused; empty pieces count for nothing.
 Acad::ErrorStatus uniteAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
 Acad::ErrorStatus subtractAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
+
+// The pieces cut from a planar region: discs inside a region bounded by
+// circles, clear of its holes and of one another, become its holes in one
+// step; other pieces are cut in turn by booleanOper (on a failure the target
+// keeps the cuts made before it). The pieces are consumed.
+Acad::ErrorStatus subtractAll(AcDbRegion &target, const std::vector<AcDbRegion *> &pieces);
 
 } // namespace velmora
