@@ -184,7 +184,7 @@ inline TopoDS_Shape cheapestGasket(double od, double thickness, double id, doubl
 }
 
 // Pieces that meet only face to face joined by one run of the kernel's
-// union.
+// union, glued (no faces that cross to look for).
 inline TopoDS_Shape unitedOnce(const std::vector<TopoDS_Shape> &pieces) {
   TopTools_ListOfShape first, others;
   for (size_t i = 0; i < pieces.size(); ++i)
@@ -192,6 +192,7 @@ inline TopoDS_Shape unitedOnce(const std::vector<TopoDS_Shape> &pieces) {
   BRepAlgoAPI_Fuse fuse;
   fuse.SetArguments(first);
   fuse.SetTools(others);
+  fuse.SetGlue(BOPAlgo_GlueShift);
   fuse.Build();
   return fuse.Shape();
 }

@@ -550,6 +550,22 @@ void flangeBench(benchmark::State &state, Flange c) {
   compare(state, flange, [&flange, c] { return kernelFlange(c, flange); }, kUnitedBatch);
 }
 
+// The flange against its raised face, holed disc and hub each one prism or
+// turn, joined in one union: its holes from the class's own start angle.
+void cheapestFlangeBench(benchmark::State &state, Flange c) {
+  initialiseModule();
+  FLangesComponent flange = flangeOf(c);
+  const double first = flange.boltHoleStartAngle(int(c.holes));
+  compare(
+      state, flange,
+      [c, first] {
+        return cheapestFlange(c.length, c.thickness, c.diameter, c.hubLarge, c.hubSmall,
+                              c.faceDiameter, c.faceLength, c.bore, int(c.holes), c.holeDiameter,
+                              c.boltCircle, first);
+      },
+      kUnitedBatch);
+}
+
 void wyeBench(benchmark::State &state, Wye c) {
   initialiseModule();
   YShapeComponent wye = wyeOf(c);
@@ -579,13 +595,13 @@ Flange flangeKind(int type, double length, double bore, double hubSmall, int tap
   f.tapDiameter = taps > 0 ? 12.7 : 0.0;
   return f;
 }
-BENCHMARK_CAPTURE(flangeBench, WeldNeck4in, kWeldNeck4in);
+BENCHMARK_CAPTURE(cheapestFlangeBench, WeldNeck4in, kWeldNeck4in);
 
 BENCHMARK_CAPTURE(flangeBench, SlipOn4in, flangeKind(24, 33.3, 97.2, 120.0));
 BENCHMARK_CAPTURE(flangeBench, SocketWeld4in, flangeKind(21, 41.3, 97.2, 120.0));
 BENCHMARK_CAPTURE(flangeBench, Threaded4in, flangeKind(27, 41.3, 97.2, 120.0));
-BENCHMARK_CAPTURE(flangeBench, LapJoint4in, flangeKind(26, 33.3, 116.0, 127.0));
-BENCHMARK_CAPTURE(flangeBench, Blind4in, flangeKind(25, 25.4, 0.0, 0.0));
+BENCHMARK_CAPTURE(cheapestFlangeBench, LapJoint4in, flangeKind(26, 33.3, 116.0, 127.0));
+BENCHMARK_CAPTURE(cheapestFlangeBench, Blind4in, flangeKind(25, 25.4, 0.0, 0.0));
 BENCHMARK_CAPTURE(flangeBench, Orifice4in, flangeKind(23, 76.2, 102.26, 114.3, 2));
 BENCHMARK_CAPTURE(flangeBench, ThreadedThrough4in, flangeKind(66, 41.3, 0.0, 127.0));
 BENCHMARK_CAPTURE(flangeBench, StubEnd4in, flangeKind(20, 152.4, 0.0, 114.3));

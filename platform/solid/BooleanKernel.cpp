@@ -50,7 +50,7 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
       return false;
   // Shared bodies placed alike relative to one another combine alike: the
   // run is made once and its result moved.
-  static const char *const kNames[] = {"unite", "intersect", "subtract"};
+  static const char *const kNames[] = {"unite", "intersect", "subtract", "unite-touching"};
   std::string key;
   const bool placed = PlacedShapeWork::keyOf(kNames[operation], target, toolShapes, key);
   if (placed && PlacedShapeWork::find(key, target, out))
@@ -59,6 +59,7 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algorithm;
     switch (operation) {
     case kUnite:
+    case kUniteTouching:
       algorithm = std::make_unique<BRepAlgoAPI_Fuse>();
       break;
     case kIntersect:
@@ -80,6 +81,8 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
     algorithm->SetTools(tools);
     algorithm->SetRunParallel(Standard_False);
     algorithm->SetFuzzyValue(1.0e-7 * size);
+    if (operation == kUniteTouching)
+      algorithm->SetGlue(BOPAlgo_GlueShift);
     algorithm->Build();
     if (!algorithm->IsDone() || algorithm->HasErrors())
       return false;
@@ -93,7 +96,7 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
     if (!body) {
       // Nothing left is a true answer of a cut or a common part; two
       // bodies never unite into nothing.
-      if (operation == kUnite)
+      if (operation == kUnite || operation == kUniteTouching)
         return false;
       out.Nullify();
       return true;

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 Acad::ErrorStatus combineAll(bool unite, AcDb3dSolid &target,
-                             const std::vector<AcDb3dSolid *> &pieces) {
+                             const std::vector<AcDb3dSolid *> &pieces, bool touching = false) {
   for (const AcDb3dSolid *piece : pieces)
     if (piece == nullptr || piece == &target)
       return Acad::eInvalidInput;
@@ -47,8 +47,10 @@ Acad::ErrorStatus combineAll(bool unite, AcDb3dSolid &target,
   }
   if (!rest.empty() && !body.isEmpty()) {
     TopoDS_Shape result;
-    if (!BooleanKernel::run(unite ? BooleanKernel::kUnite : BooleanKernel::kSubtract, body.shape(),
-                            rest, result))
+    const BooleanKernel::Operation operation =
+        !unite ? BooleanKernel::kSubtract
+               : touching ? BooleanKernel::kUniteTouching : BooleanKernel::kUnite;
+    if (!BooleanKernel::run(operation, body.shape(), rest, result))
       return Acad::eGeneralModelingFailure;
     if (result.IsNull())
       body.clear();
@@ -65,6 +67,10 @@ Acad::ErrorStatus combineAll(bool unite, AcDb3dSolid &target,
 
 Acad::ErrorStatus uniteAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces) {
   return combineAll(true, target, pieces);
+}
+
+Acad::ErrorStatus uniteTouching(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces) {
+  return combineAll(true, target, pieces, true);
 }
 
 Acad::ErrorStatus subtractAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces) {

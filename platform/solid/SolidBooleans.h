@@ -18,6 +18,11 @@ namespace velmora {
 // the pieces is refused; empty pieces count for nothing.
 Acad::ErrorStatus uniteAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
 Acad::ErrorStatus subtractAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
+// As uniteAll for pieces that meet the target and one another only on their
+// faces, with no volume in common (a disc between its raised face and its
+// hub): the kernel glues them at about half the cost of a union that looks
+// for crossing faces. Pieces that overlap must be united by uniteAll.
+Acad::ErrorStatus uniteTouching(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
 
 // The pieces cut from a planar region: discs inside a region bounded by
 // circles, clear of its holes and of one another, become its holes in one

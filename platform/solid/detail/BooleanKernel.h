@@ -10,7 +10,11 @@ namespace velmora {
 
 class BooleanKernel {
 public:
-  enum Operation { kUnite, kIntersect, kSubtract };
+  // kUniteTouching: a union of bodies that meet one another only on their
+  // faces, no volume in common (stacked discs, a hub on its disc); the
+  // kernel then glues them without looking for faces that cross, at about
+  // half the cost. Bodies that overlap must not be given to it.
+  enum Operation { kUnite, kIntersect, kSubtract, kUniteTouching };
 
   // False on any kernel failure or an invalid result (out untouched). A
   // result without volume is a success with an empty out.

@@ -1,7 +1,7 @@
 // The enhanced weld-neck flange's body against the modelling kernel's own
-// cheapest construction of the same shape: one turn of its wall profile
-// (raised face, disc, hub and bore) less its bolt holes, cut in one go.
-// Volume, extents and faces are the kernel's.
+// construction of the same shape: one turn of its wall profile (raised
+// face, disc, hub and bore) less its bolt holes, cut in one go. Volume,
+// extents and faces are the kernel's, and the body is sound.
 #include "FlangeSamples.h"
 #include "support/KernelBody.h"
 #include "support/KernelFlangeConstructions.h"
@@ -22,6 +22,25 @@ bool buildEnhanced(const FlangeShape &shape, FLangesComponent &flange, AcDb3dSol
   return flange.create3DSolid(&body, built) && built;
 }
 
+// The body is the kernel's in volume, extents and faces, and sound; a
+// bored flange whose holed disc is drawn out between its turned raised face
+// and hub has its bore in three, at the disc's two faces (joints).
+void expectFlangeBody(const AcDb3dSolid &body, const TopoDS_Shape &kernel, int joints) {
+  const TopoDS_Shape made = body.body().shape();
+  const double expected = kernelVolumeOf(kernel);
+  EXPECT_NEAR(kernelVolumeOf(made), expected, 1e-9 * expected);
+  EXPECT_EQ(kernelFacesOf(made), kernelFacesOf(kernel) + joints);
+  EXPECT_TRUE(body.isSound());
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(kernel, box, Standard_False, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  AcDbExtents extents;
+  ASSERT_EQ(body.getGeomExtents(extents), Acad::eOk);
+  EXPECT_TRUE(nearPoint(extents.minPoint(), AcGePoint3d(x0, y0, z0), 1e-6));
+  EXPECT_TRUE(nearPoint(extents.maxPoint(), AcGePoint3d(x1, y1, z1), 1e-6));
+}
+
 // The kernel's flange of the shape: its holes from the class's own start
 // angle and its taps along the class's own directions.
 TopoDS_Shape kernelFlangeOf(const FlangeShape &f, const FLangesComponent &flange) {
@@ -40,25 +59,36 @@ TEST_F(FlangeBodyKernel, AWeldNeckFlangeIsOneTurnOfItsWallLessItsBoltHoles) {
     FLangesComponent flange;
     AcDb3dSolid body;
     ASSERT_TRUE(buildEnhanced(shape, flange, body));
-    expectKernelsBody(body, kernelFlangeOf(shape, flange));
+    expectFlangeBody(body, kernelFlangeOf(shape, flange), 2);
   }
 }
 
+// Kinds of one bore through the disc and no taps have their disc drawn
+// out between the raised face and the hub (joints 2); a slip-on's socket
+// steps inside the disc, a blind flange has no bore, a stub end no holes and
+// an orifice flange's taps cross the disc.
 struct KindCase {
   const char *name;
   int componentType;
   double bore, hubSmall;
   double taps;
+  int joints;
 };
 
 TEST_F(FlangeBodyKernel, EachKindIsOneTurnOfItsWallLessItsHolesAndTaps) {
   const KindCase cases[] = {
-      {"slip-on", 24, 3.8, 4.8, 0},           {"slip-on socket", 28, 3.8, 4.8, 0},
-      {"socket weld", 21, 3.8, 4.8, 0},       {"threaded", 27, 3.8, 4.8, 0},
-      {"weld neck engaged", 22, 4.0, 4.5, 0}, {"plain weld", 29, 4.0, 4.5, 0},
-      {"lap joint", 26, 4.6, 5.0, 0},         {"blind", 25, 0.0, 0.0, 0},
-      {"threaded through", 66, 0.0, 5.0, 0},  {"stub end", 20, 0.0, 4.5, 0},
-      {"orifice, two taps", 23, 4.0, 4.5, 2}, {"orifice, three taps", 23, 4.0, 4.5, 3}};
+      {"slip-on", 24, 3.8, 4.8, 0, 0},
+      {"slip-on socket", 28, 3.8, 4.8, 0, 0},
+      {"socket weld", 21, 3.8, 4.8, 0, 2},
+      {"threaded", 27, 3.8, 4.8, 0, 2},
+      {"weld neck engaged", 22, 4.0, 4.5, 0, 2},
+      {"plain weld", 29, 4.0, 4.5, 0, 2},
+      {"lap joint", 26, 4.6, 5.0, 0, 2},
+      {"blind", 25, 0.0, 0.0, 0, 0},
+      {"threaded through", 66, 0.0, 5.0, 0, 2},
+      {"stub end", 20, 0.0, 4.5, 0, 0},
+      {"orifice, two taps", 23, 4.0, 4.5, 2, 0},
+      {"orifice, three taps", 23, 4.0, 4.5, 3, 0}};
   for (const KindCase &c : cases) {
     SCOPED_TRACE(c.name);
     FlangeShape shape;
@@ -70,25 +100,37 @@ TEST_F(FlangeBodyKernel, EachKindIsOneTurnOfItsWallLessItsHolesAndTaps) {
     FLangesComponent flange;
     AcDb3dSolid body;
     ASSERT_TRUE(buildEnhanced(shape, flange, body));
-    expectKernelsBody(body, kernelFlangeOf(shape, flange));
+    expectFlangeBody(body, kernelFlangeOf(shape, flange), c.joints);
   }
 }
 
 // A full-face gasket: its ring drawn out over its thickness less its bolt
 // holes, cut in one go, the first at the class's start angle from the
-// normal.
+// normal; holes that run into the rim, the bore or one another too.
 TEST_F(FlangeBodyKernel, AGasketIsItsRingLessItsBoltHoles) {
-  const double od = 9.0, thickness = 0.125, id = 4.5, first = 0.3, circle = 7.5, hole = 0.75;
-  for (int holes : {4, 8}) {
-    SCOPED_TRACE(holes);
+  struct Case {
+    const char *name;
+    int holes;
+    double circle, hole;
+  };
+  const Case cases[] = {{"four holes", 4, 7.5, 0.75},
+                        {"eight holes", 8, 7.5, 0.75},
+                        {"holes into the rim", 8, 7.5, 1.6},
+                        {"holes into the bore", 8, 5.5, 1.4},
+                        {"holes into one another", 16, 6.75, 1.5}};
+  const double od = 9.0, thickness = 0.125, id = 4.5, first = 0.3;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
     GasketBoltComponent gasket;
     setUpJoint(gasket, 55, 6, {4.5, 4.5, od, thickness, 0, 1.0, id},
-               {double(holes), first, circle, hole});
+               {double(c.holes), first, c.circle, c.hole});
     AcDb3dSolid body;
     bool built = false;
     ASSERT_TRUE(gasket.create3DSolid(&body, built));
     ASSERT_TRUE(built);
-    expectKernelsBody(body, kernelGasket({od, thickness, id, first, circle, hole, holes}));
+    EXPECT_TRUE(body.isSound());
+    expectKernelsBody(body,
+                      kernelGasket({od, thickness, id, first, c.circle, c.hole, c.holes}));
   }
 }
 
