@@ -797,12 +797,12 @@ BENCHMARK_CAPTURE(supportPartBench, SwivelRingHanger, kSwivelRingHanger,
                   [] { return velmora::test::kernelSwivelRing(6, 10, 2, 1, 4); }, kBatch);
 
 // A pipe shoe of one web with five openings and its end plates cut to a
-// pipe of 100.
+// pipe of 100, against its flange, holed web and plates united once.
 BENCHMARK_CAPTURE(supportPartBench, PipeShoe, kPipeShoe,
                   std::vector<double>{100, 300, 100, 10, 12, 150, 0, 40, 30, 20, 20, 120, 60, 12,
                                       0},
                   [] {
-                    return velmora::test::kernelPipeShoe(
+                    return velmora::test::kernelPipeShoeUnitedOnce(
                         {100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12});
                   },
                   kUnitedBatch);

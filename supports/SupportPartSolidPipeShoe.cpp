@@ -2,11 +2,13 @@
 // by a row of openings and closed by end plates cut to the pipe.
 #include "supports/SupportItemData.h"
 
+#include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGeTol.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
+#include "platform/solid/PlacedPrimitives.h"
 #include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
@@ -105,6 +107,100 @@ bool subtract(AcDb3dSolid &body, const Pieces &pieces) {
   return pieces.all().empty() || velmora::subtractAll(body, pieces.all()) == Acad::eOk;
 }
 
+// The polygon through the corners less the rectangles (corners of each in
+// order), in one step.
+std::unique_ptr<AcDbRegion> holedPolygon(const std::vector<AcGePoint3d> &outline,
+                                         const std::vector<std::array<AcGePoint3d, 4>> &holes) {
+  std::unique_ptr<AcDbRegion> face = velmora::solidsteps::polygonOf(outline);
+  if (face == nullptr || holes.empty())
+    return face;
+  std::vector<std::unique_ptr<AcDbRegion>> owned;
+  std::vector<AcDbRegion *> cuts;
+  for (const auto &hole : holes) {
+    owned.push_back(velmora::solidsteps::polygonOf({hole[0], hole[1], hole[2], hole[3]}));
+    if (owned.back() == nullptr)
+      return nullptr;
+    cuts.push_back(owned.back().get());
+  }
+  if (velmora::subtractAll(*face, cuts) != Acad::eOk)
+    return nullptr;
+  return face;
+}
+
+// The region drawn out along the travel; false when it cannot be.
+bool drawnOut(AcDb3dSolid &into, const std::unique_ptr<AcDbRegion> &face,
+              const AcGeVector3d &travel) {
+  return face != nullptr && velmora::createPrismOf(into, *face, travel) == Acad::eOk;
+}
+
+// The shoe whose openings lie inside its webs and whose plates stand on the
+// pipe only along their bottoms (as wide at the top as at the pipe or wider,
+// their tops above it, within the shoe's run of pipe, the flange clear of
+// it): the flange, the webs drawn out from their sides with the openings
+// and the plates from their outlines cut to the pipe, united in one run. The
+// same body as the pieces united less the openings and the pipe, without
+// the cuts. False (nothing built) for any other shoe.
+bool unitedOnce(AcDb3dSolid &body, const PartFrame &f, double L, double H, double tw, double tf,
+                double bf, double dw, int count, double first, double kx, double kz, double kd,
+                double kt, bool closed, double e, double pb, double pt, double py, double px) {
+  const double x0 = -L / 2.0;
+  const double rowTo = first + (count - 1) * (kd + kx) + kx;
+  if (count > 0 && !(first > kCalcEpsilon && rowTo < L - kCalcEpsilon && kt > kCalcEpsilon &&
+                     kt + kz < H - kCalcEpsilon))
+    return false;
+  if (!(H - tf > kCalcEpsilon) ||
+      (closed && !(pb >= pt && H - py > kCalcEpsilon && px >= 0.0 && px <= L)))
+    return false;
+  // The webs' outer sides, each drawn in by its thickness.
+  std::vector<std::pair<double, double>> webs; // side, inward
+  if (dw > 0.0)
+    webs = {{-dw / 2, tw}, {dw / 2, -tw}};
+  else
+    webs = {{-tw / 2, tw}};
+  Pieces pieces;
+  for (const auto &web : webs) {
+    const double y = web.first;
+    std::vector<std::array<AcGePoint3d, 4>> openings;
+    for (int i = 0; i < count; ++i) {
+      const double s = x0 + first + i * (kd + kx);
+      openings.push_back(
+          {f.at(s, y, kt), f.at(s + kx, y, kt), f.at(s + kx, y, kt + kz), f.at(s, y, kt + kz)});
+    }
+    auto piece = std::make_unique<AcDb3dSolid>();
+    if (!drawnOut(*piece,
+                  holedPolygon({f.at(x0, y, 0), f.at(-x0, y, 0), f.at(-x0, y, H), f.at(x0, y, H)},
+                               openings),
+                  f.y * web.second))
+      return false;
+    pieces.take(std::move(piece));
+  }
+  if (closed) {
+    // The outline down the sides to the pipe and over it along its top.
+    const auto plate = [&](double x, double along) {
+      velmora::solidsteps::CurveList curves;
+      const AcGePoint3d a = f.at(x, -pb / 2, H - py), b = f.at(x, pb / 2, H - py);
+      const AcGePoint3d c = f.at(x, pt / 2, -e), d = f.at(x, -pt / 2, -e);
+      curves.add(new AcDbLine(a, b));
+      curves.add(new AcDbLine(b, c));
+      curves.add(Create3DSolidFunction::createArcFrom3Points(c, f.at(x, 0, 0), d));
+      curves.add(new AcDbLine(d, a));
+      auto piece = std::make_unique<AcDb3dSolid>();
+      if (!drawnOut(*piece, velmora::solidsteps::regionOf(curves), f.x * along))
+        return false;
+      pieces.take(std::move(piece));
+      return true;
+    };
+    if (!plate(x0 + px, -tf) || !plate(L / 2.0 - px, tf))
+      return false;
+  }
+  AcDb3dSolid made;
+  return box(made,
+             {f.at(x0, -bf / 2, H - tf), f.at(x0, bf / 2, H - tf), f.at(x0, bf / 2, H),
+              f.at(x0, -bf / 2, H)},
+             f.x * L) &&
+         unite(made, pieces) && velmora::solidsteps::commit(body, made);
+}
+
 } // namespace
 
 bool SupportItemData::drawPipeShoe(AcDb3dSolid *solid, const int &, const int &,
@@ -146,13 +242,19 @@ bool SupportItemData::drawPipeShoe(AcDb3dSolid *solid, const int &, const int &,
   AcDb3dSolid body;
   const double x0 = -L / 2.0;
   const AcGeVector3d alongShoe = f.x * L;
+  const bool twoWebs = dw >= kCalcEpsilon && dw <= bf;
+  const bool closed = pb > kCalcEpsilon && pt > kCalcEpsilon && dp > pt;
+  // Where the pipe is as wide as the plates' top.
+  const double e = closed ? dp / 2.0 - std::sqrt(dp * dp / 4.0 - pt * pt / 4.0) : 0.0;
+  if (unitedOnce(body, f, L, H, tw, tf, bf, twoWebs ? dw : 0.0, count, first, kx, kz, kd, kt,
+                 closed, e, pb, pt, py, px))
+    return velmora::solidsteps::commit(*solid, body);
   if (!prism(body,
              {f.at(x0, -bf / 2, H - tf), f.at(x0, bf / 2, H - tf), f.at(x0, bf / 2, H),
               f.at(x0, -bf / 2, H)},
              alongShoe))
     return false;
 
-  const bool twoWebs = dw >= kCalcEpsilon && dw <= bf;
   Pieces webs;
   if (twoWebs) {
     webs.add({f.at(x0, -dw / 2, 0), f.at(x0, -dw / 2 + tw, 0), f.at(x0, -dw / 2 + tw, H),
@@ -176,10 +278,7 @@ bool SupportItemData::drawPipeShoe(AcDb3dSolid *solid, const int &, const int &,
   }
 
   Pieces plates, pipe;
-  const bool closed = pb > kCalcEpsilon && pt > kCalcEpsilon && dp > pt;
   if (closed) {
-    // Where the pipe is as wide as the plates' top.
-    const double e = dp / 2.0 - std::sqrt(dp * dp / 4.0 - pt * pt / 4.0);
     const auto plate = [&](double x) -> std::array<AcGePoint3d, 4> {
       return {f.at(x, -pb / 2, H - py), f.at(x, pb / 2, H - py), f.at(x, pt / 2, -e),
               f.at(x, -pt / 2, -e)};

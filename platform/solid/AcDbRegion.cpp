@@ -30,6 +30,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Pln.hxx>
 
@@ -427,11 +428,37 @@ Acad::ErrorStatus subtractAll(AcDbRegion &target, const std::vector<AcDbRegion *
       piece->body().clear();
     return Acad::eOk;
   }
-  for (AcDbRegion *piece : pieces) {
-    const Acad::ErrorStatus status = target.booleanOper(AcDb::kBoolSubtract, piece);
-    if (status != Acad::eOk)
-      return status;
-  }
+  // Any other pieces are cut in one run of the kernel's planar boolean.
+  if (pieces.empty())
+    return Acad::eOk;
+  if (mine.IsNull())
+    return Acad::eInvalidInput;
+  TopoDS_Shape result;
+  const bool ok = velmora::kernelCall([&] {
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(target.body().shape());
+    for (AcDbRegion *piece : pieces)
+      if (!piece->body().isEmpty())
+        tools.Append(piece->body().shape());
+    if (tools.IsEmpty()) {
+      result = target.body().shape();
+      return true;
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetRunParallel(Standard_False);
+    cut.Build();
+    if (!cut.IsDone() || cut.HasErrors())
+      return false;
+    result = cut.Shape();
+    return true;
+  });
+  if (!ok || firstFace(result).IsNull())
+    return Acad::eGeneralModelingFailure;
+  target.body().setShape(result);
+  for (AcDbRegion *piece : pieces)
+    piece->body().clear();
   return Acad::eOk;
 }
 

@@ -24,10 +24,11 @@ Acad::ErrorStatus subtractAll(AcDb3dSolid &target, const std::vector<AcDb3dSolid
 // for crossing faces. Pieces that overlap must be united by uniteAll.
 Acad::ErrorStatus uniteTouching(AcDb3dSolid &target, const std::vector<AcDb3dSolid *> &pieces);
 
-// The pieces cut from a planar region: discs inside a region bounded by
-// circles, clear of its holes and of one another, become its holes in one
-// step; other pieces are cut in turn by booleanOper (on a failure the target
-// keeps the cuts made before it). The pieces are consumed.
+// The pieces cut from a planar region in one step (the pieces in its
+// plane): discs inside a region bounded by circles, clear of its holes and
+// of one another, become its holes without the kernel's boolean; other
+// pieces are cut in one run of it. The pieces are consumed on success; on
+// failure the target and the pieces are as they were.
 Acad::ErrorStatus subtractAll(AcDbRegion &target, const std::vector<AcDbRegion *> &pieces);
 
 } // namespace velmora

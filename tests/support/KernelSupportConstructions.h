@@ -427,6 +427,51 @@ inline TopoDS_Shape kernelPipeShoe(const KernelPipeShoe &k) {
                           cuts, std::hypot(k.L + 2 * k.tf, k.bf, k.H + k.dp));
 }
 
+// The same shoe built without a cut: the flange's box, the web drawn out
+// from its side with the openings as holes and the plates from their
+// outlines over the pipe's top, united in one go.
+inline TopoDS_Shape kernelPipeShoeUnitedOnce(const KernelPipeShoe &k) {
+  const double x0 = -k.L / 2, y = -k.tw / 2;
+  auto rectangle = [](const gp_Pnt &a, const gp_Pnt &b, const gp_Pnt &c, const gp_Pnt &d) {
+    return BRepBuilderAPI_MakePolygon(a, b, c, d, Standard_True).Wire();
+  };
+  BRepBuilderAPI_MakeFace side(rectangle(gp_Pnt(x0, y, 0), gp_Pnt(-x0, y, 0), gp_Pnt(-x0, y, k.H),
+                                         gp_Pnt(x0, y, k.H)),
+                               Standard_True);
+  const int count = int(std::trunc((k.L - k.kx) / (k.kd + k.kx))) + 1;
+  const double first = (k.L - (count - 1) * (k.kd + k.kx) - k.kx) / 2;
+  for (int i = 0; i < count; ++i) {
+    const double s = x0 + first + i * (k.kd + k.kx);
+    side.Add(TopoDS::Wire(rectangle(gp_Pnt(s, y, k.kt), gp_Pnt(s + k.kx, y, k.kt),
+                                    gp_Pnt(s + k.kx, y, k.kt + k.kz), gp_Pnt(s, y, k.kt + k.kz))
+                              .Reversed()));
+  }
+  const double e = k.dp / 2 - std::sqrt(k.dp * k.dp / 4 - k.pt * k.pt / 4);
+  auto plate = [&](double x, double along) {
+    BRepBuilderAPI_MakeWire wire;
+    const gp_Pnt a(x, -k.pb / 2, k.H - k.py), b(x, k.pb / 2, k.H - k.py), c(x, k.pt / 2, -e),
+        d(x, -k.pt / 2, -e);
+    wire.Add(BRepBuilderAPI_MakeEdge(a, b));
+    wire.Add(BRepBuilderAPI_MakeEdge(b, c));
+    wire.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(c, gp_Pnt(x, 0, 0), d).Value()));
+    wire.Add(BRepBuilderAPI_MakeEdge(d, a));
+    return BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True).Face(),
+                                 gp_Vec(along, 0, 0))
+        .Shape();
+  };
+  TopTools_ListOfShape flange, others;
+  flange.Append(
+      BRepPrimAPI_MakeBox(gp_Pnt(x0, -k.bf / 2, k.H - k.tf), gp_Pnt(-x0, k.bf / 2, k.H)).Shape());
+  others.Append(BRepPrimAPI_MakePrism(side.Face(), gp_Vec(0, k.tw, 0)).Shape());
+  others.Append(plate(x0, -k.tf));
+  others.Append(plate(-x0, k.tf));
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(flange);
+  fuse.SetTools(others);
+  fuse.Build();
+  return fuse.Shape();
+}
+
 // The rectangle standing at the path's first corner, from it to `inner`
 // and across x by the width about x = 0, swept along the path (open, or
 // closed back to its first corner), its corners mitred.

@@ -200,7 +200,7 @@ TEST(SupportPartBodyKernel, EnhancedPartsAreThePlainBodiesWithTheirBoltsUnited) 
 // The worked shoe: pipe 100, 300 long, web 100 high and 10 thick, flange
 // 150 by 12, five openings 40 by 30 every 60 from 20 below the top, end
 // plates 120 wide below the flange and 60 at the pipe.
-TEST(SupportPartBodyKernel, APipeShoeIsItsPiecesUnitedLessItsOpeningsAndThePipe) {
+TEST(SupportPartBodyKernel, APipeShoeIsItsHoledWebAndPlatesUnitedWithItsFlange) {
   expectPartIs(supportPart(kPipeShoe, {{0, 100},
                                        {1, 300},
                                        {2, 100},
@@ -216,7 +216,7 @@ TEST(SupportPartBodyKernel, APipeShoeIsItsPiecesUnitedLessItsOpeningsAndThePipe)
                                        {12, 60},
                                        {13, 12},
                                        {14, 0}}),
-               kernelPipeShoe({100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12}));
+               kernelPipeShoeUnitedOnce({100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12}));
 }
 
 } // namespace
