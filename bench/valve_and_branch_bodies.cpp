@@ -526,6 +526,58 @@ void threeWayBench(benchmark::State &state) {
   portValveBench<Valve3WayComponent>(state, 37, {2.0, 1.0, 2.0, 5.0, 4.0, 3.0, 1.0},
                                      {2.0, 2.0, 2.0});
 }
+// The three-way valve against its run (the two cones and the bead between
+// them) turned once and its branch's cone united with it: the outline down
+// each cone to where it enters the bead and over the bead between.
+TopoDS_Shape kernelTurnedRunAndBranch(const gp_Pnt &first, const gp_Pnt &second,
+                                      const gp_Pnt &branch, const gp_Pnt &apex, double r) {
+  const double bead = std::max(0.005, r * 0.04), push = 0.001;
+  // Both cones' seams off the plane in which the branch meets the run (the
+  // plane XY): their union is cheapest so.
+  const gp_Dir u(gp_Vec(apex, second));
+  const gp_Dir w = gp::DZ();
+  auto at = [&](double t, double radius) {
+    return apex.Translated(gp_Vec(u) * t + gp_Vec(w) * radius);
+  };
+  auto enters = [&](double length) {
+    const double k = r / (length + push), a = 1 + k * k, half = k * k * push;
+    const double c = k * k * push * push - bead * bead;
+    return (half - std::sqrt(half * half - a * c)) / a;
+  };
+  const double L0 = apex.Distance(first), L1 = apex.Distance(second);
+  const double t0 = enters(L0), t1 = -enters(L1);
+  auto onBead = [&](double t) { return at(t, std::sqrt(bead * bead - t * t)); };
+  BRepBuilderAPI_MakeWire wire;
+  wire.Add(BRepBuilderAPI_MakeEdge(at(-L0, 0), at(-L0, r)));
+  wire.Add(BRepBuilderAPI_MakeEdge(at(-L0, r), onBead(t0)));
+  wire.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(onBead(t0), at(0, bead), onBead(t1)).Value()));
+  wire.Add(BRepBuilderAPI_MakeEdge(onBead(t1), at(L1, r)));
+  wire.Add(BRepBuilderAPI_MakeEdge(at(L1, r), at(L1, 0)));
+  wire.Add(BRepBuilderAPI_MakeEdge(at(L1, 0), at(-L0, 0)));
+  const TopoDS_Shape run =
+      BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True).Face(),
+                            gp_Ax1(apex, u), 2 * kPi)
+          .Shape();
+  const gp_Pnt tip = pushed(branch, apex);
+  const TopoDS_Shape cone =
+      BRepPrimAPI_MakeCone(gp_Ax2(branch, gp_Dir(gp_Vec(branch, tip)), gp::DZ()), r, 0.0,
+                           branch.Distance(tip))
+          .Shape();
+  return BRepAlgoAPI_Fuse(run, cone).Shape();
+}
+
+void threeWayTurnedBench(benchmark::State &state) {
+  initialiseModule();
+  auto valve = valveOf<Valve3WayComponent>(37, {2.0, 1.0, 2.0, 5.0, 4.0, 3.0, 1.0});
+  const gp_Pnt first = pointOf(valve.getEndTypeConnectionPoint(0));
+  const gp_Pnt second = pointOf(valve.getEndTypeConnectionPoint(1));
+  const gp_Pnt branch = pointOf(valve.getEndTypeConnectionPoint(2));
+  const gp_Pnt apex = pointOf(valve.getTurnPoint());
+  compare(state, valve,
+          [=] { return kernelTurnedRunAndBranch(first, second, branch, apex, 1.0); },
+          kUnitedBatch);
+}
+
 void fourWayBench(benchmark::State &state) {
   portValveBench<Valve4WayComponent>(state, 38, {2.0, 1.0, 2.0, 5.0, 3.0, 1.0},
                                      {2.0, 2.0, 2.0, 2.0});
@@ -533,6 +585,7 @@ void fourWayBench(benchmark::State &state) {
 BENCHMARK(angleBench)->Name("Valve/ConesToBead/Angle");
 BENCHMARK(reliefBench)->Name("Valve/ConesToBead/Relief");
 BENCHMARK(threeWayBench)->Name("Valve/ConesToBead/ThreeWay");
+BENCHMARK(threeWayTurnedBench)->Name("Valve/TurnedRun/ThreeWay");
 BENCHMARK(fourWayBench)->Name("Valve/ConesToBead/FourWay");
 BENCHMARK(valveAssemblyBench)->Name("Valve/Assembly/Sanitary");
 BENCHMARK(lateralBench)->Name("Branch/Lateral6x4");

@@ -14,6 +14,8 @@ public:
   ~Valve3WayComponent() override = default;
 
   int getProgramCodeByCompTypeAndEndType(bool &nonStandard) const override;
+  // The cones of the ports meeting at the centre in a bead.
+  bool create3DSolid(AcDb3dSolid *solid, bool &built) override;
   int getWeightIndex() const override { return 6; }
 
   double getTurnToEndLen() const override;
@@ -40,4 +42,10 @@ private:
   // Something to build or draw: every number finite, a body and legs of
   // some length.
   bool isDrawable(const std::vector<Port> &all) const;
+  // The run's cones and bead as one turned outline, the branch's cone united
+  // with it: kNotOneAxis (nothing tried) where the run is not one straight
+  // axis through the centre whose cones leave the bead clear of each other;
+  // kFailed (the body as it was) when the kernel refuses a piece.
+  enum class Turned { kBuilt, kFailed, kNotOneAxis };
+  Turned turnedRun(AcDb3dSolid &solid, const std::vector<Port> &p);
 };

@@ -139,22 +139,23 @@ TEST_F(PortValveSolid, NoDiameterEmptiesTheBody) {
   }
 }
 
-TEST_F(PortValveSolid, AFailedConeLeavesThePreviousBody) {
-  // The kernel refuses the first, the second and the third cone in turn:
-  // the three-way valve unites no cone that was not built.
-  for (int n : {1, 2, 3}) {
-    SCOPED_TRACE(n);
+TEST_F(PortValveSolid, AFailedPieceLeavesThePreviousBody) {
+  // The kernel refuses the run's outline, its turn, the branch's cone or
+  // their union in turn: the three-way valve keeps the body it had.
+  using Fault = velmora::SolidFaultInjection;
+  for (Fault::Kind kind : {Fault::kRegion, Fault::kSweep, Fault::kFrustum, Fault::kBoolean}) {
+    SCOPED_TRACE(int(kind));
     Open<Valve3WayComponent> valve;
     setUpPorts(valve, threeWay());
     AcDb3dSolid body;
     ASSERT_EQ(body.createSphere(1.0), Acad::eOk);
     const double before = volumeOf(body);
     bool built = false;
-    velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kFrustum, n);
+    Fault::failNth(kind, 1);
     EXPECT_FALSE(valve.create3DSolid(&body, built));
     EXPECT_FALSE(built);
     EXPECT_NEAR(volumeOf(body), before, 1e-9);
-    velmora::SolidFaultInjection::reset();
+    Fault::reset();
   }
 }
 

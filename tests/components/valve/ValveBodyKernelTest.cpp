@@ -210,6 +210,7 @@ TEST_F(ValveBodyKernel, PortValvesAreTheirConesUnitedWithTheBead) {
     bool built = false;
     ASSERT_TRUE(c.build(body, built));
     EXPECT_TRUE(built);
+    EXPECT_TRUE(body.isSound());
     expectKernelsBody(body, kernel);
   }
 }
