@@ -19,6 +19,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRepOffsetAPI_MakePipe.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -224,6 +225,21 @@ inline TopoDS_Shape cheapestFlange(double length, double thickness, double diame
                                     {length, hubSmall / 2},
                                     {length, bore / 2}}));
   return unitedOnce(pieces);
+}
+
+// A U-bolt's rod: its round at the top of one leg swept by the kernel's
+// plain pipe down the leg, half round under the pipe and up the other leg.
+inline TopoDS_Shape cheapestUbolt(double pipe, double d, double leg) {
+  const double bend = pipe / 2 + d / 2;
+  const gp_Pnt top(0, bend, leg), foot(0, bend, 0), under(0, 0, -bend), otherFoot(0, -bend, 0),
+      otherTop(0, -bend, leg);
+  BRepBuilderAPI_MakeWire path;
+  path.Add(BRepBuilderAPI_MakeEdge(top, foot));
+  path.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(foot, under, otherFoot).Value()));
+  path.Add(BRepBuilderAPI_MakeEdge(otherFoot, otherTop));
+  const TopoDS_Face round = BRepBuilderAPI_MakeFace(
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(top, -gp::DZ()), d / 2))));
+  return BRepOffsetAPI_MakePipe(path.Wire(), round).Shape();
 }
 
 // Builds through the class (its B-rep, as drawing and export need it)

@@ -695,7 +695,7 @@ BENCHMARK_CAPTURE(supportPartBench, Rod, kRod, std::vector<double>{0, 16, 500},
 BENCHMARK_CAPTURE(supportPartBench, Plate, kPlate, std::vector<double>{0, 12, 200, 150},
                   [] { return velmora::test::kernelPlate(12, 200, 150); }, kBatch);
 BENCHMARK_CAPTURE(supportPartBench, Ubolt4in, kUbolt, std::vector<double>{114.3, 12, 150},
-                  [] { return velmora::test::kernelUbolt(114.3, 12, 150); }, kUnitedBatch);
+                  [] { return cheapestUbolt(114.3, 12, 150); }, kBatch);
 // Its nuts either side of a plate of 10 on both legs.
 BENCHMARK_CAPTURE(supportPartEnhancedBench, Ubolt4in, kUbolt,
                   std::vector<double>{114.3, 12, 150, -2000, 10, -2000},
