@@ -204,4 +204,48 @@ TEST_F(SolidTest, APlacedFrustumFailsAsTheKernelWouldWhenTheFaultIsArmed) {
   EXPECT_TRUE(relativelyNear(volumeOf(solid), 4.0 / 3 * kPi, 1e-9));
 }
 
+TEST_F(SolidTest, ARegionsPrismIsItsFaceDrawnOutAndSoundAsMade) {
+  // A square of 4 with a hole of 1, drawn out 3 along its normal and
+  // slanted: its area times the height, its faces the square's four sides,
+  // the hole's side and the two ends.
+  std::unique_ptr<AcDbRegion> square =
+      polygonRegion({AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(4, 4, 0),
+                     AcGePoint3d(0, 4, 0)});
+  std::unique_ptr<AcDbRegion> hole = discRegion(AcGePoint3d(2, 2, 0), AcGeVector3d::kZAxis, 1.0);
+  ASSERT_EQ(square->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+  for (const AcGeVector3d &travel : {AcGeVector3d(0, 0, 3), AcGeVector3d(1, 2, -3)}) {
+    AcDb3dSolid prism;
+    ASSERT_EQ(velmora::createPrismOf(prism, *square, travel), Acad::eOk);
+    EXPECT_TRUE(prism.isSound());
+    EXPECT_TRUE(relativelyNear(volumeOf(prism), (16 - kPi) * 3, 1e-9));
+    EXPECT_EQ(facesOf(prism), 7);
+  }
+  // A disc is held as a body of revolution, as a cylinder.
+  std::unique_ptr<AcDbRegion> disc = discRegion(AcGePoint3d(1, 1, 1), AcGeVector3d::kXAxis, 2.0);
+  AcDb3dSolid round;
+  ASSERT_EQ(velmora::createPrismOf(round, *disc, AcGeVector3d(-5, 0, 0)), Acad::eOk);
+  EXPECT_TRUE(round.body().revolution().isValid());
+  EXPECT_TRUE(relativelyNear(volumeOf(round), kPi * 4 * 5, 1e-9));
+}
+
+TEST_F(SolidTest, APrismAlongItsFacesPlaneOrOfNothingIsRefused) {
+  std::unique_ptr<AcDbRegion> disc = discRegion(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1.0);
+  AcDb3dSolid body;
+  ASSERT_EQ(body.createBox(1, 1, 1), Acad::eOk);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const AcGeVector3d &travel :
+       {AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, nan),
+        AcGeVector3d(0, 0, 1e300)}) {
+    EXPECT_EQ(velmora::createPrismOf(body, *disc, travel), Acad::eInvalidInput);
+    EXPECT_TRUE(relativelyNear(volumeOf(body), 1.0, 1e-12));
+  }
+  AcDbRegion empty;
+  EXPECT_EQ(velmora::createPrismOf(body, empty, AcGeVector3d(0, 0, 1)), Acad::eInvalidInput);
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kSweep, 1);
+  EXPECT_EQ(velmora::createPrismOf(body, *disc, AcGeVector3d(0, 0, 1)),
+            Acad::eGeneralModelingFailure);
+  velmora::SolidFaultInjection::reset();
+  EXPECT_TRUE(relativelyNear(volumeOf(body), 1.0, 1e-12));
+}
+
 } // namespace

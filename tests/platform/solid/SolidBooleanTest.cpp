@@ -11,6 +11,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <memory>
 #include <vector>
 
 using namespace solidtest;
@@ -242,6 +245,53 @@ TEST_F(SolidTest, CleanBodyMergesCoplanarFacesAndKeepsTheVolume) {
   EXPECT_EQ(faces.length(), 6);
   for (int i = 0; i < faces.length(); ++i)
     delete static_cast<AcDbEntity *>(faces[i]);
+}
+
+TEST_F(SolidTest, BodiesMeetingFaceToFaceAreGluedIntoOne) {
+  // A disc between a smaller one and a cone-topped hub on one axis, and a
+  // box standing on part of the disc's face: the volumes add up, the body
+  // is one sound solid, as the general union makes it.
+  auto pieces = [](std::vector<std::unique_ptr<AcDb3dSolid>> &owned) {
+    owned.clear();
+    for (int i = 0; i < 4; ++i)
+      owned.push_back(std::make_unique<AcDb3dSolid>());
+    EXPECT_EQ(owned[0]->createFrustum(2, 5, 5, 5), Acad::eOk);
+    EXPECT_EQ(owned[1]->createFrustum(1, 2, 2, 2), Acad::eOk);
+    owned[1]->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 1.5)));
+    EXPECT_EQ(owned[2]->createFrustum(3, 3, 3, 1), Acad::eOk);
+    owned[2]->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, -2.5)));
+    EXPECT_EQ(owned[3]->createBox(1, 1, 1), Acad::eOk);
+    owned[3]->transformBy(AcGeMatrix3d::translation(AcGeVector3d(3.5, 0, 1.5)));
+  };
+  const double volume = kPi * 25 * 2 + kPi * 4 + kPi * 3 * (9 + 3 + 1) / 3 + 1;
+  std::vector<std::unique_ptr<AcDb3dSolid>> glued, united;
+  pieces(glued);
+  pieces(united);
+  ASSERT_EQ(velmora::uniteTouching(*glued[0], {glued[1].get(), glued[2].get(), glued[3].get()}),
+            Acad::eOk);
+  ASSERT_EQ(velmora::uniteAll(*united[0], {united[1].get(), united[2].get(), united[3].get()}),
+            Acad::eOk);
+  EXPECT_TRUE(glued[0]->isSound());
+  EXPECT_TRUE(relativelyNear(volumeOf(*glued[0]), volume, 1e-9));
+  EXPECT_TRUE(relativelyNear(volumeOf(*united[0]), volume, 1e-9));
+  TopTools_IndexedMapOfShape solids;
+  TopExp::MapShapes(glued[0]->body().shape(), TopAbs_SOLID, solids);
+  EXPECT_EQ(solids.Extent(), 1);
+  for (int i = 1; i < 4; ++i)
+    EXPECT_TRUE(glued[i]->isNull());
+}
+
+TEST_F(SolidTest, AGlueTheKernelRefusesLeavesAllAsTheyWere) {
+  AcDb3dSolid a, b;
+  ASSERT_EQ(a.createBox(1, 1, 1), Acad::eOk);
+  ASSERT_EQ(b.createBox(1, 1, 1), Acad::eOk);
+  b.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0)));
+  velmora::SolidFaultInjection::failNth(velmora::SolidFaultInjection::kBoolean, 1);
+  EXPECT_EQ(velmora::uniteTouching(a, {&b}), Acad::eGeneralModelingFailure);
+  velmora::SolidFaultInjection::reset();
+  EXPECT_TRUE(relativelyNear(volumeOf(a), 1.0, 1e-12));
+  EXPECT_TRUE(relativelyNear(volumeOf(b), 1.0, 1e-12));
+  EXPECT_EQ(velmora::uniteTouching(a, {&a}), Acad::eInvalidInput);
 }
 
 } // namespace
