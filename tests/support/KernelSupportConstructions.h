@@ -397,6 +397,8 @@ inline TopoDS_Shape kernelStrap(const KernelStrap &k) {
 // at the pipe, py under the top), of one web.
 struct KernelPipeShoe {
   double dp, L, H, tw, tf, bf, kx, kz, kd, kt, pb, pt, py;
+  // Two webs this far apart outside (one in the middle for none).
+  double dw = 0.0;
 };
 
 // The flange, the web and the end plates united in one go, less the row of
@@ -431,21 +433,25 @@ inline TopoDS_Shape kernelPipeShoe(const KernelPipeShoe &k) {
 // from its side with the openings as holes and the plates from their
 // outlines over the pipe's top, united in one go.
 inline TopoDS_Shape kernelPipeShoeUnitedOnce(const KernelPipeShoe &k) {
-  const double x0 = -k.L / 2, y = -k.tw / 2;
+  const double x0 = -k.L / 2;
   auto rectangle = [](const gp_Pnt &a, const gp_Pnt &b, const gp_Pnt &c, const gp_Pnt &d) {
     return BRepBuilderAPI_MakePolygon(a, b, c, d, Standard_True).Wire();
   };
-  BRepBuilderAPI_MakeFace side(rectangle(gp_Pnt(x0, y, 0), gp_Pnt(-x0, y, 0), gp_Pnt(-x0, y, k.H),
-                                         gp_Pnt(x0, y, k.H)),
-                               Standard_True);
   const int count = int(std::trunc((k.L - k.kx) / (k.kd + k.kx))) + 1;
   const double first = (k.L - (count - 1) * (k.kd + k.kx) - k.kx) / 2;
-  for (int i = 0; i < count; ++i) {
-    const double s = x0 + first + i * (k.kd + k.kx);
-    side.Add(TopoDS::Wire(rectangle(gp_Pnt(s, y, k.kt), gp_Pnt(s + k.kx, y, k.kt),
-                                    gp_Pnt(s + k.kx, y, k.kt + k.kz), gp_Pnt(s, y, k.kt + k.kz))
-                              .Reversed()));
-  }
+  // Each web from its outer side (y) drawn in by its thickness.
+  auto web = [&](double y, double inward) {
+    BRepBuilderAPI_MakeFace side(rectangle(gp_Pnt(x0, y, 0), gp_Pnt(-x0, y, 0),
+                                           gp_Pnt(-x0, y, k.H), gp_Pnt(x0, y, k.H)),
+                                 Standard_True);
+    for (int i = 0; i < count; ++i) {
+      const double s = x0 + first + i * (k.kd + k.kx);
+      side.Add(TopoDS::Wire(rectangle(gp_Pnt(s, y, k.kt), gp_Pnt(s + k.kx, y, k.kt),
+                                      gp_Pnt(s + k.kx, y, k.kt + k.kz), gp_Pnt(s, y, k.kt + k.kz))
+                                .Reversed()));
+    }
+    return BRepPrimAPI_MakePrism(side.Face(), gp_Vec(0, inward, 0)).Shape();
+  };
   const double e = k.dp / 2 - std::sqrt(k.dp * k.dp / 4 - k.pt * k.pt / 4);
   auto plate = [&](double x, double along) {
     BRepBuilderAPI_MakeWire wire;
@@ -462,7 +468,12 @@ inline TopoDS_Shape kernelPipeShoeUnitedOnce(const KernelPipeShoe &k) {
   TopTools_ListOfShape flange, others;
   flange.Append(
       BRepPrimAPI_MakeBox(gp_Pnt(x0, -k.bf / 2, k.H - k.tf), gp_Pnt(-x0, k.bf / 2, k.H)).Shape());
-  others.Append(BRepPrimAPI_MakePrism(side.Face(), gp_Vec(0, k.tw, 0)).Shape());
+  if (k.dw > 0) {
+    others.Append(web(-k.dw / 2, k.tw));
+    others.Append(web(k.dw / 2, -k.tw));
+  } else {
+    others.Append(web(-k.tw / 2, k.tw));
+  }
   others.Append(plate(x0, -k.tf));
   others.Append(plate(-x0, k.tf));
   BRepAlgoAPI_Fuse fuse;

@@ -219,4 +219,26 @@ TEST(SupportPartBodyKernel, APipeShoeIsItsHoledWebAndPlatesUnitedWithItsFlange) 
                kernelPipeShoeUnitedOnce({100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12}));
 }
 
+// The same shoe on two webs 100 apart, the openings through both.
+TEST(SupportPartBodyKernel, APipeShoeOfTwoWebsIsBothHoledWebsAndPlatesUnitedWithItsFlange) {
+  KernelPipeShoe shoe{100, 300, 100, 10, 12, 150, 40, 30, 20, 20, 120, 60, 12};
+  shoe.dw = 100;
+  expectPartIs(supportPart(kPipeShoe, {{0, 100},
+                                       {1, 300},
+                                       {2, 100},
+                                       {3, 10},
+                                       {4, 12},
+                                       {5, 150},
+                                       {6, 100},
+                                       {7, 40},
+                                       {8, 30},
+                                       {9, 20},
+                                       {10, 20},
+                                       {11, 120},
+                                       {12, 60},
+                                       {13, 12},
+                                       {14, 0}}),
+               kernelPipeShoeUnitedOnce(shoe));
+}
+
 } // namespace
