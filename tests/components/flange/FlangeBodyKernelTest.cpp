@@ -63,6 +63,28 @@ TEST_F(FlangeBodyKernel, AWeldNeckFlangeIsOneTurnOfItsWallLessItsBoltHoles) {
   }
 }
 
+TEST_F(FlangeBodyKernel, HolesIntoTheHubOrTheRimAreCutFromTheTurnedBody) {
+  // A hub reaching the holes past the disc, holes across the rim, holes
+  // into one another: the holes are cut from the whole turned body.
+  struct Case {
+    const char *name;
+    double hubLarge, boltCircle, holes;
+  };
+  for (const Case &c : {Case{"hub into the holes", 7.0, 7.5, 8},
+                        Case{"holes across the rim", 5.0, 8.6, 8},
+                        Case{"holes into one another", 5.0, 7.5, 40}}) {
+    SCOPED_TRACE(c.name);
+    FlangeShape shape;
+    shape.hubLarge = c.hubLarge;
+    shape.boltCircle = c.boltCircle;
+    shape.holes = c.holes;
+    FLangesComponent flange;
+    AcDb3dSolid body;
+    ASSERT_TRUE(buildEnhanced(shape, flange, body));
+    expectFlangeBody(body, kernelFlangeOf(shape, flange), 0);
+  }
+}
+
 // Kinds of one bore through the disc and no taps have their disc drawn
 // out between the raised face and the hub (joints 2); a slip-on's socket
 // steps inside the disc, a blind flange has no bore, a stub end no holes and
