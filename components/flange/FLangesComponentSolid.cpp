@@ -223,9 +223,12 @@ bool FLangesComponent::drawEnhancement(AcDb3dSolid *solid, const bool &cutBore, 
     }
   }
 
-  const std::vector<Bore> bores = boresOf(*this, code);
+  std::vector<Bore> bores = boresOf(*this, code);
   for (const Bore &bore : bores)
     cutCylinder(*solid, s + direction * bore.from, s + direction * bore.to, bore.diameter);
+  // The reduced size the common body was bored by, when it was.
+  if (cutBore && isBoredByReducedSize(code))
+    bores.push_back({0.0, getLength(), getReduceSizeOD()});
 
   // The bolt holes and the orifice taps, cut in one run.
   std::vector<steps::Cylinder> cuts;
