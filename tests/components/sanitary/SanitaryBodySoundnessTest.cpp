@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace velmora::test;
@@ -28,8 +30,9 @@ using namespace velmora::test;
 void expectSound(const AcDb3dSolid &body) {
   ASSERT_FALSE(body.isNull());
   EXPECT_TRUE(BRepCheck_Analyzer(body.body().shape()).IsValid());
-  // One file a test, as tests may run side by side.
-  const std::string path = ::testing::TempDir() + "sanitary_" +
+  // One file a test and a program, as tests and test runs may go side by
+  // side.
+  const std::string path = ::testing::TempDir() + "sanitary_" + std::to_string(::getpid()) + "_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                            ".step";
   ASSERT_TRUE(velmora::SolidExport::writeStep({&body}, path));
