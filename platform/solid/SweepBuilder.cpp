@@ -9,6 +9,7 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
+#include <BRepOffsetAPI_MakePipe.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -18,7 +19,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_ElementarySurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Law_Linear.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -308,18 +311,12 @@ void addSection(BRepOffsetAPI_MakePipeShell &make, const TopoDS_Wire &wire, cons
     make.Add(wire, at.vertex, Standard_False, Standard_False);
 }
 
-// True when the sweep's section at the end it is held at has the wire's
-// vertices: the kernel carried the profile from where it stands rather
-// than turned into another edge's frame there. Nothing to check without a
-// vertex held, nor along a closed spine, whose first section is the mitre
-// of a corner at its start.
-bool sectionStaysPut(BRepOffsetAPI_MakePipeShell &make, const TopoDS_Wire &wire, const Hold &at,
-                     double tolerance) {
-  if (at.vertex.IsNull() || at.closed)
-    return true;
-  const TopoDS_Shape section = at.atEnd ? make.LastShape() : make.FirstShape();
+// True when the section has the profile's vertices (and some): the kernel
+// carried the profile from where it stands rather than turned or moved it
+// into another frame there.
+bool sectionHasCorners(const TopoDS_Shape &section, const TopoDS_Shape &profile, double tolerance) {
   std::vector<gp_Pnt> corners;
-  for (TopExp_Explorer it(wire, TopAbs_VERTEX); it.More(); it.Next())
+  for (TopExp_Explorer it(profile, TopAbs_VERTEX); it.More(); it.Next())
     corners.push_back(BRep_Tool::Pnt(TopoDS::Vertex(it.Current())));
   bool any = false;
   for (TopExp_Explorer it(section, TopAbs_VERTEX); it.More(); it.Next()) {
@@ -331,6 +328,18 @@ bool sectionStaysPut(BRepOffsetAPI_MakePipeShell &make, const TopoDS_Wire &wire,
     any = true;
   }
   return any;
+}
+
+// True when the sweep's section at the end it is held at has the wire's
+// vertices: the kernel carried the profile from where it stands rather
+// than turned into another edge's frame there. Nothing to check without a
+// vertex held, nor along a closed spine, whose first section is the mitre
+// of a corner at its start.
+bool sectionStaysPut(BRepOffsetAPI_MakePipeShell &make, const TopoDS_Wire &wire, const Hold &at,
+                     double tolerance) {
+  if (at.vertex.IsNull() || at.closed)
+    return true;
+  return sectionHasCorners(at.atEnd ? make.LastShape() : make.FirstShape(), wire, tolerance);
 }
 
 void setUp(BRepOffsetAPI_MakePipeShell &make, double tolerance) {
@@ -397,9 +406,10 @@ TopoDS_Face endWithHoles(const TopoDS_Face &outer, const std::vector<TopoDS_Face
 // A profile with holes: each wire swept on its own (the kernel sweeps one
 // wire, not a face), the holes' sides turned to face into them, and the
 // ends made of the outer end less the holes' ends. Sharing the sweeps' own
-// edges, the faces close one solid without a boolean.
+// edges, the faces close one solid without a boolean. Without measure the
+// caller knows the body folds nowhere.
 bool pipeWithHoles(const TopoDS_Face &profile, const TopoDS_Wire &spine, const Hold &at,
-                   double tolerance, TopoDS_Shape &out) {
+                   double tolerance, bool measure, TopoDS_Shape &out) {
   const TopoDS_Wire outerWire = BRepTools::OuterWire(profile);
   SweptWire outer;
   if (!sweepWire(outerWire, spine, at, tolerance, outer))
@@ -431,7 +441,87 @@ bool pipeWithHoles(const TopoDS_Face &profile, const TopoDS_Wire &spine, const H
   builder.MakeSolid(solid);
   builder.Add(solid, shell);
   out = solid;
-  return ShapeMeasure::hasSolidVolume(out);
+  return !measure || ShapeMeasure::hasSolidVolume(out);
+}
+
+bool linesAndCircles(const TopoDS_Shape &shape) {
+  bool any = false;
+  for (TopExp_Explorer it(shape, TopAbs_EDGE); it.More(); it.Next()) {
+    const TopoDS_Edge &edge = TopoDS::Edge(it.Current());
+    if (BRep_Tool::Degenerated(edge))
+      continue;
+    const GeomAbs_CurveType type = BRepAdaptor_Curve(edge).GetType();
+    if (type != GeomAbs_Line && type != GeomAbs_Circle)
+      return false;
+    any = true;
+  }
+  return any;
+}
+
+// True when each edge of the spine runs on into the next along its tangent.
+bool tangentThroughout(const TopoDS_Wire &spine) {
+  gp_Vec before;
+  bool first = true;
+  for (BRepTools_WireExplorer it(spine); it.More(); it.Next()) {
+    const TopoDS_Edge &edge = it.Current();
+    const BRepAdaptor_Curve curve(edge);
+    const bool reversed = edge.Orientation() == TopAbs_REVERSED;
+    gp_Pnt point;
+    gp_Vec start, end;
+    curve.D1(reversed ? curve.LastParameter() : curve.FirstParameter(), point, start);
+    curve.D1(reversed ? curve.FirstParameter() : curve.LastParameter(), point, end);
+    if (!(start.Magnitude() > 0.0) || !(end.Magnitude() > 0.0))
+      return false;
+    start.Normalize();
+    end.Normalize();
+    if (reversed) {
+      start.Reverse();
+      end.Reverse();
+    }
+    if (!first && (before.Crossed(start).Magnitude() > 1.0e-9 || before.Dot(start) <= 0.0))
+      return false;
+    before = end;
+    first = false;
+  }
+  return !first;
+}
+
+// True when every face lies on a plane, cylinder, cone, sphere or torus:
+// the kernel made it exactly rather than to its own loose tolerance.
+bool exactFaces(const TopoDS_Shape &shape) {
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(it.Current()));
+    if (auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+      surface = trimmed->BasisSurface();
+    if (Handle(Geom_ElementarySurface)::DownCast(surface).IsNull())
+      return false;
+  }
+  return true;
+}
+
+// A profile with holes swept at once, as a face, where the kernel does
+// that soundly: a spine of lines and arcs without a corner, open, a
+// profile of lines and circles held on it, and a body of exact faces whose
+// section at the held end is the profile where it stands. False otherwise,
+// for the sweep wire by wire.
+bool faceSweptWhole(const TopoDS_Face &profile, const TopoDS_Wire &spine, const Hold &at,
+                    double tolerance, bool measure, TopoDS_Shape &out) {
+  if (at.vertex.IsNull() || at.closed || !linesAndCircles(profile) || !linesAndCircles(spine) ||
+      !tangentThroughout(spine))
+    return false;
+  return kernelCall([&] {
+    BRepOffsetAPI_MakePipe make(spine, profile, GeomFill_IsCorrectedFrenet);
+    if (!make.IsDone())
+      return false;
+    const TopoDS_Shape made = make.Shape();
+    if (made.IsNull() || made.ShapeType() != TopAbs_SOLID || !exactFaces(made) ||
+        !sectionHasCorners(at.atEnd ? make.LastShape() : make.FirstShape(), profile, tolerance))
+      return false;
+    if (measure && !ShapeMeasure::hasSolidVolume(made))
+      return false;
+    out = made;
+    return true;
+  });
 }
 
 bool hasHoles(const TopoDS_Face &profile) {
@@ -492,7 +582,8 @@ bool sweepOnce(const TopoDS_Face &profile, const TopoDS_Wire &spine, const Hold 
                double tolerance, bool measure, TopoDS_Shape &out) {
   return kernelCall([&] {
     if (hasHoles(profile))
-      return pipeWithHoles(profile, spine, at, tolerance, out);
+      return faceSweptWhole(profile, spine, at, tolerance, measure, out) ||
+             pipeWithHoles(profile, spine, at, tolerance, measure, out);
     const TopoDS_Wire wire = BRepTools::OuterWire(profile);
     BRepOffsetAPI_MakePipeShell make(spine);
     setUp(make, tolerance);

@@ -262,6 +262,37 @@ struct HangerBand {
   }
 };
 
+// The outer region with the inner one taken out of it.
+std::unique_ptr<AcDbRegion> holed(std::unique_ptr<AcDbRegion> outer,
+                                  std::unique_ptr<AcDbRegion> inner) {
+  if (outer == nullptr || inner == nullptr ||
+      outer->booleanOper(AcDb::kBoolSubtract, inner.get()) != Acad::eOk)
+    return nullptr;
+  return outer;
+}
+
+// A ring of radii 2 and 1 about the centre, square to y.
+std::unique_ptr<AcDbRegion> ringAt(const AcGePoint3d &centre) {
+  return holed(discRegion(centre, AcGeVector3d::kYAxis, 2),
+               discRegion(centre, AcGeVector3d::kYAxis, 1));
+}
+
+std::unique_ptr<AcDbCurve> bandCurve() {
+  auto path = std::make_unique<AcDbPolyline>();
+  bandPath(*path);
+  return path;
+}
+
+// The U of legs 10 ending in one plane and a half turn of radius 5.
+std::unique_ptr<AcDbCurve> uPath() {
+  auto path = std::make_unique<AcDbPolyline>();
+  path->addVertexAt(0, AcGePoint2d(0, 10), 0.0);
+  path->addVertexAt(1, AcGePoint2d(0, 0), 1.0);
+  path->addVertexAt(2, AcGePoint2d(10, 0), 0.0);
+  path->addVertexAt(3, AcGePoint2d(10, 10), 0.0);
+  return path;
+}
+
 std::vector<SweptCase> sweptCases() {
   std::vector<SweptCase> cases;
   cases.push_back({"hanger band square to its leg", &HangerBand::squareToTheLeg, &HangerBand::path,
@@ -308,6 +339,34 @@ std::vector<SweptCase> sweptCases() {
                      return std::unique_ptr<AcDbCurve>(std::move(path));
                    },
                    6 * (20 + 6 * kPi)});
+  // Rings of area 3 pi: on the bend's centre line, the same standing 1
+  // nearer the turn's centre (carried round a radius of 9), and at the far
+  // end of a U.
+  cases.push_back({"ring along a bend", [] { return ringAt(AcGePoint3d(10, -10, 0)); }, &bandCurve,
+                   3 * kPi * (20 + 10 * kPi / 2)});
+  cases.push_back({"ring beside a bend's centre line",
+                   [] { return ringAt(AcGePoint3d(9, -10, 0)); }, &bandCurve,
+                   3 * kPi * (20 + 9 * kPi / 2)});
+  cases.push_back({"ring standing at the far end of a U",
+                   [] { return ringAt(AcGePoint3d(10, 10, 0)); }, &uPath,
+                   3 * kPi * (20 + 5 * kPi)});
+  // The rectangle round two sharp corners less a square of 1 about its
+  // centroid: an area of 5 losing the same 2 x 1 x tan 45 at each.
+  cases.push_back({"holed rectangle round two sharp corners",
+                   [] {
+                     return holed(
+                         polygonRegion({{0, 0, 0}, {0, 2, 0}, {0, 2, 3}, {0, 0, 3}}),
+                         polygonRegion({{0, 0.5, 1}, {0, 1.5, 1}, {0, 1.5, 2}, {0, 0.5, 2}}));
+                   },
+                   [] {
+                     auto path = std::make_unique<AcDbPolyline>();
+                     path->addVertexAt(0, AcGePoint2d(0, 0), 0.0);
+                     path->addVertexAt(1, AcGePoint2d(10, 0), 0.0);
+                     path->addVertexAt(2, AcGePoint2d(10, 10), 0.0);
+                     path->addVertexAt(3, AcGePoint2d(0, 10), 0.0);
+                     return std::unique_ptr<AcDbCurve>(std::move(path));
+                   },
+                   5 * (30 - 2 * 2 * 1)});
   return cases;
 }
 
