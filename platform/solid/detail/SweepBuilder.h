@@ -25,7 +25,9 @@ public:
   static bool revolve(const TopoDS_Face &profile, const gp_Ax1 &axis, double angle,
                       TopoDS_Shape &out);
   // Swept from where it stands, carried by the spine's corrected Frenet frame;
-  // corners of the spine are mitred, and the profile's holes run through.
+  // corners of the spine are mitred, and the profile's holes run through
+  // (swept with the profile at once along a spine without corners, where
+  // the kernel makes that body of exact faces; else wire by wire).
   // The sweep is made about that place, moved near the origin, and the body
   // moved back, so that where it is built does not change it; a profile
   // standing in its plane on the spine's start (else its end) is held there
