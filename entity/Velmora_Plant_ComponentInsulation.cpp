@@ -2,6 +2,7 @@
 // by the component's plain outer solid, united with or taken from the body
 // on request, and its volume.
 #include "entity/ComponentBlockTools.h"
+#include "entity/ComponentBodyMemo.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/BendShape.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -137,6 +139,20 @@ bool Velmora_Plant_Component::buildCutInsulation(bool onlyFromVersion3002, bool 
   m_insulationSolid = newMarkedSolid(onlyFromVersion3002);
   if (shapedByUser())
     return InsulateUserShape();
+  // Where the body follows the record, so does its insulation: components
+  // of equal records and thickness share the insulation cut for the first.
+  velmora::ComponentBodyMemo &memo = velmora::ComponentBodyMemo::instance();
+  std::string key;
+  const bool shared = m_data->bodyFollowsRecordAlone() && memoKey(key);
+  if (shared) {
+    key.insert(0, "insulation ");
+    key.append(reinterpret_cast<const char *>(&m_insulationThickness), sizeof m_insulationThickness);
+    key.push_back(soundBodyOnly ? '1' : '0');
+    if (const AcDb3dSolid *known = memo.find(key)) {
+      m_insulationSolid->shareBodyOf(known);
+      return true;
+    }
+  }
   if (!fillInsulationSlot()) {
     delete m_insulationSolid;
     m_insulationSolid = nullptr;
@@ -150,7 +166,10 @@ bool Velmora_Plant_Component::buildCutInsulation(bool onlyFromVersion3002, bool 
     m_insulationSolid = nullptr;
     return false;
   }
-  return cutPlainBodyFromInsulation(plain);
+  const bool cut = cutPlainBodyFromInsulation(plain);
+  if (cut && shared && m_insulationSolid != nullptr && !m_insulationSolid->isNull())
+    memo.store(key, *m_insulationSolid);
+  return cut;
 }
 
 bool Velmora_Plant_Component::cutPlainBodyFromInsulation(Velmora_Plant_Component *plain) {

@@ -1,6 +1,7 @@
 // A valve's topworks: the solid built from its topworks block, kept apart
 // from the body, oriented in the topworks frame, and united with or taken
 // from the body on request.
+#include "entity/ComponentBodyMemo.h"
 #include "entity/Velmora_Plant_Component.h"
 
 #include "data/PipingCompData.h"
@@ -99,7 +100,22 @@ void Velmora_Plant_Component::createTopWorksSolid() {
   }
   delete m_topWorksSolid;
   m_topWorksSolid = newMarkedSolid(true);
+  // Top works follow the record as the body does: components of equal
+  // records share the top works built for the first.
+  velmora::ComponentBodyMemo &memo = velmora::ComponentBodyMemo::instance();
+  std::string key;
+  const bool shared = memoKey(key);
+  if (shared) {
+    key.insert(0, "top works ");
+    if (const AcDb3dSolid *known = memo.find(key)) {
+      m_topWorksSolid->shareBodyOf(known);
+      restyle();
+      return;
+    }
+  }
   if (m_data->drawTopWorks(m_topWorksSolid)) {
+    if (shared && !m_topWorksSolid->isNull())
+      memo.store(key, *m_topWorksSolid);
     restyle();
     return;
   }
