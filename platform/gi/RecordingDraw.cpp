@@ -36,7 +36,9 @@ std::wstring textOrEmpty(const ACHAR *text) { return text ? std::wstring(text) :
 
 } // namespace
 
-RecordingDraw::RecordingDraw() : mTraits(*this), mGeometry(*this), mTraitsStack(1) {}
+RecordingDraw::RecordingDraw() : mTraits(*this), mGeometry(*this), mTraitsStack(1) {
+  mViewport.modelToWorld = &mModelToWorld;
+}
 
 bool RecordingDraw::drawAsHost(AcGiDrawable *drawable) { return drawNested(drawable, true); }
 

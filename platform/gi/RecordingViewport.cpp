@@ -29,10 +29,13 @@ void RecordingViewport::getEyeToWorldTransform(AcGeMatrix3d &transform) const {
 
 void RecordingViewport::getModelToEyeTransform(AcGeMatrix3d &transform) const {
   getWorldToEyeTransform(transform);
+  if (modelToWorld != nullptr)
+    transform = transform * *modelToWorld;
 }
 
 void RecordingViewport::getEyeToModelTransform(AcGeMatrix3d &transform) const {
-  getEyeToWorldTransform(transform);
+  getModelToEyeTransform(transform);
+  transform.invert();
 }
 
 void RecordingViewport::getCameraLocation(AcGePoint3d &location) const {

@@ -1,6 +1,7 @@
 // The viewport and the context of a recording draw, both settable.
 #pragma once
 
+#include "platform/ge/AcGeMatrix3d.h"
 #include "platform/ge/AcGePoint3d.h"
 #include "platform/ge/AcGeVector3d.h"
 #include "platform/gi/AcGiContext.h"
@@ -29,6 +30,9 @@ public:
   AcGeVector3d viewDirection = AcGeVector3d::kZAxis;
   Adesk::ULongPtr mViewportId = 1;
   ShadePlotType mShadePlot = kAsDisplayed;
+  // From the model being drawn to the world, when it is placed so (a block
+  // drawn within another); unset, the model is the world.
+  const AcGeMatrix3d *modelToWorld = nullptr;
   std::function<bool(const AcDbObjectId &)> layerVisibility;
 
 private:

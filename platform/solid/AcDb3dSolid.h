@@ -112,7 +112,10 @@ public:
   static constexpr Adesk::GsMarker kVertexMarkerBase = 3000000;
 
   // The entity protocol (public, as the entity base has it).
+  // In a wireframe view a body with curved faces answers false: their
+  // outlines depend on the view, and the viewport draw gives them.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw *mode) override;
+  void subViewportDraw(AcGiViewportDraw *mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d &xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents &extents) const override;
   // Several lumps: one solid each; one lump: its planar faces as regions.

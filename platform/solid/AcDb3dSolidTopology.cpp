@@ -16,6 +16,7 @@
 #include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/ShapeMeasure.h"
+#include "platform/solid/detail/SolidSilhouette.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
@@ -191,6 +192,14 @@ Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
     traits.setSelectionMarker(
         BodyTopology::markerOf(AcDb::kEdgeSubentType, static_cast<int>(e) + 1));
     geometry.polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+  }
+  // A wireframe view of curved faces is complete only with their outlines
+  // as each viewport sees them.
+  if (mode->regenType() == kAcGiStandardDisplay) {
+    const std::shared_ptr<const velmora::SolidSilhouette::CurvedShells> curved =
+        velmora::SolidSilhouette::curvedShells(shape, placed.mesh);
+    if (curved != nullptr && velmora::SolidSilhouette::anyCurved(*curved))
+      return Adesk::kFalse;
   }
   return Adesk::kTrue;
 }
