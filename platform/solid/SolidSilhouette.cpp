@@ -182,11 +182,10 @@ SolidSilhouette::outlines(const BodyMesh &mesh, const CurvedShells &curved,
     const SharedShells::Surface::Edge &edge = surface.edges[outline[k]];
     return edge.from == node ? edge.to : edge.from;
   };
-  // The next unused edge of a run through `node`; none where runs meet or
-  // end there.
+  // The next unused edge of a run through `node`. Where runs cross (four
+  // or more edges meet, as where a fine mesh zigzags along the outline) a
+  // run goes on along any: the picture is the same, in fewer pieces.
   const auto nextAt = [&](std::uint32_t node, std::uint32_t &k) {
-    if (start[node + 1] - start[node] != 2)
-      return false;
     for (std::uint32_t i = start[node]; i < start[node + 1]; ++i)
       if (!used[at[i]]) {
         k = at[i];

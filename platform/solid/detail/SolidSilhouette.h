@@ -25,9 +25,9 @@ public:
   static bool anyCurved(const CurvedShells &curved);
 
   // The silhouette of the curved shells, seen from `toViewer` (pointing at
-  // the viewer), of the mesh whose nodes stand at `nodes`: each run of
-  // silhouette edges meeting end to end as one polyline, in the order of
-  // the mesh's edges; a closed run ends at its start.
+  // the viewer), of the mesh whose nodes stand at `nodes`: its edges
+  // followed end to end into polylines, each edge in one, the polylines in
+  // the order of the mesh's edges; a closed one ends at its start.
   static std::vector<std::vector<AcGePoint3d>> outlines(const BodyMesh &mesh,
                                                         const CurvedShells &curved,
                                                         const std::vector<AcGePoint3d> &nodes,
