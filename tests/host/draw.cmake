@@ -138,3 +138,33 @@ add_test(NAME host.draw.unknown_mode_fails
                  --svg ${CMAKE_CURRENT_BINARY_DIR}/never.svg --mode wireframe)
 set_tests_properties(host.draw.unknown_mode_fails PROPERTIES WILL_FAIL TRUE
                      FIXTURES_REQUIRED host_sample_drawing)
+
+# draw --style wire: the sample's bodies in a wireframe view outline their
+# curved faces as seen (polylines that name no edge), most components some.
+set(draw_wire_check ${CMAKE_CURRENT_BINARY_DIR}/draw_wire_check.cmake)
+file(WRITE ${draw_wire_check} [=[
+execute_process(COMMAND ${HOST} draw ${IN} --view ${VIEW} --mode solid --style wire --svg ${OUT}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "draw --style wire failed: ${status}")
+endif()
+file(READ ${OUT} svg)
+string(REPLACE "<g class=\"entity\"" ";" groups "${svg}")
+set(outlined 0)
+foreach(group IN LISTS groups)
+  if(group MATCHES "data-kind=\"polyline\" data-marker=\"0\" d=\"M[^\"]* L")
+    math(EXPR outlined "${outlined} + 1")
+  endif()
+endforeach()
+if(outlined LESS 100)
+  message(FATAL_ERROR "only ${outlined} of the sample's components show outlines")
+endif()
+]=])
+foreach(view front iso)
+  add_test(NAME host.draw.wire_outlines_${view}
+           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:velmora-host>
+                   -DIN=${CMAKE_BINARY_DIR}/host-sample.vdwg -DVIEW=${view}
+                   -DOUT=${CMAKE_CURRENT_BINARY_DIR}/drawn_wire_${view}.svg -P ${draw_wire_check})
+  set_tests_properties(host.draw.wire_outlines_${view} PROPERTIES
+                       FIXTURES_REQUIRED host_sample_drawing)
+endforeach()
