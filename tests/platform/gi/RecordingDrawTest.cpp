@@ -362,6 +362,27 @@ TEST(RecordingDraw, ContextAndViewportAreSettable) {
   EXPECT_EQ(rec.visualStyle(), AcGiVisualStyle::k3DWireframe);
 }
 
+TEST(RecordingDraw, TheModelToEyeTransformTakesInTheModelTransformInForce) {
+  RecordingDraw rec;
+  rec.setViewDirection(AcGeVector3d(1, -1, 1));
+  AcGiViewportDraw *vd = &rec;
+  AcGeMatrix3d worldToEye, modelToEye, eyeToModel;
+  vd->viewport().getWorldToEyeTransform(worldToEye);
+  vd->viewport().getModelToEyeTransform(modelToEye);
+  EXPECT_TRUE(modelToEye.isEqualTo(worldToEye));
+  const AcGeMatrix3d placed = AcGeMatrix3d::translation(AcGeVector3d(5, 0, 0)) *
+                              AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis);
+  rec.viewportGeometry().pushModelTransform(placed);
+  vd->viewport().getModelToEyeTransform(modelToEye);
+  vd->viewport().getEyeToModelTransform(eyeToModel);
+  const AcGePoint3d p(1, 2, 3);
+  EXPECT_TRUE((modelToEye * p).isEqualTo(worldToEye * (placed * p)));
+  EXPECT_TRUE((eyeToModel * (modelToEye * p)).isEqualTo(p));
+  rec.viewportGeometry().popModelTransform();
+  vd->viewport().getModelToEyeTransform(modelToEye);
+  EXPECT_TRUE(modelToEye.isEqualTo(worldToEye));
+}
+
 TEST(RecordingDraw, EntitiesLogWhatTheyAreInWorldTerms) {
   RecordingDraw rec;
   AcGiWorldDraw *wd = &rec;
