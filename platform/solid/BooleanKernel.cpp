@@ -69,14 +69,22 @@ bool BooleanKernel::run(Operation operation, const TopoDS_Shape &target,
       algorithm = std::make_unique<BRepAlgoAPI_Cut>();
       break;
     }
+    double size = ShapeMeasure::size(target);
+    double smallest = size;
+    for (const TopoDS_Shape &tool : toolShapes) {
+      const double toolSize = ShapeMeasure::size(tool);
+      size = std::max(size, toolSize);
+      smallest = std::min(smallest, toolSize);
+    }
+    // Past this ratio the fuzzy value the largest operand needs swallows
+    // the smallest, and the kernel's intersections run without end.
+    if (!(smallest >= size * kFinestShare))
+      return false;
     TopTools_ListOfShape arguments;
     arguments.Append(privateCopy(target));
     TopTools_ListOfShape tools;
-    double size = ShapeMeasure::size(target);
-    for (const TopoDS_Shape &tool : toolShapes) {
+    for (const TopoDS_Shape &tool : toolShapes)
       tools.Append(privateCopy(tool));
-      size = std::max(size, ShapeMeasure::size(tool));
-    }
     algorithm->SetArguments(arguments);
     algorithm->SetTools(tools);
     algorithm->SetRunParallel(Standard_False);

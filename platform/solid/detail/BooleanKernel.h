@@ -16,8 +16,13 @@ public:
   // half the cost. Bodies that overlap must not be given to it.
   enum Operation { kUnite, kIntersect, kSubtract, kUniteTouching };
 
-  // False on any kernel failure or an invalid result (out untouched). A
-  // result without volume is a success with an empty out.
+  // The least share of the largest operand's size the smallest may have:
+  // operands more unequal are refused (the kernel cannot resolve them).
+  static constexpr double kFinestShare = 1.0e-6;
+
+  // False on any kernel failure, an invalid result or operands past
+  // kFinestShare (out untouched). A result without volume is a success
+  // with an empty out.
   static bool run(Operation operation, const TopoDS_Shape &target, const TopoDS_Shape &tool,
                   TopoDS_Shape &out);
   // The same with several tools in one run of the kernel (they may meet one
