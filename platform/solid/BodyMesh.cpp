@@ -4,9 +4,14 @@
 #include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <TopExp_Explorer.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -95,7 +100,65 @@ double leastApart(const std::vector<gp_Pnt> &points, double most) {
   return least;
 }
 
+// The angle a body is meshed at: the chord of a circle turns by no more.
+constexpr double kPlainAngle = 0.5;
+
+// The nodes the kernel's mesher sets inside the conical faces of a body at
+// that deflection and angle, as it lays them: a grid whose steps around and
+// along a face are alike, so that a long, narrow cone (a near cylinder a
+// builder made of a taper) takes as many as its length is times its girth,
+// however coarse the deflection. The largest radius of those faces too.
+double coneNodes(const TopoDS_Shape &shape, double deflection, double angle, double &radius) {
+  radius = 0.0;
+  double nodes = 0.0;
+  const double minSize = IMeshTools_Parameters::RelMinSize() * deflection;
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
+    const TopoDS_Face &face = TopoDS::Face(it.Current());
+    const BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Cone)
+      continue;
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const gp_Cone cone = surface.Cone();
+    const double sine = std::sin(cone.SemiAngle());
+    const double r = std::max(std::fabs(cone.RefRadius() + v0 * sine),
+                              std::fabs(cone.RefRadius() + v1 * sine));
+    const double around = u1 - u0, along = v1 - v0;
+    if (!(r > 1.0e-7) || !(around > 0.0) || !std::isfinite(along))
+      continue;
+    radius = std::max(radius, r);
+    const double step = GCPnts_TangentialDeflection::ArcAngularStep(r, deflection, angle, minSize);
+    const double acrossCount = std::floor(around / step);
+    nodes += acrossCount * std::floor(acrossCount * along / (around * r));
+  }
+  return nodes;
+}
+
+// The most nodes a body's cones may take (the mesher's time grows faster
+// than their number: this many take it about two seconds); a plain body's
+// take a few thousand at most.
+constexpr double kMostConeNodes = 2.0e4;
+
 } // namespace
+
+bool BodyMesh::settingsFor(const TopoDS_Shape &shape, double &deflection, double &angle) {
+  angle = kPlainAngle;
+  double radius = 0.0;
+  if (!kernelCall([&] { return coneNodes(shape, deflection, angle, radius) <= kMostConeNodes; })) {
+    // Coarser turns, and a deflection that lets the chords take them, so
+    // that a body's mesh is no larger for its being long and narrow.
+    for (const double coarser : {1.0, 2.0, 3.0}) {
+      const double wider = std::max(deflection, radius * (1.0 - std::cos(coarser / 2.0)));
+      if (kernelCall([&] { return coneNodes(shape, wider, coarser, radius) <= kMostConeNodes; })) {
+        deflection = wider;
+        angle = coarser;
+        return true;
+      }
+    }
+    return false;
+  }
+  return true;
+}
 
 double BodyMesh::deflectionFor(const TopoDS_Shape &shape) {
   return std::max(1.0e-6, 1.0e-3 * ShapeMeasure::size(shape));
@@ -105,8 +168,11 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
   mesh = BodyMesh();
   if (shape.IsNull() || !(deflection > 0.0))
     return false;
+  double angle = kPlainAngle;
+  if (!settingsFor(shape, deflection, angle))
+    return false;
   return kernelCall([&] {
-    BRepMesh_IncrementalMesh mesher(shape, deflection, Standard_False, 0.5, Standard_False);
+    BRepMesh_IncrementalMesh mesher(shape, deflection, Standard_False, angle, Standard_False);
     // Faces meet on their edges' nodes, which each face's mesh holds
     // again: the same point is one node.
     std::unordered_map<NodeKey, int, NodeKeyHash> nodeIndex;

@@ -35,6 +35,12 @@ public:
 
   // Chord deviation that scales with the body: a thousandth of its size.
   static double deflectionFor(const TopoDS_Shape &shape);
+  // The deflection (at least the one given) and the angle a body is meshed
+  // at: the plain angle, or coarser where its narrow cones would take the
+  // mesher more nodes than a body may have; false when no setting keeps
+  // them within that.
+  static bool settingsFor(const TopoDS_Shape &shape, double &deflection, double &angle);
+  // False (no mesh) also when no setting keeps the mesh within bounds.
   static bool build(const TopoDS_Shape &shape, double deflection, BodyMesh &mesh);
 
   // The mesh of a body, made once for every body that holds the same
@@ -66,10 +72,10 @@ public:
   static Placed shared(const TopoDS_Shape &shape);
   // The body's volume, worked out once for all that share its geometry.
   static double sharedVolume(const TopoDS_Shape &shape);
-  // The verdict of a check that placing a body cannot change, given on the
-  // body's geometry once for all that share it.
-  static bool sharedVerdict(const TopoDS_Shape &shape,
-                            const std::function<bool(const TopoDS_Shape &)> &check);
+  // The verdict (0 or more) of a check that placing a body cannot change,
+  // given on the body's geometry once for all that share it.
+  static int sharedVerdict(const TopoDS_Shape &shape,
+                           const std::function<int(const TopoDS_Shape &)> &check);
   // Drops every shared mesh (benchmarks start from none).
   static void forgetShared();
 };
