@@ -27,8 +27,16 @@ public:
 
   virtual bool isNull() const;
   // A body the kernel's checker accepts, every shell of it closed, of a
-  // finite volume above zero. False for an empty solid.
+  // finite volume above zero, whose largest dimension is no more than
+  // kWidestProportion times its smallest and which the mesher can mesh
+  // within its bounds. False for an empty solid.
   bool isSound() const;
+  // Why the body is not sound, for a message ("its body is ..."); null when
+  // it is.
+  const char *whyUnsound() const;
+  // Past this ratio of largest to smallest dimension the kernel's booleans
+  // and mesher cannot resolve a body.
+  static constexpr double kWidestProportion = 1.0e6;
 
   // Fills: each replaces the body. Sizes that make no body answer
   // eInvalidInput, a kernel failure eGeneralModelingFailure; the body is

@@ -1,10 +1,12 @@
 // Whether a built body is one a drawing may keep: the checker's verdict, closed
-// shells and a volume that is a positive number.
+// shells, a volume that is a positive number, and proportions the kernel can
+// hold and mesh.
 #include "platform/solid/AcDb3dSolid.h"
 
 #include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/BodyShape.h"
 #include "platform/solid/detail/KernelCall.h"
+#include "platform/solid/detail/RevolutionBody.h"
 #include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepCheck_Analyzer.hxx>
@@ -13,9 +15,25 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+enum Verdict { kSound = 1, kNoClosedSolid = 2, kOutOfProportion = 3, kPastMeshing = 4 };
+
+const char *const kNoClosedSolidText = "its body is not a closed solid of positive volume";
+const char *const kOutOfProportionText =
+    "its body's largest dimension is more than 1e6 times its smallest, past what the modeller "
+    "resolves";
+const char *const kPastMeshingText =
+    "its body is too long for its girth to be meshed within bounds";
+
+// Whether the mesher can mesh the body within its bounds (BodyMesh.h).
+bool meshable(const TopoDS_Shape &shape) {
+  double deflection = velmora::BodyMesh::deflectionFor(shape), angle = 0.0;
+  return velmora::BodyMesh::settingsFor(shape, deflection, angle);
+}
 
 // Every shell closed, as the checker's own shell test tells it.
 bool shellsClosed(const TopoDS_Shape &shape) {
@@ -25,29 +43,82 @@ bool shellsClosed(const TopoDS_Shape &shape) {
   return true;
 }
 
+// A slab's span along the axis and its wall, the smallest of them against
+// the profile's whole span: a body of revolution's proportions from its
+// profile, at no cost of the kernel.
+bool profileInProportion(const velmora::RevolutionProfile &profile) {
+  const std::vector<velmora::RevolutionSlab> &slabs = profile.slabs();
+  if (slabs.empty())
+    return false;
+  double first = slabs.front().t0, last = slabs.front().t1, widest = 0.0, smallest = HUGE_VAL;
+  for (const velmora::RevolutionSlab &s : slabs) {
+    first = std::min(first, s.t0);
+    last = std::max(last, s.t1);
+    widest = std::max({widest, s.out0, s.out1});
+    smallest = std::min({smallest, s.t1 - s.t0, std::max(s.out0 - s.in0, s.out1 - s.in1)});
+  }
+  const double span = std::max(last - first, 2.0 * widest);
+  return smallest >= span / AcDb3dSolid::kWidestProportion;
+}
+
+// Twice the volume over the area is a body's smallest dimension (a rod's
+// radius, a plate's or a tube's wall), to within a small factor.
+bool shapeInProportion(const TopoDS_Shape &shape, double volume) {
+  const double area = velmora::ShapeMeasure::area(shape);
+  const double size = velmora::ShapeMeasure::size(shape);
+  return std::isfinite(area) && area > 0.0 &&
+         2.0 * volume / area >= size / AcDb3dSolid::kWidestProportion;
+}
+
 } // namespace
 
-bool AcDb3dSolid::isSound() const {
+const char *AcDb3dSolid::whyUnsound() const {
   assertReadEnabled();
   if (mBody->isEmpty())
-    return false;
+    return kNoClosedSolidText;
   // A body held as its profile is sound by its making: one turn of each
   // outline of slabs of some thickness, so the checker has nothing to find.
-  if (mBody->revolution().isValid())
-    return velmora::kernelCall([&] {
+  if (mBody->revolution().isValid()) {
+    const bool solid = velmora::kernelCall([&] {
       const TopoDS_Shape &shape = mBody->shape();
       return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
     });
+    if (!solid)
+      return kNoClosedSolidText;
+    if (!profileInProportion(*mBody->revolution().profile()))
+      return kOutOfProportionText;
+    return meshable(mBody->shape()) ? nullptr : kPastMeshingText;
+  }
   // Placing a body does not change its soundness: bodies that share their
   // geometry are checked once.
-  return velmora::BodyMesh::sharedVerdict(mBody->shape(), [](const TopoDS_Shape &shape) {
-    return velmora::kernelCall([&] {
-      if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More())
-        return false;
-      if (!shellsClosed(shape) || !BRepCheck_Analyzer(shape).IsValid())
-        return false;
-      const double volume = velmora::ShapeMeasure::volumeProperties(shape).Mass();
-      return std::isfinite(volume) && volume > 0.0;
-    });
-  });
+  const int verdict =
+      velmora::BodyMesh::sharedVerdict(mBody->shape(), [](const TopoDS_Shape &shape) {
+        int found = kNoClosedSolid;
+        velmora::kernelCall([&] {
+          if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More())
+            return false;
+          if (!shellsClosed(shape) || !BRepCheck_Analyzer(shape).IsValid())
+            return false;
+          const double volume = velmora::ShapeMeasure::volumeProperties(shape).Mass();
+          if (!std::isfinite(volume) || !(volume > 0.0))
+            return false;
+          found = !shapeInProportion(shape, volume) ? kOutOfProportion
+                  : !meshable(shape)                ? kPastMeshing
+                                                    : kSound;
+          return true;
+        });
+        return found;
+      });
+  switch (verdict) {
+  case kSound:
+    return nullptr;
+  case kOutOfProportion:
+    return kOutOfProportionText;
+  case kPastMeshing:
+    return kPastMeshingText;
+  default:
+    return kNoClosedSolidText;
+  }
 }
+
+bool AcDb3dSolid::isSound() const { return whyUnsound() == nullptr; }

@@ -123,7 +123,9 @@ void snapEdge(AcDb::OsnapMode mode, const TopoDS_Edge &edge, AcGePoint3dArray &p
 
 Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
   assertReadEnabled();
-  if (mode == nullptr || body().isEmpty())
+  // A body that is no closed solid, or one of proportions the kernel
+  // cannot hold, is left out: its mesh would be wrong or unbounded.
+  if (mode == nullptr || body().isEmpty() || !isSound())
     return Adesk::kTrue;
   const TopoDS_Shape &shape = body().shape();
   const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(shape);

@@ -12,6 +12,7 @@
 
 #include <TopoDS_TShape.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -126,8 +127,8 @@ double BodyMesh::sharedVolume(const TopoDS_Shape &shape) {
   return volume * cube;
 }
 
-bool BodyMesh::sharedVerdict(const TopoDS_Shape &shape,
-                             const std::function<bool(const TopoDS_Shape &)> &check) {
+int BodyMesh::sharedVerdict(const TopoDS_Shape &shape,
+                            const std::function<int(const TopoDS_Shape &)> &check) {
   if (shape.IsNull())
     return check(shape);
   const TopoDS_Shape unplaced = shape.Located(TopLoc_Location());
@@ -137,9 +138,9 @@ bool BodyMesh::sharedVerdict(const TopoDS_Shape &shape,
     std::lock_guard<std::mutex> guard(store.lock);
     auto found = store.meshes.find(key);
     if (found != store.meshes.end() && found->second.verdict >= 0)
-      return found->second.verdict == 1;
+      return found->second.verdict;
   }
-  const bool verdict = check(unplaced);
+  const int verdict = std::max(0, check(unplaced));
   std::lock_guard<std::mutex> guard(store.lock);
   // Kept even without a mesh: the key's geometry is held all the same.
   if (store.meshes.find(key) == store.meshes.end())
@@ -147,7 +148,7 @@ bool BodyMesh::sharedVerdict(const TopoDS_Shape &shape,
   SharedMeshes::Kept &kept = store.meshes[key];
   if (kept.unplaced.IsNull())
     kept.unplaced = unplaced;
-  kept.verdict = verdict ? 1 : 0;
+  kept.verdict = verdict;
   return verdict;
 }
 
