@@ -1,7 +1,8 @@
 // Writes a record as the drawing file does, with chosen items (counted from
 // 1 over numbers and flags) changed: a number made huge, tiny, negative or
-// no number, a count or code moved by one or made extreme, a flag flipped.
-// With no item chosen it only counts the items it could change.
+// no number, or scaled up ten to a billion times, a count or code moved by
+// one or made extreme, a flag flipped. With no item chosen it only counts
+// the items it could change.
 #pragma once
 
 #include "platform/db/MemoryFiler.h"
@@ -77,8 +78,18 @@ private:
                               -1.0e308,
                               std::numeric_limits<double>::quiet_NaN(),
                               std::numeric_limits<double>::infinity(),
-                              static_cast<double>(mRandom() % 2000) - 1000.0};
+                              static_cast<double>(mRandom() % 2000) - 1000.0,
+                              scaledUp(value),
+                              scaledUp(value)};
     return choices[mRandom() % (sizeof choices / sizeof choices[0])];
+  }
+  // The value ten to a billion times as large (a plain size one takes it
+  // to 1e9), reaching the band of sizes between sound and refused.
+  double scaledUp(double value) {
+    double factor = 10.0;
+    for (unsigned power = static_cast<unsigned>(mRandom() % 9); power > 0; --power)
+      factor *= 10.0;
+    return (value == 0.0 ? 1.0 : value) * factor;
   }
   template <typename T> T changedInt(T value) {
     // Neighbours wrap at the ends of the type, as a damaged file's would.

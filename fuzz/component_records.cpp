@@ -156,7 +156,7 @@ private:
                                       3.141592653589793, 0.0};
   static constexpr double kCoordinates[] = {0.0, 1.0, -1.0, 4.5, 10.0, -10.0, 2.25, 100.0, 0.5};
   static constexpr double kHostile[] = {
-      -1.0,    -4.5,    1e-12,   1e-9,    1e6,     1e308,   -1e308,
+      -1.0,    -4.5,    1e-12,   1e-9,    1e6,     1e7,     1e8,     1e9,     1e308,   -1e308,
       -1000.0, -2000.0, -3000.0, -4000.0, -5000.0, -6000.0, 200.0,
       std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
 
