@@ -34,6 +34,9 @@ public:
   // Why the body is not sound, for a message ("its body is ..."); null when
   // it is.
   const char *whyUnsound() const;
+  // Why the body is not drawn or written as a mesh: not sound, or its mesh
+  // open; null when it is shown. Makes the body's mesh.
+  const char *whyNotShown() const;
   // Past this ratio of largest to smallest dimension the kernel's booleans
   // and mesher cannot resolve a body.
   static constexpr double kWidestProportion = 1.0e6;

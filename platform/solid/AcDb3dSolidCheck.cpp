@@ -28,6 +28,7 @@ const char *const kOutOfProportionText =
     "resolves";
 const char *const kPastMeshingText =
     "its body is too long for its girth to be meshed within bounds";
+const char *const kOpenMeshText = "its body's mesh is open: the mesher could not close it";
 
 // Whether the mesher can mesh the body within its bounds (BodyMesh.h).
 bool meshable(const TopoDS_Shape &shape) {
@@ -76,19 +77,11 @@ const char *AcDb3dSolid::whyUnsound() const {
   assertReadEnabled();
   if (mBody->isEmpty())
     return kNoClosedSolidText;
-  // A body held as its profile is sound by its making: one turn of each
-  // outline of slabs of some thickness, so the checker has nothing to find.
-  if (mBody->revolution().isValid()) {
-    const bool solid = velmora::kernelCall([&] {
-      const TopoDS_Shape &shape = mBody->shape();
-      return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
-    });
-    if (!solid)
-      return kNoClosedSolidText;
-    if (!profileInProportion(*mBody->revolution().profile()))
-      return kOutOfProportionText;
-    return meshable(mBody->shape()) ? nullptr : kPastMeshingText;
-  }
+  // A body held as its profile is measured by its profile first, at no
+  // cost of the kernel; its B-rep is checked as any other, since slabs that
+  // meet may still make faces the checker refuses.
+  if (mBody->revolution().isValid() && !profileInProportion(*mBody->revolution().profile()))
+    return kOutOfProportionText;
   // Placing a body does not change its soundness: bodies that share their
   // geometry are checked once.
   const int verdict =
@@ -122,3 +115,12 @@ const char *AcDb3dSolid::whyUnsound() const {
 }
 
 bool AcDb3dSolid::isSound() const { return whyUnsound() == nullptr; }
+
+const char *AcDb3dSolid::whyNotShown() const {
+  if (const char *why = whyUnsound())
+    return why;
+  // The mesh is made once for every body that shares the geometry, and
+  // kept for the drawing or the export that asks.
+  const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(mBody->shape());
+  return placed.mesh != nullptr && placed.mesh->closed ? nullptr : kOpenMeshText;
+}

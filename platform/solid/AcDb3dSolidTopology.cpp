@@ -123,9 +123,10 @@ void snapEdge(AcDb::OsnapMode mode, const TopoDS_Edge &edge, AcGePoint3dArray &p
 
 Adesk::Boolean AcDb3dSolid::subWorldDraw(AcGiWorldDraw *mode) {
   assertReadEnabled();
-  // A body that is no closed solid, or one of proportions the kernel
-  // cannot hold, is left out: its mesh would be wrong or unbounded.
-  if (mode == nullptr || body().isEmpty() || !isSound())
+  // A body that is no closed solid, one of proportions the kernel cannot
+  // hold or one whose mesh is open is left out: its picture would be wrong
+  // or unbounded.
+  if (mode == nullptr || body().isEmpty() || whyNotShown() != nullptr)
     return Adesk::kTrue;
   const TopoDS_Shape &shape = body().shape();
   const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(shape);

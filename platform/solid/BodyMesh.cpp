@@ -100,6 +100,30 @@ double leastApart(const std::vector<gp_Pnt> &points, double most) {
   return least;
 }
 
+// Whether every edge of the triangles is met by one other triangle that
+// runs it the other way: the mesh closes as the body does.
+bool everyEdgeMetTwice(const std::vector<std::array<int, 3>> &triangles) {
+  // Each edge by its corners, lower first; +1 for a triangle that runs it
+  // from the lower, +2 for one that runs it back: 3 when met as it should.
+  std::unordered_map<std::uint64_t, int> edges;
+  edges.reserve(triangles.size() * 3 / 2 + 1);
+  for (const std::array<int, 3> &t : triangles)
+    for (int k = 0; k < 3; ++k) {
+      const int a = t[static_cast<size_t>(k)], b = t[static_cast<size_t>((k + 1) % 3)];
+      const std::uint64_t low = static_cast<std::uint32_t>(std::min(a, b));
+      const std::uint64_t high = static_cast<std::uint32_t>(std::max(a, b));
+      int &met = edges[(low << 32) | high];
+      const int way = a < b ? 1 : 2;
+      if ((met & way) != 0)
+        return false;
+      met |= way;
+    }
+  for (const auto &edge : edges)
+    if (edge.second != 3)
+      return false;
+  return true;
+}
+
 // The angle a body is meshed at: the chord of a circle turns by no more.
 constexpr double kPlainAngle = 0.5;
 
@@ -191,8 +215,10 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       const TopoDS_Face &face = TopoDS::Face(faces(f));
       TopLoc_Location location;
       Handle(Poly_Triangulation) triangulation = BRep_Tool::Triangulation(face, location);
-      if (triangulation.IsNull())
+      if (triangulation.IsNull() || triangulation->NbTriangles() == 0) {
+        mesh.closed = false;
         continue;
+      }
       const gp_Trsf placement = location.Transformation();
       std::vector<int> &local = faceNodes[static_cast<size_t>(f)];
       local.assign(static_cast<size_t>(triangulation->NbNodes()) + 1, 0);
@@ -283,6 +309,8 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       mesh.shellFaces.push_back(face);
       shells.push_back(std::move(shell));
     }
+    if (mesh.closed)
+      mesh.closed = everyEdgeMetTwice(mesh.triangles);
     mesh.faceShells = std::make_shared<SharedShells>(mesh.nodes.size(), std::move(shells));
     mesh.nodesApart = leastApart(mesh.nodes, kApartAtMost);
     return !mesh.triangles.empty();
