@@ -191,7 +191,8 @@ int runExport(const std::vector<std::string> &args) {
     // Only sound bodies are written, and so counted; a component left out
     // is named with the reason.
     const double unit = unitOf != nullptr ? unitOf(entity) : 0.0;
-    if (solid->isSound()) {
+    const char *unsound = solid->whyUnsound();
+    if (unsound == nullptr) {
       solids.push_back(solid);
       names.push_back(name);
       units.push_back(unit);
@@ -200,7 +201,7 @@ int runExport(const std::vector<std::string> &args) {
       std::fprintf(stderr, "velmora-host export: %s left out: %s\n", name.c_str(),
                    why != nullptr    ? why
                    : solid->isNull() ? "it has no body in its draw mode"
-                                     : "its body is not a closed solid of positive volume");
+                                     : unsound);
       ++leftOut;
     }
     for (size_t k = 0; k < 2; ++k) {
@@ -214,14 +215,30 @@ int runExport(const std::vector<std::string> &args) {
       }
     }
   }
+  // Each distinct body meshed on a few threads before it is written; one
+  // whose mesh is open is left out of both files.
+  if (!request.stl.empty()) {
+    meshSolidsAhead(solids, 0);
+    size_t kept = 0;
+    for (size_t i = 0; i < solids.size(); ++i) {
+      if (const char *why = solids[i]->whyNotShown()) {
+        std::fprintf(stderr, "velmora-host export: %s left out: %s\n", names[i].c_str(), why);
+        ++leftOut;
+        continue;
+      }
+      solids[kept] = solids[i];
+      names[kept] = names[i];
+      units[kept++] = units[i];
+    }
+    solids.resize(kept);
+    names.resize(kept);
+    units.resize(kept);
+  }
   // A file of no solid is no export: the files there are left as they were.
   const bool none = solids.empty();
   if (none)
     std::fprintf(stderr, "velmora-host export: nothing written: %s\n",
                  leftOut > 0 ? "every solid was left out" : "model space holds no solid");
-  // Each distinct body meshed on a few threads before it is written.
-  if (!none && !request.stl.empty())
-    meshSolidsAhead(solids, 0);
   const bool ok = !none && writeAll(request, solids, names, units);
   copies.clear();
   for (AcDbEntity *entity : opened)
