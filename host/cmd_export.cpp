@@ -216,12 +216,12 @@ int runExport(const std::vector<std::string> &args) {
     }
   }
   // Each distinct body meshed on a few threads before it is written; one
-  // whose mesh is open is left out of both files.
+  // whose mesh is open or that STL cannot hold is left out of both files.
   if (!request.stl.empty()) {
     meshSolidsAhead(solids, 0);
     size_t kept = 0;
     for (size_t i = 0; i < solids.size(); ++i) {
-      if (const char *why = solids[i]->whyNotShown()) {
+      if (const char *why = solids[i]->whyNotInStl()) {
         std::fprintf(stderr, "velmora-host export: %s left out: %s\n", names[i].c_str(), why);
         ++leftOut;
         continue;

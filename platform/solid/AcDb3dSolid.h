@@ -37,6 +37,9 @@ public:
   // Why the body is not drawn or written as a mesh: not sound, or its mesh
   // open; null when it is shown. Makes the body's mesh.
   const char *whyNotShown() const;
+  // Why the body is not written to STL: not shown, or lying so far from the
+  // origin for its size that single-precision numbers cannot hold it.
+  const char *whyNotInStl() const;
   // Past this ratio of largest to smallest dimension the kernel's booleans
   // and mesher cannot resolve a body.
   static constexpr double kWidestProportion = 1.0e6;

@@ -10,6 +10,7 @@
 #include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepCheck_Analyzer.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,7 +30,11 @@ const char *const kOutOfProportionText =
     "resolves";
 const char *const kPastMeshingText =
     "its body is too long for its girth to be meshed within bounds";
-const char *const kOpenMeshText = "its body's mesh is open: the mesher could not close it";
+const char *const kOpenMeshText =
+    "its body's mesh is not a closed surface around a positive volume";
+const char *const kPastSinglePrecisionText =
+    "its body lies too far from the origin for its size for STL's single-precision numbers to "
+    "hold its shape";
 
 // Whether the mesher can mesh the body within its bounds (BodyMesh.h).
 bool meshable(const TopoDS_Shape &shape) {
@@ -77,11 +83,24 @@ const char *AcDb3dSolid::whyUnsound() const {
   assertReadEnabled();
   if (mBody->isEmpty())
     return kNoClosedSolidText;
-  // A body held as its profile is measured by its profile first, at no
-  // cost of the kernel; its B-rep is checked as any other, since slabs that
-  // meet may still make faces the checker refuses.
-  if (mBody->revolution().isValid() && !profileInProportion(*mBody->revolution().profile()))
-    return kOutOfProportionText;
+  // A body held as its profile is sound by its making: one turn of each
+  // outline of slabs of some thickness, so the checker has nothing to find;
+  // its proportions are the profile's, at no cost of the kernel.
+  if (mBody->revolution().isValid()) {
+    const bool solid = velmora::kernelCall([&] {
+      const TopoDS_Shape &shape = mBody->shape();
+      return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
+    });
+    if (!solid)
+      return kNoClosedSolidText;
+    if (!profileInProportion(*mBody->revolution().profile()))
+      return kOutOfProportionText;
+    // Its faces are measured for the mesher once for all that share them.
+    const int meshing = velmora::BodyMesh::sharedVerdict(
+        mBody->shape(),
+        [](const TopoDS_Shape &shape) { return meshable(shape) ? kSound : kPastMeshing; });
+    return meshing == kSound ? nullptr : kPastMeshingText;
+  }
   // Placing a body does not change its soundness: bodies that share their
   // geometry are checked once.
   const int verdict =
@@ -123,4 +142,22 @@ const char *AcDb3dSolid::whyNotShown() const {
   // kept for the drawing or the export that asks.
   const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(mBody->shape());
   return placed.mesh != nullptr && placed.mesh->closed ? nullptr : kOpenMeshText;
+}
+
+const char *AcDb3dSolid::whyNotInStl() const {
+  if (const char *why = whyNotShown())
+    return why;
+  // STL holds single-precision numbers: their step where the body lies must
+  // stay well below the body's own size, else its corners run together.
+  const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(mBody->shape());
+  double farthest = 0.0;
+  Bnd_Box box;
+  for (const gp_Pnt &node : placed.mesh->nodes) {
+    const gp_Pnt at = placed.place(node);
+    box.Add(at);
+    farthest = std::max({farthest, std::fabs(at.X()), std::fabs(at.Y()), std::fabs(at.Z())});
+  }
+  const double size = box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
+  return farthest * std::numeric_limits<float>::epsilon() <= 1.0e-3 * size ? nullptr
+                                                                           : kPastSinglePrecisionText;
 }

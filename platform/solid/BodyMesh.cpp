@@ -124,6 +124,19 @@ bool everyEdgeMetTwice(const std::vector<std::array<int, 3>> &triangles) {
   return true;
 }
 
+// The volume the triangles enclose, by the right-hand rule (negative for
+// a mesh turned inside out).
+double enclosedVolume(const BodyMesh &mesh) {
+  double sum = 0.0;
+  for (const std::array<int, 3> &t : mesh.triangles) {
+    const gp_XYZ &a = mesh.nodes[static_cast<size_t>(t[0])].XYZ();
+    const gp_XYZ &b = mesh.nodes[static_cast<size_t>(t[1])].XYZ();
+    const gp_XYZ &c = mesh.nodes[static_cast<size_t>(t[2])].XYZ();
+    sum += a.Dot(b.Crossed(c));
+  }
+  return sum / 6.0;
+}
+
 // The angle a body is meshed at: the chord of a circle turns by no more.
 constexpr double kPlainAngle = 0.5;
 
@@ -310,7 +323,7 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       shells.push_back(std::move(shell));
     }
     if (mesh.closed)
-      mesh.closed = everyEdgeMetTwice(mesh.triangles);
+      mesh.closed = everyEdgeMetTwice(mesh.triangles) && enclosedVolume(mesh) > 0.0;
     mesh.faceShells = std::make_shared<SharedShells>(mesh.nodes.size(), std::move(shells));
     mesh.nodesApart = leastApart(mesh.nodes, kApartAtMost);
     return !mesh.triangles.empty();

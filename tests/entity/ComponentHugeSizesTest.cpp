@@ -100,6 +100,10 @@ protected:
       say = why;
       return shells ? 1 : 0;
     }
+    if (const char *why = component->whyNotInStl()) {
+      say = why;
+      return 0;
+    }
     const std::string path = "../huge-sizes-" + std::to_string(getpid()) + ".stl";
     if (!velmora::SolidExport::writeStl({component}, path))
       return 2;
@@ -131,6 +135,11 @@ TEST_F(ComponentHugeSizes, EveryCaseEndsWithinBoundsAndShowsOnlyClosedBodies) {
       {L"tee", 37, 1.0e5, solid},
       {L"lateral", 4, 1.0e7, solid},
       {L"flange", 4, 1.0e9, solid},
+      // Bodies lying too far out for STL's numbers, one bent the wrong way.
+      {L"olet", 1, 1.0e9, solid},
+      {L"elbow", 10, 1.0e9, solid},
+      {L"strainer", 37, 1.0e5, solid},
+      {L"run: bent tube", 18, 1.0e5, solid},
   };
   for (const HugeCase &c : cases) {
     const velmora::test::ChildEnd end = velmora::test::runBounded(

@@ -29,8 +29,9 @@ public:
   // corners, for each triangle); the face of each shell in turn.
   std::shared_ptr<const SharedShells> faceShells;
   std::vector<int> shellFaces;
-  // Whether the mesh is closed: the mesher covered every face, and every
-  // edge of its triangles is met by one other running it the other way.
+  // Whether the mesh is closed: the mesher covered every face, every edge
+  // of its triangles is met by one other running it the other way, and
+  // they enclose a positive volume.
   bool closed = true;
   // How near two distinct nodes come at the least, up to kApartAtMost.
   double nodesApart = 0.0;
