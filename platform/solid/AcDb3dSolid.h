@@ -38,7 +38,7 @@ public:
   // open; null when it is shown. Makes the body's mesh.
   const char *whyNotShown() const;
   // Why the body is not written to STL: not shown, or lying so far from the
-  // origin for its size that single-precision numbers cannot hold it.
+  // origin for its size that its mesh in single precision is open.
   const char *whyNotInStl() const;
   // Past this ratio of largest to smallest dimension the kernel's booleans
   // and mesher cannot resolve a body.

@@ -10,7 +10,6 @@
 #include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepCheck_Analyzer.hxx>
-#include <Bnd_Box.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
@@ -18,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -33,8 +31,8 @@ const char *const kPastMeshingText =
 const char *const kOpenMeshText =
     "its body's mesh is not a closed surface around a positive volume";
 const char *const kPastSinglePrecisionText =
-    "its body lies too far from the origin for its size for STL's single-precision numbers to "
-    "hold its shape";
+    "its body lies too far from the origin for its size: STL's single-precision numbers would "
+    "open its mesh";
 
 // Whether the mesher can mesh the body within its bounds (BodyMesh.h).
 bool meshable(const TopoDS_Shape &shape) {
@@ -147,17 +145,9 @@ const char *AcDb3dSolid::whyNotShown() const {
 const char *AcDb3dSolid::whyNotInStl() const {
   if (const char *why = whyNotShown())
     return why;
-  // STL holds single-precision numbers: their step where the body lies must
-  // stay well below the body's own size, else its corners run together.
-  const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(mBody->shape());
-  double farthest = 0.0;
-  Bnd_Box box;
-  for (const gp_Pnt &node : placed.mesh->nodes) {
-    const gp_Pnt at = placed.place(node);
-    box.Add(at);
-    farthest = std::max({farthest, std::fabs(at.X()), std::fabs(at.Y()), std::fabs(at.Z())});
-  }
-  const double size = box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
-  return farthest * std::numeric_limits<float>::epsilon() <= 1.0e-3 * size ? nullptr
-                                                                           : kPastSinglePrecisionText;
+  // STL holds single-precision numbers: far from the origin their step may
+  // run a body's nearest corners together and open its mesh.
+  return velmora::BodyMesh::closedInSinglePrecision(velmora::BodyMesh::shared(mBody->shape()))
+             ? nullptr
+             : kPastSinglePrecisionText;
 }

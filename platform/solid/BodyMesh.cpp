@@ -4,6 +4,7 @@
 #include "platform/solid/detail/ShapeMeasure.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
@@ -100,38 +101,65 @@ double leastApart(const std::vector<gp_Pnt> &points, double most) {
   return least;
 }
 
-// Whether every edge of the triangles is met by one other triangle that
-// runs it the other way: the mesh closes as the body does.
-bool everyEdgeMetTwice(const std::vector<std::array<int, 3>> &triangles) {
-  // Each edge by its corners, lower first; +1 for a triangle that runs it
-  // from the lower, +2 for one that runs it back: 3 when met as it should.
+// Whether every edge of the triangles is run as often one way as the other
+// (once each way, or as often where bodies of one mesh meet on an edge),
+// corners taken as one where they lie within 1e-8 of the mesh's
+// size: the mesh closes as the body does, whatever its faces' edges round
+// to.
+// The same with each node where `snap` puts it.
+template <class Snap> bool everyEdgeMetBothWays(const BodyMesh &mesh, Snap snap) {
+  std::unordered_map<NodeKey, int, NodeKeyHash> snapped;
+  snapped.reserve(mesh.nodes.size());
+  std::vector<int> corner(mesh.nodes.size());
+  for (size_t n = 0; n < mesh.nodes.size(); ++n)
+    corner[n] = snapped.emplace(NodeKey::of(snap(mesh.nodes[n])), static_cast<int>(snapped.size()))
+                    .first->second;
+  // Each edge by its corners, lower first: +1 for a run from the lower, -1
+  // for one back.
   std::unordered_map<std::uint64_t, int> edges;
-  edges.reserve(triangles.size() * 3 / 2 + 1);
-  for (const std::array<int, 3> &t : triangles)
+  edges.reserve(mesh.triangles.size() * 3 / 2 + 1);
+  for (const std::array<int, 3> &t : mesh.triangles)
     for (int k = 0; k < 3; ++k) {
-      const int a = t[static_cast<size_t>(k)], b = t[static_cast<size_t>((k + 1) % 3)];
+      const int a = corner[static_cast<size_t>(t[static_cast<size_t>(k)])];
+      const int b = corner[static_cast<size_t>(t[static_cast<size_t>((k + 1) % 3)])];
+      if (a == b)
+        continue;
       const std::uint64_t low = static_cast<std::uint32_t>(std::min(a, b));
       const std::uint64_t high = static_cast<std::uint32_t>(std::max(a, b));
-      int &met = edges[(low << 32) | high];
-      const int way = a < b ? 1 : 2;
-      if ((met & way) != 0)
-        return false;
-      met |= way;
+      edges[(low << 32) | high] += a < b ? 1 : -1;
     }
   for (const auto &edge : edges)
-    if (edge.second != 3)
+    if (edge.second != 0)
       return false;
   return true;
 }
 
+bool everyEdgeMetBothWays(const BodyMesh &mesh) {
+  Bnd_Box box;
+  for (const gp_Pnt &node : mesh.nodes)
+    box.Add(node);
+  if (box.IsVoid())
+    return false;
+  const double step = 1.0e-8 * std::sqrt(box.SquareExtent());
+  if (!(step > 0.0))
+    return false;
+  return everyEdgeMetBothWays(mesh, [step](const gp_Pnt &p) {
+    return gp_Pnt(std::round(p.X() / step), std::round(p.Y() / step), std::round(p.Z() / step));
+  });
+}
+
 // The volume the triangles enclose, by the right-hand rule (negative for
-// a mesh turned inside out).
+// a mesh turned inside out), measured from a node of its own so that its
+// distance from the origin costs no digits.
 double enclosedVolume(const BodyMesh &mesh) {
+  if (mesh.nodes.empty())
+    return 0.0;
+  const gp_XYZ from = mesh.nodes.front().XYZ();
   double sum = 0.0;
   for (const std::array<int, 3> &t : mesh.triangles) {
-    const gp_XYZ &a = mesh.nodes[static_cast<size_t>(t[0])].XYZ();
-    const gp_XYZ &b = mesh.nodes[static_cast<size_t>(t[1])].XYZ();
-    const gp_XYZ &c = mesh.nodes[static_cast<size_t>(t[2])].XYZ();
+    const gp_XYZ a = mesh.nodes[static_cast<size_t>(t[0])].XYZ() - from;
+    const gp_XYZ b = mesh.nodes[static_cast<size_t>(t[1])].XYZ() - from;
+    const gp_XYZ c = mesh.nodes[static_cast<size_t>(t[2])].XYZ() - from;
     sum += a.Dot(b.Crossed(c));
   }
   return sum / 6.0;
@@ -177,6 +205,35 @@ double coneNodes(const TopoDS_Shape &shape, double deflection, double angle, dou
 constexpr double kMostConeNodes = 2.0e4;
 
 } // namespace
+
+bool BodyMesh::closedInSinglePrecision(const Placed &placed) {
+  if (placed.mesh == nullptr || placed.mesh->nodes.empty())
+    return false;
+  const BodyMesh &mesh = *placed.mesh;
+  const auto single = [&placed](const gp_Pnt &node) {
+    const gp_Pnt at = placed.place(node);
+    return gp_Pnt(static_cast<float>(at.X()), static_cast<float>(at.Y()),
+                  static_cast<float>(at.Z()));
+  };
+  if (!everyEdgeMetBothWays(mesh, single))
+    return false;
+  // And it keeps its volume: nodes run together can leave a closed mesh
+  // of nothing. Measured from a node of its own, so that its distance from
+  // the origin costs no digits.
+  const gp_XYZ from = single(mesh.nodes.front()).XYZ();
+  double kept = 0.0;
+  for (const std::array<int, 3> &t : mesh.triangles) {
+    const gp_XYZ a = single(mesh.nodes[static_cast<size_t>(t[0])]).XYZ() - from;
+    const gp_XYZ b = single(mesh.nodes[static_cast<size_t>(t[1])]).XYZ() - from;
+    const gp_XYZ c = single(mesh.nodes[static_cast<size_t>(t[2])]).XYZ() - from;
+    kept += a.Dot(b.Crossed(c)) / 6.0;
+  }
+  const double scale = std::fabs(placed.placement.ScaleFactor());
+  const double volume = enclosedVolume(mesh) * scale * scale * scale;
+  // A mirroring placement turns the triangles over.
+  const double sense = placed.placement.IsNegative() ? -1.0 : 1.0;
+  return sense * kept >= 0.9 * volume;
+}
 
 bool BodyMesh::settingsFor(const TopoDS_Shape &shape, double &deflection, double &angle) {
   angle = kPlainAngle;
@@ -323,7 +380,7 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       shells.push_back(std::move(shell));
     }
     if (mesh.closed)
-      mesh.closed = everyEdgeMetTwice(mesh.triangles) && enclosedVolume(mesh) > 0.0;
+      mesh.closed = everyEdgeMetBothWays(mesh) && enclosedVolume(mesh) > 0.0;
     mesh.faceShells = std::make_shared<SharedShells>(mesh.nodes.size(), std::move(shells));
     mesh.nodesApart = leastApart(mesh.nodes, kApartAtMost);
     return !mesh.triangles.empty();

@@ -30,8 +30,8 @@ public:
   std::shared_ptr<const SharedShells> faceShells;
   std::vector<int> shellFaces;
   // Whether the mesh is closed: the mesher covered every face, every edge
-  // of its triangles is met by one other running it the other way, and
-  // they enclose a positive volume.
+  // of its triangles is run as often one way as the other, and they
+  // enclose a positive volume.
   bool closed = true;
   // How near two distinct nodes come at the least, up to kApartAtMost.
   double nodesApart = 0.0;
@@ -74,6 +74,9 @@ public:
     }
   };
   static Placed shared(const TopoDS_Shape &shape);
+  // Whether the placed mesh stays closed with its nodes in single
+  // precision, as STL holds them.
+  static bool closedInSinglePrecision(const Placed &placed);
   // The body's volume, worked out once for all that share its geometry.
   static double sharedVolume(const TopoDS_Shape &shape);
   // The verdict (0 or more) of a check that placing a body cannot change,
