@@ -5,11 +5,11 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <Bnd_Box.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <TopExp_Explorer.hxx>
@@ -179,12 +179,15 @@ double coneNodes(const TopoDS_Shape &shape, double deflection, double angle, dou
   const double minSize = IMeshTools_Parameters::RelMinSize() * deflection;
   for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
     const TopoDS_Face &face = TopoDS::Face(it.Current());
-    const BRepAdaptor_Surface surface(face, Standard_False);
-    if (surface.GetType() != GeomAbs_Cone)
+    // Told by the surface's type alone, at no cost for the other faces.
+    TopLoc_Location location;
+    const Handle(Geom_Surface) &surface = BRep_Tool::Surface(face, location);
+    const Handle(Geom_ConicalSurface) conical = Handle(Geom_ConicalSurface)::DownCast(surface);
+    if (conical.IsNull())
       continue;
     double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
-    const gp_Cone cone = surface.Cone();
+    const gp_Cone cone = conical->Cone();
     const double sine = std::sin(cone.SemiAngle());
     const double r = std::max(std::fabs(cone.RefRadius() + v0 * sine),
                               std::fabs(cone.RefRadius() + v1 * sine));
