@@ -16,19 +16,29 @@
 #include "platform/solid/detail/ShapeMeasure.h"
 #include "platform/solid/detail/SolidSubentIdPE.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
 #include <cmath>
@@ -77,6 +87,90 @@ bool bothApart(const TopoDS_Shape &a, const TopoDS_Shape &b, TopoDS_Shape &both)
       builder.Add(lumps, it.Current());
   both = lumps;
   return true;
+}
+
+// Whether two cylinders are one: the same radius and axis line (either way),
+// within the given tolerance.
+bool sameCylinder(const gp_Cylinder &a, const gp_Cylinder &b, double tolerance) {
+  return std::fabs(a.Radius() - b.Radius()) <= tolerance &&
+         a.Axis().IsParallel(b.Axis(), Precision::Angular()) &&
+         gp_Lin(a.Axis()).Distance(b.Location()) <= tolerance;
+}
+
+// The edges between faces the kernel's face merge cannot join: neighbours
+// on one cylinder, none of them holding a seam, some on a copy of it whose
+// axis runs the other way (its angle turning the other way). The merge then
+// walks their joined outline by angles that do not meet and never ends, so
+// these faces are left as they are; every other face merges as before.
+void edgesToKeep(const TopoDS_Shape &shape, std::vector<TopoDS_Shape> &keep) {
+  const double tolerance =
+      std::max(Precision::Confusion(), 1.0e-9 * velmora::ShapeMeasure::size(shape));
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(shape, TopAbs_FACE, faces);
+  const int count = faces.Extent();
+  std::vector<int> cylinder(count + 1, -1);
+  std::vector<gp_Cylinder> cylinders;
+  for (int i = 1; i <= count; ++i) {
+    const BRepAdaptor_Surface surface(TopoDS::Face(faces(i)), Standard_False);
+    if (surface.GetType() != GeomAbs_Cylinder)
+      continue;
+    const gp_Cylinder c = surface.Cylinder();
+    size_t k = 0;
+    while (k < cylinders.size() && !sameCylinder(cylinders[k], c, tolerance))
+      ++k;
+    if (k == cylinders.size())
+      cylinders.push_back(c);
+    cylinder[i] = static_cast<int>(k);
+  }
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+  // Faces joined by an edge on one cylinder, gathered into groups.
+  std::vector<int> group(count + 1);
+  for (int i = 0; i <= count; ++i)
+    group[i] = i;
+  const auto root = [&](int i) {
+    while (group[i] != i)
+      i = group[i] = group[group[i]];
+    return i;
+  };
+  std::vector<std::pair<int, int>> joins(edgeFaces.Extent() + 1, {0, 0});
+  for (int e = 1; e <= edgeFaces.Extent(); ++e) {
+    TopTools_IndexedMapOfShape around;
+    for (const TopoDS_Shape &face : edgeFaces(e))
+      around.Add(face);
+    if (around.Extent() != 2)
+      continue;
+    const int a = faces.FindIndex(around(1)), b = faces.FindIndex(around(2));
+    if (cylinder[a] < 0 || cylinder[a] != cylinder[b])
+      continue;
+    joins[e] = {a, b};
+    group[root(a)] = root(b);
+  }
+  // A group is hopeless when it has no seam (an edge a face runs both
+  // ways) and its surfaces run opposite ways along the axis.
+  std::vector<char> seam(count + 1, 0), hopeless(count + 1, 0);
+  for (int i = 1; i <= count; ++i) {
+    if (cylinder[i] < 0)
+      continue;
+    TopTools_IndexedMapOfShape forward, reversed;
+    for (TopExp_Explorer it(faces(i), TopAbs_EDGE); it.More(); it.Next())
+      (it.Current().Orientation() == TopAbs_REVERSED ? reversed : forward).Add(it.Current());
+    for (int k = 1; k <= forward.Extent(); ++k)
+      if (reversed.Contains(forward(k)))
+        seam[root(i)] = 1;
+  }
+  const auto axisOf = [&](int i) {
+    return BRepAdaptor_Surface(TopoDS::Face(faces(i)), Standard_False)
+        .Cylinder()
+        .Axis()
+        .Direction();
+  };
+  for (int i = 1; i <= count; ++i)
+    if (cylinder[i] >= 0 && !seam[root(i)] && axisOf(i).Dot(axisOf(root(i))) < 0.0)
+      hopeless[root(i)] = 1;
+  for (int e = 1; e <= edgeFaces.Extent(); ++e)
+    if (joins[e].first > 0 && hopeless[root(joins[e].first)])
+      keep.push_back(edgeFaces.FindKey(e));
 }
 
 } // namespace
@@ -230,6 +324,10 @@ Acad::ErrorStatus AcDb3dSolid::cleanBody() {
   const bool ok = velmora::kernelCall([&] {
     ShapeUpgrade_UnifySameDomain unify(mBody->shape(), Standard_True, Standard_True,
                                        Standard_False);
+    std::vector<TopoDS_Shape> keep;
+    edgesToKeep(mBody->shape(), keep);
+    for (const TopoDS_Shape &edge : keep)
+      unify.KeepShape(edge);
     unify.Build();
     cleaned = unify.Shape();
     if (cleaned.IsNull())

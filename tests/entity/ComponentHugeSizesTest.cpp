@@ -144,6 +144,8 @@ TEST_F(ComponentHugeSizes, EveryCaseEndsWithinBoundsAndShowsOnlyClosedBodies) {
       {L"tee", 4, 1.0e7, solid},
       {L"tee", 37, 1.0e5, solid},
       {L"lateral", 4, 1.0e7, solid},
+      // A face merge that never ended on open.
+      {L"header run: lateral", 35, 1.0e5, solid},
       {L"flange", 4, 1.0e9, solid},
       // Bodies lying too far out for STL's numbers, one bent the wrong way.
       {L"olet", 1, 1.0e9, solid},
