@@ -2,6 +2,7 @@
 // works, as it is drawn and exported: it passes the modelling kernel's own
 // shape check and is shown (sound, its mesh closed), and so does each read
 // back from the STEP the export writes of them, as another program reads it.
+#include "support/BoundedChild.h"
 #include "support/HostSampleRun.h"
 
 #include "platform/solid/AcDb3dSolid.h"
@@ -14,6 +15,7 @@
 #include <TopExp_Explorer.hxx>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -60,15 +62,29 @@ TEST_F(SampleSoundness, EveryBodyPlainAndEnhancedPassesTheKernelsShapeCheck) {
     }
     SCOPED_TRACE(mode == 3 ? "plain, read back" : "enhanced, read back");
     const std::string path = drawing + "." + std::to_string(::getpid()) + ".step";
-    ASSERT_TRUE(velmora::SolidExport::writeStep(exported, path));
-    STEPControl_Reader reader;
-    ASSERT_EQ(reader.ReadFile(path.c_str()), IFSelect_RetDone);
-    ASSERT_GT(reader.TransferRoots(), 0);
-    // A body of two lumps reads back as two solids.
-    size_t readBack = 0;
-    for (TopExp_Explorer it(reader.OneShape(), TopAbs_SOLID); it.More(); it.Next(), ++readBack)
-      EXPECT_TRUE(BRepCheck_Analyzer(it.Current()).IsValid()) << "solid " << readBack;
-    EXPECT_GE(readBack, exported.size());
+    // Written and read back in a child: the kernel's exchange libraries
+    // keep their tables until exit, which is the child's.
+    const ChildEnd end = runBounded(
+        [&](std::string &say) {
+          if (!velmora::SolidExport::writeStep(exported, path))
+            return 250;
+          STEPControl_Reader reader;
+          if (reader.ReadFile(path.c_str()) != IFSelect_RetDone || reader.TransferRoots() <= 0)
+            return 251;
+          // A body of two lumps reads back as two solids.
+          size_t readBack = 0;
+          int invalid = 0;
+          for (TopExp_Explorer it(reader.OneShape(), TopAbs_SOLID); it.More(); it.Next(), ++readBack)
+            if (!BRepCheck_Analyzer(it.Current()).IsValid()) {
+              ++invalid;
+              say += " solid " + std::to_string(readBack);
+            }
+          if (readBack < exported.size())
+            return 252;
+          return std::min(invalid, 249);
+        },
+        120, size_t(4) << 30);
+    EXPECT_TRUE(end.endedWith(0)) << end.describe();
     std::remove(path.c_str());
   }
   EXPECT_GT(bodies, 300);
