@@ -752,26 +752,38 @@ bool discRim(const TopoDS_Face &face, gp_Circ &rim) {
   return true;
 }
 
-bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
+// A planar profile and a path of lines and circular arcs only, as the
+// checks of a sweep take them: the profile's frame, and the distance below
+// which two points of the sweep count as one, with the path's reach.
+bool planarProfileOnLinesAndArcs(const TopoDS_Face &profile, const CurvePath &path,
+                                 gp_Ax3 &frame, double &near, double &span) {
   TopLoc_Location location;
   Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(profile, location));
-  if (plane.IsNull() || path.pieces.empty() || !edgesExactlyReached(profile))
+  if (plane.IsNull() || path.pieces.empty())
     return false;
-  const gp_Ax3 frame = plane->Position().Transformed(location.Transformation());
-  const gp_Pnt origin = frame.Location();
-  const gp_Vec normal(frame.Direction());
-
+  frame = plane->Position().Transformed(location.Transformation());
   AcGePoint3d low = path.pieces.front().startPoint(), high = low;
   for (const CurveSpan &piece : path.pieces) {
     if (piece.kind != CurveSpan::Kind::kLine && !(piece.isCircular() && piece.radius() > 0.0))
       return false;
     piece.addExtents(low, high);
   }
-  const double span = low.distanceTo(high);
+  span = low.distanceTo(high);
   const double profileSize = ShapeMeasure::size(profile);
   if (!std::isfinite(span) || !std::isfinite(profileSize))
     return false;
-  const double near = 1.0e-9 * (1.0 + std::max(span, profileSize));
+  near = 1.0e-9 * (1.0 + std::max(span, profileSize));
+  return true;
+}
+
+bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
+  gp_Ax3 frame;
+  double near = 0.0, span = 0.0;
+  if (!edgesExactlyReached(profile) ||
+      !planarProfileOnLinesAndArcs(profile, path, frame, near, span))
+    return false;
+  const gp_Pnt origin = frame.Location();
+  const gp_Vec normal(frame.Direction());
   auto joined = [&](const CurveSpan &before, const CurveSpan &after) {
     gp_Vec out, in;
     return unitTangent(before.derivAt(before.t1), out) &&
@@ -891,23 +903,11 @@ bool sweepFoldsNowhere(const TopoDS_Face &profile, const CurvePath &path) {
 // The volume a plane profile square to the path sweeps along it, as
 // sweptVolume tells.
 bool volumeSwept(const TopoDS_Face &profile, const CurvePath &path, double &volume) {
-  TopLoc_Location location;
-  Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(profile, location));
-  if (plane.IsNull() || path.pieces.empty())
+  gp_Ax3 frame;
+  double near = 0.0, span = 0.0;
+  if (!planarProfileOnLinesAndArcs(profile, path, frame, near, span))
     return false;
-  const gp_Ax3 frame = plane->Position().Transformed(location.Transformation());
   const gp_Vec normal(frame.Direction());
-  AcGePoint3d low = path.pieces.front().startPoint(), high = low;
-  for (const CurveSpan &piece : path.pieces) {
-    if (piece.kind != CurveSpan::Kind::kLine && !(piece.isCircular() && piece.radius() > 0.0))
-      return false;
-    piece.addExtents(low, high);
-  }
-  const double span = low.distanceTo(high);
-  const double profileSize = ShapeMeasure::size(profile);
-  if (!std::isfinite(span) || !std::isfinite(profileSize))
-    return false;
-  const double near = 1.0e-9 * (1.0 + std::max(span, profileSize));
   const CurveSpan &first = path.pieces.front(), &last = path.pieces.back();
 
   // Where it stands: in its plane on the path's start or end, square to
