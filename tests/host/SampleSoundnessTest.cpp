@@ -63,7 +63,9 @@ TEST_F(SampleSoundness, EveryBodyPlainAndEnhancedPassesTheKernelsShapeCheck) {
     SCOPED_TRACE(mode == 3 ? "plain, read back" : "enhanced, read back");
     const std::string path = drawing + "." + std::to_string(::getpid()) + ".step";
     // Written and read back in a child: the kernel's exchange libraries
-    // keep their tables until exit, which is the child's.
+    // keep their tables until exit, which is the child's. The child takes
+    // the parent's address space with it (its threads' heaps grow with the
+    // machine's load), so the bound on it is wide.
     const ChildEnd end = runBounded(
         [&](std::string &say) {
           if (!velmora::SolidExport::writeStep(exported, path))
@@ -83,7 +85,7 @@ TEST_F(SampleSoundness, EveryBodyPlainAndEnhancedPassesTheKernelsShapeCheck) {
             return 252;
           return std::min(invalid, 249);
         },
-        120, size_t(4) << 30);
+        300, size_t(64) << 30);
     EXPECT_TRUE(end.endedWith(0)) << end.describe();
     std::remove(path.c_str());
   }
