@@ -1,5 +1,6 @@
 #include "platform/gi/PngPicture.h"
 
+#include "platform/gi/CoverageFill.h"
 #include "platform/mfc/Utf8.h"
 
 #include <cairo.h>
@@ -233,6 +234,24 @@ struct Band {
   cairo_surface_t *surface = nullptr;
   cairo_t *cr = nullptr;
   double top = 0.0, bottom = 0.0;
+  RasterRows rows;
+  // Whether the last paint went straight to the pixels, so that cairo is
+  // told before it paints again.
+  bool direct = false;
+  cairo_t *forCairo() {
+    if (direct) {
+      cairo_surface_mark_dirty(surface);
+      direct = false;
+    }
+    return cr;
+  }
+  const RasterRows &forDirect() {
+    if (!direct) {
+      cairo_surface_flush(surface);
+      direct = true;
+    }
+    return rows;
+  }
   ~Band() {
     if (cr != nullptr)
       cairo_destroy(cr);
@@ -241,18 +260,55 @@ struct Band {
   }
 };
 
+// The pictures leave stroke-miterlimit as it is, so SVG's default holds
+// (cairo's own is 10).
+constexpr double kSvgMiterLimit = 4.0;
+
+std::uint32_t pixelOf(const Colour &c) {
+  auto channel = [](double v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+  };
+  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+// A convex polygon a few pixels across is filled straight into the
+// pixels; a larger one, or one the fill does not take, through cairo.
+void fillConvex(Band &band, const CoveragePoint *corners, int count, const Colour &colour) {
+  if (fillSmallConvex(band.forDirect(), corners, count, pixelOf(colour)))
+    return;
+  cairo_t *cr = band.forCairo();
+  cairo_move_to(cr, corners[0].x, corners[0].y);
+  for (int i = 1; i < count; ++i)
+    cairo_line_to(cr, corners[i].x, corners[i].y);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+  cairo_fill(cr);
+}
+
 // A convex polygon filled and stroked in one colour, with mitred corners,
 // covers the polygon grown by half the stroke: it is filled so, at the
 // cost of one fill instead of a fill and a stroke. False (nothing drawn)
-// where that does not hold: a polygon not convex, a corner past the miter
-// limit, too many corners.
-bool fillGrown(cairo_t *cr, const Op &op, const Batch &batch) {
+// where that does not hold: a polygon not convex or of no area, too many
+// corners.
+bool fillGrown(Band &band, const Op &op, const Batch &batch) {
   constexpr std::uint32_t kMost = 8;
-  constexpr double kMiterLimit = 10.0; // cairo's and SVG's
-  const std::uint32_t n = op.count;
-  if (op.kind != Op::kPolygon || n < 3 || n > kMost || op.opacity >= 0.0 || op.dashed)
+  constexpr double kMiterLimit = kSvgMiterLimit;
+  if (op.kind != Op::kPolygon || op.count < 3 || op.count > kMost || op.opacity >= 0.0 ||
+      op.dashed)
     return false;
-  const PathPoint *p = &batch.points[op.first];
+  // Corners written twice (a small face's corners rounded together) are
+  // one corner: the stroke makes no join there.
+  PathPoint p[kMost];
+  std::uint32_t n = 0;
+  for (std::uint32_t i = 0; i < op.count; ++i) {
+    const PathPoint &next = batch.points[op.first + i];
+    if (n == 0 || std::fabs(next.x - p[n - 1].x) > 1e-9 || std::fabs(next.y - p[n - 1].y) > 1e-9)
+      p[n++] = next;
+  }
+  while (n > 1 && std::fabs(p[0].x - p[n - 1].x) <= 1e-9 && std::fabs(p[0].y - p[n - 1].y) <= 1e-9)
+    --n;
+  if (n < 3)
+    return false;
   double area = 0.0;
   for (std::uint32_t i = 0; i < n; ++i) {
     const PathPoint &a = p[i], &b = p[(i + 1) % n];
@@ -261,44 +317,42 @@ bool fillGrown(cairo_t *cr, const Op &op, const Batch &batch) {
   if (std::fabs(area) < 1e-9)
     return false;
   const double turn = area > 0.0 ? 1.0 : -1.0;
-  // Each edge's outward normal, and whether every corner turns one way.
+  // Each edge's outward normal.
   double nx[kMost], ny[kMost];
   for (std::uint32_t i = 0; i < n; ++i) {
     const PathPoint &a = p[i], &b = p[(i + 1) % n];
     const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-    if (length < 1e-9)
-      return false;
     nx[i] = turn * dy / length;
     ny[i] = -turn * dx / length;
   }
   const double half = op.width / 2.0;
-  double gx[kMost], gy[kMost];
+  CoveragePoint grown[2 * kMost];
+  int count = 0;
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t before = (i + n - 1) % n;
     const double cross = nx[before] * ny[i] - ny[before] * nx[i];
     if (cross * turn < -1e-12)
       return false; // turns back: not convex
-    // The corner's miter: along the sum of the two normals, 1/cos(θ/2) long.
+    // The corner's miter: along the sum of the two normals, 1/cos(θ/2)
+    // long; past the miter limit the join is bevelled, as cairo and SVG
+    // bevel it.
     const double sx = nx[before] + nx[i], sy = ny[before] + ny[i];
     const double dot = 1.0 + nx[before] * nx[i] + ny[before] * ny[i]; // 2cos²(θ/2)
-    if (dot < 2.0 / (kMiterLimit * kMiterLimit))
-      return false;
-    gx[i] = p[i].x + half * sx / dot;
-    gy[i] = p[i].y + half * sy / dot;
+    if (dot < 2.0 / (kMiterLimit * kMiterLimit)) {
+      grown[count++] = {p[i].x + half * nx[before], p[i].y + half * ny[before]};
+      grown[count++] = {p[i].x + half * nx[i], p[i].y + half * ny[i]};
+    } else {
+      grown[count++] = {p[i].x + half * sx / dot, p[i].y + half * sy / dot};
+    }
   }
-  cairo_move_to(cr, gx[0], gy[0]);
-  for (std::uint32_t i = 1; i < n; ++i)
-    cairo_line_to(cr, gx[i], gy[i]);
-  cairo_close_path(cr);
-  cairo_set_source_rgb(cr, op.fill.r, op.fill.g, op.fill.b);
-  cairo_fill(cr);
+  fillConvex(band, grown, count, op.fill);
   return true;
 }
 
 // A line with round caps covers a stadium around it: filled so, its caps
 // a few steps each (the pictures' lines are a pixel or two wide), at the
 // cost of one fill instead of a stroke.
-bool fillRoundLine(cairo_t *cr, const Op &op, const Batch &batch) {
+bool fillRoundLine(Band &band, const Op &op, const Batch &batch) {
   if (op.kind != Op::kLine || !op.roundCap || op.count != 2 || op.stroke.none || op.dashed ||
       op.opacity >= 0.0 || !op.fill.none || op.width > 4.0)
     return false;
@@ -313,30 +367,46 @@ bool fillRoundLine(cairo_t *cr, const Op &op, const Batch &batch) {
     dx = 1.0;
     dy = 0.0;
   }
-  // Around b from its left to its right, then around a back again.
+  // Around b from its left to its right, then around a back again: the
+  // cap's steps turn from +90 to -90 degrees.
   constexpr int kSteps = 6;
-  constexpr double kPi = 3.14159265358979323846;
+  static const double kCos[kSteps + 1] = {0.0, 0.5, 0.86602540378443865, 1.0,
+                                          0.86602540378443865, 0.5, 0.0};
+  static const double kSin[kSteps + 1] = {1.0, 0.86602540378443865, 0.5, 0.0,
+                                          -0.5, -0.86602540378443865, -1.0};
+  CoveragePoint outline[2 * (kSteps + 1)];
+  int count = 0;
   for (int end = 0; end < 2; ++end) {
     const PathPoint &c = end == 0 ? b : a;
     const double sx = end == 0 ? dx : -dx, sy = end == 0 ? dy : -dy;
     for (int k = 0; k <= kSteps; ++k) {
-      const double t = kPi / 2.0 - kPi * k / kSteps; // from left (+90°) to right (-90°)
-      const double ux = sx * std::cos(t) - sy * std::sin(t), uy = sx * std::sin(t) + sy * std::cos(t);
-      if (end == 0 && k == 0)
-        cairo_move_to(cr, c.x + half * ux, c.y + half * uy);
-      else
-        cairo_line_to(cr, c.x + half * ux, c.y + half * uy);
+      const double ux = sx * kCos[k] - sy * kSin[k], uy = sx * kSin[k] + sy * kCos[k];
+      outline[count++] = {c.x + half * ux, c.y + half * uy};
     }
   }
-  cairo_close_path(cr);
-  cairo_set_source_rgb(cr, op.stroke.r, op.stroke.g, op.stroke.b);
-  cairo_fill(cr);
+  fillConvex(band, outline, count, op.stroke);
   return true;
 }
 
-void paintOp(cairo_t *cr, const Op &op, const Batch &batch) {
-  if ((op.sameColours && fillGrown(cr, op, batch)) || fillRoundLine(cr, op, batch))
+// A convex polygon filled alone.
+bool fillPlain(Band &band, const Op &op, const Batch &batch) {
+  constexpr std::uint32_t kMost = kCoverageFillMostCorners;
+  if (op.kind != Op::kPolygon || op.fill.none || !op.stroke.none || op.opacity >= 0.0 ||
+      op.count < 3 || op.count > kMost)
+    return false;
+  CoveragePoint corners[kMost];
+  for (std::uint32_t i = 0; i < op.count; ++i)
+    corners[i] = {batch.points[op.first + i].x, batch.points[op.first + i].y};
+  if (!fillSmallConvex(band.forDirect(), corners, static_cast<int>(op.count), pixelOf(op.fill)))
+    return false;
+  return true;
+}
+
+void paintOp(Band &band, const Op &op, const Batch &batch) {
+  if ((op.sameColours && fillGrown(band, op, batch)) || fillRoundLine(band, op, batch) ||
+      fillPlain(band, op, batch))
     return;
+  cairo_t *cr = band.forCairo();
   if (op.kind == Op::kText) {
     cairo_save(cr);
     cairo_translate(cr, op.x, op.y);
@@ -386,17 +456,13 @@ void paintOp(cairo_t *cr, const Op &op, const Batch &batch) {
   }
 }
 
-void paintBand(Band &band, const Batch &batch) {
-  for (const Op &op : batch.ops)
-    if (op.bottom >= band.top && op.top <= band.bottom)
-      paintOp(band.cr, op, batch);
-}
 
 } // namespace
 
 struct PngPicture::Painter {
   std::vector<unsigned char> pixels;
   int width = 0, height = 0, stride = 0;
+  double bandRows = 1.0; // every band's but the last's
   std::vector<std::unique_ptr<Band>> bands;
   bool failed = false;
   std::string carry;
@@ -420,7 +486,70 @@ struct PngPicture::Painter {
   static constexpr size_t kMostWaiting = 24;
   static constexpr int kBandsPerPainter = 8;
 
-  ~Painter() { stopPainters(); }
+  // The text once the picture has its size, read on a thread of its own
+  // so that the picture's writer does not wait for it: blocks wait here,
+  // up to kMostTextWaiting bytes.
+  std::mutex textLock;
+  std::condition_variable textChanged;
+  std::deque<std::string> textWaiting;
+  size_t textBytes = 0;
+  bool textClosed = false;
+  std::thread reader;
+  static constexpr size_t kMostTextWaiting = size_t(64) << 20;
+
+  ~Painter() {
+    stopReader();
+    stopPainters();
+  }
+
+  // The next block, as the picture's text runs on.
+  void read(const char *text, size_t size) {
+    if (carry.empty()) {
+      const size_t used = paint(std::string_view(text, size));
+      carry.assign(text + used, size - used);
+    } else {
+      carry.append(text, size);
+      const size_t used = paint(carry);
+      carry.erase(0, used);
+    }
+  }
+
+  void hand(const char *text, size_t size) {
+    if (!reader.joinable())
+      reader = std::thread([this] { readBlocks(); });
+    std::unique_lock<std::mutex> guard(textLock);
+    textChanged.wait(guard, [&] { return textBytes < kMostTextWaiting; });
+    textWaiting.emplace_back(text, size);
+    textBytes += size;
+    textChanged.notify_all();
+  }
+
+  void readBlocks() {
+    for (;;) {
+      std::string block;
+      {
+        std::unique_lock<std::mutex> guard(textLock);
+        textChanged.wait(guard, [&] { return textClosed || !textWaiting.empty(); });
+        if (textWaiting.empty())
+          return;
+        block = std::move(textWaiting.front());
+        textWaiting.pop_front();
+        textBytes -= block.size();
+        textChanged.notify_all();
+      }
+      read(block.data(), block.size());
+    }
+  }
+
+  void stopReader() {
+    {
+      std::lock_guard<std::mutex> guard(textLock);
+      textClosed = true;
+      textChanged.notify_all();
+    }
+    if (reader.joinable())
+      reader.join();
+  }
 
   double inheritedStroke() const { return groupStrokes.empty() ? 1.0 : groupStrokes.back(); }
 
@@ -443,6 +572,7 @@ struct PngPicture::Painter {
         std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
     const int rows = std::max(1, (height + threads * kBandsPerPainter - 1) /
                                      (threads * kBandsPerPainter));
+    bandRows = rows;
     for (int top = 0; top < height; top += rows) {
       auto band = std::make_unique<Band>();
       const int count = std::min(rows, height - top);
@@ -454,8 +584,12 @@ struct PngPicture::Painter {
         return;
       }
       band->cr = cairo_create(band->surface);
+      band->rows = {reinterpret_cast<std::uint32_t *>(pixels.data() + static_cast<size_t>(top) *
+                                                                         static_cast<size_t>(stride)),
+                    width, count, stride, static_cast<double>(top)};
       cairo_translate(band->cr, 0.0, -top);
       cairo_set_line_join(band->cr, CAIRO_LINE_JOIN_MITER);
+      cairo_set_miter_limit(band->cr, kSvgMiterLimit);
       band->top = top;
       band->bottom = top + count;
       bands.push_back(std::move(band));
@@ -479,9 +613,7 @@ struct PngPicture::Painter {
           return;
         batch = waiting[nextOf[painter] - firstWaiting];
       }
-      for (size_t b = static_cast<size_t>(painter); b < bands.size();
-           b += static_cast<size_t>(painterCount))
-        paintBand(*bands[b], *batch);
+      paintOwnBands(*batch, painter, painterCount);
       std::lock_guard<std::mutex> guard(lock);
       ++nextOf[painter];
       const size_t slowest = *std::min_element(nextOf.begin(), nextOf.end());
@@ -490,6 +622,21 @@ struct PngPicture::Painter {
         ++firstWaiting;
       }
       changed.notify_all();
+    }
+  }
+
+  // Each element of the batch into the bands it reaches that the painter
+  // owns (band b is painter b's modulo their number), in their order.
+  void paintOwnBands(const Batch &batch, int painter, int painterCount) {
+    const double last = static_cast<double>(bands.size() - 1);
+    for (const Op &op : batch.ops) {
+      if (!(op.bottom >= 0.0 && op.top < height))
+        continue;
+      const size_t from = static_cast<size_t>(std::max(0.0, std::floor(op.top / bandRows)));
+      const size_t to = static_cast<size_t>(std::min(last, std::floor(op.bottom / bandRows)));
+      const size_t owners = static_cast<size_t>(painterCount), own = static_cast<size_t>(painter);
+      for (size_t b = from + (own + owners - from % owners) % owners; b <= to; b += owners)
+        paintOp(*bands[b], op, batch);
     }
   }
 
@@ -518,6 +665,7 @@ struct PngPicture::Painter {
   }
 
   void finish() {
+    stopReader();
     flush();
     stopPainters();
     for (const auto &band : bands)
@@ -712,14 +860,12 @@ bool PngPicture::take(const char *text, size_t size) {
   Painter &p = *mPainter;
   if (p.failed)
     return false;
-  if (p.carry.empty()) {
-    const size_t used = p.paint(std::string_view(text, size));
-    p.carry.assign(text + used, size - used);
-  } else {
-    p.carry.append(text, size);
-    const size_t used = p.paint(p.carry);
-    p.carry.erase(0, used);
-  }
+  // Read here until the picture has its size, so that a size that cannot
+  // be painted is said at once; after it, on the reader.
+  if (p.bands.empty())
+    p.read(text, size);
+  else
+    p.hand(text, size);
   return !p.failed;
 }
 

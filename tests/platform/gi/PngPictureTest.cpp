@@ -126,6 +126,61 @@ TEST(PngPicture, ShowsWhatTheReferenceRendererShowsOfThePicture) {
     std::remove(path->c_str());
 }
 
+// A large drawing's picture: faces and outlines a pixel or two across,
+// slivers among them whose sharp corners a stroke bevels, and corners
+// rounded onto each other.
+std::string pictureOfSmallFaces() {
+  std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120.00\" height=\"90.00\" "
+                     "viewBox=\"0 0 120.00 90.00\">\n<rect width=\"100%\" height=\"100%\" "
+                     "fill=\"#ffffff\"/>\n<g data-shaded=\"1\" stroke-width=\"0.5\">\n";
+  char element[400];
+  const char *colours[] = {"#00e000", "#c03030", "#3060c0", "#e0a000"};
+  int k = 0;
+  for (double y = 4.0; y < 86.0; y += 1.37)
+    for (double x = 4.0; x < 116.0; x += 1.91, ++k) {
+      const char *colour = colours[k % 4];
+      const double w = 0.05 + 0.9 * ((k * 7) % 11) / 10.0, h = 0.05 + 1.6 * ((k * 5) % 13) / 12.0;
+      if (k % 5 == 4) {
+        std::snprintf(element, sizeof element,
+                      "<line x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" stroke=\"%s\" "
+                      "stroke-width=\"1.00\" stroke-linecap=\"round\"/>\n",
+                      x, y, x + w * 0.1, y + h * 0.05, "#005900");
+      } else if (k % 7 == 3) {
+        std::snprintf(element, sizeof element,
+                      "<polygon points=\"%.2f,%.2f %.2f,%.2f %.2f,%.2f %.2f,%.2f\" fill=\"%s\" "
+                      "stroke=\"%s\"/>\n",
+                      x, y, x + w, y, x + w, y, x + w * 0.5, y + h, colour, colour);
+      } else {
+        std::snprintf(element, sizeof element,
+                      "<polygon points=\"%.2f,%.2f %.2f,%.2f %.2f,%.2f\" fill=\"%s\" "
+                      "stroke=\"%s\"/>\n",
+                      x, y, x + 0.05, y + h, x + w, y + h * 0.9, colour, colour);
+      }
+      text += element;
+    }
+  return text + "</g>\n</svg>\n";
+}
+
+TEST(PngPicture, ShowsWhatTheReferenceRendererShowsOfManySmallFaces) {
+  if (velmora::findPngRenderer().empty())
+    GTEST_SKIP() << "rsvg-convert is not installed";
+  const std::string picture = pictureOfSmallFaces();
+  const std::string svgPath = temporaryPath("small.svg");
+  std::ofstream(svgPath, std::ios::binary) << picture;
+  const std::string reference = svgPath + ".png";
+  std::string error;
+  ASSERT_TRUE(velmora::renderSvgToPng(svgPath, reference, error)) << error;
+  const std::string painted = paintIn(picture, 4096, "small.png");
+  // Each pixel a shape only partly covers is shaded by that share, which
+  // renderers work out each to its own precision; a corner mitred where
+  // SVG bevels it would show as pixels far off.
+  const Apart gap = apart(painted, reference);
+  EXPECT_LT(gap.meanChannel, 4.0);
+  EXPECT_LT(gap.farShare, 0.005);
+  for (const std::string *path : {&svgPath, &reference, &painted})
+    std::remove(path->c_str());
+}
+
 TEST(PngPicture, IsTheSameWhateverBlocksThePictureComesIn) {
   const std::string whole = paintIn(kPicture, sizeof(kPicture), "one.png");
   for (size_t block : {size_t(1), size_t(7), size_t(100), size_t(4096)}) {
