@@ -1,8 +1,11 @@
-// A picture's PNG, painted with cairo from the picture's elements as the
-// picture hands them out (SvgPicture::write), a block at a time: one pass
-// over the same elements in the same order, so the PNG shows what the SVG
-// shows, and no element is held once painted. The raster is the picture's
-// own size in pixels.
+// A picture's PNG, painted from the picture's elements as the picture
+// hands them out (SvgPicture::write), a block at a time: one pass over the
+// same elements in the same order, so the PNG shows what the SVG shows,
+// and no element is held once painted. Once the picture's size is read,
+// the text is read on a thread of its own, so that the writer goes on; the
+// faces and outlines a few pixels across are painted by their coverage
+// (CoverageFill.h), the rest with cairo. The raster is the picture's own
+// size in pixels.
 //
 //   PngPicture png;
 //   picture.write([&](const char *text, size_t size) { return file(...) && png.take(text, size); });
