@@ -20,6 +20,7 @@
 #include "platform/db/DrawingFile.h"
 #include "platform/db/ModelSpace.h"
 #include "platform/rx/AcRx.h"
+#include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/BodyShape.h"
 
 #include <IFSelect_ReturnStatus.hxx>
@@ -134,7 +135,10 @@ void compareWholeWithHalves(benchmark::State &state, Writer write, bool measureM
   const auto all = viewOf(bodies, 0, bodies.size());
   const auto first = viewOf(bodies, 0, half), second = viewOf(bodies, half, bodies.size());
   Folder folder;
-  // Meshes and kernel tables made once, before either side is timed.
+  // Meshes and kernel tables made once, before either side is timed (the
+  // STL writer keeps the meshes it finds made, and lets go those it makes).
+  for (const auto &body : bodies)
+    velmora::BodyMesh::shared(body->body().shape());
   write(all, folder.path + "/all");
   for (auto _ : state) {
     const velmora::bench::Ratio ratio = velmora::bench::sideBySide(

@@ -118,6 +118,34 @@ bool writeAll(const ExportRequest &request, const std::vector<const AcDb3dSolid 
   return true;
 }
 
+// The STL alone: each solid is checked as it is written, so that no mesh
+// is held past the last solid that shares it; a solid STL cannot hold is
+// left out and named. False, told, when the file cannot be written or
+// every solid was left out (nothing is written then).
+bool writeStlAlone(const std::string &path, const std::vector<const AcDb3dSolid *> &solids,
+                   const std::vector<std::string> &names, size_t &leftOut, size_t &written) {
+  bool everyOneLeftOut = false;
+  const auto stl = [&](const std::string &staging) {
+    const bool ok = SolidExport::writeStl(
+        solids, staging,
+        [&](size_t i, const char *why) {
+          std::fprintf(stderr, "velmora-host export: %s left out: %s\n", names[i].c_str(), why);
+          ++leftOut;
+        },
+        written);
+    everyOneLeftOut = ok && written == 0;
+    return ok && written > 0;
+  };
+  std::string why;
+  if (writeOutput(path, stl, why))
+    return true;
+  if (everyOneLeftOut)
+    std::fprintf(stderr, "velmora-host export: nothing written: every solid was left out\n");
+  else
+    tellCannotWrite("export", path, why);
+  return false;
+}
+
 int runExport(const std::vector<std::string> &args) {
   ExportRequest request;
   if (!parse(args, request))
@@ -215,9 +243,11 @@ int runExport(const std::vector<std::string> &args) {
       }
     }
   }
-  // Each distinct body meshed on a few threads before it is written; one
-  // whose mesh is open or that STL cannot hold is left out of both files.
-  if (!request.stl.empty()) {
+  // With STEP too, each distinct body is meshed on a few threads before
+  // either file is written; one whose mesh is open or that STL cannot hold
+  // is left out of both files.
+  const bool stlAlone = !request.stl.empty() && request.step.empty();
+  if (!request.stl.empty() && !stlAlone) {
     meshSolidsAhead(solids, 0);
     size_t kept = 0;
     for (size_t i = 0; i < solids.size(); ++i) {
@@ -239,14 +269,16 @@ int runExport(const std::vector<std::string> &args) {
   if (none)
     std::fprintf(stderr, "velmora-host export: nothing written: %s\n",
                  leftOut > 0 ? "every solid was left out" : "model space holds no solid");
-  const bool ok = !none && writeAll(request, solids, names, units);
+  size_t exported = solids.size();
+  const bool ok = !none && (stlAlone ? writeStlAlone(request.stl, solids, names, leftOut, exported)
+                                     : writeAll(request, solids, names, units));
   copies.clear();
   for (AcDbEntity *entity : opened)
     entity->close();
   if (ok && leftOut > 0)
     std::fprintf(stderr, "velmora-host export: %zu solid(s) left out\n", leftOut);
   if (ok)
-    std::printf("Exported %zu solid(s)\n", solids.size());
+    std::printf("Exported %zu solid(s)\n", exported);
   working.reset();
   // The module's objects go before the module does.
   db.reset();

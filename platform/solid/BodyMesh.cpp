@@ -209,9 +209,57 @@ constexpr double kMostConeNodes = 2.0e4;
 
 } // namespace
 
+namespace {
+
+// Whether single precision surely keeps the placed mesh closed and its
+// volume, told from what the mesh holds wherever it stands: each node moves
+// by at most `moved` when its placed coordinates are rounded to single
+// precision; while that is well under half the least distance between
+// nodes, no two run together, so the edges pair as they do between the very
+// nodes; and the volume the rounded nodes enclose differs from the mesh's by
+// at most the first-order change (`moved` times the area) and the terms of
+// higher order. False says nothing: the placed nodes are then gone over.
+bool surelyClosedInSinglePrecision(const BodyMesh::Placed &placed) {
+  const BodyMesh &mesh = *placed.mesh;
+  if (!mesh.pairedByNode || !(mesh.volume > 0.0) || !(mesh.nodesApart > 0.0) ||
+      mesh.triangles.empty())
+    return false;
+  const double scale = std::fabs(placed.placement.ScaleFactor());
+  const gp_Pnt centre = placed.place(mesh.centre);
+  const double radius = scale * mesh.radius;
+  const double farthest =
+      std::max({std::fabs(centre.X()), std::fabs(centre.Y()), std::fabs(centre.Z())}) + radius;
+  const double unplacedFarthest = std::max({std::fabs(mesh.centre.X()), std::fabs(mesh.centre.Y()),
+                                            std::fabs(mesh.centre.Z())}) +
+                                  mesh.radius;
+  const gp_XYZ shift = placed.placement.TranslationPart();
+  const double shifted =
+      std::max({std::fabs(shift.X()), std::fabs(shift.Y()), std::fabs(shift.Z())});
+  if (!std::isfinite(farthest) || !std::isfinite(shifted) || !(scale > 0.0) || farthest > 1.0e30)
+    return false;
+  // A coordinate rounded to single precision moves by half its step at
+  // most, and placing it in double precision moved it by a few steps of
+  // that; the least step of single precision bounds it near zero.
+  const double perCoordinate = farthest * std::ldexp(1.0, -24) * (1.0 + std::ldexp(1.0, -20)) +
+                               (shifted + 3.0 * scale * unplacedFarthest) * std::ldexp(1.0, -48) +
+                               std::ldexp(1.0, -140);
+  const double moved = std::sqrt(3.0) * perCoordinate;
+  if (!(scale * mesh.nodesApart > 4.0 * moved))
+    return false;
+  const double triangles = static_cast<double>(mesh.triangles.size());
+  const double change = moved * scale * scale * mesh.area +
+                        moved * moved * (radius + moved) * triangles / 2.0 +
+                        moved * moved * moved * triangles / 6.0;
+  return change <= 0.05 * scale * scale * scale * mesh.volume;
+}
+
+} // namespace
+
 bool BodyMesh::closedInSinglePrecision(const Placed &placed) {
   if (placed.mesh == nullptr || placed.mesh->nodes.empty())
     return false;
+  if (surelyClosedInSinglePrecision(placed))
+    return true;
   const BodyMesh &mesh = *placed.mesh;
   const auto single = [&placed](const gp_Pnt &node) {
     const gp_Pnt at = placed.place(node);
@@ -382,10 +430,32 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
       mesh.shellFaces.push_back(face);
       shells.push_back(std::move(shell));
     }
+    mesh.volume = enclosedVolume(mesh);
     if (mesh.closed)
-      mesh.closed = everyEdgeMetBothWays(mesh) && enclosedVolume(mesh) > 0.0;
+      mesh.closed = everyEdgeMetBothWays(mesh) && mesh.volume > 0.0;
+    if (mesh.closed) {
+      mesh.pairedByNode = everyEdgeMetBothWays(mesh, [](const gp_Pnt &p) { return p; });
+      Bnd_Box box;
+      for (const gp_Pnt &node : mesh.nodes)
+        box.Add(node);
+      double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
+      box.Get(x0, y0, z0, x1, y1, z1);
+      mesh.centre = gp_Pnt((x0 + x1) / 2.0, (y0 + y1) / 2.0, (z0 + z1) / 2.0);
+      for (const gp_Pnt &node : mesh.nodes)
+        mesh.radius = std::max(mesh.radius, node.Distance(mesh.centre));
+      for (const std::array<int, 3> &t : mesh.triangles) {
+        const gp_Pnt &a = mesh.nodes[static_cast<size_t>(t[0])];
+        mesh.area += gp_Vec(a, mesh.nodes[static_cast<size_t>(t[1])])
+                         .Crossed(gp_Vec(a, mesh.nodes[static_cast<size_t>(t[2])]))
+                         .Magnitude() /
+                     2.0;
+      }
+    }
     mesh.faceShells = std::make_shared<SharedShells>(mesh.nodes.size(), std::move(shells));
     mesh.nodesApart = leastApart(mesh.nodes, kApartAtMost);
+    // The kernel's own triangles stay on the body's faces otherwise, as
+    // many again as the mesh, for as long as the body lives.
+    BRepTools::Clean(shape);
     return !mesh.triangles.empty();
   });
 }

@@ -105,6 +105,32 @@ BodyMesh::Placed BodyMesh::shared(const TopoDS_Shape &shape) {
   return placed;
 }
 
+BodyMesh::Placed BodyMesh::sharedIfMade(const TopoDS_Shape &shape) {
+  Placed placed;
+  if (shape.IsNull())
+    return placed;
+  placed.placement = shape.Location().Transformation();
+  SharedMeshes &store = sharedMeshes();
+  std::lock_guard<std::mutex> guard(store.lock);
+  auto found = store.meshes.find(SharedMeshes::keyOf(shape.Located(TopLoc_Location())));
+  if (found != store.meshes.end())
+    placed.mesh = found->second.mesh;
+  return placed;
+}
+
+void BodyMesh::forgetSharedMesh(const TopoDS_Shape &shape) {
+  if (shape.IsNull())
+    return;
+  SharedMeshes &store = sharedMeshes();
+  std::lock_guard<std::mutex> guard(store.lock);
+  auto found = store.meshes.find(SharedMeshes::keyOf(shape.Located(TopLoc_Location())));
+  if (found == store.meshes.end() || found->second.mesh == nullptr)
+    return;
+  const size_t bytes = bytesOf(*found->second.mesh);
+  store.bytes -= std::min(store.bytes, bytes);
+  found->second.mesh.reset();
+}
+
 double BodyMesh::sharedVolume(const TopoDS_Shape &shape) {
   if (shape.IsNull())
     return 0.0;

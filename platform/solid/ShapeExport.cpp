@@ -1,5 +1,6 @@
 #include "platform/solid/detail/ShapeExport.h"
 
+#include "platform/gi/OrderedPool.h"
 #include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/KernelCall.h"
 
@@ -28,6 +29,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferWriter.hxx>
 #include <XSControl_WorkSession.hxx>
+#include <TopoDS_TShape.hxx>
 #include <gp_Trsf.hxx>
 
 #include <cerrno>
@@ -35,6 +37,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -201,6 +204,74 @@ void putTriangle(char *at, float x, float y, float z, const gp_Pnt *const (&corn
   at[1] = 0;
 }
 
+// A mesh's triangles placed as STL holds them, appended to `out`: each
+// normal as gp_Vec makes it from the placed corners, its length worked out
+// once for the test and the division alike.
+void putTriangles(const BodyMesh &mesh, const gp_Trsf &placement, std::vector<char> &out) {
+  constexpr size_t kTriangleBytes = 50;
+  BodyMesh::Placed placed;
+  placed.placement = placement;
+  std::vector<gp_Pnt> nodes;
+  const std::vector<gp_Pnt> *placedNodes = &mesh.nodes;
+  if (placement.Form() != gp_Identity) {
+    nodes.reserve(mesh.nodes.size());
+    for (const gp_Pnt &node : mesh.nodes)
+      nodes.push_back(placed.place(node));
+    placedNodes = &nodes;
+  }
+  const std::vector<gp_Pnt> &at = *placedNodes;
+  const auto cornersOf = [&at](const auto &triangle, const gp_Pnt *(&corners)[3]) {
+    for (int i = 0; i < 3; ++i)
+      corners[i] = &at[static_cast<size_t>(triangle[i])];
+  };
+  const auto normalOf = [](const gp_Pnt *const(&corners)[3]) {
+    return gp_Vec(*corners[0], *corners[1]).Crossed(gp_Vec(*corners[0], *corners[2]));
+  };
+  const size_t triangles = mesh.triangles.size();
+  size_t used = out.size();
+  out.resize(used + triangles * kTriangleBytes);
+  size_t t = 0;
+#ifdef __SSE2__
+  // Two triangles at a time, so that the square roots and divisions of
+  // their normals are made two at once, as the processor makes them in the
+  // time of one.
+  for (; t + 2 <= triangles; t += 2) {
+    const gp_Pnt *first[3], *second[3];
+    cornersOf(mesh.triangles[t], first);
+    cornersOf(mesh.triangles[t + 1], second);
+    const gp_Vec one = normalOf(first), two = normalOf(second);
+    __m128d x = _mm_set_pd(two.X(), one.X()), y = _mm_set_pd(two.Y(), one.Y()),
+            z = _mm_set_pd(two.Z(), one.Z());
+    // As gp_Vec::Magnitude and gp_Vec::Divide reckon it, where the length
+    // is more than zero.
+    const __m128d length =
+        _mm_sqrt_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z)));
+    const __m128d positive = _mm_cmpgt_pd(length, _mm_setzero_pd());
+    const auto divided = [&positive, &length](__m128d v) {
+      return _mm_or_pd(_mm_and_pd(positive, _mm_div_pd(v, length)), _mm_andnot_pd(positive, v));
+    };
+    const __m128 xs = _mm_cvtpd_ps(divided(x)), ys = _mm_cvtpd_ps(divided(y)),
+                 zs = _mm_cvtpd_ps(divided(z));
+    putTriangle(out.data() + used, _mm_cvtss_f32(xs), _mm_cvtss_f32(ys), _mm_cvtss_f32(zs), first);
+    putTriangle(out.data() + used + kTriangleBytes, _mm_cvtss_f32(_mm_shuffle_ps(xs, xs, 1)),
+                _mm_cvtss_f32(_mm_shuffle_ps(ys, ys, 1)), _mm_cvtss_f32(_mm_shuffle_ps(zs, zs, 1)),
+                second);
+    used += 2 * kTriangleBytes;
+  }
+#endif
+  for (; t < triangles; ++t) {
+    const gp_Pnt *corners[3];
+    cornersOf(mesh.triangles[t], corners);
+    gp_Vec normal = normalOf(corners);
+    const double length = normal.Magnitude();
+    if (length > 0.0)
+      normal.Divide(length);
+    putTriangle(out.data() + used, static_cast<float>(normal.X()), static_cast<float>(normal.Y()),
+                static_cast<float>(normal.Z()), corners);
+    used += kTriangleBytes;
+  }
+}
+
 } // namespace
 
 bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
@@ -327,111 +398,105 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
   return true;
 }
 
-bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::string &path) {
-  // Streamed: one body's mesh at a time, written in large blocks, and the
-  // triangle count put in its place at the end, so memory stays flat in the
-  // number of bodies.
+bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
+                           const std::function<bool(size_t)> &keep) {
+  // Streamed: the bodies' meshes are made and their triangles put in bytes
+  // on a few threads, in turn, and written in the order of the shapes; a
+  // mesh made for the file goes after the last shape that shares it, and
+  // the triangle count is put in its place at the end, so memory stays
+  // flat in the number of bodies.
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file)
     return false;
+  std::setvbuf(file.get(), nullptr, _IOFBF, size_t(1) << 20);
   char header[84] = {};
   std::snprintf(header, 80, "velmora solids");
   if (std::fwrite(header, 1, sizeof header, file.get()) != sizeof header)
     return false;
-  constexpr size_t kTriangleBytes = 50;
-  constexpr size_t kBlockBytes = kTriangleBytes << 15;
-  std::vector<char> block(kBlockBytes);
-  size_t used = 0;
-  auto flush = [&] {
-    const bool written = std::fwrite(block.data(), 1, used, file.get()) == used;
-    used = 0;
-    return written;
+  // Each geometry's mesh, made by the first shape that holds it and waited
+  // for by the others, with the shapes still to come that need it.
+  using Key = std::pair<const TopoDS_TShape *, int>;
+  struct Shared {
+    std::shared_future<std::shared_ptr<const BodyMesh>> mesh;
+    size_t left = 0;
+    bool madeHere = false;
   };
+  std::map<Key, Shared> meshes;
+  const auto keyOf = [](const TopoDS_Shape &shape) {
+    return Key(shape.TShape().get(), static_cast<int>(shape.Orientation()));
+  };
+  for (const TopoDS_Shape &shape : shapes)
+    if (!shape.IsNull())
+      ++meshes[keyOf(shape)].left;
   std::uint64_t triangleCount = 0;
-  std::vector<gp_Pnt> nodes;
-  for (const TopoDS_Shape &shape : shapes) {
-    if (shape.IsNull())
-      continue;
-    // Bodies that share their geometry share its mesh, placed for each.
-    const BodyMesh::Placed placed = BodyMesh::shared(shape);
-    if (placed.mesh == nullptr)
-      return false;
-    const BodyMesh &mesh = *placed.mesh;
-    triangleCount += mesh.triangles.size();
-    if (triangleCount > 0xFFFFFFFFu)
-      return false;
-    const bool moved = placed.placement.Form() != gp_Identity;
-    const std::vector<gp_Pnt> *placedNodes = &mesh.nodes;
-    if (moved) {
-      nodes.clear();
-      for (const gp_Pnt &node : mesh.nodes)
-        nodes.push_back(placed.place(node));
-      placedNodes = &nodes;
+  bool failed = false;
+  {
+    // Last, so that its work is over before what it uses goes.
+    OrderedPool pool(0);
+    for (size_t i = 0; i < shapes.size() && !failed; ++i) {
+      const TopoDS_Shape &shape = shapes[i];
+      if (shape.IsNull())
+        continue;
+      Shared &shared = meshes[keyOf(shape)];
+      std::shared_ptr<std::promise<std::shared_ptr<const BodyMesh>>> making;
+      if (!shared.mesh.valid()) {
+        making = std::make_shared<std::promise<std::shared_ptr<const BodyMesh>>>();
+        shared.mesh = making->get_future().share();
+        shared.madeHere = BodyMesh::sharedIfMade(shape).mesh == nullptr;
+      }
+      auto bytes = std::make_shared<std::vector<char>>();
+      auto mesh = std::make_shared<std::shared_ptr<const BodyMesh>>();
+      pool.give(
+          [&shape, &shared, making, bytes, mesh] {
+            if (making != nullptr) {
+              try {
+                making->set_value(BodyMesh::shared(shape).mesh);
+              } catch (...) {
+                making->set_exception(std::current_exception());
+                throw;
+              }
+            }
+            *mesh = shared.mesh.get();
+            if (*mesh != nullptr)
+              putTriangles(**mesh, shape.Location().Transformation(), *bytes);
+          },
+          [&, i, bytes, mesh] {
+            if (failed)
+              return;
+            const TopoDS_Shape &done = shapes[i];
+            if (*mesh == nullptr) {
+              failed = true;
+              return;
+            }
+            if (!keep || keep(i)) {
+              triangleCount += (*mesh)->triangles.size();
+              if (triangleCount > 0xFFFFFFFFu ||
+                  std::fwrite(bytes->data(), 1, bytes->size(), file.get()) != bytes->size()) {
+                failed = true;
+                return;
+              }
+            }
+            mesh->reset();
+            Shared &after = meshes[keyOf(done)];
+            if (--after.left == 0) {
+              if (after.madeHere)
+                BodyMesh::forgetSharedMesh(done);
+              after.mesh = {};
+            }
+          });
     }
-    const std::vector<gp_Pnt> &at = *placedNodes;
-    const auto cornersOf = [&at](const auto &triangle, const gp_Pnt *(&corners)[3]) {
-      for (int i = 0; i < 3; ++i)
-        corners[i] = &at[static_cast<size_t>(triangle[i])];
-    };
-    // The normal as gp_Vec makes it, its length worked out once for the
-    // test and the division alike.
-    const auto normalOf = [](const gp_Pnt *const(&corners)[3]) {
-      return gp_Vec(*corners[0], *corners[1]).Crossed(gp_Vec(*corners[0], *corners[2]));
-    };
-    const size_t triangles = mesh.triangles.size();
-    size_t t = 0;
-#ifdef __SSE2__
-    // Two triangles at a time, so that the square roots and divisions of
-    // their normals are made two at once, as the processor makes them in
-    // the time of one.
-    for (; t + 2 <= triangles; t += 2) {
-      const gp_Pnt *first[3], *second[3];
-      cornersOf(mesh.triangles[t], first);
-      cornersOf(mesh.triangles[t + 1], second);
-      const gp_Vec one = normalOf(first), two = normalOf(second);
-      __m128d x = _mm_set_pd(two.X(), one.X()), y = _mm_set_pd(two.Y(), one.Y()),
-              z = _mm_set_pd(two.Z(), one.Z());
-      // As gp_Vec::Magnitude and gp_Vec::Divide reckon it, where the
-      // length is more than zero.
-      const __m128d length =
-          _mm_sqrt_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z)));
-      const __m128d positive = _mm_cmpgt_pd(length, _mm_setzero_pd());
-      const auto divided = [&positive, &length](__m128d v) {
-        return _mm_or_pd(_mm_and_pd(positive, _mm_div_pd(v, length)), _mm_andnot_pd(positive, v));
-      };
-      const __m128 xs = _mm_cvtpd_ps(divided(x)), ys = _mm_cvtpd_ps(divided(y)),
-                   zs = _mm_cvtpd_ps(divided(z));
-      if (used + 2 * kTriangleBytes > block.size() && !flush())
-        return false;
-      putTriangle(block.data() + used, _mm_cvtss_f32(xs), _mm_cvtss_f32(ys), _mm_cvtss_f32(zs),
-                  first);
-      putTriangle(block.data() + used + kTriangleBytes, _mm_cvtss_f32(_mm_shuffle_ps(xs, xs, 1)),
-                  _mm_cvtss_f32(_mm_shuffle_ps(ys, ys, 1)),
-                  _mm_cvtss_f32(_mm_shuffle_ps(zs, zs, 1)), second);
-      used += 2 * kTriangleBytes;
-    }
-#endif
-    for (; t < triangles; ++t) {
-      const gp_Pnt *corners[3];
-      cornersOf(mesh.triangles[t], corners);
-      gp_Vec normal = normalOf(corners);
-      const double length = normal.Magnitude();
-      if (length > 0.0)
-        normal.Divide(length);
-      if (used + kTriangleBytes > block.size() && !flush())
-        return false;
-      putTriangle(block.data() + used, static_cast<float>(normal.X()),
-                  static_cast<float>(normal.Y()), static_cast<float>(normal.Z()), corners);
-      used += kTriangleBytes;
-    }
+    if (failed)
+      pool.abandon();
+    else
+      pool.finishAll();
   }
-  if (!flush())
+  if (failed)
     return false;
   const std::uint32_t count = static_cast<std::uint32_t>(triangleCount);
   unsigned char countBytes[4];
   for (int i = 0; i < 4; ++i)
     countBytes[i] = static_cast<unsigned char>((count >> (8 * i)) & 0xFF);
-  if (std::fseek(file.get(), 80, SEEK_SET) != 0 ||
+  if (std::fflush(file.get()) != 0 || std::fseek(file.get(), 80, SEEK_SET) != 0 ||
       std::fwrite(countBytes, 1, sizeof countBytes, file.get()) != sizeof countBytes)
     return false;
   return std::ferror(file.get()) == 0 && std::fflush(file.get()) == 0;

@@ -40,4 +40,27 @@ bool SolidExport::writeStl(const std::vector<const AcDb3dSolid *> &solids,
   return ShapeExport::writeStl(bodiesOf(solids), path);
 }
 
+bool SolidExport::writeStl(const std::vector<const AcDb3dSolid *> &solids, const std::string &path,
+                           const std::function<void(size_t, const char *)> &leftOut,
+                           size_t &written) {
+  written = 0;
+  std::vector<TopoDS_Shape> shapes;
+  std::vector<size_t> from;
+  for (size_t i = 0; i < solids.size(); ++i) {
+    if (solids[i] == nullptr || solids[i]->body().isEmpty())
+      continue;
+    shapes.push_back(solids[i]->body().shape());
+    from.push_back(i);
+  }
+  return ShapeExport::writeStl(shapes, path, [&](size_t k) {
+    if (const char *why = solids[from[k]]->whyNotInStl()) {
+      if (leftOut)
+        leftOut(from[k], why);
+      return false;
+    }
+    ++written;
+    return true;
+  });
+}
+
 } // namespace velmora

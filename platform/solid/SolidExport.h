@@ -4,6 +4,7 @@
 // body gives a closed mesh).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
                         const std::vector<double> &unitMillimetres = {},
                         std::string *failure = nullptr);
   static bool writeStl(const std::vector<const AcDb3dSolid *> &solids, const std::string &path);
+  // The same, leaving out each solid that STL cannot hold
+  // (AcDb3dSolid::whyNotInStl), which is told to leftOut with its index in
+  // solids and the reason, in order, as the file is written; written counts
+  // the solids written.
+  static bool writeStl(const std::vector<const AcDb3dSolid *> &solids, const std::string &path,
+                       const std::function<void(size_t, const char *)> &leftOut, size_t &written);
 };
 
 } // namespace velmora

@@ -36,6 +36,16 @@ public:
   // How near two distinct nodes come at the least, up to kApartAtMost.
   double nodesApart = 0.0;
   static constexpr double kApartAtMost = 1.0e-3;
+  // What holds wherever the mesh is placed, for telling whether single
+  // precision keeps it closed without going over every placed node: every
+  // edge run as often one way as the other between the very nodes (no two
+  // taken as one), the centre of the nodes' box and how far the farthest
+  // lies from it, the triangles' area and the volume they enclose.
+  bool pairedByNode = false;
+  gp_Pnt centre;
+  double radius = 0.0;
+  double area = 0.0;
+  double volume = 0.0;
 
   // Chord deviation that scales with the body: a thousandth of its size.
   static double deflectionFor(const TopoDS_Shape &shape);
@@ -74,6 +84,10 @@ public:
     }
   };
   static Placed shared(const TopoDS_Shape &shape);
+  // The same when the mesh is made already; no mesh, and none made, else.
+  static Placed sharedIfMade(const TopoDS_Shape &shape);
+  // Lets the mesh of the body's geometry go (its volume and verdict stay).
+  static void forgetSharedMesh(const TopoDS_Shape &shape);
   // Whether the placed mesh stays closed with its nodes in single
   // precision, as STL holds them.
   static bool closedInSinglePrecision(const Placed &placed);

@@ -6,6 +6,7 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,13 @@ public:
   // with what failed in failure, when the file cannot be written.
   static bool writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
                         const StepContents &contents, std::string *failure = nullptr);
-  static bool writeStl(const std::vector<TopoDS_Shape> &shapes, const std::string &path);
+  // Each shape's triangles in the order of the shapes; with `keep` given,
+  // it is asked of each shape in turn, on the calling thread, once the
+  // shape's mesh is made, and a shape it refuses is left out. Meshes are
+  // made on a few threads as the file is written, and those made for it go
+  // after the last shape that shares them.
+  static bool writeStl(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
+                       const std::function<bool(size_t)> &keep = {});
 };
 
 } // namespace velmora
