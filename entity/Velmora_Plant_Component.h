@@ -822,14 +822,17 @@ protected:
   // The value of one record from a point, by its attach type.
   void setOletValueFromPoint(ComponentAttachedData &record, AcGePoint3d const &point);
   // Reads everything after the base entity fields into this entity, which
-  // the reader then hands over whole.
-  Acad::ErrorStatus readComponentFields(AcDbDwgFiler *filer);
+  // the reader then hands over whole. With solidsLater, the open reads the
+  // record at the top level and the top works and user-shape solids may
+  // take in their bodies later (a failed body fails the record all the same).
+  Acad::ErrorStatus readComponentFields(AcDbDwgFiler *filer, bool solidsLater = false);
   // Exchanges every filed member (and what the entity owns) with other.
   void swapRecord(Velmora_Plant_Component &other);
   void writeSolidSubRecord(AcDbDwgFiler *filer, const AcDb3dSolid *solid) const;
-  Acad::ErrorStatus readSolidSubRecord(AcDbDwgFiler *filer, AcDb3dSolid *&solid, bool embedded);
+  Acad::ErrorStatus readSolidSubRecord(AcDbDwgFiler *filer, AcDb3dSolid *&solid, bool embedded,
+                                       bool later = false);
   Acad::ErrorStatus readSolidFromClassName(AcDbDwgFiler *filer, const std::wstring &name,
-                                           AcDb3dSolid *&solid, bool embedded);
+                                           AcDb3dSolid *&solid, bool embedded, bool later = false);
   // ---- drawing helpers ------------------------------------------------------
   ComponentLook resolvedLook() const;
   bool isUserShapeOfBlocks() const;

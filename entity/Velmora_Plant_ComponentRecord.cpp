@@ -5,6 +5,7 @@
 #include "entity/ComponentReadState.h"
 #include "entity/PipeCentreLineSpares.h"
 #include "platform/db/AcDbDwgFiler.h"
+#include "platform/db/DeferredRecordReads.h"
 #include "platform/rx/AcRxRegistry.h"
 #include "platform/solid/AcDbEmbeddedASMEntPropsPE.h"
 #include "toolkit/TwoDEntityCodec.h"
@@ -229,7 +230,8 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgInFields(AcDbDwgFiler *filer) {
   };
   if (translating)
     exchangeSolids();
-  status = scratch.readComponentFields(filer);
+  const velmora::DeferredRecordReads *late = filer->deferredReads();
+  status = scratch.readComponentFields(filer, late != nullptr && late->isReading(this));
   // Any failure after the version, the stream's own included, keeps the
   // record as the proxy the host then holds.
   if (status != Acad::eOk || filer->filerStatus() != Acad::eOk) {
@@ -246,17 +248,18 @@ Acad::ErrorStatus Velmora_Plant_Component::dwgInFields(AcDbDwgFiler *filer) {
 }
 
 Acad::ErrorStatus Velmora_Plant_Component::readSolidSubRecord(AcDbDwgFiler *filer,
-                                                              AcDb3dSolid *&solid, bool embedded) {
+                                                              AcDb3dSolid *&solid, bool embedded,
+                                                              bool later) {
   std::wstring name;
   if (filer->readString(name) != Acad::eOk)
     return Acad::eOk; // skipped; the sticky status reports it
-  return readSolidFromClassName(filer, name, solid, embedded);
+  return readSolidFromClassName(filer, name, solid, embedded, later);
 }
 
 Acad::ErrorStatus Velmora_Plant_Component::readSolidFromClassName(AcDbDwgFiler *filer,
                                                                   const std::wstring &name,
                                                                   AcDb3dSolid *&solid,
-                                                                  bool embedded) {
+                                                                  bool embedded, bool later) {
   auto *dictionary = AcRxDictionary::cast(acrxSysRegistry()->at(L"ClassDictionary"));
   AcRxClass *solidClass =
       dictionary != nullptr ? AcRxClass::cast(dictionary->at(name.c_str())) : nullptr;
@@ -277,9 +280,13 @@ Acad::ErrorStatus Velmora_Plant_Component::readSolidFromClassName(AcDbDwgFiler *
   }
   if (solid != nullptr) {
     markEmbedded(solid, embedded);
-    if (!undo)
-      return solid->dwgInFields(filer);
-    return Acad::eOk;
+    if (undo)
+      return Acad::eOk;
+    // A solid the rebuild after reading replaces never needs its body
+    // taken in: the body is only checked, with the drawing's other bodies.
+    // The solid is this record's, which fails when its body does.
+    velmora::DeferredRecordReads::Inside inside(later ? filer->deferredReads() : nullptr, solid);
+    return solid->dwgInFields(filer);
   }
   if (undo)
     return Acad::eOk;
@@ -287,7 +294,8 @@ Acad::ErrorStatus Velmora_Plant_Component::readSolidFromClassName(AcDbDwgFiler *
   return temporary.dwgInFields(filer);
 }
 
-Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *filer) {
+Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *filer,
+                                                               bool solidsLater) {
   filer->readInt32(&m_group);
   filer->readInt32(&m_type);
   filer->readInt32(&m_highlightColor);
@@ -386,7 +394,7 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
   m_topWorksLayer = topWorksLayer;
   filer->readInt32(&m_topWorksOn);
   if (m_topWorksOn == 1) {
-    status = readSolidSubRecord(filer, m_topWorksSolid, embedded);
+    status = readSolidSubRecord(filer, m_topWorksSolid, embedded, solidsLater);
     if (status != Acad::eOk)
       return status;
   } else {
@@ -411,7 +419,7 @@ Acad::ErrorStatus Velmora_Plant_Component::readComponentFields(AcDbDwgFiler *fil
   filer->readInt32(&m_topWorksSetting);
   filer->readInt32(&m_userShapeSolidFlag);
   if (m_userShapeSolidFlag == 1) {
-    status = readSolidSubRecord(filer, m_userShapeSolid, embedded);
+    status = readSolidSubRecord(filer, m_userShapeSolid, embedded, solidsLater);
     if (status != Acad::eOk)
       return status;
   } else {

@@ -7,6 +7,11 @@ void DeferredRecordReads::forget(std::size_t tag) {
     entry.second->forget(tag);
 }
 
+void DeferredRecordReads::advance() {
+  for (auto &entry : mKinds)
+    entry.second->advance();
+}
+
 void DeferredRecordReads::finish(const std::function<void(std::size_t tag)> &failed) {
   std::vector<std::pair<const void *, std::unique_ptr<Kind>>> kinds = std::move(mKinds);
   mKinds.clear();

@@ -5,8 +5,9 @@
 //
 // A reader defers only for the object the open reads at the top level, not
 // for objects it builds inside its own record (whose life the open does not
-// follow). An object whose deferred part fails is kept as it was saved, as
-// if its record had failed.
+// follow), unless that object lets one in (Inside) whose part keeps its own
+// result where the inner object takes it. An object whose deferred part
+// fails is kept as it was saved, as if its record had failed.
 //
 //   if (auto *late = filer->deferredReads(); late != nullptr && late->isReading(this))
 //     late->kind<MyWork>().add(late->readingTag(), ...);
@@ -32,6 +33,8 @@ public:
     virtual void finish(const std::function<void(std::size_t tag)> &failed) = 0;
     // The object of the tag is not kept: its part is never done.
     virtual void forget(std::size_t tag) = 0;
+    // Between two records: work that can go on meanwhile may start.
+    virtual void advance() {}
   };
 
   // The object whose record is read now, and the tag its failures are told
@@ -44,6 +47,32 @@ public:
   bool isReading(const AcDbObject *object) const { return object != nullptr && object == mReading; }
   std::size_t readingTag() const { return mTag; }
 
+  // While it lasts, an object read inside the record read now, which that
+  // record fails with: its deferred part is told by the record's tag, and
+  // its life is its own to follow (the part must hold what it reads until
+  // the object asks for it, never write into the object later).
+  class Inside {
+  public:
+    Inside(DeferredRecordReads *reads, const AcDbObject *object)
+        : mReads(reads), mOuter(reads != nullptr ? reads->mInside : nullptr) {
+      if (mReads != nullptr)
+        mReads->mInside = object;
+    }
+    ~Inside() {
+      if (mReads != nullptr)
+        mReads->mInside = mOuter;
+    }
+    Inside(const Inside &) = delete;
+    Inside &operator=(const Inside &) = delete;
+
+  private:
+    DeferredRecordReads *mReads;
+    const AcDbObject *mOuter;
+  };
+  bool isReadingInside(const AcDbObject *object) const {
+    return object != nullptr && mReading != nullptr && object == mInside;
+  }
+
   // The work of kind K (default-constructible), made on its first use.
   template <class K> K &kind() {
     static const char key = 0;
@@ -55,12 +84,15 @@ public:
   }
 
   void forget(std::size_t tag);
+  // Between two records (after a failed one is forgotten).
+  void advance();
   // Every kind's work, in the order the kinds were first used; each kind
   // is finished once.
   void finish(const std::function<void(std::size_t tag)> &failed);
 
 private:
   const AcDbObject *mReading = nullptr;
+  const AcDbObject *mInside = nullptr;
   std::size_t mTag = 0;
   std::vector<std::pair<const void *, std::unique_ptr<Kind>>> mKinds;
 };

@@ -615,6 +615,7 @@ Acad::ErrorStatus DrawingFile::read(const char *data, size_t size, AcDbDatabase 
         deferred.forget(i);
         keepAsSaved(i, object, owner);
       }
+      deferred.advance();
     } else {
       keepAsSaved(i, nullptr, owner);
     }

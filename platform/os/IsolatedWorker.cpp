@@ -251,6 +251,13 @@ IsolatedOutcome IsolatedWorker::finish(std::string &result) {
   return outcome;
 }
 
+bool IsolatedWorker::answerReady() const {
+  if (mStage != Stage::kSent || mChild < 0 || std::chrono::steady_clock::now() >= mDeadline)
+    return true;
+  pollfd ready = {mFromChild, POLLIN, 0};
+  return ::poll(&ready, 1, 0) != 0;
+}
+
 void IsolatedWorker::abandon() {
   if (mStage == Stage::kSent || mStage == Stage::kFollowUpDue)
     stop(true);

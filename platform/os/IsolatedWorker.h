@@ -58,6 +58,9 @@ public:
   // In place of finish: the call begun is given up, with its child; the next
   // call starts another.
   void abandon();
+  // Whether finish would return without waiting: the call begun has its
+  // answer (or its child is gone, or its time is up), or none was begun.
+  bool answerReady() const;
   // After a call that was done and asked for it, the follow-up's answer;
   // empty on any outcome but kDone. Left unasked, it costs the next call
   // the follow-up's time.

@@ -554,6 +554,10 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
     mEmbedded = embedded;
     return Acad::eOk;
   }
+  if (velmora::BodyArchive::readHeld(filer, this, bytes, *mBody)) {
+    mEmbedded = embedded;
+    return Acad::eOk;
+  }
   TopoDS_Shape shape;
   bool solidVolume = false;
   if (!velmora::BodyArchive::read(reinterpret_cast<const std::uint8_t *>(bytes.data()),
@@ -567,33 +571,29 @@ Acad::ErrorStatus AcDb3dSolid::dwgInFields(AcDbDwgFiler *filer) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
-  assertWriteEnabled();
-  if (!velmora::isFinite(xform))
-    return Acad::eInvalidInput;
-  gp_Trsf transform;
-  if (!velmora::toRigidTransform(xform, transform))
-    return Acad::eCannotScaleNonUniformly;
-  if (mBody->isEmpty())
-    return Acad::eOk;
-  const velmora::RevolutionBody &revolution = mBody->revolution();
+namespace velmora {
+
+BodyMove moveBody(BodyShape &body, const gp_Trsf &transform) {
+  if (body.isEmpty())
+    return BodyMove::kMoved;
+  const RevolutionBody &revolution = body.revolution();
   if (revolution.isValid()) {
     const double reach = revolution.profile()->size() * std::fabs(transform.ScaleFactor());
     const gp_Pnt origin = revolution.frame().Location().Transformed(transform);
-    if (!velmora::inKernelRange(reach) || !velmora::inKernelRange(velmora::toGe(origin)))
-      return Acad::eInvalidInput;
-    mBody->setRevolution(revolution.transformed(transform));
-    return Acad::eOk;
+    if (!inKernelRange(reach) || !inKernelRange(toGe(origin)))
+      return BodyMove::kOutOfRange;
+    body.setRevolution(revolution.transformed(transform));
+    return BodyMove::kMoved;
   }
   // A ball that holds the body holds it moved, moved alike.
-  velmora::BodyBall ball = mBody->ball();
+  BodyBall ball = body.ball();
   if (ball.radius >= 0.0) {
     ball = {ball.centre.Transformed(transform), ball.radius * std::fabs(transform.ScaleFactor())};
     for (double c : {ball.centre.X(), ball.centre.Y(), ball.centre.Z()})
-      if (!velmora::inKernelRange(std::fabs(c) + ball.radius))
-        return Acad::eInvalidInput;
-  } else if (!velmora::ShapeMeasure::staysInRange(mBody->shape(), transform)) {
-    return Acad::eInvalidInput;
+      if (!inKernelRange(std::fabs(c) + ball.radius))
+        return BodyMove::kOutOfRange;
+  } else if (!ShapeMeasure::staysInRange(body.shape(), transform)) {
+    return BodyMove::kOutOfRange;
   }
   TopoDS_Shape moved;
   // Rigid motions only relocate the body (its geometry is shared): the
@@ -602,24 +602,48 @@ Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
   const bool rigid =
       !transform.IsNegative() &&
       std::fabs(std::fabs(transform.ScaleFactor()) - 1.0) <= TopLoc_Location::ScalePrec();
-  const bool ok = velmora::kernelCall([&] {
+  const bool ok = kernelCall([&] {
     if (rigid) {
-      moved = mBody->shape().Moved(TopLoc_Location(transform));
+      moved = body.shape().Moved(TopLoc_Location(transform));
       return true;
     }
-    BRepBuilderAPI_Transform make(mBody->shape(), transform, Standard_False);
+    BRepBuilderAPI_Transform make(body.shape(), transform, Standard_False);
     if (!make.IsDone())
       return false;
     moved = make.Shape();
     return true;
   });
   if (!ok)
-    return Acad::eGeneralModelingFailure;
+    return BodyMove::kFailed;
   if (rigid)
-    mBody->setMoved(moved, ball);
+    body.setMoved(moved, ball);
   else
-    mBody->setShape(moved, ball);
-  return Acad::eOk;
+    body.setShape(moved, ball);
+  return BodyMove::kMoved;
+}
+
+} // namespace velmora
+
+Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d &xform) {
+  assertWriteEnabled();
+  if (!velmora::isFinite(xform))
+    return Acad::eInvalidInput;
+  gp_Trsf transform;
+  if (!velmora::toRigidTransform(xform, transform))
+    return Acad::eCannotScaleNonUniformly;
+  // A body not taken in yet is moved when it is: one replaced first is
+  // never read only to be moved.
+  if (mBody->moveLater(transform))
+    return Acad::eOk;
+  switch (velmora::moveBody(*mBody, transform)) {
+  case velmora::BodyMove::kMoved:
+    return Acad::eOk;
+  case velmora::BodyMove::kOutOfRange:
+    return Acad::eInvalidInput;
+  case velmora::BodyMove::kFailed:
+    break;
+  }
+  return Acad::eGeneralModelingFailure;
 }
 
 Acad::ErrorStatus AcDb3dSolid::subGetGeomExtents(AcDbExtents &extents) const {

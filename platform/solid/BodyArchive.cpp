@@ -22,6 +22,22 @@
 #include <string>
 
 namespace velmora {
+
+class HeldBodies;
+
+// A body's read left for later: its chunk, and once done the shape read
+// (null for a shell or sheet) or its failure. While the open goes on, the
+// reads it is among do it.
+class PendingBodyRead {
+public:
+  enum class State { kWaiting, kRead, kFailed };
+  std::string chunk;
+  State state = State::kWaiting;
+  TopoDS_Shape shape;
+  HeldBodies *owner = nullptr;
+  std::size_t index = 0;
+};
+
 namespace {
 
 constexpr std::uint8_t kMagic[4] = {'V', 'B', 'R', 'P'};
@@ -242,7 +258,234 @@ private:
   std::vector<Body> mBodies;
 };
 
+// Checks of bodies read inside other records that no body holds any more:
+// the child reads and checks the body as for taking it in, and answers only
+// whether it could.
+constexpr int kHeldCheckers = 2;
+
+os::IsolatedWorker &heldChecker(int index) {
+  static std::unique_ptr<os::IsolatedWorker> checkers[kHeldCheckers];
+  if (!checkers[index])
+    checkers[index] =
+        std::make_unique<os::IsolatedWorker>([](const std::string &in, std::string &out) {
+          TopoDS_Shape sound;
+          if (!readPayload(in.data(), in.size(), sound, true))
+            return false;
+          out.assign(1, '1');
+          return true;
+        });
+  return *checkers[index];
+}
+
+// The read of a pending body done now, in this call.
+void readPendingNow(PendingBodyRead &pending) {
+  TopoDS_Shape shape;
+  bool solidVolume = false;
+  if (BodyArchive::read(reinterpret_cast<const std::uint8_t *>(pending.chunk.data()),
+                        pending.chunk.size(), shape, BodyArchive::Source::kForeign,
+                        &solidVolume)) {
+    pending.shape = solidVolume ? shape : TopoDS_Shape();
+    pending.state = PendingBodyRead::State::kRead;
+  } else {
+    pending.state = PendingBodyRead::State::kFailed;
+  }
+}
+
 } // namespace
+
+// The bodies read inside other records that one open left to read. A body
+// still held when the open ends is read and taken in by its holders; one
+// that none holds any more is only checked, as soon as its record is read,
+// while the open reads the next records. A body asked for meanwhile is read
+// when asked for.
+class HeldBodies : public DeferredRecordReads::Kind {
+public:
+  ~HeldBodies() override { release(); }
+
+  void add(std::size_t tag, std::shared_ptr<PendingBodyRead> pending) {
+    pending->owner = this;
+    pending->index = mBodies.size();
+    mBodies.push_back({tag, std::move(pending)});
+  }
+
+  // Asked for before the open ended: a body still held was never begun.
+  void readNow(std::size_t index) {
+    Body &body = mBodies[index];
+    readPendingNow(*body.pending);
+    body.done = true;
+  }
+
+  void forget(std::size_t tag) override {
+    for (auto body = mBodies.rbegin(); body != mBodies.rend() && body->tag >= tag; ++body)
+      if (body->tag == tag)
+        body->forgotten = true;
+  }
+
+  void advance() override {
+    for (Slot &slot : mSlots)
+      if (slot.body != kNone && !slot.full && slot.worker->answerReady())
+        takeAnswer(slot);
+    while (mChecked < mBodies.size()) {
+      const Body &body = mBodies[mChecked];
+      if (!body.done && !body.forgotten && body.slot == kNone && !held(body)) {
+        Slot *idle = idleSlot(false);
+        if (idle == nullptr)
+          return;
+        launch(mChecked, *idle);
+      }
+      ++mChecked;
+    }
+  }
+
+  void finish(const std::function<void(std::size_t tag)> &failed) override {
+    // In the records' order: a held body read through a reader of the
+    // drawing's bodies (this process takes in one while the children read
+    // the next), another checked; the oldest call is waited for first.
+    std::size_t next = 0;
+    for (;;) {
+      while (next < mBodies.size()) {
+        const Body &body = mBodies[next];
+        if (body.done || body.forgotten || body.slot != kNone) {
+          ++next;
+          continue;
+        }
+        Slot *idle = idleSlot(held(body));
+        if (idle == nullptr)
+          break;
+        launch(next++, *idle);
+      }
+      Slot *oldest = nullptr;
+      for (Slot &slot : mSlots)
+        if (slot.body != kNone && (oldest == nullptr || slot.launched < oldest->launched))
+          oldest = &slot;
+      if (oldest == nullptr)
+        break;
+      takeAnswer(*oldest);
+    }
+    for (Body &body : mBodies)
+      if (!body.forgotten && body.pending->state == PendingBodyRead::State::kFailed)
+        failed(body.tag);
+    release();
+  }
+
+private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  struct Body {
+    std::size_t tag;
+    std::shared_ptr<PendingBodyRead> pending;
+    bool forgotten = false;
+    bool done = false;
+    std::size_t slot = kNone;
+  };
+  struct Slot {
+    os::IsolatedWorker *worker;
+    bool full; // reads the body for taking in, else checks it
+    std::size_t body = kNone;
+    std::size_t launched = 0;
+  };
+
+  // Held by a body besides this list.
+  static bool held(const Body &body) { return body.pending.use_count() > 1; }
+
+  Slot *idleSlot(bool full) {
+    if (mSlots.empty()) {
+      for (int i = 0; i < kHeldCheckers; ++i)
+        mSlots.push_back({&heldChecker(i), false});
+      for (int i = 0; i < kDeferredReaders; ++i)
+        mSlots.push_back({&deferredReader(i), true});
+    }
+    for (Slot &slot : mSlots)
+      if (slot.full == full && slot.body == kNone)
+        return &slot;
+    return nullptr;
+  }
+
+  void launch(std::size_t index, Slot &slot) {
+    Body &body = mBodies[index];
+    std::string_view payload;
+    // The header and checksum held when the record was read.
+    framedPayload(reinterpret_cast<const std::uint8_t *>(body.pending->chunk.data()),
+                  body.pending->chunk.size(), payload);
+    slot.worker->begin(payload, limitsFor(payload.size()), false);
+    slot.body = index;
+    slot.launched = ++mLaunches;
+    body.slot = static_cast<std::size_t>(&slot - mSlots.data());
+  }
+
+  void takeAnswer(Slot &slot) {
+    Body &body = mBodies[slot.body];
+    slot.body = kNone;
+    body.slot = kNone;
+    body.done = true;
+    std::string answer;
+    const bool answered = slot.worker->finish(answer) == os::IsolatedOutcome::kDone &&
+                          !answer.empty();
+    PendingBodyRead &pending = *body.pending;
+    pending.state = answered ? PendingBodyRead::State::kRead : PendingBodyRead::State::kFailed;
+    if (!answered || !slot.full || !held(body))
+      return;
+    TopoDS_Shape shape;
+    if (!readPayload(answer.data(), answer.size() - 1, shape, false)) {
+      pending.state = PendingBodyRead::State::kFailed;
+      return;
+    }
+    if (answer.back() == '1')
+      pending.shape = shape;
+  }
+
+  // Bodies asked for after the open read them themselves.
+  void release() {
+    for (Body &body : mBodies) {
+      if (body.forgotten && body.pending->state == PendingBodyRead::State::kWaiting)
+        body.pending->state = PendingBodyRead::State::kFailed;
+      body.pending->owner = nullptr;
+    }
+    mBodies.clear();
+    mChecked = 0;
+  }
+
+  std::vector<Body> mBodies;
+  std::vector<Slot> mSlots;
+  std::size_t mChecked = 0;
+  std::size_t mLaunches = 0;
+};
+
+void BodyShape::takePending() const {
+  const std::shared_ptr<PendingBodyRead> pending = std::move(mPending);
+  mPending.reset();
+  const std::vector<gp_Trsf> moves = std::move(mLaterMoves);
+  mLaterMoves.clear();
+  if (pending->state == PendingBodyRead::State::kWaiting) {
+    if (pending->owner != nullptr)
+      pending->owner->readNow(pending->index);
+    else
+      readPendingNow(*pending);
+  }
+  if (pending->state != PendingBodyRead::State::kRead)
+    return;
+  mShape = pending->shape;
+  mFiledChunk = pending->chunk;
+  // The moves made meanwhile, in their order. Every body is held by its
+  // solid or region as a modifiable object: asked for through a const
+  // path, it is still one.
+  for (const gp_Trsf &move : moves)
+    moveBody(const_cast<BodyShape &>(*this), move);
+}
+
+bool BodyArchive::readHeld(const AcDbDwgFiler *filer, const AcDbObject *reader, std::string &chunk,
+                           BodyShape &body) {
+  DeferredRecordReads *deferred = filer != nullptr ? filer->deferredReads() : nullptr;
+  std::string_view payload;
+  if (deferred == nullptr || !deferred->isReadingInside(reader) || chunk.empty() ||
+      sourceOf(filer) != Source::kForeign || !checkedPayload(chunk, payload))
+    return false;
+  auto pending = std::make_shared<PendingBodyRead>();
+  pending->chunk = std::move(chunk);
+  deferred->kind<HeldBodies>().add(deferred->readingTag(), pending);
+  body.setPending(std::move(pending));
+  return true;
+}
 
 bool BodyArchive::readLater(const AcDbDwgFiler *filer, const AcDbObject *reader, std::string &chunk,
                             TakeRead take) {

@@ -56,6 +56,16 @@ public:
       std::function<void(const TopoDS_Shape &shape, bool hasSolidVolume, std::string chunk)>;
   static bool readLater(const AcDbDwgFiler *filer, const AcDbObject *reader, std::string &chunk,
                         TakeRead take);
+  // A chunk from outside read later, with the drawing's other bodies, when
+  // reader is read inside the record the filer's open reads now and lets it
+  // (DeferredRecordReads::Inside): the body is left pending, and takes in
+  // the shape read (none for a shell or sheet) with the chunk when first
+  // asked for. A body set otherwise first never takes it, though the chunk
+  // is still read, so that one that cannot be read keeps the record as
+  // saved all the same. False (chunk untouched) when the chunk is to be
+  // read now, as one that fails its header or checksum is.
+  static bool readHeld(const AcDbDwgFiler *filer, const AcDbObject *reader, std::string &chunk,
+                       BodyShape &body);
 
   // The chunk a body is filed as under the filer: under a drawing file's
   // filer, the chunk it was read from while it has not changed; otherwise
