@@ -19,9 +19,11 @@
 #include "components/inline/PipeComponent.h"
 #include "components/inline/ReducerComponent.h"
 #include "components/inline/UnionsComponent.h"
+#include "components/valve/ValveGateComponent.h"
 #include "components/sanitary/SanitaryComponent.h"
 #include "components/sanitary/UserShapeComponent.h"
 #include "data/ComponentKinds.h"
+#include "data/GeoDataBlocks.h"
 #include "supports/SupportItemData.h"
 #include "platform/rx/AcRx.h"
 #include "platform/solid/AcDb3dSolid.h"
@@ -53,6 +55,7 @@
 #include <GC_MakeArcOfCircle.hxx>
 #include <Law_Linear.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
@@ -830,6 +833,253 @@ void spectacleBench(benchmark::State &state, Spectacle c) {
           },
           kUnitedBatch);
 }
+
+// ---- reducing elbows of end types ---------------------------------------
+
+// A reducing elbow (its component type) of both ends of the end type,
+// their blocks of no length, its program code the one its ends call for.
+ElbowsComponent reducingElbowOf(const Elbow &e, double small, int endCode, bool enhanced = true) {
+  ElbowsComponent elbow;
+  elbow.setStartPointToDraw(AcGePoint3d::kOrigin);
+  elbow.setDirection(AcGeVector3d(1, 0, 0));
+  elbow.setNormal(AcGeVector3d(0, 0, 1));
+  elbow.setTurnLeft(-1);
+  elbow.set_component_type(7);
+  elbow.setSubProgramCode(0);
+  std::vector<double> values = {e.d, small, e.radius, e.angle, e.startStraight, e.endStraight,
+                                0.0, 0.0, 0.0, -2000.0, 0.0, 0.0, 0.0, -2000.0};
+  appendEnd(values, 0, endCode, 0.0, 0.0, 0.0, 0.0);
+  appendEnd(values, 1, endCode, 0.0, 0.0, 0.0, 0.0);
+  for (double v : {-1000.0, e.wall, e.wall, -1000.0})
+    values.push_back(v);
+  elbow.setGeoData(arrayOf(values), 1);
+  bool fallback = false;
+  elbow.setProgramCode(elbow.getProgramCodeByCompTypeAndEndType(fallback));
+  elbow.setEnhancement(enhanced);
+  return elbow;
+}
+
+// Plain: its one scaled sweep.
+void reducingElbowSolidBench(benchmark::State &state, Elbow e, double small) {
+  initialiseModule();
+  ElbowsComponent elbow = reducingElbowOf(e, small, 1, false);
+  compare(state, elbow, [e, small] {
+    return velmora::test::kernelScaledBend({e.d, e.wall, e.radius, e.angle}, e.d, small);
+  });
+}
+
+// A socket-weld reducing elbow tighter than its pipe: the start shrunk to
+// fit the bend, the bored sweep, and the ring of the full pipe behind its
+// start glued to it face to face.
+void tightReducingElbowBench(benchmark::State &state, Elbow e, double small) {
+  initialiseModule();
+  ElbowsComponent elbow = reducingElbowOf(e, small, 14);
+  const double start = elbow.getStartDiameter();
+  const double disc = (elbow.getSystemMeasure() == 0 || elbow.getSystemMeasure() == 2) ? 0.25 : 0.01;
+  compare(
+      state, elbow,
+      [e, small, start, disc] {
+        return velmora::test::kernelReducingElbowOnDisc({start, e.wall, e.radius, e.angle}, small,
+                                                        e.d, disc);
+      },
+      kUnitedBatch);
+}
+
+// A 2" x 1.5" socket-weld reducing elbow on a bend of 25, and the plain
+// 6" x 4" one unbored.
+BENCHMARK_CAPTURE(tightReducingElbowBench, SocketWeldTight2x1_5,
+                  Elbow{31, 60.3, 3.91, 25.0, kPi / 2, 0, 0}, 48.3);
+BENCHMARK_CAPTURE(reducingElbowSolidBench, LongRadius90Reducing6x4Solid,
+                  Elbow{4, 168.3, 7.11, 228.6, kPi / 2, 0, 0}, 114.3);
+
+// ---- insulation ----------------------------------------------------------
+
+// A component's insulation of the thickness built as the entity asks for it.
+template <class Data> struct Insulation {
+  Data &data;
+  double thickness;
+  int group, type;
+  bool create3DSolid(AcDb3dSolid *solid, bool &made) {
+    made = data.drawInsulation3D(solid, thickness, group, type);
+    return made;
+  }
+};
+
+// A 6" pipe's: one drawn-out round of the pipe grown by the thickness.
+void pipeInsulationBench(benchmark::State &state, Pipe c, double thickness) {
+  initialiseModule();
+  PipeComponent pipe = pipeOf(c, 1);
+  Insulation<PipeComponent> insulation{pipe, thickness, 9, 3};
+  compare(state, insulation, [c, thickness] {
+    return cylinderOf(gp::Origin(), gp::DX(), c.d + 2 * thickness, c.length);
+  });
+}
+
+// An elbow's: its grown round carried once along the tangents and the bend.
+void elbowInsulationBench(benchmark::State &state, Elbow e, double thickness) {
+  initialiseModule();
+  ElbowsComponent elbow = elbowOf(e);
+  Insulation<ElbowsComponent> insulation{elbow, thickness, 4, 4};
+  auto gp = [](const AcGePoint3d &p) { return gp_Pnt(p.x, p.y, p.z); };
+  const velmora::test::KernelUBend u{gp(elbow.getEndTypeConnectionPoint(0)),
+                                     gp(elbow.getStraightStartPoint()),
+                                     gp(elbow.getStraightEndPoint()),
+                                     gp(elbow.getEndTypeConnectionPoint(1)),
+                                     e.radius,
+                                     e.angle,
+                                     e.d + 2 * thickness,
+                                     0.0};
+  compare(state, insulation, [u] { return velmora::test::kernelUBend(u); },
+          e.startStraight > 0 || e.endStraight > 0 ? kUnitedBatch : kBatch);
+}
+
+// A 6" flanged gate valve's: the run grown by the thickness and the sleeves
+// over its flanges (from its ends to the thickness past their hubs), one
+// turn of their outline.
+void valveInsulationBench(benchmark::State &state, double thickness) {
+  initialiseModule();
+  ValveGateComponent valve;
+  const double d = 168.3, length = 403.0, flange = 279.4, oal = 25.4;
+  std::vector<double> values = {d, d, 2 * d, length, 0.0, 0.0};
+  appendEnd(values, 0, 2, oal, 0.0, 0.0, flange);
+  appendEnd(values, 1, 2, oal, 0.0, 0.0, flange);
+  handOver(valve, values, 46, 17);
+  Insulation<ValveGateComponent> insulation{valve, thickness, 17, 46};
+  const double x0 = valve.getStartPointToDraw().x, x1 = valve.getEndPoint().x;
+  const double run = d / 2 + thickness, sleeve = flange / 2 + thickness, t = thickness;
+  compare(state, insulation, [=] {
+    return turnedPolygon({{x0, 0},
+                          {x0, sleeve},
+                          {x0 + oal + t, sleeve},
+                          {x0 + oal + t, run},
+                          {x1 - oal - t, run},
+                          {x1 - oal - t, sleeve},
+                          {x1, sleeve},
+                          {x1, 0}});
+  });
+}
+
+BENCHMARK_CAPTURE(pipeInsulationBench, Pipe6in, Pipe{168.3, 7.11, 1000.0}, 50.0);
+BENCHMARK_CAPTURE(elbowInsulationBench, LongRadius90,
+                  Elbow{3, 168.3, 7.11, 228.6, kPi / 2, 0, 0}, 50.0);
+BENCHMARK_CAPTURE(elbowInsulationBench, BentTubeWithTangents,
+                  Elbow{200, 60.3, 3.91, 180, kPi / 3, 40, 70}, 25.0);
+BENCHMARK_CAPTURE(valveInsulationBench, FlangedGate6in, 50.0);
+
+// ---- top works -----------------------------------------------------------
+
+// A valve's top works built from its block (the type, then positions 2
+// on), standing up along z from its turn point, their side along y.
+struct TopWorks {
+  ValveGateComponent valve;
+  bool create3DSolid(AcDb3dSolid *solid, bool &made) {
+    made = valve.drawTopWorks(solid);
+    return made;
+  }
+};
+
+void topWorksOf(TopWorks &works, int type, const std::vector<double> &from4) {
+  std::vector<double> values = {168.3, 168.3, 336.6, 403.0, 0.0, 0.0};
+  appendEnd(values, 0, 1, 0.0, 0.0, 0.0, 0.0);
+  appendEnd(values, 1, 1, 0.0, 0.0, 0.0, 0.0);
+  for (double v : {double(velmora::kTopworksBlock), double(type), 0.0, 0.0})
+    values.push_back(v);
+  values.insert(values.end(), from4.begin(), from4.end());
+  values.push_back(velmora::kTopworksBlock);
+  handOver(works.valve, values, 46, 17);
+  works.valve.setTopWorkDirection(AcGeVector3d::kZAxis);
+  works.valve.setTopWorkNormal(AcGeVector3d::kXAxis);
+  works.valve.setTopWorkSide(AcGeVector3d::kYAxis);
+}
+
+// A handwheel about the axis from the centre: its stem to two rims past the
+// hub, its spokes from the hub turned on from the side, its rim the torus
+// through their ends; one union of them all.
+std::vector<TopoDS_Shape> wheelPieces(const gp_Pnt &centre, const gp_Dir &axis,
+                                      const gp_Dir &side, double radius, double hubOffset,
+                                      double rim, int spokes) {
+  const gp_Pnt hub = centre.Translated(gp_Vec(axis) * hubOffset);
+  std::vector<TopoDS_Shape> pieces = {
+      velmora::test::kernelCylinder(centre, hub.Translated(gp_Vec(axis) * (2 * rim)), 0.2 * radius)};
+  for (int i = 1; i <= spokes; ++i) {
+    const gp_Dir spoke = side.Rotated(gp_Ax1(hub, axis), 2 * kPi * i / spokes);
+    pieces.push_back(
+        BRepPrimAPI_MakeCylinder(gp_Ax2(hub, spoke), rim / 2, radius).Shape());
+  }
+  pieces.push_back(BRepPrimAPI_MakeTorus(gp_Ax2(hub, axis, side), radius, rim).Shape());
+  return pieces;
+}
+
+TopoDS_Shape unitedInOne(const std::vector<TopoDS_Shape> &pieces) {
+  return velmora::test::kernelUnitedLess(pieces, {});
+}
+
+void handwheelBench(benchmark::State &state, double radius, double rim, double hubOffset,
+                    int spokes) {
+  initialiseModule();
+  TopWorks works;
+  topWorksOf(works, 507, {radius, rim, hubOffset, double(spokes)});
+  const AcGePoint3d t = works.valve.getTurnPoint();
+  compare(state, works, [=] {
+    return unitedInOne(wheelPieces(gp_Pnt(t.x, t.y, t.z), gp::DZ(), gp::DY(), radius, hubOffset,
+                                   rim, spokes));
+  }, kUnitedBatch);
+}
+
+// A dome actuator: the cone from the turn point to its rim under the half
+// ellipsoid half its radius high, one turn of their outline.
+void domeActuatorBench(benchmark::State &state, double radius, double height) {
+  initialiseModule();
+  TopWorks works;
+  topWorksOf(works, 504, {radius, 0.0, height});
+  const AcGePoint3d t = works.valve.getTurnPoint();
+  compare(state, works, [=] {
+    const gp_Pnt base(t.x, t.y, t.z), apex = base.Translated(gp_Vec(0, 0, height));
+    const gp_Pnt top = apex.Translated(gp_Vec(0, 0, 0.5 * radius));
+    const gp_Pnt rimPoint = apex.Translated(gp_Vec(0, radius, 0));
+    BRepBuilderAPI_MakeWire wire;
+    wire.Add(BRepBuilderAPI_MakeEdge(top, base));
+    wire.Add(BRepBuilderAPI_MakeEdge(base, rimPoint));
+    wire.Add(BRepBuilderAPI_MakeEdge(gp_Elips(gp_Ax2(apex, gp::DX(), gp::DY()), radius, 0.5 * radius),
+                                     0.0, kPi / 2));
+    const TopoDS_Face profile = BRepBuilderAPI_MakeFace(wire.Wire(), Standard_True);
+    return BRepPrimAPI_MakeRevol(profile, gp_Ax1(base, gp::DZ()), 2 * kPi).Shape();
+  });
+}
+
+// A cylinder actuator: its stem and body one turn about the axis, its two
+// side cylinders from the body's side out along y, united once.
+void cylinderActuatorBench(benchmark::State &state) {
+  initialiseModule();
+  TopWorks works;
+  // Stem 2 wide to 3 up, body 4 wide and 4 long, side cylinders of 1 over
+  // 2 and of 0.8 over 1.5.
+  topWorksOf(works, 502, {1, 4, 3, 0.5, 2, 0.4, 1.5, 2});
+  const AcGePoint3d t = works.valve.getTurnPoint();
+  compare(state, works, [=] {
+    const gp_Pnt base(t.x, t.y, t.z), k = base.Translated(gp_Vec(0, 0, 5));
+    BRepBuilderAPI_MakePolygon outline;
+    for (const gp_Vec &v : {gp_Vec(0, 0, 0), gp_Vec(0, 1, 0), gp_Vec(0, 1, 3), gp_Vec(0, 2, 3),
+                            gp_Vec(0, 2, 7), gp_Vec(0, 0, 7)})
+      outline.Add(base.Translated(v));
+    outline.Close();
+    const TopoDS_Face profile = BRepBuilderAPI_MakeFace(outline.Wire(), Standard_True);
+    const TopoDS_Shape body =
+        BRepPrimAPI_MakeRevol(profile, gp_Ax1(base, gp::DZ()), 2 * kPi).Shape();
+    return unitedInOne({body,
+                        velmora::test::kernelCylinder(k.Translated(gp_Vec(0, 2, 0)),
+                                                      k.Translated(gp_Vec(0, 4, 0)), 1.0),
+                        velmora::test::kernelCylinder(k.Translated(gp_Vec(0, -2, 0)),
+                                                      k.Translated(gp_Vec(0, -3.5, 0)), 0.8)});
+  }, kUnitedBatch);
+}
+
+// A 6" gate valve's handwheel of 150 on a stem of 250, rim 16, four spokes
+// and six; its dome actuator of 120 on a cone of 200.
+BENCHMARK_CAPTURE(handwheelBench, FourSpokes, 150.0, 16.0, 250.0, 4);
+BENCHMARK_CAPTURE(handwheelBench, SixSpokes, 150.0, 16.0, 250.0, 6);
+BENCHMARK_CAPTURE(domeActuatorBench, Dome, 120.0, 200.0);
+BENCHMARK(cylinderActuatorBench)->Name("cylinderActuatorBench/Cylinder");
 
 BENCHMARK_CAPTURE(spectacleBench, Open4in, Spectacle{114.3, 157.2, 12.7, 190.5, true});
 BENCHMARK_CAPTURE(spectacleBench, Closed4in, Spectacle{114.3, 157.2, 12.7, 190.5, false});

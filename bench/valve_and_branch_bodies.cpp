@@ -7,6 +7,8 @@
 //
 // Valves, by the shape their bodies share:
 //   two tapers to the turn point        control, needle, gate
+//   two tapers on a nipple              gate of a female end
+//   a square body on its neck           gage
 //   two tapers under a sphere           ball, globe
 //   two tapers and a double cone        plug
 //   a sphere on its rod                 rotary
@@ -30,6 +32,7 @@
 #include "components/valve/ValveCheckComponent.h"
 #include "components/valve/ValveControlComponent.h"
 #include "components/valve/ValveDiaphragmComponent.h"
+#include "components/valve/ValveGageComponent.h"
 #include "components/valve/ValveGateComponent.h"
 #include "components/valve/ValveGlobeComponent.h"
 #include "components/valve/ValveNeedleComponent.h"
@@ -218,6 +221,50 @@ void gateBench(benchmark::State &state) {
   initialiseModule();
   auto valve = valveOf<ValveGateComponent>(46, {2.0, 2.0, 2.0, 10.0, 3.0, 1.0}, 1);
   twoTapersBench(state, valve);
+}
+
+// A gate of a female end: its two cones CFemale long at connection 1 and
+// its nipple of the main size back towards connection 0, all about the
+// axis: one turn of their outline.
+void gateOnNippleBench(benchmark::State &state) {
+  initialiseModule();
+  ValveGateComponent valve;
+  std::vector<double> values = {1.5, 1.5, 2.0, 10.0, 3.0, 1.0};
+  appendEnd(values, 0, 1, 0.0, 0.0, 0.0, 0.0);
+  appendEnd(values, 1, 15, 0.0, 0.0, 0.0, 0.0);
+  handOver(valve, values, 47, 17);
+  const double t = valve.getTurnPoint().x, R = valve.getHubOd() / 2, n = valve.getMainSizeOD() / 2;
+  const double h = valve.getCFemale() - valve.getActualLengthOfEndType(1);
+  const double base0 = t - h, base1 = t + h;
+  const double x0 = base0 - std::fabs(valve.getTurnLen() - h - valve.getEndTypeLength(0));
+  compare(state, valve, [=] {
+    const At X = crossing({base0, R}, {t + 0.001, 0}, {base1, R}, {t - 0.001, 0});
+    return turnedProfile({x0, 0}, {{{x0, n}}, {{base0, n}}, {{base0, R}}, {X}, {{base1, R}},
+                                   {{base1, 0}}, {{x0, 0}}});
+  });
+}
+
+// A gage valve engaged at connection 1: its square body three end ports
+// long from connection 0 and its neck on to connection 1, the neck's part
+// outside the body glued to it face to face.
+void gageBench(benchmark::State &state) {
+  initialiseModule();
+  ValveGageComponent valve;
+  std::vector<double> values = {2.0, 2.0, 1.0, 2.0, 10.0, 1.0, 0.5};
+  appendEnd(values, 0, 1, 1.0, 0.0, 0.0, 0.0);
+  appendEnd(values, 1, 18, 1.0, 0.0, 0.0, 0.0);
+  handOver(valve, values, 50, 17);
+  const gp_Pnt p0 = pointOf(valve.getEndTypeConnectionPoint(0));
+  const gp_Pnt p1 = pointOf(valve.getEndTypeConnectionPoint(1));
+  const double square = valve.getSQ(), length = 3.0 * valve.getEndPort();
+  const double neckFrom = std::max(p0.X() + length, p1.X() - valve.getNeckLength());
+  const double neck = valve.getOdIn();
+  compare(state, valve, [=] {
+    const TopoDS_Shape body =
+        BRepPrimAPI_MakeBox(gp_Pnt(p0.X(), -square / 2, -square / 2), length, square, square)
+            .Shape();
+    return unitedOnce({body, cylinderFromTo(gp_Pnt(neckFrom, 0, 0), p1, neck)});
+  }, kUnitedBatch);
 }
 
 template <class Valve> void sphereBench(benchmark::State &state, int type) {
@@ -503,6 +550,8 @@ void lateralOletBench(benchmark::State &state) {
 BENCHMARK(controlBench)->Name("Valve/TwoTapers/Control");
 BENCHMARK(needleBench)->Name("Valve/TwoTapers/Needle");
 BENCHMARK(gateBench)->Name("Valve/TwoTapers/Gate");
+BENCHMARK(gateOnNippleBench)->Name("Valve/TwoTapersOnNipple/GateFemale");
+BENCHMARK(gageBench)->Name("Valve/SquareOnNeck/Gage");
 void ballBench(benchmark::State &state) { sphereBench<ValveBallComponent>(state, 40); }
 void globeBench(benchmark::State &state) { sphereBench<ValveGlobeComponent>(state, 48); }
 BENCHMARK(ballBench)->Name("Valve/UnderSphere/Ball");

@@ -36,6 +36,15 @@ public:
                                const AcGePoint3d &arcEnd, const AcGePoint3d &end,
                                const AcGeVector3d &normal, double d, double bore, double radius,
                                double angle);
+  // Fill: the run of diameter od from p0 along its start straight to ss,
+  // round the bend through mid to se and along its end straight to p1, its
+  // disc (its wall ring where bore is above nothing) carried once along the
+  // whole centre line; straights of no length are left out. False, the
+  // target untouched, where the straights do not leave the bend along its
+  // tangents or the section does not fit inside the bend's radius.
+  static bool sweepRunAlongBend(AcDb3dSolid *target, const AcGePoint3d &p0, const AcGePoint3d &ss,
+                                const AcGePoint3d &mid, const AcGePoint3d &se,
+                                const AcGePoint3d &p1, double od, double bore, double radius);
   // Fill: a loft along the caller's arc from the circle of d1 at P1 (facing
   // N1) to that of d2 at P2 (facing N2).
   static bool CreatEllbow90ByLoft(AcDb3dSolid *target, AcDbArc *path, AcGePoint3d P1,

@@ -7,11 +7,14 @@
 #include "platform/db/entities/AcDb3dPolyline.h"
 #include "platform/rx/AcutPrintf.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/AcDbRegion.h"
+#include "platform/solid/SolidBooleans.h"
 #include "toolkit/Create3DSolidFunction.h"
 #include "toolkit/SolidSteps.h"
 #include "toolkit/UnitFactors.h"
 
 #include <cmath>
+#include <memory>
 
 using velmora::solidsteps::subtractFrom;
 using velmora::solidsteps::uniteInto;
@@ -85,24 +88,30 @@ bool ElbowsComponent::buildSmoothBody(AcDb3dSolid &solid, bool &built, BodyPoint
                                                    a))
     return false;
   built = true;
-  const double discLength = (systemMeasure == 0 || systemMeasure == 2) ? 0.25 : 0.01;
-  const AcGePoint3d discEnd = p.A - p.d * discLength;
-  if (startDisc) {
-    AcDb3dSolid disc;
-    if (Create3DSolidFunction::createCylinder(&disc, p.A, discEnd, D))
-      uniteInto(solid, disc);
+  bool bored = true, boreCut = false;
+  if (hollow) {
+    AcDb3dSolid bore;
+    if (Create3DSolidFunction::createElbowNonFlange(&bore, p.A, p.S, p.M, p.E, p.B, p.d,
+                                                    d1 - 2 * t0, d2 - 2 * t1, R, a))
+      boreCut = bored = subtractFrom(solid, bore);
   }
-  if (!hollow)
-    return true;
-  bool bored = true;
-  AcDb3dSolid bore;
-  if (Create3DSolidFunction::createElbowNonFlange(&bore, p.A, p.S, p.M, p.E, p.B, p.d, d1 - 2 * t0,
-                                                  d2 - 2 * t1, R, a))
-    bored = subtractFrom(solid, bore);
   if (startDisc) {
-    AcDb3dSolid discBore;
-    if (Create3DSolidFunction::createCylinder(&discBore, p.A, discEnd, d1 - 2 * t0))
-      subtractFrom(solid, discBore);
+    // The disc behind the start (its ring about the bore where the bend is
+    // bored) meets the bend on the start face alone: joined to it there
+    // without looking for crossing faces.
+    const double discLength = (systemMeasure == 0 || systemMeasure == 2) ? 0.25 : 0.01;
+    const AcGePoint3d discEnd = p.A - p.d * discLength;
+    AcDb3dSolid disc;
+    bool made = false;
+    if (boreCut) {
+      const std::unique_ptr<AcDbRegion> ring =
+          velmora::solidsteps::ringOf(p.A, p.d, D / 2, (d1 - 2 * t0) / 2);
+      made = ring != nullptr && velmora::solidsteps::extrudeAlongLine(disc, *ring, p.A, discEnd);
+    } else {
+      made = Create3DSolidFunction::createCylinder(&disc, p.A, discEnd, D);
+    }
+    if (made && velmora::uniteTouching(solid, {&disc}) != Acad::eOk)
+      uniteInto(solid, disc);
   }
   return bored;
 }
@@ -173,9 +182,15 @@ bool ElbowsComponent::drawInsulation3D(AcDb3dSolid *solid, const double &thickne
   bool answer = false;
   if (velmora::codes::isElbow(code) || code == velmora::codes::kBendCode) {
     startBodyAtTangents(p);
-    if (!Create3DSolidFunction::createElbowNonFlange(
-            solid, p.A, p.S, p.M, p.E, p.B, p.d, getStartDiameter() + 2 * thickness,
-            getEndDiameter() + 2 * thickness, getRadius(), getAngle()))
+    const double d1 = getStartDiameter() + 2 * thickness, d2 = getEndDiameter() + 2 * thickness;
+    // Of one size with straights: its round carried once along them and the
+    // bend, where they leave it along its tangents.
+    const bool straights = p.A.distanceTo(p.S) > kEps || p.E.distanceTo(p.B) > kEps;
+    const bool swept = straights && d1 == d2 &&
+                       Create3DSolidFunction::sweepRunAlongBend(solid, p.A, p.S, p.M, p.E, p.B,
+                                                                d1, 0.0, getRadius());
+    if (!swept && !Create3DSolidFunction::createElbowNonFlange(solid, p.A, p.S, p.M, p.E, p.B, p.d,
+                                                               d1, d2, getRadius(), getAngle()))
       return false;
     answer = true;
   }

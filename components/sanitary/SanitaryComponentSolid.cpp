@@ -7,8 +7,6 @@
 #include "data/EndTypeCodes.h"
 #include "platform/db/entities/AcDbArc.h"
 #include "platform/db/entities/AcDbLine.h"
-#include "platform/db/entities/AcDbPolyline.h"
-#include "platform/ge/AcGeCircArc3d.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
 #include "platform/solid/SolidBooleans.h"
@@ -71,82 +69,6 @@ bool ballAbout(AcDb3dSolid &target, const AcGePoint3d &centre, const AcGeVector3
       return false;
   }
   return target.isNull() ? commit(target, ball) : uniteInto(target, ball);
-}
-
-// The run's centre line from p0 along its start straight, round the bend
-// through mid and along its end straight to p1, as one polyline in the plane
-// of the bend; straights of no length are left out. False where the points
-// make no such path (no bend, or straights that do not meet it).
-bool runPath(AcDbPolyline &path, const AcGePoint3d &p0, const AcGePoint3d &ss,
-             const AcGePoint3d &mid, const AcGePoint3d &se, const AcGePoint3d &p1) {
-  const AcGeVector3d chord = se - ss, rise = mid - ss;
-  AcGeVector3d up = rise.crossProduct(se - mid);
-  if (up.length() < velmora::kCalcEpsilon * std::max(1.0, rise.length() * chord.length()))
-    return false;
-  up.normalize();
-  const AcGeVector3d x = rise.normal(), y = up.crossProduct(x);
-  auto flat = [&](const AcGePoint3d &p) {
-    const AcGeVector3d v = p - ss;
-    return AcGePoint3d(v.dotProduct(x), v.dotProduct(y), 0.0);
-  };
-  const double bulge = F::GetBulge(flat(ss), flat(mid), flat(se));
-  if (bulge == 0.0)
-    return false;
-  unsigned int n = 0;
-  auto add = [&](const AcGePoint3d &p, double b) {
-    const AcGePoint3d q = flat(p);
-    path.addVertexAt(n++, AcGePoint2d(q.x, q.y), b, -1.0, -1.0);
-  };
-  if (p0.distanceTo(ss) > velmora::kCalcEpsilon)
-    add(p0, 0.0);
-  add(ss, bulge);
-  add(se, 0.0);
-  if (p1.distanceTo(se) > velmora::kCalcEpsilon)
-    add(p1, 0.0);
-  AcGeMatrix3d place;
-  place.setToAlignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
-                           AcGeVector3d::kZAxis, ss, x, y, up);
-  return path.transformBy(place) == Acad::eOk;
-}
-
-// The run of the diameter, bored where bore is above nothing, as its section
-// carried from p0 along the whole centre line: one sweep, its straights
-// tangent to the bend. False, the target untouched, where the bend is not
-// such a run or its section does not fit inside the bend.
-bool sweepRun(AcDb3dSolid &target, const AcGePoint3d &p0, const AcGePoint3d &ss,
-              const AcGePoint3d &mid, const AcGePoint3d &se, const AcGePoint3d &p1, double od,
-              double bore, double radius) {
-  using namespace velmora::solidsteps;
-  if (!isSize(od) || !isSize(radius) || !(od * 0.5 < radius - velmora::kCalcEpsilon))
-    return false;
-  for (const AcGePoint3d &p : {p0, ss, mid, se, p1})
-    if (!isPlace(p))
-      return false;
-  const AcGeCircArc3d arc(ss, mid, se);
-  if (!(arc.radius() > 0.0))
-    return false;
-  const AcGePoint3d centre = arc.center();
-  // Each straight leaves the bend along its tangent.
-  for (const auto &[end, out] : {std::pair{ss, p0}, std::pair{se, p1}}) {
-    const AcGeVector3d leg = out - end;
-    if (leg.length() > velmora::kCalcEpsilon &&
-        std::fabs(leg.normal().dotProduct((end - centre).normal())) > 1.0e-9)
-      return false;
-  }
-  AcDbPolyline path;
-  if (!runPath(path, p0, ss, mid, se, p1))
-    return false;
-  AcGePoint3d start;
-  AcGeVector3d facing;
-  double first = 0.0;
-  if (path.getStartPoint(start) != Acad::eOk || path.getStartParam(first) != Acad::eOk ||
-      path.getFirstDeriv(first, facing) != Acad::eOk || !isDirection(facing))
-    return false;
-  const std::unique_ptr<AcDbRegion> section =
-      bore > 0.0 ? ringOf(start, facing, od * 0.5, bore * 0.5) : discOf(start, facing, od * 0.5);
-  AcDb3dSolid swept;
-  return section != nullptr && swept.extrudeAlongPath(section.get(), &path, 0.0) == Acad::eOk &&
-         commit(target, swept);
 }
 
 } // namespace
@@ -284,7 +206,7 @@ bool SanitaryComponent::create3DSolid(AcDb3dSolid *solid, bool &flag) {
   const double bore = boreOf(D1, getMainThickNess());
   // Unbranched: the run's section (its wall ring where it is bored) carried
   // once along the whole centre line.
-  if (!uBendHasBranch && sweepRun(*solid, P0, SS, mid, SE, P1, D1, bore, R)) {
+  if (!uBendHasBranch && F::sweepRunAlongBend(solid, P0, SS, mid, SE, P1, D1, bore, R)) {
     flag = true;
     return true;
   }

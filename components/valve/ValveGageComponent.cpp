@@ -3,6 +3,9 @@
 #include "components/valve/ValveMarkers.h"
 #include "data/ComponentKinds.h"
 #include "data/EndTypeCodes.h"
+#include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/SolidBooleans.h"
+#include "toolkit/SolidSteps.h"
 #include "toolkit/Create3DSolidFunction.h"
 
 namespace {
@@ -77,9 +80,10 @@ bool ValveGageComponent::isShapeSound(const Ends &ends) const {
 bool ValveGageComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends &ends) {
   const double neck = getNeckLength();
   const bool atOne = engagedAtConnection1();
+  const double length = 3.0 * getEndPort();
   const AcGePoint3d bodyStart = atOne ? ends.p[0] : ends.p[0] + direction * neck;
   if (!Create3DSolidFunction::createPolygon4Cylinder(&target, bodyStart, normal, direction,
-                                                     getVside(), getSQ() * 0.5, 3.0 * getEndPort()))
+                                                     getVside(), getSQ() * 0.5, length))
     return false;
   built = true;
   // A neck of no length or diameter is no part of the body; one that
@@ -87,11 +91,26 @@ bool ValveGageComponent::buildBody(AcDb3dSolid &target, bool &built, const Ends 
   const double eps = Create3DSolidFunction::_CALC_EPSILON;
   if (neck < eps || getOdIn() < eps)
     return true;
-  const AcGePoint3d from = atOne ? ends.p[1] - direction * neck : ends.p[0];
+  AcGePoint3d from = atOne ? ends.p[1] - direction * neck : ends.p[0];
   const AcGePoint3d to = atOne ? ends.p[1] : bodyStart;
-  return unite(target, [&](AcDb3dSolid &piece) {
-    return Create3DSolidFunction::createCylinder(&piece, from, to, getOdIn());
-  });
+  // A neck inside the square runs on from the body's face: the part of it
+  // within the body adds nothing, and the rest meets the body on that face
+  // alone, joined to it there without looking for crossing faces.
+  const bool inside = getOdIn() < getSQ();
+  bool onFace = inside && !atOne; // the neck then ends where the body starts
+  if (atOne && inside) {
+    const AcGePoint3d face = bodyStart + direction * length;
+    const double into = (face - from).dotProduct(direction);
+    if (into > 0.0 && into < neck - eps)
+      from = face;
+    onFace = from.isEqualTo(face);
+  }
+  AcDb3dSolid piece;
+  if (!Create3DSolidFunction::createCylinder(&piece, from, to, getOdIn()))
+    return false;
+  if (onFace)
+    return velmora::uniteTouching(target, {&piece}) == Acad::eOk;
+  return velmora::solidsteps::uniteInto(target, piece);
 }
 
 ValveGageComponent::Body ValveGageComponent::bodyOn(const AcGePoint3d &neckEnd,

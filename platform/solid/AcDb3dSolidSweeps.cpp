@@ -112,7 +112,10 @@ bool planeHoldsAxis(const TopoDS_Face &profile, const gp_Ax1 &axis) {
 
 // False when a taper over that length closes the profile up (judged by the
 // radius of the circle of the profile's area: exact for round profiles).
+// No taper closes nothing, and the area is not worth its integration then.
 bool taperLeavesAProfile(const TopoDS_Face &profile, double length, double taper) {
+  if (taper == 0.0)
+    return true;
   return velmora::SweepBuilder::equivalentRadius(profile) - length * std::tan(taper) > 0.0;
 }
 
@@ -203,9 +206,12 @@ Acad::ErrorStatus buildSweep(const TopoDS_Face &profile, const CurvePath &path, 
       TopoDS_Wire spine;
       if (!spineOf(path, spine))
         return Acad::eInvalidInput;
-      return velmora::SweepBuilder::scaledPipe(profile, spine, endRadius / radius, out)
-                 ? Acad::eOk
-                 : Acad::eGeneralModelingFailure;
+      // A sound sweep needs no measure, and the scaled pipe has measured
+      // any other body it makes.
+      if (!velmora::SweepBuilder::scaledPipe(profile, spine, endRadius / radius, out, !sound))
+        return Acad::eGeneralModelingFailure;
+      measured = true;
+      return Acad::eOk;
     }
   }
   if (taper != 0.0)
@@ -313,7 +319,9 @@ Acad::ErrorStatus AcDb3dSolid::extrudeAlongPath(const AcDbRegion *region, const 
                 gp_Vec(velmora::toGp(curve.pieces.front().startPoint()),
                        velmora::toGp(curve.pieces.front().endPoint()))))
     return Acad::eOk;
-  const bool sound = taperAngle == 0.0 && (straightOffItsPlane(profile, curve) ||
+  // A profile that shrinks along the path folds nowhere that it would not
+  // at its full size.
+  const bool sound = taperAngle >= 0.0 && (straightOffItsPlane(profile, curve) ||
                                            velmora::SweepBuilder::foldsNowhere(profile, curve));
   TopoDS_Shape shape;
   bool measured = sound;

@@ -499,11 +499,13 @@ bool exactFaces(const TopoDS_Shape &shape) {
   return true;
 }
 
-// A profile with holes swept at once, as a face, where the kernel does
-// that soundly: a spine of lines and arcs without a corner, open, a
-// profile of lines and circles held on it, and a body of exact faces whose
-// section at the held end is the profile where it stands. False otherwise,
-// for the sweep wire by wire.
+// A profile swept at once, as a face, where the kernel does that soundly:
+// a spine of lines and arcs without a corner, open, a profile of lines and
+// circles held on it, and a body of exact faces whose section at the held
+// end is the profile where it stands. The kernel's pipe of a face closes
+// the body as it goes, where a sweep of its boundary must be closed and
+// turned the right way out after. False otherwise, for the sweep wire by
+// wire.
 bool faceSweptWhole(const TopoDS_Face &profile, const TopoDS_Wire &spine, const Hold &at,
                     double tolerance, bool measure, TopoDS_Shape &out) {
   if (at.vertex.IsNull() || at.closed || !linesAndCircles(profile) || !linesAndCircles(spine) ||
@@ -581,9 +583,10 @@ bool stationOf(const TopoDS_Face &profile, const TopoDS_Wire &spine, double near
 bool sweepOnce(const TopoDS_Face &profile, const TopoDS_Wire &spine, const Hold &at,
                double tolerance, bool measure, TopoDS_Shape &out) {
   return kernelCall([&] {
+    if (faceSweptWhole(profile, spine, at, tolerance, measure, out))
+      return true;
     if (hasHoles(profile))
-      return faceSweptWhole(profile, spine, at, tolerance, measure, out) ||
-             pipeWithHoles(profile, spine, at, tolerance, measure, out);
+      return pipeWithHoles(profile, spine, at, tolerance, measure, out);
     const TopoDS_Wire wire = BRepTools::OuterWire(profile);
     BRepOffsetAPI_MakePipeShell make(spine);
     setUp(make, tolerance);
@@ -673,7 +676,7 @@ bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, To
 }
 
 bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
-                              TopoDS_Shape &out) {
+                              TopoDS_Shape &out, bool measure) {
   LocalSweep local;
   if (profile.IsNull() || spine.IsNull() || !(endScale > 0.0) || !localSweep(profile, spine, local))
     return false;
@@ -698,7 +701,7 @@ bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spi
           make.SetLaw(wire, law, Standard_False, Standard_False);
         else
           make.SetLaw(wire, law, at.vertex, Standard_False, Standard_False);
-        return solidFromPipe(make, made);
+        return solidFromPipe(make, made, measure);
       },
       [](const TopoDS_Shape &) { return true; }, out);
 }

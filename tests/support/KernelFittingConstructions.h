@@ -127,33 +127,57 @@ inline TopoDS_Shape kernelMitredElbow(const KernelElbow &e, int segments) {
   return solid;
 }
 
-// A reducing elbow: the round of its large end swept along the bend and
-// scaled down to the small end, less its bore swept and scaled alike; the
-// sweeps keep the module's tolerance, a hundred-millionth of the spine's
-// box.
-inline TopoDS_Shape kernelReducingElbow(const KernelElbow &e, double small) {
+// A round of diameter `from` at the origin swept along the elbow's bend and
+// scaled linearly to `to` at its end; the sweep keeps the module's
+// tolerance, a hundred-millionth of the spine's box.
+inline TopoDS_Shape kernelScaledBend(const KernelElbow &e, double from, double to) {
   const gp_Circ arc(gp_Ax2(gp_Pnt(0, e.radius, 0), gp::DZ(), -gp::DY()), e.radius);
   const TopoDS_Wire spine =
       BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(arc, 0.0, e.angle)).Wire();
   Bnd_Box box;
   BRepBndLib::Add(spine, box, Standard_False);
   const double tolerance = std::max(1.0e-7, 1.0e-8 * std::sqrt(box.SquareExtent()));
-  auto swept = [&](double from, double to) {
-    BRepOffsetAPI_MakePipeShell make(spine);
-    make.SetMode(Standard_False);
-    make.SetTransitionMode(BRepBuilderAPI_RightCorner);
-    make.SetTolerance(tolerance, tolerance, 1.0e-6);
-    Handle(Law_Linear) law = new Law_Linear();
-    law->Set(0.0, 1.0, e.angle, to / from);
-    make.SetLaw(BRepBuilderAPI_MakeWire(
-                    BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), from / 2)))
-                    .Wire(),
-                law, Standard_False, Standard_False);
-    make.Build();
-    make.MakeSolid();
-    return make.Shape();
-  };
-  return BRepAlgoAPI_Cut(swept(e.d, small), swept(e.d - 2 * e.wall, small - 2 * e.wall)).Shape();
+  BRepOffsetAPI_MakePipeShell make(spine);
+  make.SetMode(Standard_False);
+  make.SetTransitionMode(BRepBuilderAPI_RightCorner);
+  make.SetTolerance(tolerance, tolerance, 1.0e-6);
+  Handle(Law_Linear) law = new Law_Linear();
+  law->Set(0.0, 1.0, e.angle, to / from);
+  make.SetLaw(BRepBuilderAPI_MakeWire(
+                  BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp::Origin(), gp::DX()), from / 2)))
+                  .Wire(),
+              law, Standard_False, Standard_False);
+  make.Build();
+  make.MakeSolid();
+  return make.Shape();
+}
+
+// A reducing elbow: the round of its large end swept along the bend and
+// scaled down to the small end, less its bore swept and scaled alike.
+inline TopoDS_Shape kernelReducingElbow(const KernelElbow &e, double small) {
+  return BRepAlgoAPI_Cut(kernelScaledBend(e, e.d, small),
+                         kernelScaledBend(e, e.d - 2 * e.wall, small - 2 * e.wall))
+      .Shape();
+}
+
+// A reducing elbow tighter than its pipe (of diameter `pipe`): the bored
+// sweep of its shrunk start e.d, and the ring of the pipe about the bore
+// drawn out `disc` behind its start, joined on the start face.
+inline TopoDS_Shape kernelReducingElbowOnDisc(const KernelElbow &e, double small, double pipe,
+                                              double disc) {
+  const TopoDS_Shape ring =
+      BRepPrimAPI_MakePrism(kernelRing(gp_Pnt(-disc, 0, 0), gp::DX(), pipe, e.d - 2 * e.wall),
+                            gp_Vec(disc, 0, 0))
+          .Shape();
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(kernelReducingElbow(e, small));
+  tools.Append(ring);
+  BRepAlgoAPI_Fuse fuse;
+  fuse.SetArguments(arguments);
+  fuse.SetTools(tools);
+  fuse.SetGlue(BOPAlgo_GlueShift);
+  fuse.Build();
+  return fuse.Shape();
 }
 
 // A half-turn U-bend along x turning to +y: its run from the first end P0

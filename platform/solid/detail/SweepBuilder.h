@@ -62,9 +62,10 @@ public:
   // or a profile edge whose reach is not exact, is false.
   static bool foldsNowhere(const TopoDS_Face &profile, const CurvePath &path);
   // As pipe, the profile scaled about the spine by a factor running linearly
-  // from 1 at the start to endScale at the end.
+  // from 1 at the start to endScale at the end; the body measured for a
+  // volume when asked.
   static bool scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
-                         TopoDS_Shape &out);
+                         TopoDS_Shape &out, bool measure = true);
   // Radius of the circle with the profile's area: the radius a taper acts on.
   static double equivalentRadius(const TopoDS_Face &profile);
   // Kernel tolerance for approximated sweeps of a body of that size.

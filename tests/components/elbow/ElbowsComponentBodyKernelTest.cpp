@@ -4,8 +4,11 @@
 // are the kernel's.
 #include "components/elbow/ElbowSamples.h"
 
+#include "support/BodyMeasures.h"
 #include "support/KernelBody.h"
 #include "support/KernelFittingConstructions.h"
+
+#include <BRepCheck_Analyzer.hxx>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,124 @@ TEST(ReducingElbowBody, IsTheKernelsScaledSweepLessItsScaledBore) {
     // The sample's bend from the origin along x, its large end first.
     velmora::test::expectKernelsBody(
         body, velmora::test::kernelReducingElbow({c.large, c.wall, c.radius, c.angle}, c.small));
+  }
+}
+
+// A round of r0 carried along an arc of length L on its centre, its radius
+// running linearly to r1: pi L (r0^2 + r0 r1 + r1^2) / 3.
+double scaledRoundVolume(double d0, double d1, double length) {
+  const double r0 = d0 / 2, r1 = d1 / 2;
+  return kPi * length * (r0 * r0 + r0 * r1 + r1 * r1) / 3;
+}
+
+TEST(ReducingElbowBody, PlainIsTheKernelsOneScaledSweepAndSound) {
+  struct Reducing {
+    double large, small, radius, angle;
+  };
+  for (const Reducing &c : {Reducing{168.3, 114.3, 228.6, kPi / 2},
+                            Reducing{60.3, 48.3, 76.2, kPi / 4}}) {
+    SCOPED_TRACE(c.small);
+    ElbowShape shape;
+    shape.mainDiameter = c.large;
+    shape.reducedDiameter = c.small;
+    shape.radius = c.radius;
+    shape.angle = c.angle;
+    shape.programCode = 4;
+    auto elbow = makeElbow(shape);
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(elbow.create3DSolid(&body, built));
+    EXPECT_TRUE(BRepCheck_Analyzer(body.body().shape()).IsValid());
+    EXPECT_NEAR(velmora::test::kernelVolumeOf(body.body().shape()),
+                scaledRoundVolume(c.large, c.small, c.radius * c.angle),
+                1e-9 * scaledRoundVolume(c.large, c.small, c.radius * c.angle));
+    velmora::test::expectKernelsBody(
+        body, velmora::test::kernelScaledBend({c.large, 0.0, c.radius, c.angle}, c.large, c.small));
+  }
+}
+
+// A socket-weld reducing elbow on a bend tighter than its pipe: its start
+// shrunk to 1.98 R, the bored sweep to the small end, and the ring of the
+// full pipe about the start's bore 0.25 behind it.
+TEST(ReducingElbowBody, TightSocketWeldIsItsBoredSweepOnTheRingOfThePipe) {
+  struct Tight {
+    double pipe, small, wall, radius, angle;
+  };
+  for (const Tight &c : {Tight{60.3, 48.3, 3.91, 25.0, kPi / 2}, Tight{114.3, 88.9, 6.02, 50.0, kPi / 4}}) {
+    SCOPED_TRACE(c.pipe);
+    ElbowShape shape;
+    shape.mainDiameter = c.pipe;
+    shape.reducedDiameter = c.small;
+    shape.radius = c.radius;
+    shape.angle = c.angle;
+    shape.programCode = 31;
+    shape.type = 7;
+    auto elbow = makeElbow(shape, {14, 0, 0}, {14, 0, 0});
+    AcArray<double> values;
+    elbow.getGeoData(values);
+    for (double v : {-1000.0, c.wall, c.wall, -1000.0})
+      values.append(v);
+    elbow.setGeoData(values, 1);
+    elbow.setEnhancement(true);
+    elbow.setSystemMeasure(2);
+    bool fallback = false;
+    ASSERT_EQ(elbow.getProgramCodeByCompTypeAndEndType(fallback), 31);
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(elbow.create3DSolid(&body, built));
+    EXPECT_TRUE(BRepCheck_Analyzer(body.body().shape()).IsValid());
+    const double start = 1.98 * c.radius, length = c.radius * c.angle;
+    const double b0 = start - 2 * c.wall, b1 = c.small - 2 * c.wall;
+    const double volume = scaledRoundVolume(start, c.small, length) -
+                          scaledRoundVolume(b0, b1, length) +
+                          kPi * (c.pipe * c.pipe - b0 * b0) / 4 * 0.25;
+    EXPECT_NEAR(velmora::test::kernelVolumeOf(body.body().shape()), volume, 1e-9 * volume);
+    // The kernel's sweep so near the bend's axis strays from its own
+    // surface by some 1e-9 of the volume and 1e-3 of the extents: the
+    // volume and the extents by their closed forms instead.
+    const AcDbExtents box = velmora::test::extentsOf(body);
+    EXPECT_NEAR(box.minPoint().x, -0.25, 1e-6);
+    EXPECT_NEAR(box.minPoint().z, -c.pipe / 2, 1e-6);
+    EXPECT_NEAR(box.maxPoint().z, c.pipe / 2, 1e-6);
+    EXPECT_NEAR(box.minPoint().y, -c.pipe / 2, 1e-6);
+    if (c.angle == kPi / 2) {
+      EXPECT_NEAR(box.maxPoint().x, c.radius + c.small / 2, 1e-6);
+    }
+  }
+}
+
+// The insulation of an elbow of one size: its grown round turned about the
+// bend's axis, or with straights carried once along them and the bend.
+TEST(ElbowInsulationBody, IsItsRoundCarriedOnceAlongTheTangentsAndTheBend) {
+  struct Insulated {
+    double d, radius, angle, startStraight, endStraight, thickness;
+  };
+  for (const Insulated &c : {Insulated{168.3, 228.6, kPi / 2, 0, 0, 50},
+                             Insulated{60.3, 180, kPi / 3, 40, 70, 25},
+                             Insulated{114.3, 171.45, kPi / 4, 0, 30, 30}}) {
+    SCOPED_TRACE(c.endStraight);
+    ElbowShape shape;
+    shape.mainDiameter = shape.reducedDiameter = c.d;
+    shape.radius = c.radius;
+    shape.angle = c.angle;
+    shape.startStraight = c.startStraight;
+    shape.endStraight = c.endStraight;
+    auto elbow = makeElbow(shape);
+    AcDb3dSolid insulation;
+    ASSERT_TRUE(elbow.drawInsulation3D(&insulation, c.thickness, 4, 4));
+    EXPECT_TRUE(BRepCheck_Analyzer(insulation.body().shape()).IsValid());
+    const double d = c.d + 2 * c.thickness;
+    const double volume =
+        kPi * d * d / 4 * (c.radius * c.angle + c.startStraight + c.endStraight);
+    EXPECT_NEAR(velmora::test::kernelVolumeOf(insulation.body().shape()), volume, 1e-9 * volume);
+    auto gp = [](const AcGePoint3d &p) { return gp_Pnt(p.x, p.y, p.z); };
+    velmora::test::expectKernelsBody(
+        insulation,
+        velmora::test::kernelUBend({gp(elbow.getEndTypeConnectionPoint(0)),
+                                    gp(elbow.getStraightStartPoint()),
+                                    gp(elbow.getStraightEndPoint()),
+                                    gp(elbow.getEndTypeConnectionPoint(1)), c.radius, c.angle, d,
+                                    0.0}));
   }
 }
 

@@ -66,6 +66,21 @@ TEST_F(SanitaryBodyKernel, ABoredUBendIsItsRunsWallWithOrWithoutItsBranch) {
   }
 }
 
+// Plain (no bore), the unbranched run is its disc carried once along the
+// straights and the bend by the kernel's pipe of a face.
+TEST_F(SanitaryBodyKernel, ASolidUBendIsItsRunsDiscCarriedOnce) {
+  UBendShape u;
+  SanitaryComponent bend;
+  makeUBend(bend, u, {-1000.0, 4.0, 3.0, -1000.0});
+  bend.setUBendHasBranch(false);
+  bend.setEnhancement(false);
+  AcDb3dSolid body;
+  bool built = false;
+  ASSERT_TRUE(bend.create3DSolid(&body, built));
+  ASSERT_TRUE(built);
+  expectKernelsBody(body, kernelUBend(kernelUBendOf(bend, u.od, u.radius, u.angle, 0.0)));
+}
+
 TEST_F(SanitaryBodyKernel, AValveAssemblyIsItsTailAndBodyUnited) {
   // The sample: the actuator of 80 over 100, the yoke of 50 over 60, and a
   // body of three ports of 50 over 120, its ports 70 to either side and its

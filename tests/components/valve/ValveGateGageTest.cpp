@@ -7,8 +7,13 @@
 #include "components/valve/ValveGateComponent.h"
 #include "support/BodyMeasures.h"
 
+#include "platform/solid/detail/BodyShape.h"
+
+#include <BRepCheck_Analyzer.hxx>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -169,6 +174,46 @@ TEST_F(GateAndGage, GageLengthsAndBody) {
   gage.setSQ(0.0);
   EXPECT_FALSE(gage.create3DSolid(&body, built));
   EXPECT_TRUE(body.isNull());
+}
+
+// Its neck on whichever end is not engaged, inside the square or wider
+// than it: the body of the square and the neck's part outside it, sound.
+TEST_F(GateAndGage, GageBodyIsSoundWithItsNeckOnEitherEnd) {
+  struct Case {
+    const char *name;
+    ValveEnd end0, end1;
+    double neck;
+    double volume, from, to;
+  };
+  // Engaged at 1: the square 3 long from p0 at 1, the neck 6 back from p1
+  // at 9 (its last 1 inside the square). Engaged at 0: the neck 6 from p0
+  // at 1 to the square, 3 long on to 10. A neck of 3 holds the square's
+  // whole section over the 1 they share.
+  const Case cases[] = {
+      {"engaged at 1", {1, 1.0}, {18, 1.0}, 1.0, 12.0 + cylinderVolume(1.0, 5.0), 1.0, 9.0},
+      {"engaged at 0", {18, 1.0}, {1, 1.0}, 1.0, 12.0 + cylinderVolume(1.0, 6.0), 1.0, 10.0},
+      {"neck wider than the square", {1, 1.0}, {18, 1.0}, 3.0, 8.0 + cylinderVolume(3.0, 6.0), 1.0,
+       9.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Open<ValveGageComponent> gage;
+    ValveShape shape = gageShape(c.end0, c.end1);
+    shape.head[2] = c.neck;
+    shape.includeEndtype = false;
+    setUp(gage, shape);
+    AcDb3dSolid body;
+    bool built = false;
+    ASSERT_TRUE(gage.create3DSolid(&body, built));
+    EXPECT_TRUE(BRepCheck_Analyzer(body.body().shape()).IsValid());
+    EXPECT_NEAR(volumeOf(body), c.volume, 1e-6 * c.volume);
+    const AcDbExtents box = extentsOf(body);
+    EXPECT_NEAR(box.minPoint().x, c.from, 1e-6);
+    EXPECT_NEAR(box.maxPoint().x, c.to, 1e-6);
+    const double half = std::max(1.0, c.neck / 2);
+    EXPECT_NEAR(box.maxPoint().y, half, 1e-6);
+    EXPECT_NEAR(box.minPoint().z, -half, 1e-6);
+  }
 }
 
 TEST_F(GateAndGage, GageDrawingsListTheirPartsAndTheNeck) {
