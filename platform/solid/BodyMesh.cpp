@@ -106,13 +106,13 @@ double leastApart(const std::vector<gp_Pnt> &points, double most) {
 // corners taken as one where they lie within 1e-8 of the mesh's
 // size: the mesh closes as the body does, whatever its faces' edges round
 // to.
-// The same with each node where `snap` puts it.
+// The same with node n where `snap(n)` puts it.
 template <class Snap> bool everyEdgeMetBothWays(const BodyMesh &mesh, Snap snap) {
   std::unordered_map<NodeKey, int, NodeKeyHash> snapped;
   snapped.reserve(mesh.nodes.size());
   std::vector<int> corner(mesh.nodes.size());
   for (size_t n = 0; n < mesh.nodes.size(); ++n)
-    corner[n] = snapped.emplace(NodeKey::of(snap(mesh.nodes[n])), static_cast<int>(snapped.size()))
+    corner[n] = snapped.emplace(NodeKey::of(snap(n)), static_cast<int>(snapped.size()))
                     .first->second;
   // Each edge by its corners, lower first: +1 for a run from the lower, -1
   // for one back.
@@ -143,7 +143,8 @@ bool everyEdgeMetBothWays(const BodyMesh &mesh) {
   const double step = 1.0e-8 * std::sqrt(box.SquareExtent());
   if (!(step > 0.0))
     return false;
-  return everyEdgeMetBothWays(mesh, [step](const gp_Pnt &p) {
+  return everyEdgeMetBothWays(mesh, [&mesh, step](size_t n) {
+    const gp_Pnt &p = mesh.nodes[n];
     return gp_Pnt(std::round(p.X() / step), std::round(p.Y() / step), std::round(p.Z() / step));
   });
 }
@@ -261,22 +262,30 @@ bool BodyMesh::closedInSinglePrecision(const Placed &placed) {
   if (surelyClosedInSinglePrecision(placed))
     return true;
   const BodyMesh &mesh = *placed.mesh;
-  const auto single = [&placed](const gp_Pnt &node) {
-    const gp_Pnt at = placed.place(node);
-    return gp_Pnt(static_cast<float>(at.X()), static_cast<float>(at.Y()),
-                  static_cast<float>(at.Z()));
+  // Each node placed once and kept as the STL's numbers, in memory: a
+  // narrowing that goes straight back to double is one the compiler may
+  // drop (GCC 12's vectoriser does at -O2, leaving the nodes whole).
+  std::vector<std::array<float, 3>> stored(mesh.nodes.size());
+  for (size_t n = 0; n < mesh.nodes.size(); ++n) {
+    const gp_Pnt at = placed.place(mesh.nodes[n]);
+    stored[n] = {static_cast<float>(at.X()), static_cast<float>(at.Y()),
+                 static_cast<float>(at.Z())};
+  }
+  const auto single = [&stored](size_t n) {
+    const std::array<float, 3> &xyz = stored[n];
+    return gp_Pnt(xyz[0], xyz[1], xyz[2]);
   };
   if (!everyEdgeMetBothWays(mesh, single))
     return false;
   // And it keeps its volume: nodes run together can leave a closed mesh
   // of nothing. Measured from a node of its own, so that its distance from
   // the origin costs no digits.
-  const gp_XYZ from = single(mesh.nodes.front()).XYZ();
+  const gp_XYZ from = single(0).XYZ();
   double kept = 0.0;
   for (const std::array<int, 3> &t : mesh.triangles) {
-    const gp_XYZ a = single(mesh.nodes[static_cast<size_t>(t[0])]).XYZ() - from;
-    const gp_XYZ b = single(mesh.nodes[static_cast<size_t>(t[1])]).XYZ() - from;
-    const gp_XYZ c = single(mesh.nodes[static_cast<size_t>(t[2])]).XYZ() - from;
+    const gp_XYZ a = single(static_cast<size_t>(t[0])).XYZ() - from;
+    const gp_XYZ b = single(static_cast<size_t>(t[1])).XYZ() - from;
+    const gp_XYZ c = single(static_cast<size_t>(t[2])).XYZ() - from;
     kept += a.Dot(b.Crossed(c)) / 6.0;
   }
   const double scale = std::fabs(placed.placement.ScaleFactor());
@@ -434,7 +443,7 @@ bool BodyMesh::build(const TopoDS_Shape &shape, double deflection, BodyMesh &mes
     if (mesh.closed)
       mesh.closed = everyEdgeMetBothWays(mesh) && mesh.volume > 0.0;
     if (mesh.closed) {
-      mesh.pairedByNode = everyEdgeMetBothWays(mesh, [](const gp_Pnt &p) { return p; });
+      mesh.pairedByNode = everyEdgeMetBothWays(mesh, [&mesh](size_t n) { return mesh.nodes[n]; });
       Bnd_Box box;
       for (const gp_Pnt &node : mesh.nodes)
         box.Add(node);

@@ -1,8 +1,9 @@
 // Components of the sample given sizes between the ordinary and the refused
-// (1e5 to 1e9): each is rebuilt, drawn shaded and written as STL in a child
-// under a limit of time and memory, and ends there. A body that is shown is
-// a closed mesh of positive volume; one that is not is drawn as nothing and
-// says why.
+// (1e5 to 1e9), in their dimension values or a support's part values: each
+// is rebuilt, drawn shaded and written as STL in a child under a limit of
+// time and memory, and ends there. A body that is shown is a closed mesh
+// holding the body's volume; one that is not is drawn as nothing and says
+// why.
 #include "support/BoundedChild.h"
 #include "support/HostSampleRun.h"
 
@@ -11,6 +12,7 @@
 #include "platform/gi/RecordingDraw.h"
 #include "platform/rx/PrintCapture.h"
 #include "platform/solid/SolidExport.h"
+#include "supports/PipeSupportComponent.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -72,9 +75,10 @@ bool closedMesh(const std::string &bytes, double &volume) {
 
 struct HugeCase {
   const wchar_t *tag;
-  int item; // of the dimension values
+  int item; // of the dimension values, or of the support's part's values
   double value;
   int mode;
+  bool partValue = false;
 };
 
 class ComponentHugeSizes : public velmora::test::HostSampleRunFixture {
@@ -95,7 +99,16 @@ protected:
     if (acdbOpenObject(component, idOf(c.tag), AcDb::kForWrite) != Acad::eOk)
       return 10;
     component->setDrawMode(c.mode);
-    component->setGeoDataValueAt(c.item, c.value);
+    if (c.partValue) {
+      auto *support = dynamic_cast<PipeSupportComponent *>(component->getComDataForWrite());
+      std::vector<SupportItemData> parts;
+      if (support == nullptr || (support->getSupportPartsData(parts), parts.empty()))
+        return 11;
+      parts.front().setValueInArray(c.item, c.value);
+      support->setSupportPartsData(parts);
+    } else {
+      component->setGeoDataValueAt(c.item, c.value);
+    }
     component->updateSolid();
     velmora::RecordingDraw recorder;
     recorder.setDatabase(db.get());
@@ -120,8 +133,17 @@ protected:
     double volume = 0.0;
     const bool closed = closedMesh(velmora::test::fileText(path), volume);
     std::remove(path.c_str());
-    say = "shown, volume " + std::to_string(volume);
-    return !closed ? 3 : !(volume > 0.0) ? 4 : 0;
+    double body = 0.0, moments[3], products[3], principal[3], radii[3];
+    AcGePoint3d centroid;
+    AcGeVector3d axes[3];
+    AcDbExtents extents;
+    if (component->getMassProp(body, centroid, moments, products, principal, axes, radii,
+                               extents) != Acad::eOk)
+      return 5;
+    say = "shown, volume " + std::to_string(volume) + " of " + std::to_string(body);
+    // Meshed at a thousandth of its size, a long body's thin parts lose much
+    // of theirs; none may lose all of it.
+    return !closed ? 3 : !(volume > 0.0 && volume < 1.01 * body) ? 4 : 0;
   }
 };
 
@@ -151,6 +173,9 @@ TEST_F(ComponentHugeSizes, EveryCaseEndsWithinBoundsAndShowsOnlyClosedBodies) {
       {L"olet", 1, 1.0e9, solid},
       {L"strainer", 37, 1.0e5, solid},
       {L"run: bent tube", 18, 1.0e5, solid},
+      // Placed a billion out: single precision ran its STL's triangles
+      // together into nothing while the check let it through.
+      {L"elbow", 10, 1.0e9, solid},
   };
   for (const HugeCase &c : cases) {
     const velmora::test::ChildEnd end = velmora::test::runBounded(
