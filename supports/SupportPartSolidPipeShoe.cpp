@@ -223,12 +223,19 @@ bool SupportItemData::drawPipeShoe(AcDb3dSolid *solid, const int &, const int &,
     return false;
 
   // Openings: a row centred on the shoe, or none when the row does not fit.
+  // A shoe whose row would hold more than kMostOpenings is refused: the
+  // kernel's cuts take a time that grows with the square of their number (a
+  // hundred take about a second, thousands many minutes, and the millions of
+  // an absurd length never end).
+  constexpr double kMostOpenings = 400;
   int count = 0;
   double first = 0.0;
   if (kx > kCalcEpsilon && kz > kCalcEpsilon && H - tf > kz && L > kx && kt <= H - tf - kz) {
     if (kd > kCalcEpsilon) {
       const double n = std::trunc((L - kx) / (kd + kx));
       if (2.0 * kx + kd <= L - kCalcEpsilon) {
+        if (!(n + 1.0 <= kMostOpenings))
+          return false;
         count = static_cast<int>(n) + 1;
         first = (L - n * (kd + kx) - kx) / 2.0;
       }

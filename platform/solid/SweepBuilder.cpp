@@ -610,9 +610,27 @@ struct LocalSweep {
   double tolerance = 0.0;
 };
 
+// Twice the profile's area over its perimeter: its width across, to within
+// a small factor (a strip's, a ring's wall).
+double girthOf(const TopoDS_Face &profile) {
+  GProp_GProps props;
+  BRepGProp::LinearProperties(profile, props);
+  const double perimeter = props.Mass();
+  return perimeter > 0.0 ? 2.0 * std::fabs(ShapeMeasure::area(profile)) / perimeter : 0.0;
+}
+
+// The least share of the spine's size a profile's girth may have: ten
+// times the sweep's tolerance, which scales with the spine. A narrower
+// profile is nearly swallowed by the tolerance, and the kernel's sweep may
+// crash on it; its body would be far past the proportions a body may have.
+constexpr double kFinestProfileShare = 1.0e-7;
+
 bool localSweep(const TopoDS_Face &profile, const TopoDS_Wire &spine, LocalSweep &local) {
   return kernelCall([&] {
-    local.tolerance = SweepBuilder::sweepTolerance(ShapeMeasure::size(spine));
+    const double size = ShapeMeasure::size(spine);
+    if (!(girthOf(profile) >= kFinestProfileShare * size))
+      return false;
+    local.tolerance = SweepBuilder::sweepTolerance(size);
     Hold hold;
     const bool stands = stationOf(profile, spine, local.tolerance, hold);
     TopoDS_Vertex station = hold.vertex;

@@ -148,7 +148,8 @@ protected:
 };
 
 TEST_F(ComponentHugeSizes, EveryCaseEndsWithinBoundsAndShowsOnlyClosedBodies) {
-  const int solid = velmora::kDrawModeSolid, centreLine = velmora::kDrawModeCentreLine;
+  const int solid = velmora::kDrawModeSolid, centreLine = velmora::kDrawModeCentreLine,
+            enhanced = velmora::kDrawModeEnhanced;
   const HugeCase cases[] = {
       // A union that never ended on open.
       {L"sanitary: valve assembly", 18, 1.0e8, solid},
@@ -176,6 +177,25 @@ TEST_F(ComponentHugeSizes, EveryCaseEndsWithinBoundsAndShowsOnlyClosedBodies) {
       // Placed a billion out: single precision ran its STL's triangles
       // together into nothing while the check let it through.
       {L"elbow", 10, 1.0e9, solid},
+      // Support parts of an absurd part value, plain and, where the part
+      // has one, enhanced: a kernel sweep that crashed on a band round a
+      // pipe a billion across, a shoe whose row of openings never ended.
+      {L"support part run: strap", 0, 1.0e9, solid, true},
+      {L"support part run: strap", 0, 1.0e7, solid, true},
+      {L"support part run: beam clamp", 5, 1.0e9, solid, true},
+      {L"support part run: beam clamp", 5, 1.0e7, solid, true},
+      {L"support part run: beam clamp", 5, 1.0e9, enhanced, true},
+      {L"support part run: beam clamp", 5, 1.0e7, enhanced, true},
+      {L"support part run: flat top clevis", 0, 1.0e9, solid, true},
+      {L"support part run: flat top clevis", 0, 1.0e7, solid, true},
+      {L"support part run: flat top clevis", 0, 1.0e9, enhanced, true},
+      {L"support part run: flat top clevis", 0, 1.0e7, enhanced, true},
+      {L"support part run: pipe clamp", 0, 1.0e9, solid, true},
+      {L"support part run: pipe clamp", 0, 1.0e7, solid, true},
+      {L"support part run: pipe clamp", 0, 1.0e9, enhanced, true},
+      {L"support part run: pipe clamp", 0, 1.0e7, enhanced, true},
+      {L"support part run: pipe shoe", 1, 1.0e9, solid, true},
+      {L"support part run: pipe shoe", 1, 1.0e7, solid, true},
   };
   for (const HugeCase &c : cases) {
     const velmora::test::ChildEnd end = velmora::test::runBounded(

@@ -35,7 +35,10 @@ public:
   // Without measure the caller knows the body folds nowhere and its volume
   // is not checked. An expected volume above 0 is what the body must hold:
   // one that misses it is swept again placed by the kernel, and refused
-  // when it misses it still.
+  // when it misses it still. A profile less than a ten-millionth of the
+  // spine's size across is refused (here and in scaledPipe): the kernel's
+  // sweep may crash on it, and its body would be far past the proportions
+  // a body may have.
   static bool pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, TopoDS_Shape &out,
                    bool measure = true, double expectedVolume = 0.0);
   // The volume pipe must sweep, where it is known from the profile and the
