@@ -49,7 +49,8 @@ const char kDetails[] =
     "           double-line one. Default: each component in the mode it was saved in\n"
     "  --style  shaded (the default: solids show their faces) or wire (edges only)\n"
     "  --size   pixels of the picture's longer side, 50 to 20000 (default 800)\n"
-    "Prints the number of entities drawn and of primitives recorded.\n";
+    "A solid whose body is left out of the picture (not sound, or its mesh open) is named\n"
+    "with the reason. Prints the number of entities drawn and of primitives recorded.\n";
 
 struct DrawArguments {
   std::string input;
@@ -307,8 +308,27 @@ int runDraw(const std::vector<std::string> &args) {
                                                                   : AcGiVisualStyle::k3DWireframe);
   }
   recording.setLayerVisibility([&styles](const AcDbObjectId &id) { return styles.layerShown(id); });
+  // A solid whose body is not shown is named with the reason, as export
+  // names those it leaves out: by its kind (a component's, through the
+  // module) and handle.
+  using KindOf = const char *(*)(const AcDbEntity *);
+  const auto kindOf = reinterpret_cast<KindOf>(module.function("velmora_host_component_kind"));
+  const auto tellLeftOut = [&](const AcDbEntity *entity) {
+    const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
+    if (solid == nullptr || solid->isNull())
+      return;
+    const char *kind = kindOf != nullptr ? kindOf(entity) : nullptr;
+    // In a line mode a component draws no body, whatever it still holds.
+    if (kind != nullptr && mode != 0 && !isSolidDrawMode(mode))
+      return;
+    if (const char *why = solid->whyNotShown())
+      std::fprintf(stderr, "velmora-host draw: %s %llX left out: %s\n",
+                   kind != nullptr ? kind : "Solid",
+                   static_cast<unsigned long long>(entity->objectId().handle().value()), why);
+  };
   // Two passes, one entity at a time, so that only one entity's recording
-  // is held: the first sizes the picture, the second fills it.
+  // is held: the first sizes the picture, the second fills it (and says
+  // what it leaves out, once).
   const std::vector<AcDbObjectId> ids = modelSpaceEntityIds(&database);
   meshShownSolidsAhead(ids, styles);
   int drawn = 0;
@@ -327,6 +347,8 @@ int runDraw(const std::vector<std::string> &args) {
         continue;
       }
       recording.drawAsHost(entity);
+      if (!measuring)
+        tellLeftOut(entity);
       entity->close();
       if (measuring) {
         picture.measure(recording);

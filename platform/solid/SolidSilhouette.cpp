@@ -226,8 +226,10 @@ SolidSilhouette::outlines(const BodyMesh &mesh, const CurvedShells &curved,
 void AcDb3dSolid::subViewportDraw(AcGiViewportDraw *mode) {
   assertReadEnabled();
   // Only a wireframe view draws outlines here: a shaded one outlines its
-  // faces where they turn away.
-  if (mode == nullptr || mode->regenType() != kAcGiStandardDisplay || body().isEmpty())
+  // faces where they turn away. A body left out of the world draw (not
+  // sound, or its mesh open) gets none either.
+  if (mode == nullptr || mode->regenType() != kAcGiStandardDisplay || body().isEmpty() ||
+      whyNotShown() != nullptr)
     return;
   const TopoDS_Shape &shape = body().shape();
   const velmora::BodyMesh::Placed placed = velmora::BodyMesh::shared(shape);
