@@ -5,8 +5,8 @@
 #include "platform/db/AcDbExtents.h"
 #include "platform/db/AcDbHostApplicationServices.h"
 #include "platform/db/entities/AcDbArc.h"
-#include "platform/db/entities/AcDbEllipse.h"
 #include "platform/db/entities/AcDbLine.h"
+#include "platform/db/entities/AcDbSpline.h"
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/AcDbRegion.h"
@@ -107,14 +107,26 @@ bool SolidPrimitives::createCirCylinder(AcDb3dSolid *target, const AcGePoint3d &
 namespace {
 
 // The quarter ellipse about the base centre from its rim (radius along w)
-// to its apex (height along up). The host takes no radius ratio above 1, so
-// a head taller than its radius is drawn from its major axis along up.
-AcDbEllipse *quarterEllipse(const AcGePoint3d &baseCentre, const AcGeVector3d &w,
-                            const AcGeVector3d &up, double radius, double height) {
-  return height <= radius ? new AcDbEllipse(baseCentre, w.crossProduct(up), w * radius,
-                                            height / radius, 0.0, 0.5 * kPi)
-                          : new AcDbEllipse(baseCentre, up.crossProduct(w), up * height,
-                                            radius / height, 0.0, 0.5 * kPi);
+// to its apex (height along up), as the exact rational quadratic through
+// the corner above the rim. STEP carries no pole edge, so a reader puts the
+// pole of a dished face back on a bound of its surface's parameters; turned
+// from the kernel's own ellipse, flatter than a half circle, the pole lies
+// inside the ellipse's period instead, and read back the face loses its
+// seam and keeps its rim alone. Turned from this arc the pole closes the
+// surface's range, as a sphere's does, and the face reads back whole.
+AcDbSpline *quarterEllipse(const AcGePoint3d &baseCentre, const AcGeVector3d &w,
+                           const AcGeVector3d &up, double radius, double height) {
+  AcGePoint3dArray poles;
+  poles.append(baseCentre + w * radius);
+  poles.append(baseCentre + w * radius + up * height);
+  poles.append(baseCentre + up * height);
+  AcGeDoubleArray knots;
+  for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0})
+    knots.append(k);
+  AcGeDoubleArray weights;
+  for (double k : {1.0, std::sqrt(0.5), 1.0})
+    weights.append(k);
+  return new AcDbSpline(2, Adesk::kTrue, Adesk::kFalse, Adesk::kFalse, poles, knots, weights);
 }
 
 } // namespace
@@ -161,16 +173,8 @@ bool SolidPrimitives::createEllipsoid(AcDb3dSolid *target, const AcGePoint3d &ba
   const double radius = D * 0.5;
   const AcGePoint3d rim = baseCentre + w * radius;
   const AcGePoint3d apex = baseCentre + up * H;
-  // The quarter ellipse from the rim to the apex. The host takes no radius
-  // ratio above 1, so a head taller than its radius is drawn from its
-  // major axis along the axis instead.
-  AcDbEllipse *quarter = H <= radius
-                             ? new AcDbEllipse(baseCentre, w.crossProduct(up), rim - baseCentre,
-                                               H / radius, 0.0, 0.5 * kPi)
-                             : new AcDbEllipse(baseCentre, up.crossProduct(w), apex - baseCentre,
-                                               radius / H, 0.0, 0.5 * kPi);
   CurveList curves;
-  curves.add(quarter);
+  curves.add(quarterEllipse(baseCentre, w, up, radius, H));
   curves.add(new AcDbLine(rim, baseCentre));
   curves.add(new AcDbLine(baseCentre, apex));
   const std::unique_ptr<AcDbRegion> profile = regionOf(curves);
