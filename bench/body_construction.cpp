@@ -41,6 +41,10 @@
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopExp.hxx>
@@ -59,7 +63,6 @@
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
-#include <gp_Elips.hxx>
 #include <gp_Pln.hxx>
 
 #include <benchmark/benchmark.h>
@@ -133,11 +136,23 @@ CapsComponent capOf(const Cap &c) {
   return cap;
 }
 
+// The quarter ellipse from the rim (r along y) to the apex (h along x) as
+// its exact rational quadratic: turned from the kernel's own ellipse, a
+// head flatter than a half circle does not read back whole from STEP.
 TopoDS_Edge quarter(const gp_Pnt &base, double r, double h) {
-  if (h <= r)
-    return BRepBuilderAPI_MakeEdge(gp_Elips(gp_Ax2(base, -gp::DZ(), gp::DY()), r, h), 0.0,
-                                   kPi / 2);
-  return BRepBuilderAPI_MakeEdge(gp_Elips(gp_Ax2(base, gp::DZ(), gp::DX()), h, r), 0.0, kPi / 2);
+  TColgp_Array1OfPnt poles(1, 3);
+  poles(1) = gp_Pnt(base.X(), r, 0);
+  poles(2) = gp_Pnt(base.X() + h, r, 0);
+  poles(3) = gp_Pnt(base.X() + h, 0, 0);
+  TColStd_Array1OfReal weights(1, 3);
+  weights(1) = weights(3) = 1.0;
+  weights(2) = std::sqrt(0.5);
+  TColStd_Array1OfReal knots(1, 2);
+  knots(1) = 0.0;
+  knots(2) = 1.0;
+  TColStd_Array1OfInteger multiplicities(1, 2);
+  multiplicities(1) = multiplicities(2) = 3;
+  return BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, weights, knots, multiplicities, 2));
 }
 
 TopoDS_Shape kernelCap(const Cap &c) {

@@ -52,11 +52,7 @@ TEST_F(SampleSoundness, EveryBodyPlainAndEnhancedPassesTheKernelsShapeCheck) {
         EXPECT_TRUE(BRepCheck_Analyzer(solid->body().shape()).IsValid());
         const char *why = solid->whyNotShown();
         EXPECT_EQ(why, nullptr) << why;
-        // A cap's hollow enhanced head does not yet read back whole: the
-        // kernel's reader finds the faces of its two dished surfaces
-        // unorientable, though the body written is sound.
-        if (!(mode == 5 && component->getCompGroup() == 1))
-          exported.push_back(solid);
+        exported.push_back(solid);
       }
       component->close();
     }
