@@ -63,6 +63,7 @@
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Elips.hxx>
 #include <gp_Pln.hxx>
 
 #include <benchmark/benchmark.h>
