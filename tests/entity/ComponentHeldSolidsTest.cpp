@@ -47,13 +47,16 @@ enum class Holder { kTopWorks, kUserShape };
 
 // A drawing of one valve drawn in lines (so that reading keeps its
 // solids), its top works a ball of radius 2 and its user shape one of 3.
-std::string valveDrawing(AcDbObjectId &id) {
+// The valve's handle is given, since its id goes with the drawing.
+std::string valveDrawing(unsigned long long &handle) {
   AcDbDatabase db;
+  AcDbObjectId id;
   auto valve = velmora::testing::makeFilledComponent(17, 52);
   valve->adoptTopWorksSolid(ballAt(2.0, AcGeVector3d(5, 0, 0)));
   valve->setTurnOnTopWork(1);
   valve->adoptUserShapeSolid(ballAt(3.0, AcGeVector3d(0, 9, 0)));
   EXPECT_EQ(velmora::appendToModelSpace(&db, valve.release(), &id), Acad::eOk);
+  handle = static_cast<unsigned long long>(id.handle().value());
   std::string bytes;
   EXPECT_EQ(DrawingFile::write(&db, bytes), Acad::eOk);
   return bytes;
@@ -79,7 +82,7 @@ Opened open(const std::string &bytes) {
 class ComponentHeldSolids : public ModuleFixture {};
 
 TEST_F(ComponentHeldSolids, KeptSolidsHoldTheBodiesFiledAndAreSavedAgainAsRead) {
-  AcDbObjectId written;
+  unsigned long long written = 0;
   const std::string bytes = valveDrawing(written);
   Opened opened = open(bytes);
   ASSERT_EQ(opened.status, Acad::eOk);
@@ -103,7 +106,7 @@ TEST_F(ComponentHeldSolids, KeptSolidsHoldTheBodiesFiledAndAreSavedAgainAsRead) 
 TEST_F(ComponentHeldSolids, ACraftedBodyInEitherSolidKeepsTheComponentAsSaved) {
   for (Holder holder : {Holder::kTopWorks, Holder::kUserShape}) {
     SCOPED_TRACE(holder == Holder::kTopWorks ? "top works" : "user shape");
-    AcDbObjectId written;
+    unsigned long long written = 0;
     const std::string bytes = valveDrawing(written);
     // The top works' chunk comes first in the record, the user shape's next.
     size_t chunk = bytes.find("VBRP");
@@ -115,8 +118,7 @@ TEST_F(ComponentHeldSolids, ACraftedBodyInEitherSolidKeepsTheComponentAsSaved) {
     for (int i = 0; i < 4; ++i)
       size |= static_cast<size_t>(static_cast<unsigned char>(bytes[chunk + 4 + i])) << (8 * i);
     char handle[32];
-    std::snprintf(handle, sizeof handle, "%llX",
-                  static_cast<unsigned long long>(written.handle().value()));
+    std::snprintf(handle, sizeof handle, "%llX", written);
     const std::string note = std::string("object ") + handle +
                              " (Velmora_Plant_Component) could not be read (status " +
                              std::to_string(static_cast<int>(Acad::eMakeMeProxy)) +
