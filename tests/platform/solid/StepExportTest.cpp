@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,7 +42,10 @@ double tubeVolume(double length, double radius) {
 }
 
 // Of the test's own name: the cases run side by side.
-std::string tempPath(const std::string &name) { return ::testing::TempDir() + name; }
+// The process's own, so that runs side by side do not write each other's.
+std::string tempPath(const std::string &name) {
+  return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+}
 
 struct SharedCase {
   const char *what;
