@@ -11,31 +11,49 @@
 #include <Message_Messenger.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Writer.hxx>
+#include <StepBasic_ApplicationContext.hxx>
+#include <StepBasic_ProductDefinition.hxx>
+#include <StepBasic_ProductDefinitionContext.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepGeom_Axis2Placement3d.hxx>
 #include <StepGeom_CartesianPoint.hxx>
 #include <StepGeom_Direction.hxx>
+#include <StepGeom_GeomRepContextAndGlobUnitAssCtxAndGlobUncertaintyAssCtx.hxx>
+#include <StepRepr_CharacterizedDefinition.hxx>
 #include <StepRepr_HArray1OfRepresentationItem.hxx>
 #include <StepRepr_ItemDefinedTransformation.hxx>
+#include <StepRepr_PropertyDefinition.hxx>
 #include <StepRepr_Representation.hxx>
+#include <StepRepr_RepresentationContext.hxx>
 #include <StepRepr_RepresentationRelationshipWithTransformation.hxx>
+#include <StepRepr_RepresentedDefinition.hxx>
+#include <StepShape_ShapeDefinitionRepresentation.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TDF_Label.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopoDS_TShape.hxx>
+#include <TransferBRep.hxx>
+#include <TransferBRep_ShapeMapper.hxx>
+#include <Transfer_FinderProcess.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferWriter.hxx>
 #include <XSControl_WorkSession.hxx>
-#include <TopoDS_TShape.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <map>
@@ -60,9 +78,11 @@ struct Part {
   TDF_Label label;
   // The first of the shapes that are instances of it.
   size_t first = 0;
+  // Its product among those written.
+  size_t product = 0;
 };
 
-// Which body the kernel's writer refuses, when it refuses the assembly: each
+// Which body the kernel's writer refuses, when it refuses the bodies: each
 // distinct body alone, in the order of the shapes.
 std::string refusedBody(const std::vector<const Part *> &parts,
                         const std::vector<std::string> &names) {
@@ -106,12 +126,12 @@ Handle(StepGeom_Axis2Placement3d) copyOf(const Handle(StepGeom_Axis2Placement3d)
   return copy;
 }
 
-// The kernel's writer lists one axis placement (the assembly's origin) as
-// an item of every product's representation, though each is in a context
-// of its own; readers that keep a representation's items by their context
-// fail on that. Each representation that lists a placement another one
-// lists gets a copy of its own, and the placed instances' transformations,
-// which name the item of their product's representation, name the copy.
+// The kernel's writer lists one axis placement (an origin) as an item of
+// every product's representation, though each is in a context of its own;
+// readers that keep a representation's items by their context fail on
+// that. Each representation that lists a placement another one lists gets
+// a copy of its own, and any placed instance's transformation, which names
+// the item of its product's representation, names the copy.
 void giveEachRepresentationItsOwnPlacements(StepData_StepModel &model) {
   std::unordered_map<const Standard_Transient *, const Standard_Transient *> ownerOf;
   std::map<std::pair<const Standard_Transient *, const Standard_Transient *>,
@@ -272,6 +292,442 @@ void putTriangles(const BodyMesh &mesh, const gp_Trsf &placement, std::vector<ch
   }
 }
 
+// A distinct body's product in the kernel's model, by the numbers its
+// entities have in the file: what each instance of it refers to.
+struct Product {
+  Handle(StepBasic_ProductDefinition) definitionEntity;
+  Handle(StepRepr_Representation) representationEntity;
+  Handle(StepRepr_RepresentationItem) originEntity;
+  Standard_Integer definition = 0;
+  Standard_Integer representation = 0;
+  // The placement at the origin among the representation's items, which
+  // an instance's transformation moves to where the instance stands.
+  Standard_Integer origin = 0;
+};
+
+bool isUnit(const Handle(StepGeom_Direction) & direction, double x, double y, double z) {
+  if (direction.IsNull())
+    return true;
+  const Handle(TColStd_HArray1OfReal) ratios = direction->DirectionRatios();
+  if (ratios.IsNull() || ratios->Length() != 3)
+    return false;
+  const Standard_Integer low = ratios->Lower();
+  return ratios->Value(low) == x && ratios->Value(low + 1) == y && ratios->Value(low + 2) == z;
+}
+
+bool isOrigin(const Handle(StepGeom_Axis2Placement3d) & axis) {
+  const Handle(StepGeom_CartesianPoint) point = axis->Location();
+  if (!point.IsNull()) {
+    const Handle(TColStd_HArray1OfReal) coordinates = point->Coordinates();
+    if (coordinates.IsNull())
+      return false;
+    for (Standard_Integer k = coordinates->Lower(); k <= coordinates->Upper(); ++k)
+      if (coordinates->Value(k) != 0.0)
+        return false;
+  }
+  return isUnit(axis->HasAxis() ? axis->Axis() : Handle(StepGeom_Direction)(), 0, 0, 1) &&
+         isUnit(axis->HasRefDirection() ? axis->RefDirection() : Handle(StepGeom_Direction)(), 1, 0,
+                0);
+}
+
+Handle(StepGeom_Direction) directionOf(double x, double y, double z) {
+  Handle(TColStd_HArray1OfReal) ratios = new TColStd_HArray1OfReal(1, 3);
+  ratios->SetValue(1, x);
+  ratios->SetValue(2, y);
+  ratios->SetValue(3, z);
+  Handle(StepGeom_Direction) direction = new StepGeom_Direction();
+  direction->Init(new TCollection_HAsciiString(""), ratios);
+  return direction;
+}
+
+// The placement at the origin among a representation's items, one added
+// where it has none.
+Handle(StepRepr_RepresentationItem)
+    originOf(StepData_StepModel &model, const Handle(StepRepr_Representation) & representation) {
+  Handle(StepRepr_HArray1OfRepresentationItem) items = representation->Items();
+  if (!items.IsNull())
+    for (Standard_Integer k = items->Lower(); k <= items->Upper(); ++k) {
+      Handle(StepGeom_Axis2Placement3d) axis =
+          Handle(StepGeom_Axis2Placement3d)::DownCast(items->Value(k));
+      if (!axis.IsNull() && isOrigin(axis))
+        return axis;
+    }
+  Handle(TColStd_HArray1OfReal) zeros = new TColStd_HArray1OfReal(1, 3, 0.0);
+  Handle(StepGeom_CartesianPoint) point = new StepGeom_CartesianPoint();
+  point->Init(new TCollection_HAsciiString(""), zeros);
+  Handle(StepGeom_Axis2Placement3d) axis = new StepGeom_Axis2Placement3d();
+  axis->Init(new TCollection_HAsciiString(""), point, Standard_True, directionOf(0, 0, 1),
+             Standard_True, directionOf(1, 0, 0));
+  const Standard_Integer count = items.IsNull() ? 0 : items->Length();
+  Handle(StepRepr_HArray1OfRepresentationItem) more =
+      new StepRepr_HArray1OfRepresentationItem(1, count + 1);
+  for (Standard_Integer k = 1; k <= count; ++k)
+    more->SetValue(k, items->Value(items->Lower() + k - 1));
+  more->SetValue(count + 1, axis);
+  representation->SetItems(more);
+  model.AddWithRefs(axis);
+  return axis;
+}
+
+// The product the kernel's writer made of a shape it was given (found as
+// the writer finds it to name it), its origin placement made sure of.
+Product productOf(StepData_StepModel &model, const Handle(Transfer_FinderProcess) & finder,
+                  const TopoDS_Shape &shape) {
+  Product product;
+  Handle(Standard_Transient) found;
+  if (!finder->FindTypedTransient(TransferBRep::ShapeMapper(finder, shape),
+                                  STANDARD_TYPE(StepShape_ShapeDefinitionRepresentation), found))
+    return product;
+  Handle(StepShape_ShapeDefinitionRepresentation) definition =
+      Handle(StepShape_ShapeDefinitionRepresentation)::DownCast(found);
+  const Handle(StepRepr_PropertyDefinition) property =
+      definition->Definition().PropertyDefinition();
+  if (property.IsNull() || definition->UsedRepresentation().IsNull())
+    return product;
+  product.definitionEntity = property->Definition().ProductDefinition();
+  product.representationEntity = definition->UsedRepresentation();
+  if (product.definitionEntity.IsNull())
+    return product;
+  product.originEntity = originOf(model, product.representationEntity);
+  return product;
+}
+
+// The assembly's own records that go in the kernel's model: the context of
+// its representation (the units of its products', a context of its own,
+// as the placements' relationships require of the two representations
+// they relate) and the application context its product is of.
+struct Assembly {
+  Handle(StepRepr_RepresentationContext) context;
+  Handle(StepBasic_ApplicationContext) application;
+  Standard_Integer contextNumber = 0;
+  Standard_Integer applicationNumber = 0;
+  // The number of the last of the model's entities in the file.
+  Standard_Integer last = 0;
+
+  bool prepare(StepData_StepModel &model, const Product &first) {
+    const Handle(StepBasic_ProductDefinitionContext) frame =
+        first.definitionEntity->FrameOfReference();
+    if (!frame.IsNull())
+      application = frame->FrameOfReference();
+    Handle(StepGeom_GeomRepContextAndGlobUnitAssCtxAndGlobUncertaintyAssCtx) of =
+        Handle(StepGeom_GeomRepContextAndGlobUnitAssCtxAndGlobUncertaintyAssCtx)::DownCast(
+            first.representationEntity->ContextOfItems());
+    if (application.IsNull() || of.IsNull())
+      return false;
+    Handle(StepGeom_GeomRepContextAndGlobUnitAssCtxAndGlobUncertaintyAssCtx) own =
+        new StepGeom_GeomRepContextAndGlobUnitAssCtxAndGlobUncertaintyAssCtx();
+    own->Init(new TCollection_HAsciiString(of->ContextIdentifier()),
+              new TCollection_HAsciiString(of->ContextType()), of->CoordinateSpaceDimension(),
+              of->Units(), of->Uncertainty());
+    model.AddEntity(own);
+    context = own;
+    return true;
+  }
+
+  // Numbered once the model is complete.
+  void number(StepData_StepModel &model, std::vector<Product> &products) {
+    contextNumber = model.Number(context);
+    applicationNumber = model.Number(application);
+    last = model.NbEntities();
+    for (Product &product : products) {
+      product.definition = model.Number(product.definitionEntity);
+      product.representation = model.Number(product.representationEntity);
+      product.origin = model.Number(product.originEntity);
+    }
+  }
+};
+
+// An instance: its product, its placement (millimetres) and its name.
+struct Placed {
+  const Product *product;
+  gp_Trsf placement;
+  std::string name;
+};
+
+// Text of the file's records, written out in large blocks.
+class RecordText {
+public:
+  explicit RecordText(std::FILE *file) : file_(file) { text_.reserve(kBlock + 4096); }
+  std::string &text() { return text_; }
+  void ref(Standard_Integer number) {
+    text_ += '#';
+    integer(number);
+  }
+  void integer(long long value) {
+    char digits[24];
+    const char *const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_.append(static_cast<const char *>(digits), end);
+  }
+  // A real as the file holds it: the shortest digits that read back as the
+  // same double, with the point the format requires.
+  void real(double value) {
+    char digits[40];
+    const char *const begin = digits;
+    const char *const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const char *const exponent = std::find(begin, end, 'e');
+    text_.append(begin, exponent);
+    if (std::find(begin, exponent, '.') == exponent)
+      text_ += '.';
+    if (exponent != end) {
+      text_ += 'E';
+      text_.append(exponent + 1, end);
+    }
+  }
+  void triple(double x, double y, double z) {
+    text_ += '(';
+    real(x);
+    text_ += ',';
+    real(y);
+    text_ += ',';
+    real(z);
+    text_ += ')';
+  }
+  // A string, quoted as the kernel's writer quotes one.
+  void quoted(const std::string &value) {
+    text_ += '\'';
+    for (const char c : value) {
+      switch (c) {
+      case '\'':
+        text_ += "''";
+        break;
+      case '\\':
+        text_ += "\\\\";
+        break;
+      case '\n':
+        text_ += "\\N\\";
+        break;
+      case '\t':
+        text_ += "\\T\\";
+        break;
+      default:
+        text_ += c;
+      }
+    }
+    text_ += '\'';
+  }
+  // The start of entity `number`.
+  void entity(Standard_Integer number) {
+    if (text_.size() >= kBlock)
+      flush();
+    ref(number);
+    text_ += " = ";
+  }
+  bool flush() {
+    if (!text_.empty() && std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size())
+      failed_ = true;
+    text_.clear();
+    return !failed_;
+  }
+  bool failed() const { return failed_; }
+
+private:
+  static constexpr size_t kBlock = size_t(1) << 20;
+  std::FILE *file_;
+  std::string text_;
+  bool failed_ = false;
+};
+
+// A name as the kernel's writer takes it from a label: without the spaces
+// around it.
+std::string trimmed(const std::string &name) {
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  size_t from = 0, to = name.size();
+  while (from < to && space(name[from]))
+    ++from;
+  while (to > from && space(name[to - 1]))
+    --to;
+  return name.substr(from, to - from);
+}
+
+constexpr char kTrailer[] = "ENDSEC;\nEND-ISO-10303-21;\n";
+
+// The assembly of the placed instances appended to the file the kernel's
+// writer wrote of their products, numbered on from its last entity: the
+// assembly's product and representation, and for each instance an axis
+// placement among the assembly's items, the transformation from its
+// product's origin to it, the relationship of the two representations by
+// it, and the usage of the product in the assembly that it represents.
+bool appendAssembly(const std::string &path, const Assembly &assembly, const std::string &name,
+                    const std::vector<Placed> &placed, std::string &why) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r+b"));
+  if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
+    why = "the STEP file could not be completed: " + std::string(std::strerror(errno));
+    return false;
+  }
+  const long size = std::ftell(file.get());
+  const long trailer = static_cast<long>(sizeof kTrailer - 1);
+  // The end of the kernel's file, to be sure that its last entity is the
+  // model's last and that its data section ends there.
+  std::string tail(static_cast<size_t>(std::min(size, 4096L)), '\0');
+  if (size < trailer ||
+      std::fseek(file.get(), size - static_cast<long>(tail.size()), SEEK_SET) != 0 ||
+      std::fread(tail.data(), 1, tail.size(), file.get()) != tail.size() ||
+      tail.compare(tail.size() - static_cast<size_t>(trailer), std::string::npos, kTrailer) != 0) {
+    why = "the STEP file the kernel wrote does not end as expected";
+    return false;
+  }
+  const size_t lastEntity = tail.rfind("\n#");
+  if (lastEntity == std::string::npos ||
+      std::atol(tail.c_str() + lastEntity + 2) != static_cast<long>(assembly.last)) {
+    why = "the STEP file the kernel wrote is not numbered as its model";
+    return false;
+  }
+  if (std::fseek(file.get(), size - trailer, SEEK_SET) != 0) {
+    why = "the STEP file could not be completed: " + std::string(std::strerror(errno));
+    return false;
+  }
+  std::setvbuf(file.get(), nullptr, _IOFBF, size_t(1) << 20);
+  RecordText out(file.get());
+  std::string &text = out.text();
+  const Standard_Integer app = assembly.applicationNumber;
+  const Standard_Integer productContext = assembly.last + 1, product = productContext + 1,
+                         formation = product + 1, definitionContext = formation + 1,
+                         definition = definitionContext + 1, definitionShape = definition + 1,
+                         shapeDefinition = definitionShape + 1,
+                         representation = shapeDefinition + 1, origin = representation + 1,
+                         category = origin + 4, firstInstance = category + 1;
+  constexpr Standard_Integer kPerInstance = 9, kAxis = 3;
+  const std::string title = trimmed(name);
+  out.entity(productContext);
+  text += "PRODUCT_CONTEXT('',";
+  out.ref(app);
+  text += ",'mechanical');\n";
+  out.entity(product);
+  text += "PRODUCT(";
+  out.quoted(title);
+  text += ',';
+  out.quoted(title);
+  text += ",'',(";
+  out.ref(productContext);
+  text += "));\n";
+  out.entity(formation);
+  text += "PRODUCT_DEFINITION_FORMATION('','',";
+  out.ref(product);
+  text += ");\n";
+  out.entity(definitionContext);
+  text += "PRODUCT_DEFINITION_CONTEXT('part definition',";
+  out.ref(app);
+  text += ",'design');\n";
+  out.entity(definition);
+  text += "PRODUCT_DEFINITION('design','',";
+  out.ref(formation);
+  text += ',';
+  out.ref(definitionContext);
+  text += ");\n";
+  out.entity(definitionShape);
+  text += "PRODUCT_DEFINITION_SHAPE('','',";
+  out.ref(definition);
+  text += ");\n";
+  out.entity(shapeDefinition);
+  text += "SHAPE_DEFINITION_REPRESENTATION(";
+  out.ref(definitionShape);
+  text += ',';
+  out.ref(representation);
+  text += ");\n";
+  // The assembly's representation: its origin and every instance's
+  // placement.
+  out.entity(representation);
+  text += "SHAPE_REPRESENTATION('',(";
+  out.ref(origin);
+  for (size_t k = 0; k < placed.size(); ++k) {
+    text += k % 8 == 7 ? ",\n  " : ",";
+    out.ref(firstInstance + static_cast<Standard_Integer>(k) * kPerInstance + kAxis);
+    if (text.size() >= (size_t(1) << 20) && !out.flush())
+      break;
+  }
+  text += "),";
+  out.ref(assembly.contextNumber);
+  text += ");\n";
+  out.entity(origin);
+  text += "AXIS2_PLACEMENT_3D('',";
+  out.ref(origin + 1);
+  text += ',';
+  out.ref(origin + 2);
+  text += ',';
+  out.ref(origin + 3);
+  text += ");\n";
+  out.entity(origin + 1);
+  text += "CARTESIAN_POINT('',(0.,0.,0.));\n";
+  out.entity(origin + 2);
+  text += "DIRECTION('',(0.,0.,1.));\n";
+  out.entity(origin + 3);
+  text += "DIRECTION('',(1.,0.,0.));\n";
+  out.entity(category);
+  text += "PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(";
+  out.ref(product);
+  text += "));\n";
+  Standard_Integer at = firstInstance;
+  for (size_t k = 0; k < placed.size() && !out.failed(); ++k, at += kPerInstance) {
+    const Placed &instance = placed[k];
+    gp_Ax2 axis(gp::Origin(), gp::DZ(), gp::DX());
+    axis.Transform(instance.placement);
+    const gp_Pnt &location = axis.Location();
+    const gp_Dir &z = axis.Direction(), &x = axis.XDirection();
+    out.entity(at);
+    text += "CARTESIAN_POINT('',";
+    out.triple(location.X(), location.Y(), location.Z());
+    text += ");\n";
+    out.entity(at + 1);
+    text += "DIRECTION('',";
+    out.triple(z.X(), z.Y(), z.Z());
+    text += ");\n";
+    out.entity(at + 2);
+    text += "DIRECTION('',";
+    out.triple(x.X(), x.Y(), x.Z());
+    text += ");\n";
+    out.entity(at + kAxis);
+    text += "AXIS2_PLACEMENT_3D('',";
+    out.ref(at);
+    text += ',';
+    out.ref(at + 1);
+    text += ',';
+    out.ref(at + 2);
+    text += ");\n";
+    out.entity(at + 4);
+    text += "ITEM_DEFINED_TRANSFORMATION('','',";
+    out.ref(instance.product->origin);
+    text += ',';
+    out.ref(at + kAxis);
+    text += ");\n";
+    out.entity(at + 5);
+    text += "( REPRESENTATION_RELATIONSHIP('','',";
+    out.ref(instance.product->representation);
+    text += ',';
+    out.ref(representation);
+    text += ")\nREPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(";
+    out.ref(at + 4);
+    text += ")\nSHAPE_REPRESENTATION_RELATIONSHIP() );\n";
+    out.entity(at + 6);
+    text += "NEXT_ASSEMBLY_USAGE_OCCURRENCE('";
+    out.integer(static_cast<long long>(k) + 1);
+    text += "',";
+    out.quoted(trimmed(instance.name));
+    text += ",'',";
+    out.ref(definition);
+    text += ',';
+    out.ref(instance.product->definition);
+    text += ",$);\n";
+    out.entity(at + 7);
+    text += "PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item',";
+    out.ref(at + 6);
+    text += ");\n";
+    out.entity(at + 8);
+    text += "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(";
+    out.ref(at + 5);
+    text += ',';
+    out.ref(at + 7);
+    text += ");\n";
+  }
+  text += kTrailer;
+  errno = 0;
+  if (!out.flush() || std::fflush(file.get()) != 0 || std::ferror(file.get()) != 0) {
+    why = errno != 0 ? std::string("the STEP file could not be written: ") + std::strerror(errno)
+                     : std::string("the STEP file could not be written");
+    return false;
+  }
+  return true;
+}
+
 } // namespace
 
 bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::string &path,
@@ -284,6 +740,9 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
   const auto unitOf = [&contents](size_t i) {
     const double unit = i < contents.unitMillimetres.size() ? contents.unitMillimetres[i] : 1.0;
     return unit > 0.0 && std::isfinite(unit) ? unit : 1.0;
+  };
+  const auto nameOf = [&contents](size_t i) {
+    return i < contents.names.size() ? contents.names[i] : std::string();
   };
   // The file is in the unit of the bodies when they are all in one (the
   // writer declares millimetres and converts as it writes); bodies of a
@@ -306,8 +765,10 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
   messenger->ChangePrinters().Clear();
   std::string why;
   const bool written = kernelCall([&] {
-    // Each distinct body is one product, written once; the drawing is an
-    // assembly of its bodies placed as instances of those products.
+    // Each distinct body is one product, which the kernel's writer writes
+    // once; the drawing is an assembly of its bodies placed as instances of
+    // those products, written here, since the kernel's transfer of an
+    // instance costs as much as many of its records written out.
     XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
     Document made;
     if (made.document.IsNull()) {
@@ -317,50 +778,39 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(made.document->Main());
     XCAFDoc_DocumentTool::SetLengthUnit(made.document, fileUnit,
                                         UnitsMethods_LengthUnit_Millimeter);
-    const TDF_Label assembly = tool->NewShape();
-    setName(assembly, contents.assemblyName);
     std::map<std::tuple<const TopoDS_TShape *, int, double>, Part> parts;
-    std::vector<const Part *> inOrder;
+    std::vector<Part *> inOrder;
+    // Each shape's part, in the order of the shapes (null where it has none).
+    std::vector<const Part *> partOf(shapes.size(), nullptr);
     for (size_t i = 0; i < shapes.size(); ++i) {
       const TopoDS_Shape &shape = shapes[i];
       if (shape.IsNull())
         continue;
       const double scale = unitOf(i) / fileUnit;
       Part &part = parts[{shape.TShape().get(), int(shape.Orientation()), scale}];
-      if (part.label.IsNull()) {
-        part.first = i;
-        inOrder.push_back(&part);
-        part.shape = shape.Located(TopLoc_Location());
-        if (scale != 1.0) {
-          gp_Trsf scaling;
-          scaling.SetScale(gp::Origin(), scale);
-          BRepBuilderAPI_Transform scaled(part.shape, scaling, Standard_True);
-          if (!scaled.IsDone()) {
-            why = "the kernel could not bring body " + std::to_string(i + 1) + " into millimetres";
-            return false;
-          }
-          part.shape = scaled.Shape();
+      partOf[i] = &part;
+      if (!part.label.IsNull())
+        continue;
+      part.first = i;
+      inOrder.push_back(&part);
+      part.shape = shape.Located(TopLoc_Location());
+      if (scale != 1.0) {
+        gp_Trsf scaling;
+        scaling.SetScale(gp::Origin(), scale);
+        BRepBuilderAPI_Transform scaled(part.shape, scaling, Standard_True);
+        if (!scaled.IsDone()) {
+          why = "the kernel could not bring body " + std::to_string(i + 1) + " into millimetres";
+          return false;
         }
-        part.label = tool->AddShape(part.shape, Standard_False, Standard_False);
-        // A product named by its first instance.
-        setName(part.label, i < contents.names.size() ? contents.names[i] : std::string());
+        part.shape = scaled.Shape();
       }
-      gp_Trsf placement = shape.Location().Transformation();
-      if (placement.Form() == gp_Identity)
-        // The writer takes an identity placement for the product itself
-        // and leaves the instance unnamed; a move by nothing is kept.
-        placement.SetTranslation(gp_Vec(0.0, 0.0, 0.0));
-      else
-        placement.SetTranslationPart(placement.TranslationPart() * scale);
-      const TDF_Label instance =
-          tool->AddComponent(assembly, part.label, TopLoc_Location(placement));
-      if (instance.IsNull()) {
-        why = "the kernel could not place body " + std::to_string(i + 1);
-        return false;
-      }
-      setName(instance, i < contents.names.size() ? contents.names[i] : std::string());
+      part.label = tool->AddShape(part.shape, Standard_False, Standard_False);
+      // A product named by its first instance.
+      setName(part.label, nameOf(i));
     }
-    tool->UpdateAssemblies();
+    // Without a body the kernel writes the empty assembly itself.
+    if (inOrder.empty())
+      setName(tool->NewShape(), contents.assemblyName);
     STEPCAFControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetIVal("write.step.assembly", 1);
@@ -374,22 +824,62 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     writer.SetDimTolMode(Standard_False);
     writer.SetMaterialMode(Standard_False);
     if (!writer.Transfer(made.document, STEPControl_AsIs)) {
-      why = refusedBody(inOrder, contents.names);
+      std::vector<const Part *> refused(inOrder.begin(), inOrder.end());
+      why = refusedBody(refused, contents.names);
       return false;
     }
     Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
-    if (!model.IsNull())
-      giveEachRepresentationItsOwnPlacements(*model);
+    if (model.IsNull()) {
+      why = "the kernel could not translate the bodies into STEP";
+      return false;
+    }
+    giveEachRepresentationItsOwnPlacements(*model);
+    std::vector<Product> products;
+    if (!inOrder.empty()) {
+      const Handle(Transfer_FinderProcess) finder =
+          writer.ChangeWriter().WS()->TransferWriter()->FinderProcess();
+      for (Part *part : inOrder) {
+        part->product = products.size();
+        products.push_back(productOf(*model, finder, part->shape));
+        if (products.back().definitionEntity.IsNull()) {
+          why = "the kernel could not translate body " + std::to_string(part->first + 1) +
+                " into STEP";
+          return false;
+        }
+      }
+    }
     // The model is all the file needs: what led to it (the document and
     // the writer's map of shapes to entities) goes before it is written.
     writer.ChangeWriter().WS()->TransferWriter()->FinderProcess()->Clear();
     made.close();
+    Assembly assembly;
+    if (!inOrder.empty() && !assembly.prepare(*model, products.front())) {
+      why = "the kernel's STEP model of the bodies lacks the context of their products";
+      return false;
+    }
+    if (!inOrder.empty())
+      assembly.number(*model, products);
     errno = 0;
     if (writer.Write(path.c_str()) != IFSelect_RetDone) {
       why = errno != 0 ? std::string("the STEP file could not be written: ") + std::strerror(errno)
                        : std::string("the STEP file could not be written");
       return false;
     }
+    if (inOrder.empty())
+      return true;
+    std::vector<Placed> placed;
+    placed.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      if (partOf[i] == nullptr)
+        continue;
+      // Placed in millimetres: the part is in the file's unit, which the
+      // writer converts into millimetres.
+      gp_Trsf placement = shapes[i].Location().Transformation();
+      placement.SetTranslationPart(placement.TranslationPart() * unitOf(i));
+      placed.push_back({&products[partOf[i]->product], placement, nameOf(i)});
+    }
+    if (!appendAssembly(path, assembly, contents.assemblyName, placed, why))
+      return false;
     return true;
   });
   messenger->ChangePrinters() = printers;

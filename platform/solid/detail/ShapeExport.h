@@ -1,6 +1,7 @@
-// Writes bodies to exchange files: STEP (AP214 through the kernel's writer,
-// in millimetres)
-// and binary STL from our own tessellation, so that neighbouring triangles
+// Writes bodies to exchange files: STEP (AP214 in millimetres, each distinct
+// body's product through the kernel's writer and the assembly placing them
+// written on after it, so that the time and memory follow the distinct
+// bodies) and binary STL from our own tessellation, so that neighbouring triangles
 // share their corner points exactly.
 #pragma once
 

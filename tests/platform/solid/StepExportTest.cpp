@@ -2,13 +2,18 @@
 // and placements: an assembly of placed instances, each distinct body one
 // product written once, every length in millimetres.
 #include "StepReadBack.h"
+#include "support/BoundedChild.h"
 
 #include "platform/ge/AcGeMatrix3d.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/SolidExport.h"
 
+#include <gp_Ax1.hxx>
+#include <gp_Trsf.hxx>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -184,6 +189,159 @@ TEST(StepExport, ABodyOfOneUnitSharedWithOneOfAnotherIsWrittenInEach) {
   EXPECT_NEAR(back.instances[1].low[1], 100 - 2.25, 1e-6);
   std::remove(path.c_str());
 }
+
+struct ManyCase {
+  const char *what;
+  // The unit of the drawing, in millimetres.
+  double unit;
+};
+
+void PrintTo(const ManyCase &c, std::ostream *out) { *out << c.what; }
+
+class StepManyInstances : public ::testing::TestWithParam<ManyCase> {};
+
+// Three tubes, each the body of a hundred solids standing anywhere along
+// or across the axes: every solid reads back as an instance of its tube's
+// one product, with its name, its placement and its body where it stands
+// (box and centre by the tube's formula, in millimetres), and sound.
+TEST_P(StepManyInstances, EveryInstanceReadsBackNamedPlacedAndSound) {
+  const ManyCase &c = GetParam();
+  struct Tube {
+    double length, radius;
+  };
+  const Tube tubes[] = {{20.0, 3.0}, {35.0, 1.5}, {8.0, 4.0}};
+  std::vector<std::unique_ptr<AcDb3dSolid>> sources;
+  for (const Tube &t : tubes)
+    sources.push_back(tube(t.length, t.radius));
+  // Turns that keep a tube along an axis: none, a quarter about z (along
+  // y), a quarter about y (along -z), a half about z (along -x).
+  const std::array<std::pair<AcGeVector3d, double>, 4> turns = {{{AcGeVector3d::kZAxis, 0.0},
+                                                                 {AcGeVector3d::kZAxis, kPi / 2},
+                                                                 {AcGeVector3d::kYAxis, kPi / 2},
+                                                                 {AcGeVector3d::kZAxis, kPi}}};
+  constexpr int kEach = 100;
+  struct Expected {
+    std::string name;
+    size_t tube;
+    gp_Trsf placement; // in the drawing's unit
+  };
+  std::vector<std::unique_ptr<AcDb3dSolid>> solids;
+  std::vector<const AcDb3dSolid *> view;
+  std::vector<std::string> names;
+  std::vector<Expected> expected;
+  for (int i = 0; i < 3 * kEach; ++i) {
+    const size_t which = static_cast<size_t>(i % 3);
+    const auto &turn = turns[static_cast<size_t>(i / 3) % turns.size()];
+    const AcGeVector3d offset(7.0 * (i % 17) - 50.0, 11.0 * (i % 13) - 60.0, 3.0 * (i % 7));
+    auto solid = std::make_unique<AcDb3dSolid>();
+    ASSERT_EQ(solid->shareBodyOf(sources[which].get()), Acad::eOk);
+    // The first of each tube stands where its source does.
+    if (i >= 3) {
+      ASSERT_EQ(
+          solid->transformBy(AcGeMatrix3d::translation(offset) *
+                             AcGeMatrix3d::rotation(turn.second, turn.first, AcGePoint3d::kOrigin)),
+          Acad::eOk);
+    }
+    gp_Trsf rotation, translation;
+    if (i >= 3) {
+      rotation.SetRotation(gp_Ax1(gp::Origin(), gp_Dir(turn.first.x, turn.first.y, turn.first.z)),
+                           turn.second);
+      translation.SetTranslation(gp_Vec(offset.x, offset.y, offset.z));
+    }
+    // Some names hold what the file's strings quote.
+    const std::string name =
+        (i % 50 == 7 ? "Tee's branch " : "Component ") + std::to_string(100 + i);
+    expected.push_back({name, which, translation * rotation});
+    names.push_back(name);
+    view.push_back(solid.get());
+    solids.push_back(std::move(solid));
+  }
+  const std::vector<double> units(view.size(), c.unit);
+  const std::string path = tempPath(std::string("many_instances_") + c.what + "." +
+                                    std::to_string(::getpid()) + ".step");
+  // Written and read back in a child: the kernel's exchange libraries keep
+  // their tables until exit, which is the child's.
+  const velmora::test::ChildEnd end = velmora::test::runBounded(
+      [&](std::string &say) {
+        std::string failure;
+        if (!velmora::SolidExport::writeStep(view, path, names, units, &failure)) {
+          say = failure;
+          return 250;
+        }
+        const steptest::ReadBack back = steptest::readBack(path, true);
+        if (!back.read)
+          return 251;
+        int wrong = 0;
+        const auto expect = [&](bool holds, const std::string &what) {
+          if (!holds && ++wrong <= 8)
+            say += " " + what + ";";
+        };
+        expect(back.roots == 1, "roots " + std::to_string(back.roots));
+        expect(back.assembly == "Solids", "assembly '" + back.assembly + "'");
+        expect(back.sharedAcrossContexts == 0,
+               std::to_string(back.sharedAcrossContexts) + " items shared across contexts");
+        expect(back.products == std::set<std::string>{names[0], names[1], names[2]},
+               std::to_string(back.products.size()) + " products");
+        if (back.instances.size() != expected.size()) {
+          say += " " + std::to_string(back.instances.size()) + " instances";
+          return 252;
+        }
+        const double u = c.unit, near = 1e-6 * u;
+        for (size_t i = 0; i < expected.size(); ++i) {
+          const Expected &e = expected[i];
+          const steptest::Instance &got = back.instances[i];
+          const Tube &t = tubes[e.tube];
+          const std::string at = e.name + ": ";
+          expect(got.name == e.name, at + "named '" + got.name + "'");
+          expect(got.product == names[e.tube], at + "of product '" + got.product + "'");
+          expect(got.solids == 1 && got.soundSolids == 1, at + std::to_string(got.soundSolids) +
+                                                              " of " + std::to_string(got.solids) +
+                                                              " solids sound");
+          const double volume = tubeVolume(t.length, t.radius) * u * u * u;
+          expect(std::abs(got.volume - volume) <= 1e-6 * volume, at + "volume");
+          // The placement read back, in millimetres.
+          gp_Trsf placement = e.placement;
+          placement.SetTranslationPart(placement.TranslationPart() * u);
+          for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= 4; ++column)
+              expect(std::abs(got.placement.Value(row, column) - placement.Value(row, column)) <=
+                         (column == 4 ? near : 1e-12),
+                     at + "placement");
+          // The tube lies along x from the origin, r about it: its box and
+          // centre placed.
+          const gp_Pnt centre = gp_Pnt(t.length / 2, 0, 0).Transformed(e.placement);
+          std::array<double, 3> low{1e300, 1e300, 1e300}, high{-1e300, -1e300, -1e300};
+          for (int corner = 0; corner < 8; ++corner) {
+            const gp_Pnt p = gp_Pnt(corner & 1 ? t.length : 0.0, corner & 2 ? t.radius : -t.radius,
+                                    corner & 4 ? t.radius : -t.radius)
+                                 .Transformed(e.placement);
+            const double xyz[3] = {p.X() * u, p.Y() * u, p.Z() * u};
+            for (int k = 0; k < 3; ++k) {
+              low[k] = std::min(low[k], xyz[k]);
+              high[k] = std::max(high[k], xyz[k]);
+            }
+          }
+          const double centreXyz[3] = {centre.X() * u, centre.Y() * u, centre.Z() * u};
+          for (int k = 0; k < 3; ++k) {
+            expect(std::abs(got.low[k] - low[k]) <= near, at + "low " + std::to_string(k));
+            expect(std::abs(got.extents[k] - (high[k] - low[k])) <= near,
+                   at + "extent " + std::to_string(k));
+            expect(std::abs(got.centre[k] - centreXyz[k]) <= near,
+                   at + "centre " + std::to_string(k));
+          }
+        }
+        return std::min(wrong, 249);
+      },
+      120, size_t(8) << 30);
+  EXPECT_TRUE(end.endedWith(0)) << end.describe();
+  std::remove(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, StepManyInstances,
+                         ::testing::Values(ManyCase{"Millimetres", 1.0}, ManyCase{"Inches", kInch}),
+                         [](const ::testing::TestParamInfo<ManyCase> &info) {
+                           return info.param.what;
+                         });
 
 TEST(StepExport, AFileThatCannotBeWrittenSaysSo) {
   const auto body = tube(10, 1);

@@ -1,12 +1,15 @@
 // Reads a STEP file back through the modelling kernel's reader with names
 // and placements, as another program would: the assembly at its root, each
 // placed instance with its name, its product's name, its placement, its
-// placed extents (millimetres) and its volume; and the representation items
+// placed extents (millimetres), its volume and centre, and on request how
+// many of its solids the kernel's shape check finds sound; and the
+// representation items
 // that representations of different contexts share (none in a sound file).
 // Only the kernel is needed, so that the host's checks can use it too.
 #pragma once
 
 #include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
@@ -23,6 +26,7 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -45,6 +49,11 @@ struct Instance {
   std::array<double, 3> extents{};
   std::array<double, 3> low{};
   double volume = 0.0;
+  std::array<double, 3> centre{};
+  // Its solids, and those the kernel's shape check finds sound (counted
+  // only when asked for).
+  int solids = 0;
+  int soundSolids = 0;
 };
 
 struct ReadBack {
@@ -103,7 +112,7 @@ inline int sharedAcrossContexts(const Handle(StepData_StepModel) & model) {
   return static_cast<int>(shared.size());
 }
 
-inline ReadBack readBack(const std::string &path) {
+inline ReadBack readBack(const std::string &path, bool checkSolids = false) {
   ReadBack back;
   STEPCAFControl_Reader reader;
   reader.SetNameMode(Standard_True);
@@ -147,6 +156,14 @@ inline ReadBack readBack(const std::string &path) {
         GProp_GProps props;
         BRepGProp::VolumeProperties(shape, props);
         instance.volume = props.Mass();
+        const gp_Pnt centre = props.CentreOfMass();
+        instance.centre = {centre.X(), centre.Y(), centre.Z()};
+        if (checkSolids)
+          for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next()) {
+            ++instance.solids;
+            if (BRepCheck_Analyzer(it.Current()).IsValid())
+              ++instance.soundSolids;
+          }
       }
       back.products.insert(instance.product);
       back.instances.push_back(instance);
