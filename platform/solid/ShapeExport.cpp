@@ -12,8 +12,10 @@
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepBasic_ApplicationContext.hxx>
+#include <StepBasic_Product.hxx>
 #include <StepBasic_ProductDefinition.hxx>
 #include <StepBasic_ProductDefinitionContext.hxx>
+#include <StepBasic_ProductDefinitionFormation.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepGeom_Axis2Placement3d.hxx>
 #include <StepGeom_CartesianPoint.hxx>
@@ -75,28 +77,11 @@ struct FileCloser {
 // A body once in the file: its geometry, unplaced, in the file's unit.
 struct Part {
   TopoDS_Shape shape;
-  TDF_Label label;
   // The first of the shapes that are instances of it.
   size_t first = 0;
   // Its product among those written.
   size_t product = 0;
 };
-
-// Which body the kernel's writer refuses, when it refuses the bodies: each
-// distinct body alone, in the order of the shapes.
-std::string refusedBody(const std::vector<const Part *> &parts,
-                        const std::vector<std::string> &names) {
-  for (const Part *part : parts) {
-    STEPControl_Writer alone;
-    if (alone.Transfer(part->shape, STEPControl_AsIs) == IFSelect_RetDone)
-      continue;
-    std::string why = "the kernel could not translate body " + std::to_string(part->first + 1);
-    if (part->first < names.size() && !names[part->first].empty())
-      why += " ('" + names[part->first] + "')";
-    return why + " into STEP";
-  }
-  return "the kernel could not translate the bodies into STEP";
-}
 
 Handle(TColStd_HArray1OfReal) copyOf(const Handle(TColStd_HArray1OfReal) & values) {
   if (values.IsNull())
@@ -437,6 +422,62 @@ struct Assembly {
   }
 };
 
+// A name as the kernel's writer takes it from a label: without the spaces
+// around it.
+std::string trimmed(const std::string &name) {
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  size_t from = 0, to = name.size();
+  while (from < to && space(name[from]))
+    ++from;
+  while (to > from && space(name[to - 1]))
+    --to;
+  return name.substr(from, to - from);
+}
+
+// A product named as the kernel's writer names one from its label: by id
+// and name, without the spaces around the name; one without a name keeps
+// the writer's own.
+void nameProduct(const Product &product, const std::string &name) {
+  const std::string title = trimmed(name);
+  if (title.empty())
+    return;
+  const Handle(StepBasic_ProductDefinitionFormation) formation =
+      product.definitionEntity->Formation();
+  if (formation.IsNull() || formation->OfProduct().IsNull())
+    return;
+  Handle(TCollection_HAsciiString) text = new TCollection_HAsciiString(title.c_str());
+  formation->OfProduct()->SetId(text);
+  formation->OfProduct()->SetName(text);
+}
+
+// A file of no body: the assembly alone, empty, as the kernel's writer
+// writes an empty assembly of a document.
+bool writeEmptyAssembly(const std::string &path, const std::string &name, std::string &why) {
+  XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
+  Document made;
+  if (made.document.IsNull()) {
+    why = "the kernel could not make a document for the bodies";
+    return false;
+  }
+  Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(made.document->Main());
+  setName(tool->NewShape(), name);
+  STEPCAFControl_Writer writer;
+  Interface_Static::SetCVal("write.step.schema", "AP214IS");
+  writer.SetNameMode(Standard_True);
+  if (!writer.Transfer(made.document, STEPControl_AsIs)) {
+    why = "the kernel could not translate the empty assembly into STEP";
+    return false;
+  }
+  made.close();
+  errno = 0;
+  if (writer.Write(path.c_str()) != IFSelect_RetDone) {
+    why = errno != 0 ? std::string("the STEP file could not be written: ") + std::strerror(errno)
+                     : std::string("the STEP file could not be written");
+    return false;
+  }
+  return true;
+}
+
 // An instance: its product, its placement (millimetres) and its name.
 struct Placed {
   const Product *product;
@@ -526,18 +567,6 @@ private:
   std::string text_;
   bool failed_ = false;
 };
-
-// A name as the kernel's writer takes it from a label: without the spaces
-// around it.
-std::string trimmed(const std::string &name) {
-  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  size_t from = 0, to = name.size();
-  while (from < to && space(name[from]))
-    ++from;
-  while (to > from && space(name[to - 1]))
-    --to;
-  return name.substr(from, to - from);
-}
 
 constexpr char kTrailer[] = "ENDSEC;\nEND-ISO-10303-21;\n";
 
@@ -769,15 +798,6 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
     // once; the drawing is an assembly of its bodies placed as instances of
     // those products, written here, since the kernel's transfer of an
     // instance costs as much as many of its records written out.
-    XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
-    Document made;
-    if (made.document.IsNull()) {
-      why = "the kernel could not make a document for the bodies";
-      return false;
-    }
-    Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(made.document->Main());
-    XCAFDoc_DocumentTool::SetLengthUnit(made.document, fileUnit,
-                                        UnitsMethods_LengthUnit_Millimeter);
     std::map<std::tuple<const TopoDS_TShape *, int, double>, Part> parts;
     std::vector<Part *> inOrder;
     // Each shape's part, in the order of the shapes (null where it has none).
@@ -789,7 +809,7 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
       const double scale = unitOf(i) / fileUnit;
       Part &part = parts[{shape.TShape().get(), int(shape.Orientation()), scale}];
       partOf[i] = &part;
-      if (!part.label.IsNull())
+      if (!part.shape.IsNull())
         continue;
       part.first = i;
       inOrder.push_back(&part);
@@ -804,69 +824,63 @@ bool ShapeExport::writeStep(const std::vector<TopoDS_Shape> &shapes, const std::
         }
         part.shape = scaled.Shape();
       }
-      part.label = tool->AddShape(part.shape, Standard_False, Standard_False);
-      // A product named by its first instance.
-      setName(part.label, nameOf(i));
     }
-    // Without a body the kernel writes the empty assembly itself.
     if (inOrder.empty())
-      setName(tool->NewShape(), contents.assemblyName);
-    STEPCAFControl_Writer writer;
+      return writeEmptyAssembly(path, contents.assemblyName, why);
+    STEPControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
-    Interface_Static::SetIVal("write.step.assembly", 1);
-    writer.SetNameMode(Standard_True);
-    // Names only: colours, layers and the checking properties (each
-    // body's volume and area worked out again) are not the drawing's.
-    writer.SetColorMode(Standard_False);
-    writer.SetLayerMode(Standard_False);
-    writer.SetPropsMode(Standard_False);
-    writer.SetSHUOMode(Standard_False);
-    writer.SetDimTolMode(Standard_False);
-    writer.SetMaterialMode(Standard_False);
-    if (!writer.Transfer(made.document, STEPControl_AsIs)) {
-      std::vector<const Part *> refused(inOrder.begin(), inOrder.end());
-      why = refusedBody(refused, contents.names);
-      return false;
+    // A body of several lumps is one product.
+    Interface_Static::SetIVal("write.step.assembly", 0);
+    // The bodies are in the file's unit; the writer declares millimetres
+    // and converts as it writes.
+    Handle(StepData_StepModel) model = writer.Model(Standard_True);
+    model->SetLocalLengthUnit(fileUnit);
+    for (size_t k = 0; k < inOrder.size(); ++k) {
+      // The model's graph is worked out after the last body only.
+      if (writer.Transfer(inOrder[k]->shape, STEPControl_AsIs, k + 1 == inOrder.size()) !=
+          IFSelect_RetDone) {
+        const size_t first = inOrder[k]->first;
+        why = "the kernel could not translate body " + std::to_string(first + 1);
+        if (!nameOf(first).empty())
+          why += " ('" + nameOf(first) + "')";
+        why += " into STEP";
+        return false;
+      }
     }
-    Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
+    model = writer.Model();
     if (model.IsNull()) {
       why = "the kernel could not translate the bodies into STEP";
       return false;
     }
     giveEachRepresentationItsOwnPlacements(*model);
     std::vector<Product> products;
-    if (!inOrder.empty()) {
-      const Handle(Transfer_FinderProcess) finder =
-          writer.ChangeWriter().WS()->TransferWriter()->FinderProcess();
-      for (Part *part : inOrder) {
-        part->product = products.size();
-        products.push_back(productOf(*model, finder, part->shape));
-        if (products.back().definitionEntity.IsNull()) {
-          why = "the kernel could not translate body " + std::to_string(part->first + 1) +
-                " into STEP";
-          return false;
-        }
+    const Handle(Transfer_FinderProcess) finder = writer.WS()->TransferWriter()->FinderProcess();
+    for (Part *part : inOrder) {
+      part->product = products.size();
+      products.push_back(productOf(*model, finder, part->shape));
+      if (products.back().definitionEntity.IsNull()) {
+        why =
+            "the kernel could not translate body " + std::to_string(part->first + 1) + " into STEP";
+        return false;
       }
+      // A product named by its first instance.
+      nameProduct(products.back(), nameOf(part->first));
     }
-    // The model is all the file needs: what led to it (the document and
-    // the writer's map of shapes to entities) goes before it is written.
-    writer.ChangeWriter().WS()->TransferWriter()->FinderProcess()->Clear();
-    made.close();
+    // The model is all the file needs: what led to it (the writer's map of
+    // shapes to entities) goes before it is written.
+    finder->Clear();
     Assembly assembly;
-    if (!inOrder.empty() && !assembly.prepare(*model, products.front())) {
+    if (!assembly.prepare(*model, products.front())) {
       why = "the kernel's STEP model of the bodies lacks the context of their products";
       return false;
     }
-    if (!inOrder.empty())
-      assembly.number(*model, products);
+    assembly.number(*model, products);
     errno = 0;
     if (writer.Write(path.c_str()) != IFSelect_RetDone) {
       why = errno != 0 ? std::string("the STEP file could not be written: ") + std::strerror(errno)
                        : std::string("the STEP file could not be written");
       return false;
     }
-    if (inOrder.empty())
-      return true;
     std::vector<Placed> placed;
     placed.reserve(shapes.size());
     for (size_t i = 0; i < shapes.size(); ++i) {
