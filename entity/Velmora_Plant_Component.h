@@ -890,6 +890,9 @@ protected:
   // What the canonical body is built from: the data record in the canonical
   // frame and the entity's values the data object reads.
   bool memoKey(std::string &key) const;
+  // The user-shape solid built from the record in the canonical frame,
+  // shared as the body is.
+  void buildUserShapeSolid();
   void cleanBodies();
   // The insulation built into the insulation solid held: by the shape for
   // user shapes, else by the data object or as a box.

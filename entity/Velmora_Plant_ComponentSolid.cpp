@@ -108,6 +108,29 @@ bool Velmora_Plant_Component::buildCanonicalBody(bool &endTypesOk) {
   return true;
 }
 
+void Velmora_Plant_Component::buildUserShapeSolid() {
+  delete m_userShapeSolid;
+  m_userShapeSolidFlag = 0;
+  m_userShapeSolid = newMarkedSolid(false);
+  velmora::ComponentBodyMemo &memo = velmora::ComponentBodyMemo::instance();
+  std::string key;
+  const bool shared = m_data->bodyFollowsRecordAlone() && memoKey(key);
+  if (shared) {
+    key.insert(0, "user shape ");
+    if (const AcDb3dSolid *known = memo.find(key)) {
+      m_userShapeSolid->shareBodyOf(known);
+      m_userShapeSolidFlag = 1;
+      return;
+    }
+  }
+  bool ignored = false;
+  if (!m_data->create3DSolid(m_userShapeSolid, ignored))
+    return;
+  m_userShapeSolidFlag = 1;
+  if (shared && !m_userShapeSolid->isNull())
+    memo.store(key, *m_userShapeSolid);
+}
+
 bool Velmora_Plant_Component::updateSolid() {
   assertWriteEnabled();
   const bool result = rebuildBody();
@@ -151,12 +174,7 @@ bool Velmora_Plant_Component::rebuildBody() {
           m_userShapeSolid = new AcDb3dSolid();
         m_userShapeSolid->copyFrom(this);
       } else {
-        delete m_userShapeSolid;
-        m_userShapeSolidFlag = 0;
-        m_userShapeSolid = newMarkedSolid(false);
-        bool ignored = false;
-        if (m_data->create3DSolid(m_userShapeSolid, ignored))
-          m_userShapeSolidFlag = 1;
+        buildUserShapeSolid();
       }
     }
     if (topWorksShown())

@@ -37,6 +37,12 @@ public:
   Acad::ErrorStatus writeVector3d(const AcGeVector3d &v) override {
     return MemoryFiler::writeVector3d(AcGeVector3d(snapped(v.x), snapped(v.y), snapped(v.z)));
   }
+  // A link to another object (a lap joint's stub end, a support's assembly
+  // point) differs between copies of one run; no body is built from the
+  // object linked, only, at most, from whether there is one.
+  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId &id) override {
+    return MemoryFiler::writeBool(!id.isNull());
+  }
 };
 
 } // namespace

@@ -153,12 +153,7 @@ bool Velmora_Plant_Component::updateSolidForDwgin(const bool &rebuildBlocks) {
         result = reconstructUserShapeForDwgin();
       if (built && !legacy) {
         if (shapedByUser()) {
-          delete m_userShapeSolid;
-          m_userShapeSolidFlag = 0;
-          m_userShapeSolid = newMarkedSolid(false);
-          bool ignored = false;
-          if (m_data->create3DSolid(m_userShapeSolid, ignored))
-            m_userShapeSolidFlag = 1;
+          buildUserShapeSolid();
         }
         const int topWorks = m_data->getTopWorksType();
         if (topWorksShown() && topWorks != 508 &&

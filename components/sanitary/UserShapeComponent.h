@@ -80,7 +80,11 @@ public:
   bool isShapedByUser() const override { return true; }
   bool copiesByPlacement() const override { return true; }
   BlockShowing showsFromBlock() const override { return BlockShowing::Always; }
-  bool bodyFollowsRecordAlone() const override { return false; }
+  // A revolved profile is the record's own points; a block's solids are not
+  // in the record.
+  bool bodyFollowsRecordAlone() const override {
+    return userShapeType == velmora::usershape::kRevolvedProfile;
+  }
   bool takesEndTypesOnBody() const override { return false; }
 
   void transformBy(const AcGeMatrix3d &xform) override;
