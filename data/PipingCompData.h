@@ -340,8 +340,7 @@ public:
   virtual BlockShowing showsFromBlock() const;
   // Whether the body follows from the record alone, so that components of
   // equal records share one body: not where it depends on neighbours,
-  // blocks or the drawing (olets, user shapes, restraints, attachments,
-  // supports).
+  // blocks or the drawing (user shapes and supports of blocks).
   virtual bool bodyFollowsRecordAlone() const;
   // Whether the entity builds the end types onto the body the kind makes;
   // false for olets and user shapes, whose bodies take none.

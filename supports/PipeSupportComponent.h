@@ -73,7 +73,9 @@ public:
   int GetCurrentVersion() const override;
   velmora::SupportQueries *supportQueries() override { return this; }
   const velmora::SupportQueries *supportQueries() const override { return this; }
-  bool bodyFollowsRecordAlone() const override { return false; }
+  // The parts are the record's; a custom support's solids are its block's.
+  // The cut by the carrying pipe is made on the built body afterwards.
+  bool bodyFollowsRecordAlone() const override { return !isCustomSupport(); }
   // A custom support is its block's solids.
   BlockShowing showsFromBlock() const override {
     return isCustomSupport() ? BlockShowing::Always : BlockShowing::Never;

@@ -12,8 +12,6 @@ public:
   // A cylinder of the main outside diameter from the start along the
   // direction, the main length long (0.05 when there is none).
   bool create3DSolid(AcDb3dSolid *solid, bool &flag) override;
-  // A symbol's body follows the pipe it sits on.
-  bool bodyFollowsRecordAlone() const override { return true; }
   // The length of that cylinder.
   double bodyLength() const;
   // The start point; unless the symbol snaps at its start only, the end

@@ -170,7 +170,6 @@ public:
   bool hasStretchArrowAt(int connection) const override { return connection != 0; }
   // The run an olet sits on is its header's, not a way on to a pipe.
   bool endsPipeWalkBefore(int) const override { return true; }
-  bool bodyFollowsRecordAlone() const override { return true; }
   bool takesEndTypesOnBody() const override { return false; }
   bool getFootprintOnHeader(double &diameter) const override {
     diameter = getBigOd();

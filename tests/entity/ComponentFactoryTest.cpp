@@ -306,7 +306,7 @@ TEST_F(DataFactory, EachClassAnswersHowTheEntityKeepsItsSolidsAndSeatsOlets) {
                               : c.group == 2 || c.group == 17 ? Showing::BySetting
                                                               : Showing::Never;
     EXPECT_EQ(data.showsFromBlock(), fromBlock);
-    EXPECT_EQ(data.bodyFollowsRecordAlone(), c.group != 22);
+    EXPECT_TRUE(data.bodyFollowsRecordAlone());
     EXPECT_EQ(data.takesEndTypesOnBody(), !inGroups(c.group, {8, 16}));
     EXPECT_EQ(data.lengthFollowsItsEnds(), c.group == 9);
     EXPECT_EQ(data.weightFiledFor(3.0), 3.0) << "no catalogue bend";

@@ -1,7 +1,8 @@
 // Components of the bundled sample whose bodies follow from their records
-// (olets, restraints, attachments, revolved user shapes and lap-joint
-// flanges): copies placed and turned apart share one built body, moved into
-// place, and a copy of another size builds a body of its own.
+// (olets, restraints, attachments, revolved user shapes, lap-joint flanges
+// and supports of older records): copies placed and turned apart share one
+// built body, moved into place, and a copy of another size builds a body of
+// its own.
 #include "support/BodyMeasures.h"
 #include "support/HostSampleRun.h"
 #include "support/PointChecks.h"
@@ -23,27 +24,29 @@ namespace {
 
 using namespace velmora::test;
 
+struct Kind {
+  const char *name;
+  int group, code;
+  // Scaled, its whole record scales; else its lengths only, not its sizes.
+  bool scalesWhole;
+  // Of this object version only, when not 0.
+  int version = 0;
+};
+
 class ComponentSharedBodies : public HostSampleRunFixture {
 protected:
   ComponentSharedBodies() : HostSampleRunFixture("../shared-bodies-", L"", true) {}
 
   // A copy of the sample's first component of the group and program code;
   // the volume and centroid of the body it was opened with.
-  std::unique_ptr<Velmora_Plant_Component> copyOf(int group, int code, double *volume = nullptr,
+  std::unique_ptr<Velmora_Plant_Component> copyOf(const Kind &kind, double *volume = nullptr,
                                                   AcGePoint3d *centroid = nullptr) const;
-};
-
-struct Kind {
-  const char *name;
-  int group, code;
-  // Scaled, its whole record scales; else its lengths only, not its sizes.
-  bool scalesWhole;
 };
 
 const Kind kKinds[] = {
     {"straight olet", 8, 62, false}, {"lateral olet", 8, 122, false}, {"elbow olet", 8, 59, false},
     {"restraint", 19, 150, false},  {"attachment", 21, 204, false}, {"user shape", 16, 103, true},
-    {"lap-joint flange", 5, 16, false},
+    {"lap-joint flange", 5, 16, false}, {"support of an older record", 22, 202, false, 3002},
 };
 
 const TopoDS_TShape *shapeOf(const AcDb3dSolid *solid) {
@@ -62,13 +65,14 @@ AcGePoint3d centroidOf(const AcDb3dSolid &solid) {
 }
 
 std::unique_ptr<Velmora_Plant_Component>
-ComponentSharedBodies::copyOf(int group, int code, double *volume, AcGePoint3d *centroid) const {
+ComponentSharedBodies::copyOf(const Kind &kind, double *volume, AcGePoint3d *centroid) const {
   for (const AcDbObjectId &id : ids) {
     Velmora_Plant_Component *component = nullptr;
     if (acdbOpenObject(component, id, AcDb::kForRead) != Acad::eOk)
       continue;
     std::unique_ptr<Velmora_Plant_Component> copy;
-    if (component->getCompGroup() == group && component->getProgramCode() == code) {
+    if (component->getCompGroup() == kind.group && component->getProgramCode() == kind.code &&
+        (kind.version == 0 || component->GetVersion() == kind.version)) {
       copy.reset(Velmora_Plant_Component::cast(component->clone()));
       if (volume != nullptr)
         *volume = volumeOf(*component);
@@ -94,9 +98,9 @@ TEST_F(ComponentSharedBodies, CopiesPlacedAndTurnedApartShareOneBodyMoved) {
     velmora::ComponentBodyMemo::instance().clear();
     double volume = 0.0;
     AcGePoint3d centroid;
-    ASSERT_NE(copyOf(kind.group, kind.code, &volume, &centroid), nullptr);
-    auto first = copyOf(kind.group, kind.code);
-    auto second = copyOf(kind.group, kind.code);
+    ASSERT_NE(copyOf(kind, &volume, &centroid), nullptr);
+    auto first = copyOf(kind);
+    auto second = copyOf(kind);
     const AcGeMatrix3d toFirst = motion(0.7, AcGeVector3d(1500, -200, 30));
     const AcGeMatrix3d toSecond = motion(-2.1, AcGeVector3d(-4000, 9000, -750));
     ASSERT_EQ(first->transformBy(toFirst), Acad::eOk);
@@ -124,8 +128,8 @@ TEST_F(ComponentSharedBodies, ACopyOfAnotherSizeBuildsABodyOfItsOwn) {
   for (const Kind &kind : kKinds) {
     SCOPED_TRACE(kind.name);
     velmora::ComponentBodyMemo::instance().clear();
-    auto first = copyOf(kind.group, kind.code);
-    auto larger = copyOf(kind.group, kind.code);
+    auto first = copyOf(kind);
+    auto larger = copyOf(kind);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->updateSolid());
     // Twice as large: eight times the volume where the whole record scales,
