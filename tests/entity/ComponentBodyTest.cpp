@@ -50,17 +50,6 @@ AcDbExtents cylinderBox(const AcGePoint3d &a, const AcGePoint3d &b, double r) {
   return AcDbExtents(low, high);
 }
 
-AcGePoint3d centroidOf(const AcDb3dSolid &solid) {
-  double volume = 0.0;
-  AcGePoint3d centroid;
-  double moments[3], products[3], principal[3], radii[3];
-  AcGeVector3d axes[3];
-  AcDbExtents extents;
-  solid.AcDb3dSolid::getMassProp(volume, centroid, moments, products, principal, axes, radii,
-                                 extents);
-  return centroid;
-}
-
 TEST_F(ComponentBody, APlainBodyPlacedAnywhereEndsWhereTheComponentIs) {
   for (const TestPipePlacement &at : kPlacements) {
     auto pipe = makeTestPipe(at, 4.0, 30.0);

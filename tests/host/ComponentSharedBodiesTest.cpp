@@ -53,17 +53,6 @@ const TopoDS_TShape *shapeOf(const AcDb3dSolid *solid) {
   return solid != nullptr ? solid->body().shape().TShape().get() : nullptr;
 }
 
-AcGePoint3d centroidOf(const AcDb3dSolid &solid) {
-  double volume = 0.0;
-  AcGePoint3d centroid;
-  double moments[3], products[3], principal[3], radii[3];
-  AcGeVector3d axes[3];
-  AcDbExtents extents;
-  solid.AcDb3dSolid::getMassProp(volume, centroid, moments, products, principal, axes, radii,
-                                 extents);
-  return centroid;
-}
-
 std::unique_ptr<Velmora_Plant_Component>
 ComponentSharedBodies::copyOf(const Kind &kind, double *volume, AcGePoint3d *centroid) const {
   for (const AcDbObjectId &id : ids) {

@@ -1,4 +1,5 @@
-// What tests measure of a solid: its volume and its tight extents.
+// What tests measure of a solid: its volume, its centroid and its tight
+// extents.
 #pragma once
 
 #include "platform/db/AcDbExtents.h"
@@ -23,6 +24,17 @@ inline double volumeOf(const AcDb3dSolid &solid) {
                                      extents) != Acad::eOk)
     return 0.0;
   return volume;
+}
+
+inline AcGePoint3d centroidOf(const AcDb3dSolid &solid) {
+  double volume = 0.0;
+  AcGePoint3d centroid;
+  double moments[3], products[3], principal[3], radii[3];
+  AcGeVector3d axes[3];
+  AcDbExtents extents;
+  solid.AcDb3dSolid::getMassProp(volume, centroid, moments, products, principal, axes, radii,
+                                 extents);
+  return centroid;
 }
 
 inline AcDbExtents extentsOf(const AcDb3dSolid &solid) {

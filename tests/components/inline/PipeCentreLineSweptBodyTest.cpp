@@ -28,17 +28,6 @@ struct CentreLine {
   double volume;
 };
 
-AcGePoint3d centroidOf(const AcDb3dSolid &solid) {
-  double volume = 0.0;
-  AcGePoint3d centroid;
-  double moments[3], products[3], principal[3], radii[3];
-  AcGeVector3d axes[3];
-  AcDbExtents extents;
-  solid.AcDb3dSolid::getMassProp(volume, centroid, moments, products, principal, axes, radii,
-                                 extents);
-  return centroid;
-}
-
 bool bodyAlong(const CentreLine &c, const AcGeMatrix3d &place, AcDb3dSolid &body) {
   PipeComponent pipe;
   PipeShape shape;

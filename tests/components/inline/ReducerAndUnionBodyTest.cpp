@@ -11,6 +11,7 @@
 
 using namespace inlinetest;
 using velmora::test::frustumVolume;
+using velmora::test::centroidOf;
 using velmora::test::volumeOf;
 
 namespace {
@@ -45,17 +46,6 @@ componentOf(int group, int type, const AcArray<double> &values, const Placement 
   bool approximated = false;
   component->setProgramCode(data->getProgramCodeByCompTypeAndEndType(approximated));
   return component;
-}
-
-AcGePoint3d centroidOf(const AcDb3dSolid &solid) {
-  double volume = 0.0;
-  AcGePoint3d centroid;
-  double moments[3], products[3], principal[3], radii[3];
-  AcGeVector3d axes[3];
-  AcDbExtents extents;
-  solid.AcDb3dSolid::getMassProp(volume, centroid, moments, products, principal, axes, radii,
-                                 extents);
-  return centroid;
 }
 
 using ReducerAndUnionBody = ModuleFixture;
