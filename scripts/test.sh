@@ -10,15 +10,21 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 fuzz_seconds=${VELMORA_FUZZ_SECONDS:-20}
+# Line tables only: a crash's or a sanitizer's backtrace keeps its files and
+# lines, and the three builds take well under a tenth of the disk that full
+# debug information takes (a few GB each), so the run fits a small disk.
+lean=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 
 echo "== plain build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja "${lean[@]}" >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
 if command -v clang++ >/dev/null && ls fuzz/*.cmake >/dev/null 2>&1; then
   echo "== fuzzers (${fuzz_seconds}s each)"
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B build-fuzz -G Ninja "${lean[@]}" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON >/dev/null
   cmake --build build-fuzz -j "$jobs"
   for fuzzer in build-fuzz/bin/fuzz_*; do
@@ -43,7 +49,7 @@ if command -v clang++ >/dev/null && ls fuzz/*.cmake >/dev/null 2>&1; then
 fi
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-asan -G Ninja "${lean[@]}" \
   -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
