@@ -179,8 +179,11 @@ void Velmora_Plant_Component::setCenterLineColorLinetypeLayer(const bool &draggi
 AcDb3dSolid *Velmora_Plant_Component::getInsulationSolid() const {
   if (!m_hasInsulation || m_insulationSolid == nullptr)
     return nullptr;
+  // The copy shares the body's geometry: no operation changes a body in
+  // place, and a copy of the geometry would be one more body to check,
+  // mesh and write for every component that hands it out.
   auto *copy = new AcDb3dSolid();
-  if (copy->copyFrom(m_insulationSolid) != Acad::eOk) {
+  if (copy->shareBodyOf(m_insulationSolid) != Acad::eOk) {
     delete copy;
     return nullptr;
   }
@@ -192,7 +195,7 @@ AcDb3dSolid *Velmora_Plant_Component::getTopWorkSolid() const {
   if (m_topWorksSolid == nullptr)
     return nullptr;
   auto *copy = new AcDb3dSolid();
-  if (copy->copyFrom(m_topWorksSolid) != Acad::eOk) {
+  if (copy->shareBodyOf(m_topWorksSolid) != Acad::eOk) {
     delete copy;
     return nullptr;
   }

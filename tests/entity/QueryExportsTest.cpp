@@ -12,6 +12,7 @@
 #include "platform/db/entities/AcDbLine.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/solid/AcDb3dSolid.h"
+#include "platform/solid/detail/BodyShape.h"
 #include "supports/PipeSupportComponent.h"
 #include "toolkit/OpenedObject.h"
 
@@ -430,6 +431,30 @@ TEST_F(QueryExports, InsulationAndTopworksSolidsAreHandedOutAsCopies) {
   EXPECT_EQ(get_insulation_solid(valve.get()), nullptr);
   valve->setTurnOnTopWork(0);
   EXPECT_EQ(get_topworks_solid(valve.get()), nullptr);
+}
+
+TEST_F(QueryExports, HandedOutSolidsShareTheGeometryAndMoveAlone) {
+  // Shared, the geometry is checked, meshed and written once for every
+  // component that hands it out; the copy is still an object of its own.
+  auto valve = insulatedValve(drawing.db.layerZero());
+  const std::pair<AcDb3dSolid *(*)(AcDbEntity *), const AcDb3dSolid *> handedOut[] = {
+      {&get_insulation_solid, valve->GetPointerToInsulationSolid()},
+      {&get_topworks_solid, valve->GetPointerToTopWorkSolid()}};
+  for (const auto &[handOut, own] : handedOut) {
+    ASSERT_NE(own, nullptr);
+    AcDbExtents before;
+    ASSERT_EQ(own->getGeomExtents(before), Acad::eOk);
+    std::unique_ptr<AcDb3dSolid> copy(handOut(valve.get()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->body().shape().TShape() == own->body().shape().TShape());
+    ASSERT_EQ(copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
+    AcDbExtents moved, after;
+    ASSERT_EQ(copy->getGeomExtents(moved), Acad::eOk);
+    ASSERT_EQ(own->getGeomExtents(after), Acad::eOk);
+    EXPECT_NEAR(moved.minPoint().x, before.minPoint().x + 100.0, 1e-6);
+    EXPECT_TRUE(after.minPoint().isEqualTo(before.minPoint()));
+    EXPECT_TRUE(after.maxPoint().isEqualTo(before.maxPoint()));
+  }
 }
 
 TEST_F(QueryExports, TheSolidsAreDrawnThroughTheDrawGiven) {
