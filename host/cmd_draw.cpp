@@ -22,6 +22,7 @@
 #include "platform/gi/PngPicture.h"
 #include "platform/gi/RecordingDraw.h"
 #include "platform/gi/SvgPicture.h"
+#include "platform/os/WriteBehind.h"
 #include "platform/solid/AcDb3dSolid.h"
 #include "platform/solid/SharedMeshes.h"
 
@@ -376,10 +377,11 @@ int runDraw(const std::vector<std::string> &args) {
         std::FILE *out = std::fopen(path.c_str(), "wb");
         if (out == nullptr)
           return false;
+        os::WriteBehind behind(out);
         const bool all = picture.write([&](const char *text, size_t size) {
           if (png != nullptr && painted)
             painted = png->take(text, size);
-          return std::fwrite(text, 1, size, out) == size;
+          return std::fwrite(text, 1, size, out) == size && behind.wrote(size);
         });
         return std::fclose(out) == 0 && all;
       },

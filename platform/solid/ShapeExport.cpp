@@ -1,6 +1,7 @@
 #include "platform/solid/detail/ShapeExport.h"
 
 #include "platform/gi/OrderedPool.h"
+#include "platform/os/WriteBehind.h"
 #include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/KernelCall.h"
 
@@ -934,6 +935,7 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
       ++meshes[keyOf(shape)].left;
   std::uint64_t triangleCount = 0;
   bool failed = false;
+  os::WriteBehind behind(file.get());
   {
     // Last, so that its work is over before what it uses goes.
     OrderedPool pool(0);
@@ -975,7 +977,8 @@ bool ShapeExport::writeStl(const std::vector<TopoDS_Shape> &shapes, const std::s
             if (!keep || keep(i)) {
               triangleCount += (*mesh)->triangles.size();
               if (triangleCount > 0xFFFFFFFFu ||
-                  std::fwrite(bytes->data(), 1, bytes->size(), file.get()) != bytes->size()) {
+                  std::fwrite(bytes->data(), 1, bytes->size(), file.get()) != bytes->size() ||
+                  !behind.wrote(bytes->size())) {
                 failed = true;
                 return;
               }
