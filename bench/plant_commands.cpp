@@ -4,7 +4,8 @@
 //   - draw --svg and export --stl against opening's floor (the file's bytes
 //     read with their CRC-32, each distinct body built once by opening the
 //     sample itself, the others placed), each distinct body meshed once by
-//     the kernel at the pictures' deflection, and the same bytes written;
+//     the kernel at the pictures' deflection, and the same bytes written
+//     (or written as the host writes a file: synced, then put in place);
 //   - draw --svg --png against draw --svg alone.
 // The STL command's peak memory is reported for each plant, to be compared
 // between the sizes.
@@ -38,6 +39,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void *packet);
@@ -114,8 +116,9 @@ long runHost(const std::vector<std::string> &args) {
 }
 
 // Opening's floor, then each distinct body meshed once by the kernel, then
-// `bytes` bytes written.
-void floorOf(const Prepared &p, long bytes, const std::string &copyPath) {
+// `bytes` bytes written; `synced`, as the host writes a file: beside it,
+// on the disk before it takes the old one's place.
+void floorOf(const Prepared &p, long bytes, const std::string &copyPath, bool synced) {
   velmora::ComponentBodyMemo::instance().clear();
   const std::string read = velmora::bench::fileBytes(p.plantPath);
   benchmark::DoNotOptimize(velmora::crc32(read.data(), read.size()));
@@ -146,10 +149,17 @@ void floorOf(const Prepared &p, long bytes, const std::string &copyPath) {
   }
   if (bytes > 0) {
     const std::string block(size_t(1) << 20, 'x');
-    if (std::FILE *out = std::fopen(copyPath.c_str(), "wb")) {
+    const std::string written = synced ? copyPath + ".part" : copyPath;
+    if (std::FILE *out = std::fopen(written.c_str(), "wb")) {
       for (long left = bytes; left > 0; left -= static_cast<long>(block.size()))
         std::fwrite(block.data(), 1, std::min<size_t>(block.size(), size_t(left)), out);
+      if (synced) {
+        std::fflush(out);
+        fsync(fileno(out));
+      }
       std::fclose(out);
+      if (synced)
+        std::rename(written.c_str(), copyPath.c_str());
     }
   }
   db.reset();
@@ -173,7 +183,7 @@ void BM_DrawSvgAgainstItsFloor(benchmark::State &state) {
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
         velmora::bench::roundsFromEnvironment(3), [&] { benchmark::DoNotOptimize(runHost(draw)); },
-        [&] { floorOf(p, bytes, svg + ".copy"); });
+        [&] { floorOf(p, bytes, svg + ".copy", state.range(1) != 0); });
     velmora::bench::report(state, r);
   }
   state.counters["components"] = p.components;
@@ -199,7 +209,7 @@ void BM_ExportStlAgainstItsFloor(benchmark::State &state) {
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
         velmora::bench::roundsFromEnvironment(3), [&] { peak = std::max(peak, runHost(exportStl)); },
-        [&] { floorOf(p, bytes, stl + ".copy"); });
+        [&] { floorOf(p, bytes, stl + ".copy", state.range(1) != 0); });
     velmora::bench::report(state, r);
   }
   // The open's own peak, for the memory the export adds above it.
@@ -242,8 +252,9 @@ void BM_DrawPngAgainstDrawSvg(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_DrawSvgAgainstItsFloor)->Arg(1000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportStlAgainstItsFloor)->Arg(1000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The second argument: 1 where the floor's bytes are synced as the host's are.
+BENCHMARK(BM_DrawSvgAgainstItsFloor)->Args({1000, 0})->Args({1000, 1})->Args({8000, 0})->Args({8000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportStlAgainstItsFloor)->Args({1000, 0})->Args({1000, 1})->Args({8000, 0})->Args({8000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPngAgainstDrawSvg)->Arg(1000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
