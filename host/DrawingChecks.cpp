@@ -31,4 +31,10 @@ bool checkModelSpace(const char *command, AcDbDatabase *database) {
   return false;
 }
 
+std::string solidName(const char *kind, Adesk::UInt64 handle) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+  return std::string(kind != nullptr ? kind : "Solid") + " " + text;
+}
+
 } // namespace velmora::host

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/db/DrawingFile.h"
+#include "platform/rx/AdeskTypes.h"
 
 class AcDbDatabase;
 
@@ -19,5 +20,8 @@ void tellReadNotes(const char *command, const DrawingFile::ReadInfo &info);
 // False, with the reason told, when the drawing's model space cannot be
 // opened: a command would otherwise find nothing in it and say nothing.
 bool checkModelSpace(const char *command, AcDbDatabase *database);
+// A solid as the commands name it when they leave it out: by its kind (a
+// component's, through the module; "Solid" for any other) and its handle.
+std::string solidName(const char *kind, Adesk::UInt64 handle);
 
 } // namespace velmora::host

@@ -323,9 +323,8 @@ int runDraw(const std::vector<std::string> &args) {
     if (kind != nullptr && mode != 0 && !isSolidDrawMode(mode))
       return;
     if (const char *why = solid->whyNotShown())
-      std::fprintf(stderr, "velmora-host draw: %s %llX left out: %s\n",
-                   kind != nullptr ? kind : "Solid",
-                   static_cast<unsigned long long>(entity->objectId().handle().value()), why);
+      std::fprintf(stderr, "velmora-host draw: %s left out: %s\n",
+                   solidName(kind, entity->objectId().handle().value()).c_str(), why);
   };
   // Two passes, one entity at a time, so that only one entity's recording
   // is held: the first sizes the picture, the second fills it (and says

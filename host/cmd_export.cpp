@@ -28,12 +28,6 @@
 namespace velmora::host {
 namespace {
 
-std::string hexHandle(Adesk::UInt64 handle) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
-  return text;
-}
-
 struct ExportRequest {
   std::string input;
   std::string step;
@@ -214,8 +208,7 @@ int runExport(const std::vector<std::string> &args) {
     if (solid == nullptr)
       continue;
     const char *kind = kindOf != nullptr ? kindOf(entity) : nullptr;
-    const std::string name =
-        std::string(kind != nullptr ? kind : "Solid") + " " + hexHandle(id.handle().value());
+    const std::string name = solidName(kind, id.handle().value());
     // Only sound bodies are written, and so counted; a component left out
     // is named with the reason.
     const double unit = unitOf != nullptr ? unitOf(entity) : 0.0;

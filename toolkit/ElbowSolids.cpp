@@ -130,7 +130,6 @@ bool ElbowSolids::sweepRunAlongBend(AcDb3dSolid *target, const AcGePoint3d &p0,
                                     double bore, double radius) {
   if (target == nullptr)
     return false;
-
   if (!isSize(od) || !isSize(radius) || !(od * 0.5 < radius - velmora::kCalcEpsilon))
     return false;
   for (const AcGePoint3d &p : {p0, ss, mid, se, p1})

@@ -571,6 +571,37 @@ private:
 
 constexpr char kTrailer[] = "ENDSEC;\nEND-ISO-10303-21;\n";
 
+// An axis placement's point and its two directions, numbered on from `at`.
+void putAxisParts(RecordText &out, Standard_Integer at, const gp_Pnt &location, const gp_Dir &z,
+                  const gp_Dir &x) {
+  std::string &text = out.text();
+  out.entity(at);
+  text += "CARTESIAN_POINT('',";
+  out.triple(location.X(), location.Y(), location.Z());
+  text += ");\n";
+  out.entity(at + 1);
+  text += "DIRECTION('',";
+  out.triple(z.X(), z.Y(), z.Z());
+  text += ");\n";
+  out.entity(at + 2);
+  text += "DIRECTION('',";
+  out.triple(x.X(), x.Y(), x.Z());
+  text += ");\n";
+}
+
+// The axis placement numbered `at`, of the parts numbered on from `parts`.
+void putAxis(RecordText &out, Standard_Integer at, Standard_Integer parts) {
+  std::string &text = out.text();
+  out.entity(at);
+  text += "AXIS2_PLACEMENT_3D('',";
+  out.ref(parts);
+  text += ',';
+  out.ref(parts + 1);
+  text += ',';
+  out.ref(parts + 2);
+  text += ");\n";
+}
+
 // The assembly of the placed instances appended to the file the kernel's
 // writer wrote of their products, numbered on from its last entity: the
 // assembly's product and representation, and for each instance an axis
@@ -668,20 +699,8 @@ bool appendAssembly(const std::string &path, const Assembly &assembly, const std
   text += "),";
   out.ref(assembly.contextNumber);
   text += ");\n";
-  out.entity(origin);
-  text += "AXIS2_PLACEMENT_3D('',";
-  out.ref(origin + 1);
-  text += ',';
-  out.ref(origin + 2);
-  text += ',';
-  out.ref(origin + 3);
-  text += ");\n";
-  out.entity(origin + 1);
-  text += "CARTESIAN_POINT('',(0.,0.,0.));\n";
-  out.entity(origin + 2);
-  text += "DIRECTION('',(0.,0.,1.));\n";
-  out.entity(origin + 3);
-  text += "DIRECTION('',(1.,0.,0.));\n";
+  putAxis(out, origin, origin + 1);
+  putAxisParts(out, origin + 1, gp::Origin(), gp::DZ(), gp::DX());
   out.entity(category);
   text += "PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(";
   out.ref(product);
@@ -691,28 +710,8 @@ bool appendAssembly(const std::string &path, const Assembly &assembly, const std
     const Placed &instance = placed[k];
     gp_Ax2 axis(gp::Origin(), gp::DZ(), gp::DX());
     axis.Transform(instance.placement);
-    const gp_Pnt &location = axis.Location();
-    const gp_Dir &z = axis.Direction(), &x = axis.XDirection();
-    out.entity(at);
-    text += "CARTESIAN_POINT('',";
-    out.triple(location.X(), location.Y(), location.Z());
-    text += ");\n";
-    out.entity(at + 1);
-    text += "DIRECTION('',";
-    out.triple(z.X(), z.Y(), z.Z());
-    text += ");\n";
-    out.entity(at + 2);
-    text += "DIRECTION('',";
-    out.triple(x.X(), x.Y(), x.Z());
-    text += ");\n";
-    out.entity(at + kAxis);
-    text += "AXIS2_PLACEMENT_3D('',";
-    out.ref(at);
-    text += ',';
-    out.ref(at + 1);
-    text += ',';
-    out.ref(at + 2);
-    text += ");\n";
+    putAxisParts(out, at, axis.Location(), axis.Direction(), axis.XDirection());
+    putAxis(out, at + kAxis, at);
     out.entity(at + 4);
     text += "ITEM_DEFINED_TRANSFORMATION('','',";
     out.ref(instance.product->origin);
