@@ -9,8 +9,10 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepLib.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 
 #include <memory>
 #include <string>
@@ -27,11 +29,19 @@ bool holdsASolid(const TopoDS_Shape &shape) {
 // geometry. The kernel then works on it in place (raising tolerances and
 // adding curves on the faces it meets) without touching a shape another
 // body shares, which spares the cost of its safe mode, and it reads no
-// placement at every ask of a face or an edge.
+// placement at every ask of a face or an edge. A plane's edges get their
+// curves on it stored: the kernel otherwise projects them anew at every
+// ask, and a drawn-out polygon's ends are asked thousands of times.
 TopoDS_Shape privateCopy(const TopoDS_Shape &shape) {
   const gp_Trsf placement = shape.Location().Transformation();
-  return BRepBuilderAPI_Transform(shape.Located(TopLoc_Location()), placement, Standard_True)
-      .Shape();
+  const TopoDS_Shape copy =
+      BRepBuilderAPI_Transform(shape.Located(TopLoc_Location()), placement, Standard_True).Shape();
+  for (TopExp_Explorer face(copy, TopAbs_FACE); face.More(); face.Next()) {
+    const TopoDS_Face &f = TopoDS::Face(face.Current());
+    for (TopExp_Explorer edge(f, TopAbs_EDGE); edge.More(); edge.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), f);
+  }
+  return copy;
 }
 
 } // namespace
