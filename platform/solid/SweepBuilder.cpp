@@ -6,6 +6,8 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
@@ -693,6 +695,42 @@ bool SweepBuilder::pipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, To
       out);
 }
 
+namespace {
+
+// A round profile swept round a bend, its seam put on the outer side of the
+// bend. Where the seam runs on the inner side, a tube nearly as wide as its
+// bend carries it along the tiny circle about the bend's axis: the kernel's
+// surface then falls short of the tube near the end, and every later
+// boolean on the body walks that edge at length (twice the time). Any other
+// profile or spine is given back as it is.
+TopoDS_Wire seamedOffTheBend(const TopoDS_Wire &wire, const TopoDS_Edge &spine) {
+  TopExp_Explorer edges(wire, TopAbs_EDGE);
+  if (!edges.More())
+    return wire;
+  const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
+  edges.Next();
+  if (edges.More())
+    return wire;
+  const BRepAdaptor_Curve round(edge), path(spine);
+  if (round.GetType() != GeomAbs_Circle || path.GetType() != GeomAbs_Circle ||
+      !BRep_Tool::IsClosed(edge))
+    return wire;
+  const gp_Circ circle = round.Circle();
+  const gp_Vec outwards(path.Circle().Location(), circle.Location());
+  // Only a round standing square to the bend, clear of its axis.
+  if (outwards.Magnitude() <= circle.Radius() ||
+      std::fabs(circle.Axis().Direction().Dot(path.Circle().Axis().Direction())) > 1.0e-9 ||
+      std::fabs(circle.Axis().Direction().Dot(gp_Dir(outwards))) > 1.0e-9)
+    return wire;
+  const gp_Ax2 frame(circle.Location(), circle.Axis().Direction(), gp_Dir(outwards));
+  TopoDS_Edge seamed = BRepBuilderAPI_MakeEdge(gp_Circ(frame, circle.Radius())).Edge();
+  if (edge.Orientation() == TopAbs_REVERSED)
+    seamed.Reverse();
+  return BRepBuilderAPI_MakeWire(seamed).Wire();
+}
+
+} // namespace
+
 bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spine, double endScale,
                               TopoDS_Shape &out, bool measure) {
   LocalSweep local;
@@ -704,8 +742,10 @@ bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spi
         double first = 0.0;
         double last = 0.0;
         int edges = 0;
+        TopoDS_Edge path;
         for (TopExp_Explorer it(local.spine, TopAbs_EDGE); it.More(); it.Next()) {
-          BRep_Tool::Range(TopoDS::Edge(it.Current()), first, last);
+          path = TopoDS::Edge(it.Current());
+          BRep_Tool::Range(path, first, last);
           ++edges;
         }
         if (edges != 1)
@@ -714,7 +754,7 @@ bool SweepBuilder::scaledPipe(const TopoDS_Face &profile, const TopoDS_Wire &spi
         setUp(make, local.tolerance);
         Handle(Law_Linear) law = new Law_Linear();
         law->Set(first, 1.0, last, endScale);
-        const TopoDS_Wire wire = BRepTools::OuterWire(local.profile);
+        const TopoDS_Wire wire = seamedOffTheBend(BRepTools::OuterWire(local.profile), path);
         if (at.vertex.IsNull())
           make.SetLaw(wire, law, Standard_False, Standard_False);
         else
@@ -776,8 +816,8 @@ bool discRim(const TopoDS_Face &face, gp_Circ &rim) {
 // A planar profile and a path of lines and circular arcs only, as the
 // checks of a sweep take them: the profile's frame, and the distance below
 // which two points of the sweep count as one, with the path's reach.
-bool planarProfileOnLinesAndArcs(const TopoDS_Face &profile, const CurvePath &path,
-                                 gp_Ax3 &frame, double &near, double &span) {
+bool planarProfileOnLinesAndArcs(const TopoDS_Face &profile, const CurvePath &path, gp_Ax3 &frame,
+                                 double &near, double &span) {
   TopLoc_Location location;
   Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(profile, location));
   if (plane.IsNull() || path.pieces.empty())

@@ -207,7 +207,22 @@ TEST(ReducingElbowBody, TightSocketWeldIsItsBoredSweepOnTheRingOfThePipe) {
     EXPECT_NEAR(box.maxPoint().z, c.pipe / 2, 1e-6);
     EXPECT_NEAR(box.minPoint().y, -c.pipe / 2, 1e-6);
     if (c.angle == kPi / 2) {
-      EXPECT_NEAR(box.maxPoint().x, c.radius + c.small / 2, 1e-6);
+      // The outer side of the shrinking tube reaches farthest just before
+      // the end, (R + r(t)) sin t at its greatest, r running linearly from
+      // the start's radius to the small end's.
+      const auto reach = [&](double t) {
+        return (c.radius + (start + (c.small - start) * t / c.angle) / 2) * std::sin(t);
+      };
+      double low = 0.0, high = c.angle;
+      for (int i = 0; i < 200; ++i) {
+        const double a = low + (high - low) / 3, b = high - (high - low) / 3;
+        if (reach(a) < reach(b))
+          low = a;
+        else
+          high = b;
+      }
+      EXPECT_GT(reach(low), c.radius + c.small / 2 + 1e-3);
+      EXPECT_NEAR(box.maxPoint().x, reach(low), 1e-6);
     }
   }
 }
