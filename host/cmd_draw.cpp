@@ -201,18 +201,35 @@ private:
   std::map<AcDbObjectId, bool> mContinuous;
 };
 
-// The bodies of the solids that will be drawn, meshed on a few threads
-// first, each distinct one once, so that drawing finds them meshed.
-void meshShownSolidsAhead(const std::vector<AcDbObjectId> &ids, DrawingStyles &styles) {
+// The bodies of the solids that will be drawn, checked, measured and meshed
+// on a few threads first, each distinct one once, so that drawing finds
+// them so.
+void meshShownSolidsAhead(const std::vector<AcDbObjectId> &ids, DrawingStyles &styles,
+                          ModuleSession &module) {
+  // A component's insulation and topworks, which it draws beside its body,
+  // through the module's copies of them: they share the geometry, and so
+  // the meshes.
+  using SeparateSolid = AcDb3dSolid *(*)(AcDbEntity *);
+  const SeparateSolid separate[] = {
+      reinterpret_cast<SeparateSolid>(module.function("get_insulation_solid")),
+      reinterpret_cast<SeparateSolid>(module.function("get_topworks_solid"))};
   std::vector<AcDbEntity *> opened;
+  std::vector<std::unique_ptr<AcDb3dSolid>> copies;
   std::vector<const AcDb3dSolid *> solids;
   for (const AcDbObjectId &id : ids) {
     AcDbEntity *entity = nullptr;
     if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
       continue;
     opened.push_back(entity);
-    if (entity->visibility() == AcDb::kVisible && styles.layerShown(entity->layerId()))
-      solids.push_back(AcDb3dSolid::cast(entity));
+    if (entity->visibility() != AcDb::kVisible || !styles.layerShown(entity->layerId()))
+      continue;
+    solids.push_back(AcDb3dSolid::cast(entity));
+    for (SeparateSolid copyOf : separate)
+      if (copyOf != nullptr)
+        if (AcDb3dSolid *copy = copyOf(entity)) {
+          copies.emplace_back(copy);
+          solids.push_back(copy);
+        }
   }
   meshSolidsAhead(solids, 0);
   for (AcDbEntity *entity : opened)
@@ -330,7 +347,7 @@ int runDraw(const std::vector<std::string> &args) {
   // is held: the first sizes the picture, the second fills it (and says
   // what it leaves out, once).
   const std::vector<AcDbObjectId> ids = modelSpaceEntityIds(&database);
-  meshShownSolidsAhead(ids, styles);
+  meshShownSolidsAhead(ids, styles, module);
   int drawn = 0;
   size_t primitives = 0;
   for (bool measuring : {true, false}) {

@@ -194,7 +194,7 @@ void meshSolidsAhead(const std::vector<const AcDb3dSolid *> &solids, int threads
   // Each geometry once, and no more than the store keeps: past that, the
   // first would be dropped before they are drawn.
   std::set<SharedMeshes::Key> seen;
-  std::vector<TopoDS_Shape> bodies;
+  std::vector<const AcDb3dSolid *> bodies;
   for (const AcDb3dSolid *solid : solids) {
     if (solid == nullptr || solid->body().isEmpty())
       continue;
@@ -202,14 +202,20 @@ void meshSolidsAhead(const std::vector<const AcDb3dSolid *> &solids, int threads
     if (shape.IsNull() ||
         !seen.insert(SharedMeshes::keyOf(shape.Located(TopLoc_Location()))).second)
       continue;
-    bodies.push_back(shape);
+    bodies.push_back(solid);
     if (bodies.size() >= kMostBodies / 2)
       break;
   }
-  // The kernel meshes distinct bodies on several threads at once; each
-  // mesh goes to the store as it is made.
-  for (const TopoDS_Shape &body : bodies)
-    pool.give([&body] { BodyMesh::shared(body); }, [] {});
+  // The kernel checks, measures and meshes distinct bodies on several
+  // threads at once; each verdict, volume and mesh goes to the store as it
+  // is made, for every body that shares the geometry.
+  for (const AcDb3dSolid *solid : bodies)
+    pool.give(
+        [solid] {
+          if (solid->whyNotShown() == nullptr)
+            BodyMesh::sharedVolume(solid->body().shape());
+        },
+        [] {});
   pool.finishAll();
 }
 

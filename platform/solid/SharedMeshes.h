@@ -11,10 +11,10 @@ namespace velmora {
 
 void forgetSharedMeshes();
 
-// Meshes the distinct bodies of these solids on `threads` threads (0: as
-// many as the machine has, up to a few), so that drawing or exporting them
-// after finds their meshes made; on one thread it leaves them to be meshed
-// as they are drawn.
+// Checks, measures and meshes the distinct bodies of these solids on
+// `threads` threads (0: as many as the machine has, up to a few), so that
+// drawing or exporting them after finds their verdicts, volumes and meshes
+// made; on one thread it leaves them to be done as they are drawn.
 void meshSolidsAhead(const std::vector<const AcDb3dSolid *> &solids, int threads);
 
 } // namespace velmora

@@ -10,6 +10,9 @@
 #include "platform/solid/detail/BodyMesh.h"
 #include "platform/solid/detail/BodyShape.h"
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <gp_Pln.hxx>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,7 +91,12 @@ TEST(ShadedPictureThreads, APictureMadeOnSeveralThreadsIsTheOneOneThreadMakes) {
 
 TEST(ShadedPictureThreads, BodiesMeshedAheadOnThreadsDrawTheSamePicture) {
   velmora::BodyMesh::forgetShared();
-  const auto solids = scatteredSolids(60);
+  auto solids = scatteredSolids(60);
+  // A body that is no closed solid is checked ahead too, and still left out.
+  auto open = std::make_unique<AcDb3dSolid>();
+  open->body().setShape(
+      BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(1, 2, 3), gp::DZ()), 0.0, 5.0, 0.0, 5.0).Face());
+  solids.push_back(std::move(open));
   const std::string drawnAlone = pictureOn(1, solids);
   velmora::BodyMesh::forgetShared();
   std::vector<const AcDb3dSolid *> all;
@@ -99,6 +107,7 @@ TEST(ShadedPictureThreads, BodiesMeshedAheadOnThreadsDrawTheSamePicture) {
   const auto first = velmora::BodyMesh::shared(solids[0]->body().shape());
   ASSERT_NE(first.mesh, nullptr);
   EXPECT_EQ(velmora::BodyMesh::shared(solids[3]->body().shape()).mesh, first.mesh);
+  EXPECT_NE(solids.back()->whyNotShown(), nullptr);
   EXPECT_TRUE(pictureOn(4, solids) == drawnAlone);
   velmora::BodyMesh::forgetShared();
 }
