@@ -20,7 +20,10 @@ struct Ratio {
   double secondSeconds = 0.0; // and of the second
 };
 
-template <class First, class Second> Ratio sideBySide(int rounds, First &&first, Second &&second) {
+// `settle` runs, untimed, before each timed run: so that what one run left
+// behind (bytes still on their way to the disk) weighs on neither.
+template <class First, class Second, class Settle>
+Ratio sideBySide(int rounds, First &&first, Second &&second, Settle &&settle) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> ratios, firsts, seconds;
   for (int round = 0; round < rounds; ++round) {
@@ -29,6 +32,7 @@ template <class First, class Second> Ratio sideBySide(int rounds, First &&first,
     double a = 0.0, b = 0.0;
     for (int turn = 0; turn < 2; ++turn) {
       const bool firstNow = (turn == 0) == (round % 2 == 0);
+      settle();
       const Clock::time_point start = Clock::now();
       if (firstNow)
         first();
@@ -51,6 +55,10 @@ template <class First, class Second> Ratio sideBySide(int rounds, First &&first,
   r.firstSeconds = median(firsts);
   r.secondSeconds = median(seconds);
   return r;
+}
+
+template <class First, class Second> Ratio sideBySide(int rounds, First &&first, Second &&second) {
+  return sideBySide(rounds, first, second, [] {});
 }
 
 // Rounds of a side-by-side run: VELMORA_BENCH_ROUNDS, else `fallback`.

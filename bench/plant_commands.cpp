@@ -166,6 +166,11 @@ void floorOf(const Prepared &p, long bytes, const std::string &copyPath, bool sy
   velmora::ComponentBodyMemo::instance().clear();
 }
 
+// Between timed runs: what the last one wrote is put on the disk, so that
+// an unsynced floor's bytes are not still being written while the host,
+// which syncs its file, runs next.
+void onTheDisk() { ::sync(); }
+
 void BM_DrawSvgAgainstItsFloor(benchmark::State &state) {
   const Prepared &p = preparedOf(static_cast<int>(state.range(0)));
   if (p.plantPath.empty()) {
@@ -183,7 +188,7 @@ void BM_DrawSvgAgainstItsFloor(benchmark::State &state) {
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
         velmora::bench::roundsFromEnvironment(3), [&] { benchmark::DoNotOptimize(runHost(draw)); },
-        [&] { floorOf(p, bytes, svg + ".copy", state.range(1) != 0); });
+        [&] { floorOf(p, bytes, svg + ".copy", state.range(1) != 0); }, onTheDisk);
     velmora::bench::report(state, r);
   }
   state.counters["components"] = p.components;
@@ -209,7 +214,7 @@ void BM_ExportStlAgainstItsFloor(benchmark::State &state) {
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
         velmora::bench::roundsFromEnvironment(3), [&] { peak = std::max(peak, runHost(exportStl)); },
-        [&] { floorOf(p, bytes, stl + ".copy", state.range(1) != 0); });
+        [&] { floorOf(p, bytes, stl + ".copy", state.range(1) != 0); }, onTheDisk);
     velmora::bench::report(state, r);
   }
   // The open's own peak, for the memory the export adds above it.
@@ -241,7 +246,7 @@ void BM_DrawPngAgainstDrawSvg(benchmark::State &state) {
   for (auto _ : state) {
     const velmora::bench::Ratio r = velmora::bench::sideBySide(
         velmora::bench::roundsFromEnvironment(3), [&] { peak = std::max(peak, runHost(drawPng)); },
-        [&] { benchmark::DoNotOptimize(runHost(draw)); });
+        [&] { benchmark::DoNotOptimize(runHost(draw)); }, onTheDisk);
     velmora::bench::report(state, r);
   }
   state.counters["components"] = p.components;
