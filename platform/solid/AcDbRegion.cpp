@@ -70,12 +70,8 @@ struct CircleBound {
 
 // The circle of a wire of one closed circular edge.
 bool roundOfWire(const TopoDS_Shape &wire, CircleBound &round) {
-  TopExp_Explorer edges(wire, TopAbs_EDGE);
-  if (!edges.More())
-    return false;
-  const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
-  edges.Next();
-  if (edges.More())
+  TopoDS_Edge edge;
+  if (!velmora::CurveEdgeBuilder::soleEdgeOf(wire, edge))
     return false;
   const BRepAdaptor_Curve curve(edge);
   if (curve.GetType() != GeomAbs_Circle || !curve.IsClosed())

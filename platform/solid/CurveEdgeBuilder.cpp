@@ -16,6 +16,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
@@ -144,6 +146,18 @@ bool CurveEdgeBuilder::edgesOf(const CurvePath &path, std::vector<TopoDS_Edge> &
     edges.push_back(edge);
   }
   return !edges.empty();
+}
+
+bool CurveEdgeBuilder::soleEdgeOf(const TopoDS_Shape &shape, TopoDS_Edge &edge) {
+  TopExp_Explorer edges(shape, TopAbs_EDGE);
+  if (!edges.More())
+    return false;
+  const TopoDS_Edge first = TopoDS::Edge(edges.Current());
+  edges.Next();
+  if (edges.More())
+    return false;
+  edge = first;
+  return true;
 }
 
 bool CurveEdgeBuilder::wireOf(const std::vector<TopoDS_Edge> &edges, double tolerance,

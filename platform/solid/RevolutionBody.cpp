@@ -1,5 +1,6 @@
 #include "platform/solid/detail/RevolutionBody.h"
 
+#include "platform/solid/detail/CurveEdgeBuilder.h"
 #include "platform/solid/detail/KernelCall.h"
 
 #include <BRepAdaptor_Curve.hxx>
@@ -411,12 +412,8 @@ bool RevolutionBody::circlePrism(const TopoDS_Face &profile, const gp_Vec &trave
   if (profile.IsNull() || !(length > 0.0))
     return false;
   return kernelCall([&] {
-    TopExp_Explorer edges(profile, TopAbs_EDGE);
-    if (!edges.More())
-      return false;
-    const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
-    edges.Next();
-    if (edges.More())
+    TopoDS_Edge edge;
+    if (!CurveEdgeBuilder::soleEdgeOf(profile, edge))
       return false;
     BRepAdaptor_Curve curve(edge);
     if (curve.GetType() != GeomAbs_Circle ||

@@ -1,5 +1,6 @@
 #include "platform/solid/detail/SweepBuilder.h"
 
+#include "platform/solid/detail/CurveEdgeBuilder.h"
 #include "platform/solid/detail/GeConversion.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/ShapeMeasure.h"
@@ -704,12 +705,8 @@ namespace {
 // boolean on the body walks that edge at length (twice the time). Any other
 // profile or spine is given back as it is.
 TopoDS_Wire seamedOffTheBend(const TopoDS_Wire &wire, const TopoDS_Edge &spine) {
-  TopExp_Explorer edges(wire, TopAbs_EDGE);
-  if (!edges.More())
-    return wire;
-  const TopoDS_Edge edge = TopoDS::Edge(edges.Current());
-  edges.Next();
-  if (edges.More())
+  TopoDS_Edge edge;
+  if (!CurveEdgeBuilder::soleEdgeOf(wire, edge))
     return wire;
   const BRepAdaptor_Curve round(edge), path(spine);
   if (round.GetType() != GeomAbs_Circle || path.GetType() != GeomAbs_Circle ||

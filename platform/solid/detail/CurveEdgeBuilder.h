@@ -18,6 +18,8 @@ public:
   static bool edgesOf(const CurvePath &path, std::vector<TopoDS_Edge> &edges);
   // The edges joined head to tail, ends merged within tolerance.
   static bool wireOf(const std::vector<TopoDS_Edge> &edges, double tolerance, TopoDS_Wire &wire);
+  // The one edge of a wire or a face that has no other.
+  static bool soleEdgeOf(const TopoDS_Shape &shape, TopoDS_Edge &edge);
 };
 
 } // namespace velmora
