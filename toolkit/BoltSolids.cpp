@@ -27,6 +27,11 @@ constexpr double kNutApothemFactor = 0.8;
 // wild count never runs on.
 constexpr int kMostPieces = 64;
 
+// Whether two directions stand square to each other, to rounding.
+bool squareTo(const AcGeVector3d &u, const AcGeVector3d &v) {
+  return std::fabs(u.dotProduct(v)) <= 1.0e-12 * u.length() * v.length();
+}
+
 // The larger half of an odd count, as the bolt splits its pieces.
 int largerHalf(int count) { return static_cast<int>(count * 0.5 + 0.5); }
 
@@ -158,6 +163,20 @@ bool BoltSolids::createPolygon4Cylinder(AcDb3dSolid *target, const AcGePoint3d &
       !isSize(h) || !isSize(L))
     return false;
   AcGeVector3d k = f + g;
+  // Sides square to each other and to the axis: the kernel's box, turned
+  // to stand where the square drawn out would.
+  if (squareTo(f, a) && squareTo(g, a) && squareTo(f, g) && isDirection(k)) {
+    const AcGeVector3d along = a.normal();
+    const AcGeVector3d side = (k + along.crossProduct(k)).normal();
+    const double width = k.length() * h * std::sqrt(2.0);
+    AcDb3dSolid box;
+    return box.createBox(a.length() * L, width, width) == Acad::eOk &&
+           box.transformBy(AcGeMatrix3d::alignCoordSys(
+               AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+               AcGeVector3d::kZAxis, O + a * (L / 2), along, side, along.crossProduct(side))) ==
+               Acad::eOk &&
+           commit(*target, box);
+  }
   std::vector<AcGePoint3d> corners;
   for (int i = 0; i < 4; ++i) {
     k.rotateBy(-kPi / 2, a);

@@ -94,6 +94,14 @@ TEST_F(ToolkitSolidTest, PrismsHaveTheirCornersWhereTheTurnsPutThem) {
       {"square prism",
        [](AcDb3dSolid *s) { return F::createPolygon4Cylinder(s, O, X, Z, Y, 1, 2); }, 8,
        AcGePoint3d(-1, -1, 0), AcGePoint3d(1, 1, 2)},
+      // Sides not square to each other: the corners still turn from x + (x + y).
+      {"square prism of slanted sides",
+       [](AcDb3dSolid *s) { return F::createPolygon4Cylinder(s, O, X, Z, X + Y, 1, 2); }, 20,
+       AcGePoint3d(-2, -2, 0), AcGePoint3d(2, 2, 2)},
+      // Along an axis of no unit length, drawn out as far as it reaches.
+      {"square prism along a long axis",
+       [](AcDb3dSolid *s) { return F::createPolygon4Cylinder(s, O, X, Z * 3, Y, 1, 2); }, 24,
+       AcGePoint3d(-1, -1, 0), AcGePoint3d(1, 1, 6)},
       // First corner at -60 degrees from x, last along x: flats at y = +-0.866.
       {"hexagonal prism",
        [](AcDb3dSolid *s) { return F::createPolygon6Cylinder(s, O, X, Z, 1, 3); },
