@@ -169,13 +169,12 @@ bool BoltSolids::createPolygon4Cylinder(AcDb3dSolid *target, const AcGePoint3d &
     const AcGeVector3d along = a.normal();
     const AcGeVector3d side = (k + along.crossProduct(k)).normal();
     const double width = k.length() * h * std::sqrt(2.0);
+    const AcGeMatrix3d place = AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis,
+        O + a * (L / 2), along, side, along.crossProduct(side));
     AcDb3dSolid box;
     return box.createBox(a.length() * L, width, width) == Acad::eOk &&
-           box.transformBy(AcGeMatrix3d::alignCoordSys(
-               AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
-               AcGeVector3d::kZAxis, O + a * (L / 2), along, side, along.crossProduct(side))) ==
-               Acad::eOk &&
-           commit(*target, box);
+           box.transformBy(place) == Acad::eOk && commit(*target, box);
   }
   std::vector<AcGePoint3d> corners;
   for (int i = 0; i < 4; ++i) {
