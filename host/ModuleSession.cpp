@@ -60,6 +60,14 @@ void *ModuleSession::function(const char *name) const {
   return nullptr;
 }
 
+SeparateSolids::SeparateSolids(const ModuleSession &module)
+    : mCopyOf{reinterpret_cast<CopyOf>(module.function("get_insulation_solid")),
+              reinterpret_cast<CopyOf>(module.function("get_topworks_solid"))} {}
+
+AcDb3dSolid *SeparateSolids::copyOf(size_t kind, AcDbEntity *entity) const {
+  return kind < kKinds && mCopyOf[kind] != nullptr ? mCopyOf[kind](entity) : nullptr;
+}
+
 WorkingDatabaseScope::WorkingDatabaseScope(AcDbDatabase *database)
     : mPrevious(acdbHostApplicationServices()->workingDatabase()) {
   acdbHostApplicationServices()->setWorkingDatabase(database);

@@ -5,9 +5,12 @@
 #include "platform/os/WindowsTypes.h"
 #include "platform/rx/AcRx.h"
 
+#include <cstddef>
 #include <string>
 
+class AcDb3dSolid;
 class AcDbDatabase;
+class AcDbEntity;
 
 namespace velmora::host {
 
@@ -38,6 +41,24 @@ private:
   HMODULE mByName = nullptr;
   EntryPoint mEntry = nullptr;
   int mAppId = 0;
+};
+
+// The solids a component keeps beside its body, its insulation and its
+// topworks, as the module hands out copies of them (sharing their geometry).
+class SeparateSolids {
+public:
+  static constexpr size_t kKinds = 2;
+  static constexpr const char *kNames[kKinds] = {"insulation", "topworks"};
+
+  explicit SeparateSolids(const ModuleSession &module);
+  // The module's copy of the entity's separate solid of that kind, the
+  // caller's to delete; null for none, or when the module has no such
+  // function.
+  AcDb3dSolid *copyOf(size_t kind, AcDbEntity *entity) const;
+
+private:
+  using CopyOf = AcDb3dSolid *(*)(AcDbEntity *);
+  CopyOf mCopyOf[kKinds];
 };
 
 class WorkingDatabaseScope {

@@ -205,14 +205,11 @@ private:
 // on a few threads first, each distinct one once, so that drawing finds
 // them so.
 void meshShownSolidsAhead(const std::vector<AcDbObjectId> &ids, DrawingStyles &styles,
-                          ModuleSession &module) {
+                          const ModuleSession &module) {
   // A component's insulation and topworks, which it draws beside its body,
   // through the module's copies of them: they share the geometry, and so
   // the meshes.
-  using SeparateSolid = AcDb3dSolid *(*)(AcDbEntity *);
-  const SeparateSolid separate[] = {
-      reinterpret_cast<SeparateSolid>(module.function("get_insulation_solid")),
-      reinterpret_cast<SeparateSolid>(module.function("get_topworks_solid"))};
+  const SeparateSolids separate(module);
   std::vector<AcDbEntity *> opened;
   std::vector<std::unique_ptr<AcDb3dSolid>> copies;
   std::vector<const AcDb3dSolid *> solids;
@@ -224,12 +221,11 @@ void meshShownSolidsAhead(const std::vector<AcDbObjectId> &ids, DrawingStyles &s
     if (entity->visibility() != AcDb::kVisible || !styles.layerShown(entity->layerId()))
       continue;
     solids.push_back(AcDb3dSolid::cast(entity));
-    for (SeparateSolid copyOf : separate)
-      if (copyOf != nullptr)
-        if (AcDb3dSolid *copy = copyOf(entity)) {
-          copies.emplace_back(copy);
-          solids.push_back(copy);
-        }
+    for (size_t k = 0; k < SeparateSolids::kKinds; ++k)
+      if (AcDb3dSolid *copy = separate.copyOf(k, entity)) {
+        copies.emplace_back(copy);
+        solids.push_back(copy);
+      }
   }
   meshSolidsAhead(solids, 0);
   for (AcDbEntity *entity : opened)

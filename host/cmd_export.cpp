@@ -175,13 +175,7 @@ int runExport(const std::vector<std::string> &args) {
     std::fprintf(stderr, "velmora-host export: the module cannot change draw modes\n");
     return 1;
   }
-  // The module's copies of a component's separate solids; null for any
-  // other entity.
-  using SeparateSolid = AcDb3dSolid *(*)(AcDbEntity *);
-  const SeparateSolid separate[] = {
-      reinterpret_cast<SeparateSolid>(module.function("get_insulation_solid")),
-      reinterpret_cast<SeparateSolid>(module.function("get_topworks_solid"))};
-  const char *const separateNames[] = {"insulation", "topworks"};
+  const SeparateSolids separate(module);
   // Each STEP product is named by its kind and the handle of its entity.
   using KindOf = const char *(*)(const AcDbEntity *);
   const auto kindOf = reinterpret_cast<KindOf>(module.function("velmora_host_component_kind"));
@@ -225,13 +219,11 @@ int runExport(const std::vector<std::string> &args) {
                                      : unsound);
       ++leftOut;
     }
-    for (size_t k = 0; k < 2; ++k) {
-      if (separate[k] == nullptr)
-        continue;
-      copies.emplace_back(separate[k](entity));
+    for (size_t k = 0; k < SeparateSolids::kKinds; ++k) {
+      copies.emplace_back(separate.copyOf(k, entity));
       if (copies.back() != nullptr && copies.back()->isSound()) {
         solids.push_back(copies.back().get());
-        names.push_back(name + " " + separateNames[k]);
+        names.push_back(name + " " + SeparateSolids::kNames[k]);
         units.push_back(unit);
       }
     }

@@ -27,10 +27,8 @@ constexpr double kNutApothemFactor = 0.8;
 // wild count never runs on.
 constexpr int kMostPieces = 64;
 
-// Whether two directions stand square to each other, to rounding.
-bool squareTo(const AcGeVector3d &u, const AcGeVector3d &v) {
-  return std::fabs(u.dotProduct(v)) <= 1.0e-12 * u.length() * v.length();
-}
+// Directions square to each other, to rounding.
+constexpr AcGeTol kSquare(1.0e-10, 1.0e-12);
 
 // The larger half of an odd count, as the bolt splits its pieces.
 int largerHalf(int count) { return static_cast<int>(count * 0.5 + 0.5); }
@@ -165,7 +163,8 @@ bool BoltSolids::createPolygon4Cylinder(AcDb3dSolid *target, const AcGePoint3d &
   AcGeVector3d k = f + g;
   // Sides square to each other and to the axis: the kernel's box, turned
   // to stand where the square drawn out would.
-  if (squareTo(f, a) && squareTo(g, a) && squareTo(f, g) && isDirection(k)) {
+  if (f.isPerpendicularTo(a, kSquare) && g.isPerpendicularTo(a, kSquare) &&
+      f.isPerpendicularTo(g, kSquare) && isDirection(k)) {
     const AcGeVector3d along = a.normal();
     const AcGeVector3d side = (k + along.crossProduct(k)).normal();
     const double width = k.length() * h * std::sqrt(2.0);

@@ -1,5 +1,6 @@
 #include "platform/solid/detail/BooleanKernel.h"
 
+#include "platform/solid/detail/CurveEdgeBuilder.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/PlacedShapeWork.h"
 #include "platform/solid/detail/ShapeMeasure.h"
@@ -9,10 +10,8 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepLib.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
-#include <TopoDS.hxx>
 
 #include <memory>
 #include <string>
@@ -36,11 +35,7 @@ TopoDS_Shape privateCopy(const TopoDS_Shape &shape) {
   const gp_Trsf placement = shape.Location().Transformation();
   const TopoDS_Shape copy =
       BRepBuilderAPI_Transform(shape.Located(TopLoc_Location()), placement, Standard_True).Shape();
-  for (TopExp_Explorer face(copy, TopAbs_FACE); face.More(); face.Next()) {
-    const TopoDS_Face &f = TopoDS::Face(face.Current());
-    for (TopExp_Explorer edge(f, TopAbs_EDGE); edge.More(); edge.Next())
-      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), f);
-  }
+  CurveEdgeBuilder::keepPlaneCurves(copy);
   return copy;
 }
 

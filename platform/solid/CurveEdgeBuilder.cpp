@@ -5,6 +5,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeSegment.hxx>
@@ -158,6 +159,13 @@ bool CurveEdgeBuilder::soleEdgeOf(const TopoDS_Shape &shape, TopoDS_Edge &edge) 
     return false;
   edge = first;
   return true;
+}
+
+void CurveEdgeBuilder::keepPlaneCurves(const TopoDS_Shape &shape) {
+  for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next())
+    for (TopExp_Explorer edge(face.Current(), TopAbs_EDGE); edge.More(); edge.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()),
+                                         TopoDS::Face(face.Current()));
 }
 
 bool CurveEdgeBuilder::wireOf(const std::vector<TopoDS_Edge> &edges, double tolerance,

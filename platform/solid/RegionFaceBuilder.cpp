@@ -1,5 +1,6 @@
 #include "platform/solid/detail/RegionFaceBuilder.h"
 
+#include "platform/solid/detail/CurveEdgeBuilder.h"
 #include "platform/solid/detail/KernelCall.h"
 #include "platform/solid/detail/LineArcLoop.h"
 
@@ -131,14 +132,6 @@ TopoDS_Face polygonFace(const TopoDS_Wire &wire, const std::vector<gp_Pnt> &poin
   // bounds the face from inside without asking the kernel to classify.
   BRepBuilderAPI_MakeFace make(gp_Pln(frame), wire, Standard_False);
   return make.IsDone() ? make.Face() : TopoDS_Face();
-}
-
-// Each edge keeps its curve on the face's plane, so that what measures,
-// checks, turns or carries the face reads it instead of projecting the
-// edge again at every ask.
-void keepPlaneCurves(const TopoDS_Face &face) {
-  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
-    BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(it.Current()), face);
 }
 
 // The face's one loop neither crosses nor touches itself: of what the
@@ -278,7 +271,7 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
       face = polygonFace(wire.Wire(), points, tolerance);
       if (face.IsNull())
         return false;
-      keepPlaneCurves(face);
+      CurveEdgeBuilder::keepPlaneCurves(face);
     } else if (gp_Ax3 plane; simpleLineArcLoop(wire.Wire(), tolerance, plane)) {
       // The loop runs counter-clockwise about the plane's normal, so it
       // bounds the face from inside without the kernel classifying it.
@@ -286,7 +279,7 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
       if (!make.IsDone())
         return false;
       face = make.Face();
-      keepPlaneCurves(face);
+      CurveEdgeBuilder::keepPlaneCurves(face);
     } else {
       // A loop of lines and conics lies in its conics' plane: the kernel
       // need not search for it (it still classifies the face).
@@ -303,7 +296,7 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
       face = faceInside(wire.Wire());
       if (face.IsNull())
         return false;
-      keepPlaneCurves(face);
+      CurveEdgeBuilder::keepPlaneCurves(face);
       const double area = boundaryArea(face);
       Bnd_Box box;
       BRepBndLib::Add(face, box, Standard_False);
@@ -313,7 +306,7 @@ TopoDS_Face RegionFaceBuilder::faceOf(const std::vector<TopoDS_Edge> &edges, dou
         face = faceInside(TopoDS::Wire(wire.Wire().Reversed()));
         if (face.IsNull())
           return false;
-        keepPlaneCurves(face);
+        CurveEdgeBuilder::keepPlaneCurves(face);
       }
     }
     gp_Dir faceNormal;

@@ -60,6 +60,7 @@
 #include <cstring>
 #include <future>
 #include <map>
+#include <initializer_list>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -495,6 +496,15 @@ public:
     text_ += '#';
     integer(number);
   }
+  // References one after another, parted by commas.
+  void refs(std::initializer_list<Standard_Integer> numbers) {
+    const char *between = "";
+    for (Standard_Integer number : numbers) {
+      text_ += between;
+      ref(number);
+      between = ",";
+    }
+  }
   void integer(long long value) {
     char digits[24];
     const char *const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -594,11 +604,7 @@ void putAxis(RecordText &out, Standard_Integer at, Standard_Integer parts) {
   std::string &text = out.text();
   out.entity(at);
   text += "AXIS2_PLACEMENT_3D('',";
-  out.ref(parts);
-  text += ',';
-  out.ref(parts + 1);
-  text += ',';
-  out.ref(parts + 2);
+  out.refs({parts, parts + 1, parts + 2});
   text += ");\n";
 }
 
@@ -671,9 +677,7 @@ bool appendAssembly(const std::string &path, const Assembly &assembly, const std
   text += ",'design');\n";
   out.entity(definition);
   text += "PRODUCT_DEFINITION('design','',";
-  out.ref(formation);
-  text += ',';
-  out.ref(definitionContext);
+  out.refs({formation, definitionContext});
   text += ");\n";
   out.entity(definitionShape);
   text += "PRODUCT_DEFINITION_SHAPE('','',";
@@ -681,9 +685,7 @@ bool appendAssembly(const std::string &path, const Assembly &assembly, const std
   text += ");\n";
   out.entity(shapeDefinition);
   text += "SHAPE_DEFINITION_REPRESENTATION(";
-  out.ref(definitionShape);
-  text += ',';
-  out.ref(representation);
+  out.refs({definitionShape, representation});
   text += ");\n";
   // The assembly's representation: its origin and every instance's
   // placement.
@@ -714,15 +716,11 @@ bool appendAssembly(const std::string &path, const Assembly &assembly, const std
     putAxis(out, at + kAxis, at);
     out.entity(at + 4);
     text += "ITEM_DEFINED_TRANSFORMATION('','',";
-    out.ref(instance.product->origin);
-    text += ',';
-    out.ref(at + kAxis);
+    out.refs({instance.product->origin, at + kAxis});
     text += ");\n";
     out.entity(at + 5);
     text += "( REPRESENTATION_RELATIONSHIP('','',";
-    out.ref(instance.product->representation);
-    text += ',';
-    out.ref(representation);
+    out.refs({instance.product->representation, representation});
     text += ")\nREPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(";
     out.ref(at + 4);
     text += ")\nSHAPE_REPRESENTATION_RELATIONSHIP() );\n";
@@ -732,9 +730,7 @@ bool appendAssembly(const std::string &path, const Assembly &assembly, const std
     text += "',";
     out.quoted(trimmed(instance.name));
     text += ",'',";
-    out.ref(definition);
-    text += ',';
-    out.ref(instance.product->definition);
+    out.refs({definition, instance.product->definition});
     text += ",$);\n";
     out.entity(at + 7);
     text += "PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item',";
@@ -742,9 +738,7 @@ bool appendAssembly(const std::string &path, const Assembly &assembly, const std
     text += ");\n";
     out.entity(at + 8);
     text += "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(";
-    out.ref(at + 5);
-    text += ',';
-    out.ref(at + 7);
+    out.refs({at + 5, at + 7});
     text += ");\n";
   }
   text += kTrailer;

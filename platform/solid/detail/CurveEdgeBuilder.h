@@ -20,6 +20,10 @@ public:
   static bool wireOf(const std::vector<TopoDS_Edge> &edges, double tolerance, TopoDS_Wire &wire);
   // The one edge of a wire or a face that has no other.
   static bool soleEdgeOf(const TopoDS_Shape &shape, TopoDS_Edge &edge);
+  // Each edge of the shape's faces keeps its curve on the face's plane, so
+  // that what measures, checks, turns, carries or combines the face reads it
+  // instead of projecting the edge again at every ask.
+  static void keepPlaneCurves(const TopoDS_Shape &shape);
 };
 
 } // namespace velmora
