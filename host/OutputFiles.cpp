@@ -244,6 +244,22 @@ bool OutputFile::commit(std::string &why) {
   return true;
 }
 
+CommitInBackground::CommitInBackground(OutputFile &output)
+    : mThread([this, &output] { mCommitted = output.commit(mWhy); }) {}
+
+CommitInBackground::~CommitInBackground() {
+  if (mThread.joinable())
+    mThread.join();
+}
+
+bool CommitInBackground::finish(std::string &why) {
+  if (mThread.joinable())
+    mThread.join();
+  if (!mCommitted)
+    why = mWhy;
+  return mCommitted;
+}
+
 bool writeOutput(const std::string &path, const std::function<bool(const std::string &)> &write,
                  std::string &why) {
   OutputFile output(path);

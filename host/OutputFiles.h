@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora::host {
@@ -61,6 +62,26 @@ private:
   bool mStandardOutput = false;
   bool mKeepMode = false;
   unsigned mMode = 0;
+};
+
+// An output's commit run on a thread of its own from construction, so that
+// a large output's wait for the disk overlaps what the command still does
+// (closing the drawing it was made from). The output outlives it.
+class CommitInBackground {
+public:
+  explicit CommitInBackground(OutputFile &output);
+  // Waits for the commit if finish() did not.
+  ~CommitInBackground();
+  CommitInBackground(const CommitInBackground &) = delete;
+  CommitInBackground &operator=(const CommitInBackground &) = delete;
+
+  // Waits for the commit; false, with the reason in why, when it failed.
+  bool finish(std::string &why);
+
+private:
+  std::string mWhy;
+  bool mCommitted = false;
+  std::thread mThread;
 };
 
 // Opens the output, runs `write` on its temporary path and commits it; on

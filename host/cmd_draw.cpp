@@ -273,132 +273,142 @@ int runDraw(const std::vector<std::string> &args) {
   if (!checkOutputs("draw", {parsed.input}, outputs))
     return 2;
 
-  // Components draw themselves only when the module that defines them is
-  // there: without it the picture would silently leave them out.
-  ModuleSession module;
-  std::string message;
-  if (!module.load(message)) {
-    std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
-    return 1;
-  }
-  AcDbDatabase database(false, true);
-  DrawingFile::ReadInfo info;
-  if (DrawingFile::load(parsed.input, &database, &message, &info) != Acad::eOk) {
-    std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
-    return 1;
-  }
-  tellReadNotes("draw", info);
-  if (!checkModelSpace("draw", &database))
-    return 1;
-  WorkingDatabaseScope working(&database);
-  if (!showComponentsInMode(module, database, mode, view)) {
-    std::fprintf(stderr, "velmora-host draw: the module cannot change draw or view modes\n");
-    return 1;
-  }
-  DrawingStyles styles(database);
-
-  SvgOptions options;
-  options.view = view;
-  options.size = size;
-  options.shaded = shaded;
-  options.layerColorIndex = [&styles](const AcDbObjectId &id) {
-    return styles.layerColorIndex(id);
-  };
-  options.isContinuousLinetype = [&styles](const AcDbObjectId &lineType,
-                                           const AcDbObjectId &layer) {
-    return styles.isContinuous(lineType, layer);
-  };
-  SvgPicture picture(options);
-
-  RecordingDraw recording;
-  recording.setDatabase(&database);
-  recording.setViewDirection(view.viewDirection());
-  // Shaded: solids give their faces as well as their edges.
-  if (shaded) {
-    recording.setRegenType(kAcGiShadedDisplay);
-    recording.setVisualStyle(AcGiVisualStyle::kConceptual);
-  } else {
-    recording.setVisualStyle(view.kind() == ViewProjection::kPlan ? AcGiVisualStyle::k2DWireframe
-                                                                  : AcGiVisualStyle::k3DWireframe);
-  }
-  recording.setLayerVisibility([&styles](const AcDbObjectId &id) { return styles.layerShown(id); });
-  // A solid whose body is not shown is named with the reason, as export
-  // names those it leaves out: by its kind (a component's, through the
-  // module) and handle.
-  using KindOf = const char *(*)(const AcDbEntity *);
-  const auto kindOf = reinterpret_cast<KindOf>(module.function("velmora_host_component_kind"));
-  const auto tellLeftOut = [&](const AcDbEntity *entity) {
-    const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
-    if (solid == nullptr || solid->isNull())
-      return;
-    const char *kind = kindOf != nullptr ? kindOf(entity) : nullptr;
-    // In a line mode a component draws no body, whatever it still holds.
-    if (kind != nullptr && mode != 0 && !isSolidDrawMode(mode))
-      return;
-    if (const char *why = solid->whyNotShown())
-      std::fprintf(stderr, "velmora-host draw: %s left out: %s\n",
-                   solidName(kind, entity->objectId().handle().value()).c_str(), why);
-  };
-  // Two passes, one entity at a time, so that only one entity's recording
-  // is held: the first sizes the picture, the second fills it (and says
-  // what it leaves out, once).
-  const std::vector<AcDbObjectId> ids = modelSpaceEntityIds(&database);
-  meshShownSolidsAhead(ids, styles, module);
+  // The drawing and the module are closed at the end of the block below
+  // while the picture's file goes to the disk.
+  OutputFile svgOutput(parsed.svg);
+  std::unique_ptr<CommitInBackground> committing;
+  std::unique_ptr<PngPicture> png;
   int drawn = 0;
   size_t primitives = 0;
-  for (bool measuring : {true, false}) {
-    // One budget of nested blocks for the whole pass, the same for both.
-    BlockWalkBudget budget(&database);
-    for (const AcDbObjectId &id : ids) {
-      AcDbEntity *entity = nullptr;
-      if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
-        continue;
-      // As on the host's screen: invisible entities and those on layers
-      // that are off or frozen are not drawn.
-      if (entity->visibility() != AcDb::kVisible || !styles.layerShown(entity->layerId())) {
-        entity->close();
-        continue;
-      }
-      recording.drawAsHost(entity);
-      if (!measuring)
-        tellLeftOut(entity);
-      entity->close();
-      if (measuring) {
-        picture.measure(recording);
-      } else {
-        picture.add(recording);
-        ++drawn;
-        primitives += recording.primitives().size();
-      }
-      recording.clearEntries();
-    }
-    if (!measuring && budget.leftOut())
-      std::fprintf(stderr, "velmora-host draw: block references nested past what the drawing's "
-                           "size allows were left out\n");
-  }
-  // Streamed to the file: a picture of a large drawing is never held whole.
-  // The PNG is painted from the same elements as they pass.
-  std::unique_ptr<PngPicture> png;
-  if (!parsed.png.empty())
-    png = std::make_unique<PngPicture>();
-  bool painted = true;
   std::string why;
-  const bool written = writeOutput(
-      parsed.svg,
-      [&](const std::string &path) {
-        std::FILE *out = std::fopen(path.c_str(), "wb");
-        if (out == nullptr)
-          return false;
-        os::WriteBehind behind(out);
-        const bool all = picture.write([&](const char *text, size_t size) {
-          if (png != nullptr && painted)
-            painted = png->take(text, size);
-          return std::fwrite(text, 1, size, out) == size && behind.wrote(size);
-        });
-        return std::fclose(out) == 0 && all;
-      },
-      why);
-  if (!written) {
+  {
+    // Components draw themselves only when the module that defines them is
+    // there: without it the picture would silently leave them out.
+    ModuleSession module;
+    std::string message;
+    if (!module.load(message)) {
+      std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
+      return 1;
+    }
+    AcDbDatabase database(false, true);
+    DrawingFile::ReadInfo info;
+    if (DrawingFile::load(parsed.input, &database, &message, &info) != Acad::eOk) {
+      std::fprintf(stderr, "velmora-host draw: %s\n", message.c_str());
+      return 1;
+    }
+    tellReadNotes("draw", info);
+    if (!checkModelSpace("draw", &database))
+      return 1;
+    WorkingDatabaseScope working(&database);
+    if (!showComponentsInMode(module, database, mode, view)) {
+      std::fprintf(stderr, "velmora-host draw: the module cannot change draw or view modes\n");
+      return 1;
+    }
+    DrawingStyles styles(database);
+
+    SvgOptions options;
+    options.view = view;
+    options.size = size;
+    options.shaded = shaded;
+    options.layerColorIndex = [&styles](const AcDbObjectId &id) {
+      return styles.layerColorIndex(id);
+    };
+    options.isContinuousLinetype = [&styles](const AcDbObjectId &lineType,
+                                             const AcDbObjectId &layer) {
+      return styles.isContinuous(lineType, layer);
+    };
+    SvgPicture picture(options);
+
+    RecordingDraw recording;
+    recording.setDatabase(&database);
+    recording.setViewDirection(view.viewDirection());
+    // Shaded: solids give their faces as well as their edges.
+    if (shaded) {
+      recording.setRegenType(kAcGiShadedDisplay);
+      recording.setVisualStyle(AcGiVisualStyle::kConceptual);
+    } else {
+      recording.setVisualStyle(view.kind() == ViewProjection::kPlan
+                                   ? AcGiVisualStyle::k2DWireframe
+                                   : AcGiVisualStyle::k3DWireframe);
+    }
+    recording.setLayerVisibility(
+        [&styles](const AcDbObjectId &id) { return styles.layerShown(id); });
+    // A solid whose body is not shown is named with the reason, as export
+    // names those it leaves out: by its kind (a component's, through the
+    // module) and handle.
+    using KindOf = const char *(*)(const AcDbEntity *);
+    const auto kindOf = reinterpret_cast<KindOf>(module.function("velmora_host_component_kind"));
+    const auto tellLeftOut = [&](const AcDbEntity *entity) {
+      const AcDb3dSolid *solid = AcDb3dSolid::cast(entity);
+      if (solid == nullptr || solid->isNull())
+        return;
+      const char *kind = kindOf != nullptr ? kindOf(entity) : nullptr;
+      // In a line mode a component draws no body, whatever it still holds.
+      if (kind != nullptr && mode != 0 && !isSolidDrawMode(mode))
+        return;
+      if (const char *why = solid->whyNotShown())
+        std::fprintf(stderr, "velmora-host draw: %s left out: %s\n",
+                     solidName(kind, entity->objectId().handle().value()).c_str(), why);
+    };
+    // Two passes, one entity at a time, so that only one entity's recording
+    // is held: the first sizes the picture, the second fills it (and says
+    // what it leaves out, once).
+    const std::vector<AcDbObjectId> ids = modelSpaceEntityIds(&database);
+    meshShownSolidsAhead(ids, styles, module);
+    for (bool measuring : {true, false}) {
+      // One budget of nested blocks for the whole pass, the same for both.
+      BlockWalkBudget budget(&database);
+      for (const AcDbObjectId &id : ids) {
+        AcDbEntity *entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+          continue;
+        // As on the host's screen: invisible entities and those on layers
+        // that are off or frozen are not drawn.
+        if (entity->visibility() != AcDb::kVisible || !styles.layerShown(entity->layerId())) {
+          entity->close();
+          continue;
+        }
+        recording.drawAsHost(entity);
+        if (!measuring)
+          tellLeftOut(entity);
+        entity->close();
+        if (measuring) {
+          picture.measure(recording);
+        } else {
+          picture.add(recording);
+          ++drawn;
+          primitives += recording.primitives().size();
+        }
+        recording.clearEntries();
+      }
+      if (!measuring && budget.leftOut())
+        std::fprintf(stderr, "velmora-host draw: block references nested past what the drawing's "
+                             "size allows were left out\n");
+    }
+    // Streamed to the file: a picture of a large drawing is never held whole.
+    // The PNG is painted from the same elements as they pass.
+    if (!parsed.png.empty())
+      png = std::make_unique<PngPicture>();
+    bool painted = true;
+    const auto write = [&](const std::string &path) {
+      std::FILE *out = std::fopen(path.c_str(), "wb");
+      if (out == nullptr)
+        return false;
+      os::WriteBehind behind(out);
+      const bool all = picture.write([&](const char *text, size_t size) {
+        if (png != nullptr && painted)
+          painted = png->take(text, size);
+        return std::fwrite(text, 1, size, out) == size && behind.wrote(size);
+      });
+      return std::fclose(out) == 0 && all;
+    };
+    if (!svgOutput.open(why) || !write(svgOutput.path())) {
+      tellCannotWrite("draw", parsed.svg, why);
+      return 1;
+    }
+    committing = std::make_unique<CommitInBackground>(svgOutput);
+  }
+  if (!committing->finish(why)) {
     tellCannotWrite("draw", parsed.svg, why);
     return 1;
   }
