@@ -47,16 +47,22 @@ protected:
     return count;
   }
 
+  // Opened, and its new text written, as a command leaves it for its commit.
+  void written(OutputFile &output) {
+    std::string why;
+    ASSERT_TRUE(output.open(why)) << why;
+    writeText(output.path(), "new");
+  }
+
   std::string mFolder, mTarget;
 };
 
 TEST_F(CommitInBackgroundTest, PutsTheWrittenFileInPlace) {
   {
     OutputFile output(mTarget);
-    std::string why;
-    ASSERT_TRUE(output.open(why)) << why;
-    writeText(output.path(), "new");
+    ASSERT_NO_FATAL_FAILURE(written(output));
     CommitInBackground committing(output);
+    std::string why;
     EXPECT_TRUE(committing.finish(why)) << why;
   }
   EXPECT_EQ(contentOf(mTarget), "new");
@@ -66,14 +72,13 @@ TEST_F(CommitInBackgroundTest, PutsTheWrittenFileInPlace) {
 TEST_F(CommitInBackgroundTest, TellsWhyAndLeavesTheTargetWhenItIsNoLongerAFile) {
   {
     OutputFile output(mTarget);
-    std::string why;
-    ASSERT_TRUE(output.open(why)) << why;
-    writeText(output.path(), "new");
+    ASSERT_NO_FATAL_FAILURE(written(output));
     // Replaced by a folder after the output was opened.
     std::filesystem::remove(mTarget);
     std::filesystem::create_directory(mTarget);
     writeText(mTarget + "/kept", "kept");
     CommitInBackground committing(output);
+    std::string why;
     EXPECT_FALSE(committing.finish(why));
     EXPECT_EQ(why, "it is no longer a regular file");
   }
@@ -84,9 +89,7 @@ TEST_F(CommitInBackgroundTest, TellsWhyAndLeavesTheTargetWhenItIsNoLongerAFile) 
 TEST_F(CommitInBackgroundTest, DroppedUnfinishedStillCommits) {
   {
     OutputFile output(mTarget);
-    std::string why;
-    ASSERT_TRUE(output.open(why)) << why;
-    writeText(output.path(), "new");
+    ASSERT_NO_FATAL_FAILURE(written(output));
     CommitInBackground committing(output);
   }
   EXPECT_EQ(contentOf(mTarget), "new");
