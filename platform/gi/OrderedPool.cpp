@@ -5,14 +5,17 @@
 
 namespace velmora {
 
-int OrderedPool::threadsFor(int wanted) {
+int OrderedPool::threadsFor(int wanted, int most) {
+  most = std::max(1, most);
   if (wanted > 0)
-    return std::min(wanted, kMostThreads);
+    return std::min(wanted, most);
   const int machine = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(machine, 1, kMostThreads);
+  return std::clamp(machine, 1, most);
 }
 
-OrderedPool::OrderedPool(int wanted) : mThreads(threadsFor(wanted)) {}
+OrderedPool::OrderedPool(int wanted) : OrderedPool(wanted, kMostThreads) {}
+
+OrderedPool::OrderedPool(int wanted, int most) : mThreads(threadsFor(wanted, most)) {}
 
 OrderedPool::~OrderedPool() {
   {

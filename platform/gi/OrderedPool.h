@@ -23,13 +23,15 @@ class OrderedPool {
 public:
   // Threads for `wanted` (0: as many as the machine has, at most kMostThreads).
   explicit OrderedPool(int wanted);
+  // The same with another bound, for work whose pieces hold little.
+  OrderedPool(int wanted, int most);
   // Waits for the work under way; pieces not yet started are dropped.
   ~OrderedPool();
   OrderedPool(const OrderedPool &) = delete;
   OrderedPool &operator=(const OrderedPool &) = delete;
 
   static constexpr int kMostThreads = 8;
-  static int threadsFor(int wanted);
+  static int threadsFor(int wanted, int most = kMostThreads);
   int threads() const { return mThreads; }
 
   // Runs `work` on the pool and `finish` here, after every earlier piece's.

@@ -188,7 +188,10 @@ void BodyMesh::forgetShared() {
 void forgetSharedMeshes() { BodyMesh::forgetShared(); }
 
 void meshSolidsAhead(const std::vector<const AcDb3dSolid *> &solids, int threads) {
-  OrderedPool pool(threads);
+  // A body's check, volume and mesh hold little beside the kernel's own
+  // work, so this takes more of the machine than a picture's pieces do.
+  constexpr int kMostAheadThreads = 16;
+  OrderedPool pool(threads, kMostAheadThreads);
   if (pool.threads() <= 1)
     return;
   // Each geometry once, and no more than the store keeps: past that, the
