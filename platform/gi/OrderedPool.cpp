@@ -13,8 +13,6 @@ int OrderedPool::threadsFor(int wanted, int most) {
   return std::clamp(machine, 1, most);
 }
 
-OrderedPool::OrderedPool(int wanted) : OrderedPool(wanted, kMostThreads) {}
-
 OrderedPool::OrderedPool(int wanted, int most) : mThreads(threadsFor(wanted, most)) {}
 
 OrderedPool::~OrderedPool() {

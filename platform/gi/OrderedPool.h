@@ -21,10 +21,9 @@ namespace velmora {
 
 class OrderedPool {
 public:
-  // Threads for `wanted` (0: as many as the machine has, at most kMostThreads).
-  explicit OrderedPool(int wanted);
-  // The same with another bound, for work whose pieces hold little.
-  OrderedPool(int wanted, int most);
+  // Threads for `wanted` (0: as many as the machine has), at most `most`;
+  // work whose pieces hold little may take a higher bound.
+  explicit OrderedPool(int wanted, int most = kMostThreads);
   // Waits for the work under way; pieces not yet started are dropped.
   ~OrderedPool();
   OrderedPool(const OrderedPool &) = delete;
